@@ -1,0 +1,19 @@
+# The cross builds run the build-time generators of tools/ on the build machine:
+# they are built here as a separate native project.
+include(ExternalProject)
+
+set(host_tools_dir ${CMAKE_BINARY_DIR}/host-tools)
+set(TESSAROXA_PICTOOL ${host_tools_dir}/pictool/pictool)
+ExternalProject_Add(host_tools
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools
+  BINARY_DIR ${host_tools_dir}
+  CMAKE_ARGS
+    -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_C_COMPILER=cc
+    -DCMAKE_CXX_COMPILER=c++
+    -DCMAKE_CXX_COMPILER_LAUNCHER=${TESSAROXA_CCACHE}
+    -DBUILD_TESTING=OFF
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  BUILD_BYPRODUCTS ${TESSAROXA_PICTOOL})
+set(TESSAROXA_PICTOOL_DEPENDS host_tools)

@@ -1,0 +1,16 @@
+# Settings of the native Linux build of the platform-free core.
+
+if(TESSAROXA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TESSAROXA_FUZZ needs clang: configure with CC=clang CXX=clang++")
+  endif()
+  set(TESSAROXA_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzzer runs under CTest")
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+else()
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(GTest REQUIRED)
+find_package(ZLIB REQUIRED)

@@ -1,0 +1,158 @@
+# Target helpers shared by every folder. Targets are defined once, here and in the
+# folders' CMakeLists.txt; nothing else keeps a list of sources.
+
+add_library(tessaroxa_settings INTERFACE)
+target_compile_options(tessaroxa_settings INTERFACE
+  -Wall -Wextra $<$<BOOL:${TESSAROXA_WERROR}>:-Werror>)
+# Headers are included by their path from the repository root ("common/numeric.h").
+target_include_directories(tessaroxa_settings INTERFACE ${PROJECT_SOURCE_DIR})
+if(WIN32)
+  target_compile_definitions(tessaroxa_settings INTERFACE
+    UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
+endif()
+
+find_program(TESSAROXA_CCACHE ccache)
+if(TESSAROXA_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${TESSAROXA_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${TESSAROXA_CCACHE})
+endif()
+
+# The 64-bit Windows build and the native build run their tests; the 32-bit build
+# cannot run here, so it only checks the export tables of its libraries.
+if(NOT WIN32 OR CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(TESSAROXA_RUN_TESTS ON)
+else()
+  set(TESSAROXA_RUN_TESTS OFF)
+endif()
+set(TESSAROXA_TEST_TIMEOUT 300)
+
+# tessaroxa_add_core_library(<name> SOURCES ... [LINKS ...])
+# Platform-free code: includes no Windows header, so it builds natively as well.
+function(tessaroxa_add_core_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC tessaroxa_settings ${ARG_LINKS})
+endfunction()
+
+# tessaroxa_add_win_library(<name> SOURCES ... [LINKS ...])
+# Static Win32 glue shared by several deliverables (the framework, the seal model,
+# the control set); only part of Windows builds.
+function(tessaroxa_add_win_library name)
+  if(NOT WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC tessaroxa_settings ${ARG_LINKS})
+endfunction()
+
+# tessaroxa_add_deliverable(<name> [PROGRAM] [DEF <file.def>] [RC <file.rc>...]
+#                           [DESCRIPTION <text>] SOURCES ... [IMPORTS ...] [LINKS ...])
+# A DLL (or the program) of the product. IMPORTS are the other deliverables it binds
+# to by name; LINKS are static libraries and system libraries.
+function(tessaroxa_add_deliverable name)
+  if(NOT WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "PROGRAM" "DEF;DESCRIPTION" "SOURCES;RC;IMPORTS;LINKS" ${ARGN})
+  if(NOT ARG_DESCRIPTION)
+    set(ARG_DESCRIPTION ${name})
+  endif()
+  set(version_rc ${CMAKE_CURRENT_BINARY_DIR}/${name}_version.rc)
+  if(ARG_PROGRAM)
+    set(TX_FILE_NAME ${name}.exe)
+    set(TX_FILE_TYPE VFT_APP)
+  else()
+    set(TX_FILE_NAME ${name}.dll)
+    set(TX_FILE_TYPE VFT_DLL)
+  endif()
+  set(TX_DESCRIPTION ${ARG_DESCRIPTION})
+  set(TX_INTERNAL_NAME ${name})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${version_rc} @ONLY)
+
+  if(ARG_PROGRAM)
+    add_executable(${name} WIN32 ${ARG_SOURCES} ${ARG_RC} ${version_rc})
+    target_link_options(${name} PRIVATE -municode)
+  else()
+    add_library(${name} SHARED ${ARG_SOURCES} ${ARG_DEF} ${ARG_RC} ${version_rc})
+    # Exports keep the names of the .def file on both targets: without --kill-at the
+    # 32-bit stdcall exports would carry their "@n" decoration.
+    set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "")
+    # --enable-stdcall-fixup: the .def names the undecorated form on purpose.
+    target_link_options(${name} PRIVATE -Wl,--kill-at -Wl,--enable-stdcall-fixup)
+    if(ARG_DEF)
+      tessaroxa_add_export_check(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DEF})
+    endif()
+  endif()
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  target_link_libraries(${name} PRIVATE tessaroxa_settings ${ARG_IMPORTS} ${ARG_LINKS})
+  install(TARGETS ${name} RUNTIME DESTINATION .)
+endfunction()
+
+# Compares the export table of a built DLL with the names of its .def file.
+function(tessaroxa_add_export_check target def_file)
+  add_test(NAME exports.${target}
+    COMMAND ${CMAKE_COMMAND}
+      -DOBJDUMP=${CMAKE_OBJDUMP} -DDLL=$<TARGET_FILE:${target}> -DDEF=${def_file}
+      -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+  set_tests_properties(exports.${target} PROPERTIES LABELS exports)
+endfunction()
+
+# tessaroxa_add_test(<name> MODE core|console|window SOURCES ... [LINKS ...])
+#   core:    platform-free; built natively (sanitizers) and as a Windows console program.
+#   console: Windows only, needs no display.
+#   window:  Windows only, creates windows; runs on the test display.
+function(tessaroxa_add_test name)
+  cmake_parse_arguments(ARG "" "MODE" "SOURCES;LINKS" ${ARGN})
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  if(NOT ARG_MODE MATCHES "^(core|console|window)$")
+    message(FATAL_ERROR "tessaroxa_add_test(${name}): MODE must be core, console or window")
+  endif()
+  if(NOT WIN32 AND NOT ARG_MODE STREQUAL "core")
+    return()
+  endif()
+  if(WIN32)
+    set(label ${ARG_MODE})
+    if(label STREQUAL "core")
+      set(label console)
+    endif()
+  else()
+    set(label native)
+  endif()
+
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE tessaroxa_settings ${ARG_LINKS} GTest::gmock GTest::gtest_main)
+  # The 32-bit build compiles and links its tests (pointer-size faults show there)
+  # but cannot run them.
+  if(NOT TESSAROXA_RUN_TESTS)
+    return()
+  endif()
+  # Results go where GTEST_OUTPUT says (scripts/test sets it for the closing count).
+  add_test(NAME ${label}.${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  set_tests_properties(${label}.${name} PROPERTIES LABELS ${label} TIMEOUT ${TESSAROXA_TEST_TIMEOUT})
+  if(WIN32)
+    set_tests_properties(${label}.${name} PROPERTIES FIXTURES_REQUIRED wine)
+  endif()
+endfunction()
+
+# tessaroxa_add_fuzzer(<name> SOURCES ... [LINKS ...] [CORPUS <dir>])
+# A libFuzzer target of a parser of outside input; only in the clang fuzz build.
+# CTest runs each briefly over its corpus; longer runs are made by hand.
+function(tessaroxa_add_fuzzer name)
+  if(NOT TESSAROXA_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE tessaroxa_settings ${ARG_LINKS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(corpus_args)
+  if(ARG_CORPUS)
+    set(corpus_args ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS})
+  endif()
+  add_test(NAME fuzz.${name}
+    COMMAND ${name} -max_total_time=${TESSAROXA_FUZZ_SECONDS} -rss_limit_mb=2048 ${corpus_args})
+  set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT ${TESSAROXA_TEST_TIMEOUT})
+endfunction()

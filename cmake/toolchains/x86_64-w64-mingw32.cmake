@@ -1,0 +1,17 @@
+# Cross build for x86_64-w64-mingw32 with the -posix MinGW-w64 compilers
+# (the default variants lack std::thread and std::mutex).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(TESSAROXA_TRIPLE x86_64-w64-mingw32)
+
+set(CMAKE_C_COMPILER   ${TESSAROXA_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TESSAROXA_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER  ${TESSAROXA_TRIPLE}-windres)
+set(CMAKE_AR           ${TESSAROXA_TRIPLE}-gcc-ar-posix CACHE FILEPATH "")
+set(CMAKE_RANLIB       ${TESSAROXA_TRIPLE}-gcc-ranlib-posix CACHE FILEPATH "")
+
+set(CMAKE_FIND_ROOT_PATH /usr/${TESSAROXA_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

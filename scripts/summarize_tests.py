@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Adds up the results of every test run into one closing line, "N passed, N failed".
+
+Usage: summarize_tests.py <results-folder>
+The folder holds <run>.xml, the JUnit file of each CTest run, and <run>/<program>.xml,
+the file of each GoogleTest program of that run.
+
+A CTest test that wraps a GoogleTest program counts as its test cases; any other
+CTest test (export checks, fuzzers) counts as one. A program that crashes or leaks
+after its cases passed still counts as one failure.
+"""
+import pathlib
+import sys
+import xml.etree.ElementTree as ET
+
+FIXTURE_TESTS = {"wine.start", "wine.stop"}
+
+
+def ctest_results(junit_file):
+    for case in ET.parse(junit_file).getroot().iter("testcase"):
+        failed = case.find("failure") is not None or case.find("error") is not None
+        if case.get("status") in ("fail", "notrun"):
+            failed = True
+        yield case.get("name"), failed
+
+
+def gtest_counts(xml_file):
+    root = ET.parse(xml_file).getroot()
+    total = int(root.get("tests", 0))
+    failed = int(root.get("failures", 0)) + int(root.get("errors", 0))
+    skipped = int(root.get("disabled", 0)) + int(root.get("skipped", 0))
+    failures = [
+        f"{suite.get('name')}.{case.get('name')}"
+        for suite in root.iter("testsuite")
+        for case in suite.iter("testcase")
+        if case.find("failure") is not None
+    ]
+    return total - failed - skipped, failed, failures
+
+
+def main(argv):
+    results = pathlib.Path(argv[1])
+    passed = failed = 0
+    failures = []
+    for junit_file in sorted(results.glob("*.xml")):
+        run = junit_file.stem
+        for name, ctest_failed in ctest_results(junit_file):
+            program = name.rsplit(".", 1)[-1]
+            gtest_xml = results / run / (program + ".xml")
+            if name in FIXTURE_TESTS and not ctest_failed:
+                continue
+            if gtest_xml.is_file():
+                ok, bad, names = gtest_counts(gtest_xml)
+                if ctest_failed and bad == 0:
+                    bad, names = 1, [name + " (the program failed after its tests)"]
+                passed, failed = passed + ok, failed + bad
+                failures += [f"{run}: {n}" for n in names]
+            elif ctest_failed:
+                failed += 1
+                failures.append(f"{run}: {name}")
+            else:
+                passed += 1
+    for failure in failures:
+        print(f"FAILED {failure}")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
