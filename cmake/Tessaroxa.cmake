@@ -78,15 +78,39 @@ function(tessaroxa_add_deliverable name)
     # Exports keep the names of the .def file on both targets: without --kill-at the
     # 32-bit stdcall exports would carry their "@n" decoration.
     set_target_properties(${name} PROPERTIES PREFIX "" IMPORT_PREFIX "")
-    # --enable-stdcall-fixup: the .def names the undecorated form on purpose.
-    target_link_options(${name} PRIVATE -Wl,--kill-at -Wl,--enable-stdcall-fixup)
+    target_link_options(${name} PRIVATE -Wl,--kill-at)
     if(ARG_DEF)
       tessaroxa_add_export_check(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DEF})
     endif()
   endif()
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
-  target_link_libraries(${name} PRIVATE tessaroxa_settings ${ARG_IMPORTS} ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES TESSAROXA_DELIVERABLE ON)
+  target_link_libraries(${name} PRIVATE tessaroxa_settings)
+  tessaroxa_link(${name} ${ARG_IMPORTS} ${ARG_LINKS})
   install(TARGETS ${name} RUNTIME DESTINATION .)
+endfunction()
+
+# tessaroxa_link(<target> <item>...): links libraries; a deliverable DLL among them is
+# bound by linking the DLL itself rather than its import library. The import library
+# made from an undecorated .def lacks the "@n" names that 32-bit stdcall callers
+# reference, while ld matches those to the DLL's undecorated exports.
+function(tessaroxa_link target)
+  foreach(item IN LISTS ARGN)
+    if(TARGET ${item})
+      get_target_property(is_deliverable ${item} TESSAROXA_DELIVERABLE)
+    else()
+      set(is_deliverable OFF)
+    endif()
+    if(is_deliverable)
+      target_link_libraries(${target} PRIVATE $<TARGET_FILE:${item}>)
+      add_dependencies(${target} ${item})
+    else()
+      target_link_libraries(${target} PRIVATE ${item})
+    endif()
+  endforeach()
+  if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_link_options(${target} PRIVATE -Wl,--enable-stdcall-fixup)
+  endif()
 endfunction()
 
 # Compares the export table of a built DLL with the names of its .def file.
@@ -123,7 +147,7 @@ function(tessaroxa_add_test name)
   endif()
 
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE tessaroxa_settings ${ARG_LINKS} GTest::gmock GTest::gtest_main)
+  tessaroxa_link(${name} tessaroxa_settings ${ARG_LINKS} GTest::gmock GTest::gtest_main)
   # The 32-bit build compiles and links its tests (pointer-size faults show there)
   # but cannot run them.
   if(NOT TESSAROXA_RUN_TESTS)
