@@ -31,7 +31,7 @@ double AsDouble(const Value& value) {
   throw AutomationError("the answer is not a number");
 }
 
-ObjectRef GetObject(AutomationObject& from, std::wstring_view name) {
+ObjectRef GetChild(AutomationObject& from, std::wstring_view name) {
   return AsObject(from.Get(name));
 }
 

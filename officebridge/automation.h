@@ -48,6 +48,6 @@ std::int32_t AsInt(const Value& value);
 double AsDouble(const Value& value);
 
 // Property chains such as ActiveDocument.PageSetup, each step a property read.
-ObjectRef GetObject(AutomationObject& from, std::wstring_view name);
+ObjectRef GetChild(AutomationObject& from, std::wstring_view name);
 
 }  // namespace tessaroxa::office

@@ -47,14 +47,14 @@ ObjectRef GetPath(AutomationObject& from, std::initializer_list<std::wstring_vie
   ObjectRef object;
   AutomationObject* current = &from;
   for (std::wstring_view name : names) {
-    object = GetObject(*current, name);
+    object = GetChild(*current, name);
     current = object.get();
   }
   return object;
 }
 
 void EnsureOneDocument(AutomationObject& app, DocumentKind kind) {
-  ObjectRef documents = GetObject(app, DocumentCollection(kind));
+  ObjectRef documents = GetChild(app, DocumentCollection(kind));
   if (AsInt(documents->Get(L"Count")) == 0) documents->Call(L"Add", {});
 }
 
@@ -118,7 +118,7 @@ ObjectRef AddToPresentation(AutomationObject& app, const OfficeTarget& target,
 
 void FinishShape(AutomationObject& shape, bool transparent) {
   if (transparent) {
-    ObjectRef format = GetObject(shape, L"PictureFormat");
+    ObjectRef format = GetChild(shape, L"PictureFormat");
     format->Put(L"TransparentBackground", true);
     format->Put(L"TransparencyColor", kWhite);
   }
@@ -169,7 +169,7 @@ void PlaceEach(BridgeServices& services, AutomationObject& app, const OfficeTarg
       ObjectRef shape = AddToTextDocument(app, picture.file, picture.x_mm, picture.y_mm, margins);
       FinishShape(*shape, true);
     } catch (const std::exception&) {
-      services.DeleteFile(picture.file);
+      services.RemoveFile(picture.file);
       if (!services.Warn(kMessageCaption, RefusedMessage(target))) {
         throw AutomationError("the refusal could not be reported");
       }
@@ -199,12 +199,12 @@ void PlaceIntoOffice(BridgeServices& services, const std::wstring& image_file, b
     PlacePicture(Require(app), *target, services.ProgramName(), image_file, transparent, x_mm,
                  y_mm);
   } catch (const std::exception&) {
-    services.DeleteFile(image_file);
+    services.RemoveFile(image_file);
     if (!services.Warn(kMessageCaption, RefusedMessage(*target))) {
       Report(services, NotInstalledMessage(*target));
     }
   }
-  services.DeleteFile(image_file);
+  services.RemoveFile(image_file);
 }
 
 void SaveDocumentWithPictures(BridgeServices& services, bool use_wps,
@@ -220,12 +220,12 @@ void SaveDocumentWithPictures(BridgeServices& services, bool use_wps,
     EnsureOneDocument(application, DocumentKind::kText);
     SetUpPage(application, page);
     PlaceEach(services, application, target, pictures);
-    GetObject(application, L"ActiveDocument")->Call(L"SaveAs", {{L"", document_file}});
+    GetChild(application, L"ActiveDocument")->Call(L"SaveAs", {{L"", document_file}});
   } catch (const std::exception&) {
     failed = true;
   }
   QuitQuietly(app);
-  for (const PicturePlacement& picture : pictures) services.DeleteFile(picture.file);
+  for (const PicturePlacement& picture : pictures) services.RemoveFile(picture.file);
   if (failed) Report(services, NotInstalledMessage(target));
 }
 

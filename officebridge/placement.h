@@ -16,7 +16,7 @@ class BridgeServices {
  public:
   virtual ~BridgeServices() = default;
   virtual bool FileExists(const std::wstring& path) = 0;
-  virtual void DeleteFile(const std::wstring& path) = 0;
+  virtual void RemoveFile(const std::wstring& path) = 0;
   // The running instance of the program, else a new one; null when neither can be had.
   virtual ObjectRef AcquireApplication(const std::wstring& prog_id) = 0;
   // A warning box with one OK button; false when it could not be shown.

@@ -12,7 +12,7 @@ namespace tessaroxa::office::testing {
 class FakeServices : public BridgeServices {
  public:
   bool FileExists(const std::wstring& path) override { return files.count(path) != 0; }
-  void DeleteFile(const std::wstring& path) override {
+  void RemoveFile(const std::wstring& path) override {
     events.push_back(L"delete " + path);
     files.erase(path);
   }
