@@ -25,12 +25,10 @@ if(rc)
 endif()
 # The name pointer table lists one "[   n] Name" line per named export.
 string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[ 0-9]+\\][^\n]*\n)*)" _ "${dump}")
-string(REGEX MATCHALL "\\][ \t]*[^ \t\n]+" entries "${CMAKE_MATCH_1}")
-set(actual)
-foreach(entry IN LISTS entries)
-  string(REGEX REPLACE "^\\][ \t]*" "" entry "${entry}")
-  list(APPEND actual ${entry})
-endforeach()
+# The "[n]" prefixes go before the lines become a list: an unmatched "]" in a list
+# element stops CMake from splitting the elements after it.
+string(REGEX REPLACE "[ \t]*\\[[ 0-9]+\\][ \t]*" "" names "${CMAKE_MATCH_1}")
+string(REGEX MATCHALL "[^ \t\n]+" actual "${names}")
 
 list(SORT expected)
 list(SORT actual)

@@ -1,0 +1,112 @@
+#include "officebridge/office_services_win.h"
+
+#include <objbase.h>
+#include <oleauto.h>
+
+#include <string>
+#include <vector>
+
+#include "officebridge/com_apartment_win.h"
+#include "officebridge/dispatch_object_win.h"
+#include "officebridge/office_target.h"
+#include "officebridge/placement.h"
+
+namespace tessaroxa::office {
+namespace {
+
+class WinBridgeServices final : public BridgeServices {
+ public:
+  WinBridgeServices(const OfficeSeams& seams, HWND owner) : seams_(seams), owner_(owner) {}
+
+  bool FileExists(const std::wstring& path) override {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  }
+
+  void RemoveFile(const std::wstring& path) override {
+    if (!path.empty()) DeleteFileW(path.c_str());
+  }
+
+  ObjectRef AcquireApplication(const std::wstring& prog_id) override {
+    return WrapDispatch(seams_.acquire(prog_id.c_str()));
+  }
+
+  bool Warn(std::wstring_view caption, std::wstring_view text) override {
+    return seams_.prompt(owner_, std::wstring(text).c_str(), std::wstring(caption).c_str(),
+                         MB_ICONWARNING | MB_OK) != 0;
+  }
+
+  std::wstring ProgramName() override {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+      const DWORD length =
+          GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+      if (length == 0) return {};
+      if (length < path.size()) {
+        path.resize(length);
+        return ProgramNameFromPath(path);
+      }
+      path.resize(path.size() * 2);
+    }
+  }
+
+ private:
+  const OfficeSeams& seams_;
+  HWND owner_;
+};
+
+std::wstring TextOrEmpty(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
+
+}  // namespace
+
+IDispatch* AcquireRunningOrNew(const wchar_t* prog_id) {
+  CLSID clsid;
+  if (FAILED(CLSIDFromProgID(prog_id, &clsid))) return nullptr;
+  IUnknown* running = nullptr;
+  if (SUCCEEDED(GetActiveObject(clsid, nullptr, &running)) && running) {
+    IDispatch* dispatch = nullptr;
+    const HRESULT hr = running->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
+    running->Release();
+    if (SUCCEEDED(hr) && dispatch) return dispatch;
+  }
+  IDispatch* created = nullptr;
+  if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                              IID_IDispatch, reinterpret_cast<void**>(&created)))) {
+    return nullptr;
+  }
+  return created;
+}
+
+void RunInterfaceForOffice(const OfficeSeams& seams, HWND owner, const wchar_t* image_file,
+                           bool transparent, double x_mm, double y_mm, int target) noexcept {
+  if (!image_file) return;
+  try {
+    ComApartment apartment;
+    WinBridgeServices services(seams, owner);
+    PlaceIntoOffice(services, image_file, transparent, x_mm, y_mm, target);
+  } catch (...) {
+  }
+}
+
+void RunSaveAsOfficeDocument(const OfficeSeams& seams, HWND owner, bool use_wps,
+                             const wchar_t* document_file, double page_width, double page_height,
+                             double left_margin, double top_margin, double right_margin,
+                             double bottom_margin, const wchar_t* const* picture_files,
+                             int last_index, const TOfficePicturePos* positions) noexcept {
+  // Without the arrays there is nothing to place, and nothing that could be deleted.
+  if (last_index >= 0 && (!picture_files || !positions)) return;
+  try {
+    std::vector<PicturePlacement> pictures;
+    for (int i = 0; i <= last_index; ++i) {
+      pictures.push_back({TextOrEmpty(picture_files[i]), positions[i].X, positions[i].Y});
+    }
+    const PageLayout page{page_width, page_height,  left_margin,
+                          top_margin, right_margin, bottom_margin};
+    ComApartment apartment;
+    WinBridgeServices services(seams, owner);
+    SaveDocumentWithPictures(services, use_wps, TextOrEmpty(document_file), page, pictures);
+  } catch (...) {
+  }
+}
+
+}  // namespace tessaroxa::office

@@ -1,0 +1,28 @@
+#include "officebridge/tests/test_files_win.h"
+
+#include <windows.h>
+
+namespace tessaroxa::office::testing {
+
+std::wstring MakeTempFile(const wchar_t* suffix) {
+  static unsigned counter = 0;
+  wchar_t folder[MAX_PATH];
+  const DWORD length = GetTempPathW(MAX_PATH, folder);
+  if (length == 0 || length >= MAX_PATH) return {};
+  const std::wstring path = std::wstring(folder) + L"officebridge_" +
+                            std::to_wstring(GetCurrentProcessId()) + L"_" +
+                            std::to_wstring(++counter) + suffix;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  DWORD written = 0;
+  WriteFile(file, "picture", 7, &written, nullptr);
+  CloseHandle(file);
+  return path;
+}
+
+bool FileExists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace tessaroxa::office::testing
