@@ -25,12 +25,10 @@ if(rc)
 endif()
 # The name pointer table lists one "[   n] Name" line per named export.
 string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[ 0-9]+\\][^\n]*\n)*)" _ "${dump}")
-string(REGEX MATCHALL "\\][ \t]*[^ \t\n]+" entries "${CMAKE_MATCH_1}")
-set(actual)
-foreach(entry IN LISTS entries)
-  string(REGEX REPLACE "^\\][ \t]*" "" entry "${entry}")
-  list(APPEND actual ${entry})
-endforeach()
+# The ordinals are dropped before the lines become a list: CMake's list splitting does
+# not separate elements inside unbalanced square brackets.
+string(REGEX REPLACE "[ \t]*\\[[ 0-9]+\\][ \t]*" "" names "${CMAKE_MATCH_1}")
+string(REGEX MATCHALL "[^\n]+" actual "${names}")
 
 list(SORT expected)
 list(SORT actual)
