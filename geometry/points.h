@@ -34,13 +34,15 @@ using TPointsF = std::vector<TPointF>;
 using PointSpan = std::span<TPoint>;
 using ConstPointSpan = std::span<const TPoint>;
 
-// Rounds (halves to even) to a coordinate; values beyond the 32-bit range saturate.
-inline std::int32_t RoundCoordinate(double v) {
-  const std::int64_t r = Round(v);
-  if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (r < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(r);
+// A rounded value as a coordinate; values beyond the 32-bit range saturate.
+inline std::int32_t ClampCoordinate(std::int64_t v) {
+  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
 }
+
+// Rounds (halves to even) to a coordinate.
+inline std::int32_t RoundCoordinate(double v) { return ClampCoordinate(Round(v)); }
 
 // A run of points inside a buffer: its first index and its length.
 struct PointRange {
