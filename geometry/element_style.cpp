@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "geometry/element_kind.h"
+
 namespace tessaroxa::geometry {
 
 bool FindStyleWordField(int index, StyleWordField& field) {
@@ -57,8 +59,8 @@ constexpr int kPathOptionSmooth = 3;
 ElementStyle GetDWordBool(int index, int kind) {
   if (index < 0 || index >= static_cast<int>(kBooleanMasks.size())) return sfVectorOutput;
   // The guide path of a path text keeps its options in other bits than ekPath.
-  if (kind == 22 && index == kPathOptionBezier) return 0x800;
-  if (kind == 22 && index == kPathOptionSmooth) return 0x10;
+  if (kind == ekPathText && index == kPathOptionBezier) return 0x800;
+  if (kind == ekPathText && index == kPathOptionSmooth) return 0x10;
   return kBooleanMasks[static_cast<std::size_t>(index)];
 }
 
@@ -77,12 +79,12 @@ ElementStyle MarksForShapeChange(ElementStyle mask, int kind) {
     case sfEvenPlacement:
       return sfRebuild;
     case sfFilled:
-      return kind == 8 ? sfRebuild : 0;  // the star's filled form has other points
+      return kind == ekStar ? sfRebuild : 0;  // the star's filled form has other points
     case sfClosedPath:
-      return kind == 10 ? sfDeviceStale : 0;
+      return kind == ekPath ? sfDeviceStale : 0;
     case sfSmoothPath:
-      if (kind == 10) return sfDeviceStale;
-      return kind == 12 ? sfRebuild : 0;
+      if (kind == ekPath) return sfDeviceStale;
+      return kind == ekImage ? sfRebuild : 0;
     default:
       return 0;
   }
@@ -112,7 +114,7 @@ void SetBooleanStyle(bool value, ElementStyle mask, ElementStyle& style, int kin
   } else {
     style &= ~mask;
   }
-  style |= kind < 13 ? MarksForShapeChange(mask, kind) : MarksForTextChange(mask);
+  style |= kind < kShapeKindEnd ? MarksForShapeChange(mask, kind) : MarksForTextChange(mask);
 }
 
 }  // namespace tessaroxa::geometry

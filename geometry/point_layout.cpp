@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "geometry/element_kind.h"
+
 namespace tessaroxa::geometry {
 
 namespace {
@@ -12,18 +14,18 @@ namespace {
 constexpr std::array<int, 13> kPlainBase = {6, 6, 12, 21, 9, 12, 18, 15, 10, 12, 0, 8, 2};
 constexpr std::array<int, 10> kEdgeBase = {8, 8, 15, 29, 12, 16, 24, 20, 0, 16};
 
-bool HasEdgeForm(int kind) { return kind != 8 && kind != 11; }
+bool HasEdgeForm(int kind) { return kind != ekStar && kind != ekRuleLines; }
 
 }  // namespace
 
 int ShapePointCount(ElementStyle style, int kind) {
   const int k = ScratchCount(style);
-  if (kind < 0 || kind > 12) return k;
+  if (!IsShapeKind(kind)) return k;
   if (EdgePattern(style) == 0 || !HasEdgeForm(kind)) {
-    if (kind == 10) return 5 * k;  // the path points are the model, plus their scratches
+    if (kind == ekPath) return 5 * k;  // the path points are the model, plus their scratches
     return kPlainBase[static_cast<std::size_t>(kind)] + 4 * k;
   }
-  if (kind == 10 || kind == 12) return 4 * k + 4;
+  if (kind == ekPath || kind == ekImage) return 4 * k + 4;
   return kEdgeBase[static_cast<std::size_t>(kind)] + 3 * k + 4;
 }
 

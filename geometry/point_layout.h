@@ -47,6 +47,12 @@ struct TextLayout {
   std::int64_t GuidePath() const { return 17 * n + 8 + 8 * k; }
 };
 
+// The CharOffset planes of a character, in 1/1000 mm and 1/1000 degree.
+enum OffsetPlane : int {
+  kOffsetPosition = 0,     // (x right, y down)
+  kOffsetCellSize = 1,     // (width, height) added to the cell
+  kOffsetAngleStroke = 2,  // x: angle, y: stroke width
+};
 inline constexpr int kCharOffsetPlanes = 3;
 
 }  // namespace tessaroxa::geometry
