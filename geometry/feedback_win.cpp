@@ -1,0 +1,64 @@
+#include "geometry/feedback_win.h"
+
+#include "geometry/element_kind.h"
+
+namespace tessaroxa::geometry {
+
+namespace {
+
+constexpr COLORREF kPictureFrameColor = 0x102C39;
+constexpr COLORREF kShapeHighlightColor = 0xD8D8D8;
+constexpr DWORD kPictureFrameWidth = 2;
+
+void FramePicture(HDC dc, const RECT& box) {
+  const LOGBRUSH ink{BS_SOLID, kPictureFrameColor, 0};
+  HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_FLAT | PS_JOIN_MITER,
+                          kPictureFrameWidth, &ink, 0, nullptr);
+  if (pen == nullptr) return;
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, box.left, box.top, box.right + 1, box.bottom + 1);
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  DeleteObject(pen);
+}
+
+void FillHighlight(HDC dc, HRGN rgn) {
+  HBRUSH brush = CreateSolidBrush(kShapeHighlightColor);
+  if (brush == nullptr) return;
+  FillRgn(dc, rgn, brush);
+  DeleteObject(brush);
+}
+
+}  // namespace
+
+void PaintActivationHighlight(HDC dc, HRGN rgn, int kind) {
+  if (dc == nullptr || rgn == nullptr) return;
+  const int old_mode = SetROP2(dc, R2_XORPEN);
+  if (kind == ekImage) {
+    RECT box{};
+    if (GetRgnBox(rgn, &box) == SIMPLEREGION) FramePicture(dc, box);
+  } else {
+    FillHighlight(dc, rgn);
+  }
+  SetROP2(dc, old_mode);
+}
+
+void DrawFeedback(HDC dc, Feedback feedback, const ElementGeometry& /*geometry*/,
+                  ConstPointSpan /*points*/, ElementStyle /*style*/, HRGN rgn, int kind) {
+  switch (feedback) {
+    case Feedback::kShapeHighlight:
+      PaintActivationHighlight(dc, rgn, kind);
+      break;
+    case Feedback::kShowTextFrames:
+    case Feedback::kHideTextFrames:
+    case Feedback::kTextStatus:
+      // Character frames and guide paths are drawn by the text drawing routines, which
+      // take them over from here; the state change alone is kept until then.
+      break;
+    case Feedback::kNothing:
+      break;
+  }
+}
+
+}  // namespace tessaroxa::geometry

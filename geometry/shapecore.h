@@ -1,0 +1,78 @@
+// Exports of Shapecore.dll, as the other deliverables import them.
+//
+// The engine keeps no element state: every call works in place on the caller's arrays.
+// An array arrives as a pointer and its highest index (-1 or a null pointer: empty).
+// The point buffer is sized by the caller with DataSize and never resized here; every
+// accessor checks the indexes it computes against the length it is given and reports
+// an inconsistent buffer with false or 0 instead of reaching outside it. No exception
+// leaves an export.
+#pragma once
+
+#include <windows.h>
+
+extern "C" {
+
+// Length of the point buffer: kinds 20-22: 17 x (UTF-16 length of Text) + 8 + 8 x
+// ScratchCount + Extra (the guide path count for kind 22, else 0); every other kind
+// 2 x ShapePointCount + 2. 0 for a negative Extra or a size beyond the Integer range.
+int WINAPI DataSize(const wchar_t* text, int extra, DWORD style, int kind);
+
+// Initialises a freshly sized text buffer; with an empty text it deletes *Rgn and sets it
+// to 0. True when the text has characters and the buffer holds it.
+bool WINAPI TextDataInit(const wchar_t* text, POINT* points, int points_high,
+                         const POINT* path_points, int path_points_high, int field5, int field6,
+                         HRGN* rgn, DWORD* style, int kind);
+
+// Index of the first path point and number of path points (ekPath, ekPathText; 0 for
+// other kinds and for a buffer the path does not fit).
+int WINAPI PathDataAddr(const POINT* points, int points_high, DWORD style, int kind);
+int WINAPI PathDataSize(const POINT* points, int points_high, DWORD style, int kind);
+
+// Copies PathDataSize points from Source (which must hold them) and sets sfRebuild.
+bool WINAPI SetPathPoints(POINT* points, int points_high, const POINT* source, int source_high,
+                          DWORD* style, int kind);
+// Copies the path points into Dest when both arrays are non-empty and Dest holds them;
+// returns PathDataSize in any case.
+int WINAPI GetPathPoints(const POINT* points, int points_high, POINT* dest, int dest_high,
+                         DWORD style, int kind);
+// Path point Index := P (Index below PathDataSize); sets sfRebuild.
+bool WINAPI SetPathPoint(POINT* points, int points_high, POINT p, int index, DWORD* style,
+                         int kind);
+// Path point Index; (0, 0) when there is none.
+POINT WINAPI GetPathPoint(const POINT* points, int points_high, int index, DWORD style, int kind);
+
+// The CharOffset planes: 14N + 8 and 3N (kinds 20-22 only).
+int WINAPI TextDeltaDataAddr(const POINT* points, int points_high);
+int WINAPI TextDeltaDataSize(const POINT* points, int points_high, int kind);
+// One coordinate of one CharOffset: plane Which div 2 (4 and above: plane 2), x for even
+// Which, y for odd. Setting marks sfRebuild.
+bool WINAPI SetTextDelta(POINT* points, int points_high, int value, int char_index, int which,
+                         DWORD* style);
+int WINAPI GetTextDelta(const POINT* points, int points_high, int char_index, int which);
+// All 3N offset points, the three planes one after the other.
+bool WINAPI SetTextDeltaData(POINT* points, int points_high, const POINT* source, int source_high);
+int WINAPI GetTextDeltaData(const POINT* points, int points_high, POINT* dest, int dest_high);
+
+// Boolean style flags by mask, and the mask of a boolean index for a kind.
+void WINAPI SetBooleanStyle(bool value, DWORD mask, DWORD* style, int kind);
+DWORD WINAPI GetDWordBool(int index, int kind);
+bool WINAPI GetBooleanStyle(int index, DWORD style, int kind);
+
+// Numeric style fields 0-7; fields 5 and 6 live in text header point 3. Setting marks
+// sfRebuild; the caller resizes the buffer after a change of field 4 or 7.
+bool WINAPI SetDWordStyle(int index, int value, POINT* points, int points_high, DWORD* style);
+int WINAPI GetDWordStyle(int index, const POINT* points, int points_high, DWORD style);
+
+// Completes an element after creation, loading or cloning. False (and not drawable) when
+// the buffer does not hold what its header and style announce.
+bool WINAPI GraphicInitialization(DWORD* style, POINT* points, int points_high, int kind);
+
+// Shows (Active not 0) or hides the hover feedback of an element.
+void WINAPI GraphicActivate(HDC dc, const double* geometry, int geometry_high, POINT* points,
+                            int points_high, int active, HRGN rgn, DWORD* style, int kind,
+                            bool paint);
+// Draws the editing feedback again after a repaint.
+void WINAPI DrawStatus(HDC dc, const double* geometry, int geometry_high, const POINT* points,
+                       int points_high, DWORD style, HRGN rgn, int kind);
+
+}  // extern "C"

@@ -1,0 +1,38 @@
+// Exports of the hover and editing feedback.
+#include "geometry/export_guard_win.h"
+#include "geometry/feedback_win.h"
+#include "geometry/point_span_win.h"
+#include "geometry/shapecore.h"
+
+namespace geo = tessaroxa::geometry;
+
+namespace {
+
+geo::ElementGeometry GeometryOf(const double* geometry, int high) {
+  if (geometry == nullptr || high < 0) return geo::ElementGeometry{};
+  return geo::ElementGeometry({geometry, static_cast<std::size_t>(high) + 1});
+}
+
+}  // namespace
+
+extern "C" void WINAPI GraphicActivate(HDC dc, const double* geometry, int geometry_high,
+                                       POINT* points, int points_high, int active, HRGN rgn,
+                                       DWORD* style, int kind, bool paint) {
+  geo::Guarded([&] {
+    if (style == nullptr) return;
+    geo::ElementStyle word = *style;
+    const geo::PointSpan buffer = geo::PointsOf(points, points_high);
+    const geo::Feedback feedback = geo::ActivateElement(buffer, active, word, kind, paint);
+    *style = word;
+    geo::DrawFeedback(dc, feedback, GeometryOf(geometry, geometry_high), buffer, word, rgn, kind);
+  });
+}
+
+extern "C" void WINAPI DrawStatus(HDC dc, const double* geometry, int geometry_high,
+                                  const POINT* points, int points_high, DWORD style, HRGN rgn,
+                                  int kind) {
+  geo::Guarded([&] {
+    geo::DrawFeedback(dc, geo::StatusFeedback(style, kind), GeometryOf(geometry, geometry_high),
+                      geo::PointsOf(points, points_high), style, rgn, kind);
+  });
+}
