@@ -172,9 +172,13 @@ function(tessaroxa_add_fuzzer name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tessaroxa_settings ${ARG_LINKS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  set(corpus_args)
+  # libFuzzer adds what it finds to its first corpus folder: a scratch folder in the
+  # build tree, so the source corpus only changes by hand.
+  set(scratch_corpus ${CMAKE_BINARY_DIR}/fuzz-corpus/${name})
+  file(MAKE_DIRECTORY ${scratch_corpus})
+  set(corpus_args ${scratch_corpus})
   if(ARG_CORPUS)
-    set(corpus_args ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS})
+    list(APPEND corpus_args ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS})
   endif()
   add_test(NAME fuzz.${name}
     COMMAND ${name} -max_total_time=${TESSAROXA_FUZZ_SECONDS} -rss_limit_mb=2048 ${corpus_args})
