@@ -50,19 +50,27 @@ std::string ThreeDigits(std::int32_t n) {
 void AppendDistance(std::string& text, std::uint64_t n) {
   // The compilers keep positions within 32 bits; a larger distance is a broken caller.
   if (n / kLongStep > text.max_size() - text.size()) throw std::length_error("distance too long");
-  text.append(static_cast<std::size_t>(n / kLongStep), 'z');
-  const auto r = static_cast<unsigned>(n % kLongStep);
-  if (r == 0) return;
-  if (r <= 25) {
-    text.push_back(static_cast<char>('a' + r - 1));
-  } else if (r <= 51) {
-    text.push_back('|');
-    text.push_back(static_cast<char>('a' + r - 26));
-  } else {
-    const char digits[3] = {static_cast<char>('0' + r / 100), static_cast<char>('0' + r / 10 % 10),
-                            static_cast<char>('0' + r % 10)};
-    text.append(digits, 3);
+  // Short distances, nearly all of a raster job, go out in one append.
+  char buffer[16];
+  std::size_t length = 0;
+  std::uint64_t long_steps = n / kLongStep;
+  if (long_steps > 8) {
+    text.append(static_cast<std::size_t>(long_steps), 'z');
+    long_steps = 0;
   }
+  for (; long_steps > 0; --long_steps) buffer[length++] = 'z';
+  const auto r = static_cast<unsigned>(n % kLongStep);
+  if (r >= 52) {
+    buffer[length++] = static_cast<char>('0' + r / 100);
+    buffer[length++] = static_cast<char>('0' + r / 10 % 10);
+    buffer[length++] = static_cast<char>('0' + r % 10);
+  } else if (r >= 26) {
+    buffer[length++] = '|';
+    buffer[length++] = static_cast<char>('a' + r - 26);
+  } else if (r >= 1) {
+    buffer[length++] = static_cast<char>('a' + r - 1);
+  }
+  text.append(buffer, length);
 }
 
 std::string EncodeDistance(std::uint64_t n) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "jobcompiler/job_settings.h"
 #include "jobcompiler/progress_report.h"
@@ -74,11 +75,11 @@ class RasterLineWriter {
       if (forward) {
         if (lines_ > 0) PairedScanRight(row_);
         const bool allowed = !settings_.adjust_test || row_ < height_ / 2;
-        WriteForward(allowed, pending);
+        WriteForward(Line(allowed), pending);
       } else {
         PairedScanLeft(row_);
         const bool allowed = !settings_.adjust_test || row_ > height_ / 2;
-        WriteBackward(allowed, pending);
+        WriteBackward(Line(allowed), pending);
       }
       if (settings_.backlash < 0) {
         text_ += kLetterLaserOff;
@@ -94,7 +95,7 @@ class RasterLineWriter {
       if (!skipped_) text_ += settings_.letters.forward;
       if (lines_ > 0) ScanRight(row_);
       std::int64_t pending = 0;
-      WriteForward(true, pending);
+      WriteForward(Line(true), pending);
       last_row_ = row_;
       ++row_;
       ++lines_;
@@ -131,12 +132,35 @@ class RasterLineWriter {
     return progress.Advance(out_ + 1);
   }
 
-  // The burn pixels of a word: a line that the adjust test does not allow burns nothing
-  // with grave set and everything with grave clear.
-  std::uint64_t BurnWord(bool allowed, std::int32_t k) const {
-    if (allowed) return rows_.Word(row_, k);
-    if (settings_.grave) return 0;
-    return k == words_ - 1 ? LastWordMask(rows_.Width()) : ~std::uint64_t{0};
+  using RowView = decltype(std::declval<const Rows&>().Row(0));
+
+  // The pixels that burn on the current line: a line that the adjust test does not allow
+  // burns nothing with grave set and everything with grave clear.
+  class LineView {
+   public:
+    LineView(const RowView& row, bool allowed, std::uint64_t constant, std::int32_t last_word,
+             std::uint64_t last_mask)
+        : row_(row),
+          allowed_(allowed),
+          constant_(constant),
+          last_word_(last_word),
+          last_mask_(last_mask) {}
+    std::uint64_t Word(std::int32_t k) const {
+      if (allowed_) return row_.Word(k);
+      return k == last_word_ ? constant_ & last_mask_ : constant_;
+    }
+
+   private:
+    RowView row_;
+    bool allowed_;
+    std::uint64_t constant_;
+    std::int32_t last_word_;
+    std::uint64_t last_mask_;
+  };
+
+  LineView Line(bool allowed) const {
+    return LineView(rows_.Row(row_), allowed, settings_.grave ? 0 : ~std::uint64_t{0}, words_ - 1,
+                    LastWordMask(rows_.Width()));
   }
 
   void AppendSwitch(std::int64_t pixels, std::int64_t& pending, bool on) {
@@ -147,12 +171,12 @@ class RasterLineWriter {
 
   // Pixels left_ up to right_. A switch at pixel p is written as the distance from the
   // previous switch (or from one pixel before the line), counting p itself.
-  void WriteForward(bool allowed, std::int64_t& pending) {
+  void WriteForward(const LineView& line, std::int64_t& pending) {
     bool on = false;
     std::int64_t previous = std::int64_t{left_} - 1;
     std::int32_t from = left_;
     while (from <= right_) {
-      const std::int32_t p = NextSwitchForward(allowed, from, on);
+      const std::int32_t p = NextSwitchForward(line, from, on);
       if (p > right_) break;
       on = !on;
       AppendSwitch(p - previous, pending, on);
@@ -163,12 +187,12 @@ class RasterLineWriter {
                    static_cast<std::uint64_t>((right_ - previous) * settings_.step + pending));
   }
 
-  void WriteBackward(bool allowed, std::int64_t& pending) {
+  void WriteBackward(const LineView& line, std::int64_t& pending) {
     bool on = false;
     std::int64_t previous = std::int64_t{right_} + 1;
     std::int32_t from = right_;
     while (from >= left_) {
-      const std::int32_t p = NextSwitchBackward(allowed, from, on);
+      const std::int32_t p = NextSwitchBackward(line, from, on);
       if (p < left_) break;
       on = !on;
       AppendSwitch(previous - p, pending, on);
@@ -181,50 +205,35 @@ class RasterLineWriter {
 
   // The first pixel at or after from whose burn state differs from on; past right_ when
   // there is none.
-  std::int32_t NextSwitchForward(bool allowed, std::int32_t from, bool on) const {
+  std::int32_t NextSwitchForward(const LineView& line, std::int32_t from, bool on) const {
     const std::uint64_t flip = on ? ~std::uint64_t{0} : 0;
     std::int32_t k = from / 64;
-    std::uint64_t word = (BurnWord(allowed, k) ^ flip) & (~std::uint64_t{0} >> (from % 64));
+    std::uint64_t word = (line.Word(k) ^ flip) & (~std::uint64_t{0} >> (from % 64));
     while (word == 0) {
       if (++k > right_ / 64) return right_ + 1;
-      word = BurnWord(allowed, k) ^ flip;
+      word = line.Word(k) ^ flip;
     }
     return k * 64 + std::countl_zero(word);
   }
 
   // The last pixel at or before from whose burn state differs from on; before left_ when
   // there is none.
-  std::int32_t NextSwitchBackward(bool allowed, std::int32_t from, bool on) const {
+  std::int32_t NextSwitchBackward(const LineView& line, std::int32_t from, bool on) const {
     const std::uint64_t flip = on ? ~std::uint64_t{0} : 0;
     std::int32_t k = from / 64;
-    std::uint64_t word = (BurnWord(allowed, k) ^ flip) & (~std::uint64_t{0} << (63 - from % 64));
+    std::uint64_t word = (line.Word(k) ^ flip) & (~std::uint64_t{0} << (63 - from % 64));
     while (word == 0) {
       if (--k < left_ / 64) return left_ - 1;
-      word = BurnWord(allowed, k) ^ flip;
+      word = line.Word(k) ^ flip;
     }
     return k * 64 + 63 - std::countr_zero(word);
-  }
-
-  std::int32_t Leftmost(std::int32_t row) const {
-    for (std::int32_t k = 0; k < words_; ++k) {
-      if (const std::uint64_t word = rows_.Word(row, k)) return k * 64 + std::countl_zero(word);
-    }
-    return -1;
-  }
-
-  std::int32_t Rightmost(std::int32_t row) const {
-    for (std::int32_t k = words_ - 1; k >= 0; --k) {
-      if (const std::uint64_t word = rows_.Word(row, k))
-        return k * 64 + 63 - std::countr_zero(word);
-    }
-    return -1;
   }
 
   // Walks down from row until a row holds a burnable pixel; returns the rows passed and
   // sets the bound from the row found (none found: the bound stays).
   std::int32_t ScanLeft(std::int32_t row) {
     for (std::int32_t r = row; r < height_; ++r) {
-      const std::int32_t pixel = Leftmost(r);
+      const std::int32_t pixel = rows_.Row(r).Leftmost();
       if (pixel < 0) continue;
       left_ = pixel;
       if (left_ >= right_) left_ = std::max(0, right_ - 1);
@@ -235,7 +244,7 @@ class RasterLineWriter {
 
   std::int32_t ScanRight(std::int32_t row) {
     for (std::int32_t r = row; r < height_; ++r) {
-      const std::int32_t pixel = Rightmost(r);
+      const std::int32_t pixel = rows_.Row(r).Rightmost();
       if (pixel < 0) continue;
       right_ = pixel;
       if (left_ >= right_) right_ = std::min(rows_.Width() - 1, left_ + 1);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "jobcompiler/picture_transform.h"
 #include "jobcompiler/raster_compiler.h"
 #include "seal_picture.h"
 
@@ -102,15 +103,36 @@ void BM_CompileRaster(benchmark::State& state) {
       compile_seconds / static_cast<double>(state.iterations()) / scan_seconds;
 }
 
+// The preparation alone. Arguments: quarter turns, mirror.
+void BM_PreparePicture(benchmark::State& state) {
+  const JobPicture& picture = SealPicture();
+  NoReports sink;
+  std::atomic<bool> cancel{false};
+  for (auto _ : state) {
+    state.PauseTiming();
+    JobPicture copy = picture;
+    CompileProgress progress(sink, cancel);
+    state.ResumeTiming();
+    if (state.range(1) != 0) MirrorPicture(copy, progress);
+    RotatePicture(copy, static_cast<std::int32_t>(state.range(0)), progress);
+    benchmark::DoNotOptimize(copy.Bits.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(picture.Bits.size()));
+}
+
 BENCHMARK(BM_ScanBlackPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompileRaster)
     ->ArgNames({"step", "turns", "mirror"})
     ->Args({1, 0, 0})
     ->Args({2, 0, 0})
     ->Args({1, 1, 1})
-    ->Args({1, 1, 0})
-    ->Args({1, 0, 1})
-    ->Args({1, 3, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreparePicture)
+    ->ArgNames({"turns", "mirror"})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

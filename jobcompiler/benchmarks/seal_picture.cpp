@@ -91,7 +91,7 @@ class Canvas {
 // centre.
 void Character(Canvas& canvas, std::mt19937& random, Point centre, double angle, double size) {
   std::uniform_real_distribution<double> coordinate(-size / 2, size / 2);
-  std::uniform_int_distribution<int> strokes(4, 8);
+  std::uniform_int_distribution<int> strokes(6, 12);
   const double c = std::cos(angle), s = std::sin(angle);
   const auto place = [&](Point local) {
     return Point{centre.x + local.x * c - local.y * s, centre.y + local.x * s + local.y * c};
