@@ -14,40 +14,44 @@ namespace {
 // 64-bit word.
 constexpr std::int32_t kBand = 8;
 
-constexpr std::array<std::uint8_t, 256> MakeReversedBytes() {
-  std::array<std::uint8_t, 256> table{};
-  for (unsigned value = 0; value < 256; ++value) {
-    unsigned reversed = 0;
-    for (unsigned bit = 0; bit < 8; ++bit) {
-      if (value & (1u << bit)) reversed |= 0x80u >> bit;
-    }
-    table[value] = static_cast<std::uint8_t>(reversed);
-  }
-  return table;
+// Pixels in order in a 64-bit word: the row's bytes loaded big-endian, so that the
+// leftmost pixel is the highest bit. A row ends 4 bytes into its last word when its
+// stride is not a multiple of 8.
+std::uint64_t LoadPixels(const std::uint8_t* row, std::size_t stride, std::size_t k) {
+  std::uint64_t raw = 0;
+  std::memcpy(&raw, row + k * 8, std::min<std::size_t>(8, stride - k * 8));
+  return __builtin_bswap64(raw);
 }
-constexpr std::array<std::uint8_t, 256> kReversedBytes = MakeReversedBytes();
 
-// Writes the mirror image of a row of width pixels. Reversing all stride * 8 bits puts
-// pixel x at bit padding + width - 1 - x, so the reversed row is shifted left by the
-// padding. Whole bytes go through the table, so white and black runs cost one lookup.
+void StorePixels(std::uint8_t* row, std::size_t stride, std::size_t k, std::uint64_t pixels) {
+  const std::uint64_t raw = __builtin_bswap64(pixels);
+  std::memcpy(row + k * 8, &raw, std::min<std::size_t>(8, stride - k * 8));
+}
+
+std::uint64_t ReverseBits(std::uint64_t x) {
+  x = __builtin_bswap64(x);
+  x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+  x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+  return ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
+}
+
+// Writes the mirror image of a row of width pixels; source and target may be the same
+// row. Reversing the row's words puts pixel x at bit padding + width - 1 - x, where
+// padding is what the words hold past the width, so the reversed words are shifted left
+// by the padding. A word of 64 pixels costs a few operations, white and black alike.
 void MirrorRow(const std::uint8_t* source, std::uint8_t* target, std::size_t stride,
-               std::int32_t width, std::vector<std::uint8_t>& reversed) {
-  reversed.resize(stride + 1);
-  for (std::size_t j = 0; j < stride; ++j) reversed[j] = kReversedBytes[source[stride - 1 - j]];
-  reversed[stride] = 0xFF;
-  const std::size_t padding = stride * 8 - static_cast<std::size_t>(width);
-  const std::size_t skip = padding / 8;
-  const unsigned shift = static_cast<unsigned>(padding % 8);
-  for (std::size_t j = 0; j < stride; ++j) {
-    const std::size_t from = j + skip;
-    if (from >= stride) {
-      target[j] = 0xFF;
-    } else if (shift == 0) {
-      target[j] = reversed[from];
-    } else {
-      target[j] = static_cast<std::uint8_t>((reversed[from] << shift) |
-                                            (reversed[from + 1] >> (8 - shift)));
-    }
+               std::int32_t width, std::vector<std::uint64_t>& reversed) {
+  const auto words = static_cast<std::size_t>(width + 63) / 64;
+  reversed.resize(words + 1);
+  for (std::size_t k = 0; k < words; ++k) {
+    reversed[words - 1 - k] = ReverseBits(LoadPixels(source, stride, k));
+  }
+  reversed[words] = 0;
+  const unsigned padding = static_cast<unsigned>(words * 64 - static_cast<std::size_t>(width));
+  for (std::size_t k = 0; k < words; ++k) {
+    const std::uint64_t pixels =
+        padding == 0 ? reversed[k] : (reversed[k] << padding) | (reversed[k + 1] >> (64 - padding));
+    StorePixels(target, stride, k, pixels);
   }
 }
 
@@ -116,7 +120,7 @@ JobPicture MakeTurnedPicture(std::int32_t width, std::int32_t height) {
 bool HalfTurn(JobPicture& picture, CompileProgress& progress) {
   const std::size_t stride = RowStride(picture.Width);
   std::vector<std::uint8_t> top(stride);
-  std::vector<std::uint8_t> scratch;
+  std::vector<std::uint64_t> scratch;
   for (std::int32_t y = 0, partner = picture.Height - 1; y <= partner; ++y, --partner) {
     std::memcpy(top.data(), TopRow(picture, y), stride);
     MirrorRow(TopRow(picture, partner), TopRow(picture, y), stride, picture.Width, scratch);
@@ -156,12 +160,10 @@ bool QuarterTurn(JobPicture& picture, bool clockwise, CompileProgress& progress)
 
 bool MirrorPicture(JobPicture& picture, CompileProgress& progress) {
   const std::size_t stride = RowStride(picture.Width);
-  std::vector<std::uint8_t> row(stride);
-  std::vector<std::uint8_t> scratch;
+  std::vector<std::uint64_t> scratch;
   for (std::int32_t y = 0; y < picture.Height; ++y) {
     std::uint8_t* bits = TopRow(picture, y);
-    std::memcpy(row.data(), bits, stride);
-    MirrorRow(row.data(), bits, stride, picture.Width, scratch);
+    MirrorRow(bits, bits, stride, picture.Width, scratch);
     if (!progress.Advance(1)) return false;
   }
   return true;
