@@ -165,6 +165,13 @@ TEST_F(RasterCompilerTest, RotationExchangesWidthAndHeight) {
   ASSERT_EQ(Compile({"..#"}), RasterCompileResult::kCompiled);
   // A quarter turn clockwise makes the row a column: the pixel lands in row 2.
   EXPECT_EQ(text_, std::string(kHeader) + "RbS0BEaDFNSE");
+
+  // The end point follows the turned picture too: row 2, one pixel wide.
+  text_.clear();
+  job_.HandLocate = true;
+  ASSERT_EQ(Compile({"..#"}), RasterCompileResult::kCompiled);
+  EXPECT_EQ(text_, std::string(kHeader) + "RbNRBS1EaDFNSE");
+  EXPECT_EQ((TPoint{job_.EndX, job_.EndY}), (TPoint{2, 1}));
 }
 
 TEST_F(RasterCompilerTest, HandLocatedJobsStartWhereTheHeadStandsAndSetTheirEnd) {

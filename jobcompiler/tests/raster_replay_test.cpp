@@ -228,7 +228,8 @@ TEST(RasterReplayTest, RandomPicturesBurnExactlyTheirBurnablePixels) {
   std::uniform_int_distribution<int> coin(0, 1);
   int compiled = 0;
   for (int round = 0; round < 1500; ++round) {
-    const int width = side(random);
+    // Every fourth picture is wide enough to span several 64-pixel words.
+    const int width = round % 4 == 3 ? 60 + side(random) * 6 : side(random);
     const int height = side(random);
     // Mostly sparse pictures, so that skips and wandering bounds occur.
     const int density = std::array{1, 5, 20, 50, 90}[round % 5];
