@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <limits>
 
 #include "jobcompiler/picture_transform.h"

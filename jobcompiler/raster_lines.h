@@ -3,6 +3,7 @@
 // writes the laser switch points of each line as distances and skips blank rows.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
