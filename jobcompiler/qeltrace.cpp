@@ -1,12 +1,17 @@
 #include "jobcompiler/qeltrace.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 namespace tessaroxa::jobcompiler {
 namespace {
 
 constexpr std::uint64_t kLongStep = 255;  // one "z"
+
+static_assert(std::endian::native == std::endian::little,
+              "tokens are gathered in little-endian words");
 
 std::uint64_t Magnitude(std::int64_t value) {
   // Negating in unsigned arithmetic keeps the most negative value defined.
@@ -16,6 +21,40 @@ std::uint64_t Magnitude(std::int64_t value) {
 void AppendAxis(std::string& text, char letter, std::int64_t value) {
   text.push_back(letter);
   AppendDistance(text, Magnitude(value));
+}
+
+// The distance n, then the letter unless it is 0.
+void AppendToken(std::string& text, std::uint64_t n, char letter) {
+  // The compilers keep positions within 32 bits; a larger distance is a broken caller.
+  if (n / kLongStep > text.max_size() - text.size()) throw std::length_error("distance too long");
+  std::uint64_t long_steps = n / kLongStep;
+  if (long_steps > 4) {
+    text.append(static_cast<std::size_t>(long_steps), 'z');
+    long_steps = 0;
+  }
+  // The token is gathered in one word and appended at once: nearly every distance of a
+  // raster job is a few characters, and this is its hottest path.
+  std::uint64_t token = 0;
+  unsigned length = 0;
+  const auto put = [&](char c) {
+    token |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * length++);
+  };
+  for (; long_steps > 0; --long_steps) put('z');
+  const auto r = static_cast<unsigned>(n % kLongStep);
+  if (r >= 52) {
+    put(static_cast<char>('0' + r / 100));
+    put(static_cast<char>('0' + r / 10 % 10));
+    put(static_cast<char>('0' + r % 10));
+  } else if (r >= 26) {
+    put('|');
+    put(static_cast<char>('a' + r - 26));
+  } else if (r >= 1) {
+    put(static_cast<char>('a' + r - 1));
+  }
+  if (letter != '\0') put(letter);
+  char bytes[sizeof(token)];
+  std::memcpy(bytes, &token, sizeof(token));
+  text.append(bytes, length);
 }
 
 }  // namespace
@@ -47,30 +86,10 @@ std::string ThreeDigits(std::int32_t n) {
   return text;
 }
 
-void AppendDistance(std::string& text, std::uint64_t n) {
-  // The compilers keep positions within 32 bits; a larger distance is a broken caller.
-  if (n / kLongStep > text.max_size() - text.size()) throw std::length_error("distance too long");
-  // Short distances, nearly all of a raster job, go out in one append.
-  char buffer[16];
-  std::size_t length = 0;
-  std::uint64_t long_steps = n / kLongStep;
-  if (long_steps > 8) {
-    text.append(static_cast<std::size_t>(long_steps), 'z');
-    long_steps = 0;
-  }
-  for (; long_steps > 0; --long_steps) buffer[length++] = 'z';
-  const auto r = static_cast<unsigned>(n % kLongStep);
-  if (r >= 52) {
-    buffer[length++] = static_cast<char>('0' + r / 100);
-    buffer[length++] = static_cast<char>('0' + r / 10 % 10);
-    buffer[length++] = static_cast<char>('0' + r % 10);
-  } else if (r >= 26) {
-    buffer[length++] = '|';
-    buffer[length++] = static_cast<char>('a' + r - 26);
-  } else if (r >= 1) {
-    buffer[length++] = static_cast<char>('a' + r - 1);
-  }
-  text.append(buffer, length);
+void AppendDistance(std::string& text, std::uint64_t n) { AppendToken(text, n, '\0'); }
+
+void AppendDistanceAndLetter(std::string& text, std::uint64_t n, char letter) {
+  AppendToken(text, n, letter);
 }
 
 std::string EncodeDistance(std::uint64_t n) {

@@ -46,6 +46,8 @@ std::string ThreeDigits(std::int32_t n);
 // letter "a".."y" for 1-25, "|" and "a".."z" for 26-51, ThreeDigits for 52-254.
 std::string EncodeDistance(std::uint64_t n);
 void AppendDistance(std::string& text, std::uint64_t n);
+// The distance followed by one letter (a laser switch, for instance).
+void AppendDistanceAndLetter(std::string& text, std::uint64_t n, char letter);
 
 // A relative move: the x part ("L"/"R" and the distance) when dx is not 0, then the y
 // part ("T"/"B") when dy is not 0; empty for no move.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <limits>
+#include <optional>
 
 #include "jobcompiler/picture_transform.h"
 #include "jobcompiler/qeltrace.h"

@@ -150,6 +150,14 @@ class RasterLineWriter {
       if (allowed_) return row_.Word(k);
       return k == last_word_ ? constant_ & last_mask_ : constant_;
     }
+    // The first word from k on (or from k down) that is not all burning or all not
+    // burning as given; the caller looks at each word it returns.
+    std::int32_t SkipForward(std::int32_t k, std::int32_t last, bool burning) const {
+      return allowed_ ? row_.SkipForward(k, last, burning) : k;
+    }
+    std::int32_t SkipBackward(std::int32_t k, std::int32_t first, bool burning) const {
+      return allowed_ ? row_.SkipBackward(k, first, burning) : k;
+    }
 
    private:
     RowView row_;
@@ -165,9 +173,9 @@ class RasterLineWriter {
   }
 
   void AppendSwitch(std::int64_t pixels, std::int64_t& pending, bool on) {
-    AppendDistance(text_, static_cast<std::uint64_t>(pixels * settings_.step + pending));
+    AppendDistanceAndLetter(text_, static_cast<std::uint64_t>(pixels * settings_.step + pending),
+                            on ? kLetterLaserOn : kLetterLaserOff);
     pending = 0;
-    text_ += on ? kLetterLaserOn : kLetterLaserOff;
   }
 
   // Pixels left_ up to right_. A switch at pixel p is written as the distance from the
@@ -211,7 +219,8 @@ class RasterLineWriter {
     std::int32_t k = from / 64;
     std::uint64_t word = (line.Word(k) ^ flip) & (~std::uint64_t{0} >> (from % 64));
     while (word == 0) {
-      if (++k > right_ / 64) return right_ + 1;
+      k = line.SkipForward(k + 1, right_ / 64, on);
+      if (k > right_ / 64) return right_ + 1;
       word = line.Word(k) ^ flip;
     }
     return k * 64 + std::countl_zero(word);
@@ -224,7 +233,8 @@ class RasterLineWriter {
     std::int32_t k = from / 64;
     std::uint64_t word = (line.Word(k) ^ flip) & (~std::uint64_t{0} << (63 - from % 64));
     while (word == 0) {
-      if (--k < left_ / 64) return left_ - 1;
+      k = line.SkipBackward(k - 1, left_ / 64, on);
+      if (k < left_ / 64) return left_ - 1;
       word = line.Word(k) ^ flip;
     }
     return k * 64 + 63 - std::countr_zero(word);

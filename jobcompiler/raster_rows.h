@@ -43,6 +43,19 @@ class PictureRow {
     return PartialWord(k);
   }
 
+  // Words from k up to last (or down to first) whose pixels all burn, or all do not:
+  // returns the first word that is not such a whole word.
+  std::int32_t SkipForward(std::int32_t k, std::int32_t last, bool burning) const {
+    const std::uint64_t uniform = burning ? ~invert_ : invert_;
+    while (k <= last && k < full_words_ && Load(k) == uniform) ++k;
+    return k;
+  }
+  std::int32_t SkipBackward(std::int32_t k, std::int32_t first, bool burning) const {
+    const std::uint64_t uniform = burning ? ~invert_ : invert_;
+    while (k >= first && k < full_words_ && Load(k) == uniform) --k;
+    return k;
+  }
+
   // The leftmost and rightmost burnable pixels; -1 when there is none.
   std::int32_t Leftmost() const {
     for (std::int32_t k = 0; k < full_words_; ++k) {
@@ -130,6 +143,17 @@ class WordRow {
   explicit WordRow(const std::vector<std::uint64_t>& words) : words_(words) {}
 
   std::uint64_t Word(std::int32_t k) const { return words_[static_cast<std::size_t>(k)]; }
+
+  std::int32_t SkipForward(std::int32_t k, std::int32_t last, bool burning) const {
+    const std::uint64_t uniform = burning ? ~std::uint64_t{0} : 0;
+    while (k <= last && Word(k) == uniform) ++k;
+    return k;
+  }
+  std::int32_t SkipBackward(std::int32_t k, std::int32_t first, bool burning) const {
+    const std::uint64_t uniform = burning ? ~std::uint64_t{0} : 0;
+    while (k >= first && Word(k) == uniform) --k;
+    return k;
+  }
 
   std::int32_t Leftmost() const {
     for (std::size_t k = 0; k < words_.size(); ++k) {
