@@ -108,13 +108,20 @@ RasterCompileResult CompileLines(const Rows& rows, TJobSettings& job, const Rast
     sink.PostStatus(eskJobFinished, kNoJobCompiled);
     return RasterCompileResult::kInvalidSettings;
   }
-  AppendHeader(*speed_code, writer.FirstRow(), job, text);
-  if (!writer.WriteLines(progress)) {
+  bool written = false;
+  try {
+    AppendHeader(*speed_code, writer.FirstRow(), job, text);
+    written = writer.WriteLines(progress);
+    if (written) text += kJobEnd;
+  } catch (...) {
+    text.resize(kept);  // shrinking never allocates
+    throw;
+  }
+  if (!written) {
     text.resize(kept);
     return RasterCompileResult::kCancelled;
   }
   progress.Complete();
-  text += kJobEnd;
   if (job.HandLocate) SetEndPoint(writer, device.BacklashAmend, job);
   return RasterCompileResult::kCompiled;
 }

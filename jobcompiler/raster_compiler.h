@@ -43,8 +43,8 @@ enum class RasterCompileResult {
 // Compiles a job picture and appends the job to text. The job record is the compile's
 // snapshot: the speed code records gear, slow mode and a replaced speed in it, and a
 // hand-located job its end point. Begins the progress count itself. The picture is
-// consumed. Unless the result is kCompiled, text is left as it was. Throws
-// std::bad_alloc when the turned picture or the job text cannot be held.
+// consumed. Unless the result is kCompiled, text is left as it was; that holds when it
+// throws std::bad_alloc too (the turned picture or the job text could not be held).
 RasterCompileResult CompileRasterBitmap(JobPicture picture, TJobSettings& job,
                                         const RasterDevice& device, CompileProgress& progress,
                                         StatusSink& sink, std::string& text);
