@@ -1,0 +1,229 @@
+// Private to the raster compiler: the two ways it reads the rows of a job. Both hand out
+// a row as a view that gives 64-bit words of burnable pixels, pixel 64k + i in bit
+// 63 - i of word k, with no bit set past the width, and finds the outermost burnable
+// pixels of the row.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "jobcompiler/job_picture.h"
+
+namespace tessaroxa::jobcompiler {
+
+static_assert(std::endian::native == std::endian::little,
+              "the row words are assembled from little-endian loads");
+
+inline std::int32_t WordCount(std::int32_t width) { return (width + 63) / 64; }
+
+// Mask of the pixels of the last word of a row.
+inline std::uint64_t LastWordMask(std::int32_t width) {
+  const int used = width % 64;
+  return used == 0 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (64 - used);
+}
+
+// One row of a job picture. Whole words of pixels are compared as they lie in memory,
+// so blank stretches cost one load and one compare per 64 pixels.
+class PictureRow {
+ public:
+  PictureRow(const std::uint8_t* bytes, std::size_t stride, std::int32_t width,
+             std::uint64_t invert)
+      : bytes_(bytes),
+        stride_(stride),
+        invert_(invert),
+        full_words_(width / 64),
+        words_(WordCount(width)),
+        last_mask_(LastWordMask(width)) {}
+
+  std::uint64_t Word(std::int32_t k) const {
+    if (k < full_words_) return __builtin_bswap64(Load(k) ^ invert_);
+    return PartialWord(k);
+  }
+
+  // Words from k up to last (or down to first) whose pixels all burn, or all do not:
+  // returns the first word that is not such a whole word.
+  std::int32_t SkipForward(std::int32_t k, std::int32_t last, bool burning) const {
+    const std::uint64_t uniform = burning ? ~invert_ : invert_;
+    while (k <= last && k < full_words_ && Load(k) == uniform) ++k;
+    return k;
+  }
+  std::int32_t SkipBackward(std::int32_t k, std::int32_t first, bool burning) const {
+    const std::uint64_t uniform = burning ? ~invert_ : invert_;
+    while (k >= first && k < full_words_ && Load(k) == uniform) --k;
+    return k;
+  }
+
+  // The leftmost and rightmost burnable pixels; -1 when there is none.
+  std::int32_t Leftmost() const {
+    for (std::int32_t k = 0; k < full_words_; ++k) {
+      if (const std::uint64_t raw = Load(k) ^ invert_) {
+        return k * 64 + std::countl_zero(__builtin_bswap64(raw));
+      }
+    }
+    for (std::int32_t k = full_words_; k < words_; ++k) {
+      if (const std::uint64_t word = PartialWord(k)) return k * 64 + std::countl_zero(word);
+    }
+    return -1;
+  }
+
+  std::int32_t Rightmost() const {
+    for (std::int32_t k = words_ - 1; k >= full_words_; --k) {
+      if (const std::uint64_t word = PartialWord(k)) return k * 64 + 63 - std::countr_zero(word);
+    }
+    for (std::int32_t k = full_words_ - 1; k >= 0; --k) {
+      if (const std::uint64_t raw = Load(k) ^ invert_) {
+        return k * 64 + 63 - std::countr_zero(__builtin_bswap64(raw));
+      }
+    }
+    return -1;
+  }
+
+ private:
+  std::uint64_t Load(std::int32_t k) const {
+    std::uint64_t raw;
+    std::memcpy(&raw, bytes_ + static_cast<std::size_t>(k) * 8, 8);
+    return raw;
+  }
+
+  // The last word of a row: it may end 4 bytes in (rows are padded to 4 bytes only) and
+  // its bits past the width are padding.
+  std::uint64_t PartialWord(std::int32_t k) const {
+    std::uint64_t raw;
+    if (static_cast<std::size_t>(k) * 8 + 8 <= stride_) {
+      raw = __builtin_bswap64(Load(k));
+    } else {
+      std::uint32_t half;
+      std::memcpy(&half, bytes_ + static_cast<std::size_t>(k) * 8, 4);
+      raw = std::uint64_t{__builtin_bswap32(half)} << 32;
+    }
+    return (raw ^ invert_) & last_mask_;
+  }
+
+  const std::uint8_t* bytes_;
+  std::size_t stride_;
+  std::uint64_t invert_;
+  std::int32_t full_words_;
+  std::int32_t words_;
+  std::uint64_t last_mask_;
+};
+
+// Rows of a job picture (bottom row first in memory, 0 black). Burnable pixels are the
+// black ones with grave set and the white ones otherwise.
+class PictureRows {
+ public:
+  PictureRows(const JobPicture& picture, bool grave)
+      : width_(picture.Width),
+        height_(picture.Height),
+        stride_(RowStride(picture.Width)),
+        bits_(picture.Bits.data()),
+        invert_(grave ? ~std::uint64_t{0} : 0) {}
+
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+
+  PictureRow Row(std::int32_t row) const {
+    return {bits_ + static_cast<std::size_t>(height_ - 1 - row) * stride_, stride_, width_,
+            invert_};
+  }
+
+ private:
+  std::int32_t width_;
+  std::int32_t height_;
+  std::size_t stride_;
+  const std::uint8_t* bits_;
+  std::uint64_t invert_;
+};
+
+// A row held as words of burnable pixels.
+class WordRow {
+ public:
+  explicit WordRow(const std::vector<std::uint64_t>& words) : words_(words) {}
+
+  std::uint64_t Word(std::int32_t k) const { return words_[static_cast<std::size_t>(k)]; }
+
+  std::int32_t SkipForward(std::int32_t k, std::int32_t last, bool burning) const {
+    const std::uint64_t uniform = burning ? ~std::uint64_t{0} : 0;
+    while (k <= last && Word(k) == uniform) ++k;
+    return k;
+  }
+  std::int32_t SkipBackward(std::int32_t k, std::int32_t first, bool burning) const {
+    const std::uint64_t uniform = burning ? ~std::uint64_t{0} : 0;
+    while (k >= first && Word(k) == uniform) --k;
+    return k;
+  }
+
+  std::int32_t Leftmost() const {
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+      if (words_[k]) return static_cast<std::int32_t>(k * 64) + std::countl_zero(words_[k]);
+    }
+    return -1;
+  }
+
+  std::int32_t Rightmost() const {
+    for (std::size_t k = words_.size(); k-- > 0;) {
+      if (words_[k]) return static_cast<std::int32_t>(k * 64) + 63 - std::countr_zero(words_[k]);
+    }
+    return -1;
+  }
+
+ private:
+  const std::vector<std::uint64_t>& words_;
+};
+
+// Rows given as the x positions of their black pixels, each row built white and its
+// pixels made black when it is read. At most two rows are held at a time: the scans
+// walk down the rows and the line writer reads the row it stands on. A row view stays
+// valid until two other rows have been read.
+class ListedRows {
+ public:
+  ListedRows(std::int32_t width, const std::vector<std::vector<std::int32_t>>& rows, bool grave)
+      : width_(width), rows_(rows), grave_(grave) {}
+
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return static_cast<std::int32_t>(rows_.size()); }
+
+  WordRow Row(std::int32_t row) const { return WordRow(Built(row)); }
+
+ private:
+  struct Slot {
+    std::int32_t row = -1;
+    std::vector<std::uint64_t> words;
+  };
+
+  const std::vector<std::uint64_t>& Built(std::int32_t row) const {
+    for (const Slot& slot : slots_) {
+      if (slot.row == row) return slot.words;
+    }
+    Slot& slot = slots_[next_slot_];
+    next_slot_ ^= 1;
+    Build(row, slot);
+    return slot.words;
+  }
+
+  void Build(std::int32_t row, Slot& slot) const {
+    const std::int32_t count = WordCount(width_);
+    slot.row = row;
+    slot.words.assign(static_cast<std::size_t>(count), grave_ ? 0 : ~std::uint64_t{0});
+    if (!grave_) slot.words.back() &= LastWordMask(width_);
+    for (const std::int32_t x : rows_[static_cast<std::size_t>(row)]) {
+      if (x < 0 || x >= width_) continue;  // outside the drawing: nothing to burn there
+      const std::uint64_t bit = std::uint64_t{1} << (63 - x % 64);
+      if (grave_) {
+        slot.words[static_cast<std::size_t>(x / 64)] |= bit;
+      } else {
+        slot.words[static_cast<std::size_t>(x / 64)] &= ~bit;
+      }
+    }
+  }
+
+  std::int32_t width_;
+  const std::vector<std::vector<std::int32_t>>& rows_;
+  bool grave_;
+  mutable std::array<Slot, 2> slots_;
+  mutable int next_slot_ = 0;
+};
+
+}  // namespace tessaroxa::jobcompiler
