@@ -25,12 +25,10 @@ if(rc)
 endif()
 # The name pointer table lists one "[   n] Name" line per named export.
 string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[ 0-9]+\\][^\n]*\n)*)" _ "${dump}")
-string(REGEX MATCHALL "\\][ \t]*[^ \t\n]+" entries "${CMAKE_MATCH_1}")
-set(actual)
-foreach(entry IN LISTS entries)
-  string(REGEX REPLACE "^\\][ \t]*" "" entry "${entry}")
-  list(APPEND actual ${entry})
-endforeach()
+# Each line becomes "Name;": a list element holding "]" would stop CMake from
+# splitting the list at the semicolons after it.
+string(REGEX REPLACE "[^\n]*\\][ \t]*([^ \t\n]+)[^\n]*\n" "\\1;" actual "${CMAKE_MATCH_1}")
+list(REMOVE_ITEM actual "")
 
 list(SORT expected)
 list(SORT actual)
