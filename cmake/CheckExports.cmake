@@ -28,7 +28,7 @@ string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([ \t]+\\[[ 0-9]+\\
 # Each line becomes "Name;": a list element holding "]" would stop CMake from
 # splitting the list at the semicolons after it.
 string(REGEX REPLACE "[^\n]*\\][ \t]*([^ \t\n]+)[^\n]*\n" "\\1;" actual "${CMAKE_MATCH_1}")
-list(REMOVE_ITEM actual "")
+string(REGEX REPLACE ";$" "" actual "${actual}")
 
 list(SORT expected)
 list(SORT actual)
