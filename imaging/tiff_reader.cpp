@@ -78,8 +78,8 @@ bool DecodeStrips(const ByteReader& file, const TiffDirectory& d, Pixmap& pictur
   const std::uint32_t rows_per_strip =
       d.rows_per_strip == 0 || d.rows_per_strip > d.height ? d.height : d.rows_per_strip;
   const std::uint64_t strips_needed = (std::uint64_t{d.height} + rows_per_strip - 1) / rows_per_strip;
-  const std::size_t strip_count =
-      std::min<std::size_t>({d.strip_offsets.size(), d.strip_byte_counts.size(), strips_needed});
+  const std::size_t strip_count = static_cast<std::size_t>(std::min<std::uint64_t>(
+      {d.strip_offsets.size(), d.strip_byte_counts.size(), strips_needed}));
   if (d.strip_offsets.empty() || d.strip_byte_counts.empty()) return false;
   const std::size_t pixel_bytes = d.bits_per_pixel() / 8;
   const std::size_t step = pixel_bytes == 0 ? 1 : pixel_bytes;
