@@ -37,7 +37,8 @@ bool IsCompressionFor(std::uint32_t compression, std::uint16_t bits, std::int32_
 bool ParseBmp(std::span<const std::uint8_t> bytes, BmpLayout& layout) {
   layout = BmpLayout{};
   const ByteReader file(bytes);
-  if (!file.Fits(0, kFileHeaderBytes + 12) || *file.U8(0) != 'B' || *file.U8(1) != 'M') return false;
+  if (!file.Fits(0, kFileHeaderBytes + 12) || *file.U8(0) != 'B' || *file.U8(1) != 'M')
+    return false;
   const std::uint32_t bits_at = *file.U32(10);
   const std::uint32_t info_size = *file.U32(kFileHeaderBytes);
   if (!IsKnownInfoSize(info_size) || !file.Fits(kFileHeaderBytes, info_size)) return false;
@@ -62,18 +63,21 @@ bool ParseBmp(std::span<const std::uint8_t> bytes, BmpLayout& layout) {
       // The masks follow a 40-byte header and are part of the larger ones.
       const std::size_t masks_at = info + 40;
       if (!file.Fits(masks_at, 12)) return false;
-      for (int i = 0; i < 3; ++i) layout.masks[i] = *file.U32(masks_at + 4 * static_cast<std::size_t>(i));
+      for (int i = 0; i < 3; ++i)
+        layout.masks[i] = *file.U32(masks_at + 4 * static_cast<std::size_t>(i));
       if (info_size == 40) after_header += 12;
     }
   }
   const std::uint16_t bits = layout.bit_count;
-  if (planes != 1 || layout.width <= 0 || layout.height == 0 || layout.height == INT32_MIN) return false;
+  if (planes != 1 || layout.width <= 0 || layout.height == 0 || layout.height == INT32_MIN)
+    return false;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
   if (!IsCompressionFor(layout.compression, bits, layout.height)) return false;
 
   const std::uint32_t max_colours = bits <= 8 ? 1u << bits : 0;
   if (bits <= 8) {
-    layout.colour_count = colours_used == 0 || colours_used > max_colours ? max_colours : colours_used;
+    layout.colour_count =
+        colours_used == 0 || colours_used > max_colours ? max_colours : colours_used;
   }
   layout.colour_table_offset = after_header;
   const std::size_t entry_size = layout.core_header ? 3 : 4;
@@ -84,7 +88,8 @@ bool ParseBmp(std::span<const std::uint8_t> bytes, BmpLayout& layout) {
   const std::uint64_t stride = (std::uint64_t{packed} + 3) / 4 * 4;
   if (packed == 0 || stride > kMaxPixmapBytes / rows) return false;
 
-  layout.bits_offset = bits_at != 0 ? bits_at : after_header + std::size_t{layout.colour_count} * entry_size;
+  layout.bits_offset =
+      bits_at != 0 ? bits_at : after_header + std::size_t{layout.colour_count} * entry_size;
   if (layout.bits_offset > bytes.size()) return false;
   if (layout.compression == kRle8 || layout.compression == kRle4) {
     layout.bits_size = bytes.size() - layout.bits_offset;

@@ -58,8 +58,8 @@ HBITMAP LoadBmp(std::span<const std::uint8_t> file) {
   // GDI expands the runs into the section; the runs cannot write past its rows.
   info.header.biSizeImage = static_cast<DWORD>(layout.bits_size);
   HDC dc = CreateCompatibleDC(nullptr);
-  const int lines = dc != nullptr ? SetDIBits(dc, bitmap, 0, static_cast<UINT>(layout.height), source, info.get(),
-                                              DIB_RGB_COLORS)
+  const int lines = dc != nullptr ? SetDIBits(dc, bitmap, 0, static_cast<UINT>(layout.height),
+                                              source, info.get(), DIB_RGB_COLORS)
                                   : 0;
   if (dc != nullptr) DeleteDC(dc);
   if (lines == 0) {

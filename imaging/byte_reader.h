@@ -33,7 +33,8 @@ class ByteReader {
            static_cast<std::uint32_t>(bytes_[offset + 3]) << 24;
   }
   // The sub-span [offset, offset + count), or nullopt when it leaves the bytes.
-  std::optional<std::span<const std::uint8_t>> Span(std::uint64_t offset, std::uint64_t count) const {
+  std::optional<std::span<const std::uint8_t>> Span(std::uint64_t offset,
+                                                    std::uint64_t count) const {
     if (!Fits(offset, count)) return std::nullopt;
     return bytes_.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(count));
   }

@@ -15,7 +15,8 @@ struct DibInfo {
   BITMAPINFO* get() { return reinterpret_cast<BITMAPINFO*>(this); }
 };
 
-void FillHeader(DibInfo& info, int width, int height, int bits_per_pixel, const std::vector<Rgb>& palette) {
+void FillHeader(DibInfo& info, int width, int height, int bits_per_pixel,
+                const std::vector<Rgb>& palette) {
   info.header.biSize = sizeof(BITMAPINFOHEADER);
   info.header.biWidth = width;
   info.header.biHeight = height;
@@ -23,7 +24,8 @@ void FillHeader(DibInfo& info, int width, int height, int bits_per_pixel, const 
   info.header.biBitCount = static_cast<WORD>(bits_per_pixel);
   info.header.biCompression = BI_RGB;
   if (bits_per_pixel <= 8) {
-    const std::size_t count = std::min<std::size_t>(palette.size(), std::size_t{1} << bits_per_pixel);
+    const std::size_t count =
+        std::min<std::size_t>(palette.size(), std::size_t{1} << bits_per_pixel);
     info.header.biClrUsed = static_cast<DWORD>(count);
     for (std::size_t i = 0; i < count; ++i) {
       info.colours[i] = {palette[i].b, palette[i].g, palette[i].r, 0};
@@ -33,11 +35,13 @@ void FillHeader(DibInfo& info, int width, int height, int bits_per_pixel, const 
 
 }  // namespace
 
-HBITMAP CreateDibSection(int width, int height, int bits_per_pixel, const std::vector<Rgb>& palette, void** bits) {
+HBITMAP CreateDibSection(int width, int height, int bits_per_pixel, const std::vector<Rgb>& palette,
+                         void** bits) {
   if (width <= 0 || height <= 0) return nullptr;
   Pixmap size_check;
   if (!AllocatePixmap(size_check, 1, 1, bits_per_pixel)) return nullptr;
-  const std::size_t stride = (PackedRowBytes(static_cast<std::uint64_t>(width), bits_per_pixel) + 3) / 4 * 4;
+  const std::size_t stride =
+      (PackedRowBytes(static_cast<std::uint64_t>(width), bits_per_pixel) + 3) / 4 * 4;
   if (stride == 0 || stride > kMaxPixmapBytes / static_cast<std::size_t>(height)) return nullptr;
   DibInfo info;
   FillHeader(info, width, height, bits_per_pixel, palette);
@@ -54,14 +58,15 @@ HBITMAP CreateDibSection(int width, int height, int bits_per_pixel, const std::v
 
 HBITMAP PixmapToBitmap(const Pixmap& picture) {
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDibSection(picture.width, picture.height, picture.bits_per_pixel, picture.palette, &bits);
+  HBITMAP bitmap = CreateDibSection(picture.width, picture.height, picture.bits_per_pixel,
+                                    picture.palette, &bits);
   if (bitmap == nullptr) return nullptr;
   GdiFlush();
   auto* rows = static_cast<std::uint8_t*>(bits);
   for (int y = 0; y < picture.height; ++y) {
     // DIB sections run bottom-up; Pixmap rows top-down, with the same stride.
-    std::memcpy(rows + picture.stride * static_cast<std::size_t>(picture.height - 1 - y), picture.Row(y),
-                picture.stride);
+    std::memcpy(rows + picture.stride * static_cast<std::size_t>(picture.height - 1 - y),
+                picture.Row(y), picture.stride);
   }
   return bitmap;
 }
@@ -83,8 +88,8 @@ bool BitmapToPixmap(HBITMAP bitmap, Pixmap& picture) {
   FillHeader(info, picture.width, -picture.height, bits, {});
   HDC dc = CreateCompatibleDC(nullptr);
   if (dc == nullptr) return false;
-  const int lines = GetDIBits(dc, bitmap, 0, static_cast<UINT>(picture.height), picture.pixels.data(), info.get(),
-                              DIB_RGB_COLORS);
+  const int lines = GetDIBits(dc, bitmap, 0, static_cast<UINT>(picture.height),
+                              picture.pixels.data(), info.get(), DIB_RGB_COLORS);
   DeleteDC(dc);
   if (lines != picture.height) {
     picture = Pixmap{};
@@ -93,7 +98,8 @@ bool BitmapToPixmap(HBITMAP bitmap, Pixmap& picture) {
   if (bits <= 8) {
     const std::size_t count = std::size_t{1} << bits;
     for (std::size_t i = 0; i < count; ++i) {
-      picture.palette.push_back({info.colours[i].rgbRed, info.colours[i].rgbGreen, info.colours[i].rgbBlue});
+      picture.palette.push_back(
+          {info.colours[i].rgbRed, info.colours[i].rgbGreen, info.colours[i].rgbBlue});
     }
   }
   return true;

@@ -19,7 +19,8 @@ struct ReadSource {
 int ReadFromSpan(GifFileType* gif, GifByteType* out, int count) {
   auto* source = static_cast<ReadSource*>(gif->UserData);
   if (count < 0) return 0;
-  const std::size_t moved = std::min(static_cast<std::size_t>(count), source->bytes.size() - source->position);
+  const std::size_t moved =
+      std::min(static_cast<std::size_t>(count), source->bytes.size() - source->position);
   std::memcpy(out, source->bytes.data() + source->position, moved);
   source->position += moved;
   return static_cast<int>(moved);
@@ -46,7 +47,8 @@ bool FindFirstImage(GifFileType* gif, int& transparent) {
     if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return false;
     if (code == GRAPHICS_EXT_FUNC_CODE && block != nullptr && block[0] >= 4) {
       GraphicsControlBlock control;
-      if (DGifExtensionToGCB(block[0], block + 1, &control) != GIF_ERROR) transparent = control.TransparentColor;
+      if (DGifExtensionToGCB(block[0], block + 1, &control) != GIF_ERROR)
+        transparent = control.TransparentColor;
     }
     while (block != nullptr) {
       if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return false;
@@ -74,7 +76,8 @@ bool DecodeGif(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t
 
   const int background = gif->SBackGroundColor < colours->ColorCount ? gif->SBackGroundColor : 0;
   Pixmap out;
-  if (!AllocatePixmap(out, static_cast<std::uint64_t>(screen_width), static_cast<std::uint64_t>(screen_height), 8,
+  if (!AllocatePixmap(out, static_cast<std::uint64_t>(screen_width),
+                      static_cast<std::uint64_t>(screen_height), 8,
                       static_cast<std::uint8_t>(background), max_pixel_bytes)) {
     return false;
   }

@@ -12,18 +12,21 @@ struct ExtensionRule {
 };
 
 constexpr ExtensionRule kExtensionRules[] = {
-    {L".bmp", kBmpImage},       {L".dib", kBmpImage},       {L".tif", kTiffImage},
-    {L".tiff", kTiffImage},     {L".gif", kGifImage},       {L".png", kPngImage},
-    {L".emf", kMetafileImage},  {L".wmf", kMetafileImage},  {L".jpg", kJpegImage},
-    {L".jpeg", kJpegImage},     {L".pcx", kPcxImage},       {L".yzi", kZipBitmapImage},
+    {L".bmp", kBmpImage},        {L".dib", kBmpImage},        {L".tif", kTiffImage},
+    {L".tiff", kTiffImage},      {L".gif", kGifImage},        {L".png", kPngImage},
+    {L".emf", kMetafileImage},   {L".wmf", kMetafileImage},   {L".jpg", kJpegImage},
+    {L".jpeg", kJpegImage},      {L".pcx", kPcxImage},        {L".yzi", kZipBitmapImage},
     {L".yzl", kSealFilePreview}, {L".dyz", kDocumentPreview},
 };
 
-wchar_t AsciiLower(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
+wchar_t AsciiLower(wchar_t c) {
+  return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
 
 bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b) {
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return AsciiLower(x) == AsciiLower(y); });
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](wchar_t x, wchar_t y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 bool Starts(std::span<const std::uint8_t> b, std::initializer_list<std::uint8_t> prefix) {
@@ -34,7 +37,8 @@ bool Starts(std::span<const std::uint8_t> b, std::initializer_list<std::uint8_t>
 
 std::wstring_view FileExtension(std::wstring_view path) {
   const std::size_t name_start = path.find_last_of(L"\\/:");
-  const std::wstring_view name = name_start == std::wstring_view::npos ? path : path.substr(name_start + 1);
+  const std::wstring_view name =
+      name_start == std::wstring_view::npos ? path : path.substr(name_start + 1);
   const std::size_t dot = name.rfind(L'.');
   return dot == std::wstring_view::npos ? std::wstring_view{} : name.substr(dot);
 }

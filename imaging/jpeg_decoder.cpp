@@ -22,8 +22,9 @@ void SilentMessage(j_common_ptr) {}
 
 // Everything between setjmp and the reads; no C++ object with a destructor lives in
 // the frames libjpeg may jump over.
-bool DecodeWithLibjpeg(jpeg_decompress_struct& info, ErrorManager& errors, std::span<const std::uint8_t> bytes,
-                       Pixmap& picture, std::size_t max_pixel_bytes) {
+bool DecodeWithLibjpeg(jpeg_decompress_struct& info, ErrorManager& errors,
+                       std::span<const std::uint8_t> bytes, Pixmap& picture,
+                       std::size_t max_pixel_bytes) {
   if (setjmp(errors.jump)) return false;
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
@@ -31,7 +32,8 @@ bool DecodeWithLibjpeg(jpeg_decompress_struct& info, ErrorManager& errors, std::
   const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
   if (!grey && info.num_components != 3) return false;  // CMYK and other spaces are not converted
   info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
-  if (!AllocatePixmap(picture, info.image_width, info.image_height, grey ? 8 : 24, 0, max_pixel_bytes)) {
+  if (!AllocatePixmap(picture, info.image_width, info.image_height, grey ? 8 : 24, 0,
+                      max_pixel_bytes)) {
     return false;
   }
   jpeg_start_decompress(&info);

@@ -38,8 +38,8 @@ extern "C" HBITMAP WINAPI ImageLoadFromStream(ByteStream* stream) {
 extern "C" HBITMAP WINAPI ImageLoadFromBuffer(const void* buffer, int count) {
   return Guarded([&]() -> HBITMAP {
     if (buffer == nullptr || count <= 0) return nullptr;
-    tessaroxa::imaging::MemoryStream stream(
-        std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(buffer), static_cast<std::size_t>(count)));
+    tessaroxa::imaging::MemoryStream stream(std::span<const std::uint8_t>(
+        static_cast<const std::uint8_t*>(buffer), static_cast<std::size_t>(count)));
     return tessaroxa::imaging::LoadPictureStream(stream);
   });
 }

@@ -55,7 +55,8 @@ HBITMAP LoadEnhanced(std::span<const std::uint8_t> file) {
   if (GetEnhMetaFileHeader(metafile.handle, sizeof(header), &header) == 0) return nullptr;
   const double mm_width = static_cast<double>(header.rclFrame.right) - header.rclFrame.left;
   const double mm_height = static_cast<double>(header.rclFrame.bottom) - header.rclFrame.top;
-  return Play(metafile.handle, SideInPixels(kEnhancedInch, mm_width), SideInPixels(kEnhancedInch, mm_height));
+  return Play(metafile.handle, SideInPixels(kEnhancedInch, mm_width),
+              SideInPixels(kEnhancedInch, mm_height));
 }
 
 HBITMAP LoadPlaceable(std::span<const std::uint8_t> file) {
@@ -70,7 +71,8 @@ HBITMAP LoadPlaceable(std::span<const std::uint8_t> file) {
   // The picture's size in hundredths of a millimetre, as whole numbers.
   const double mm_width = std::trunc((right - left) * 2540.0 / inch);
   const double mm_height = std::trunc((bottom - top) * 2540.0 / inch);
-  METAFILEPICT picture{MM_ANISOTROPIC, static_cast<LONG>(mm_width), static_cast<LONG>(mm_height), nullptr};
+  METAFILEPICT picture{MM_ANISOTROPIC, static_cast<LONG>(mm_width), static_cast<LONG>(mm_height),
+                       nullptr};
   EnhMetafile metafile;
   metafile.handle = SetWinMetaFileBits(static_cast<UINT>(file.size() - kPlaceableHeaderBytes),
                                        file.data() + kPlaceableHeaderBytes, nullptr, &picture);

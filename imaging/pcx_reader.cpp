@@ -142,11 +142,16 @@ bool ReadPcx(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t m
   if (!header) return false;
   const PcxHeader& h = *header;
   int depth = 0;
-  if (h.bits_per_pixel == 1 && h.planes == 1) depth = 1;
-  else if (h.bits_per_pixel == 1 && h.planes == 4) depth = 4;
-  else if (h.bits_per_pixel == 8 && h.planes == 1) depth = 8;
-  else if (h.bits_per_pixel == 8 && h.planes == 3) depth = 24;
-  else return false;
+  if (h.bits_per_pixel == 1 && h.planes == 1)
+    depth = 1;
+  else if (h.bits_per_pixel == 1 && h.planes == 4)
+    depth = 4;
+  else if (h.bits_per_pixel == 8 && h.planes == 1)
+    depth = 8;
+  else if (h.bits_per_pixel == 8 && h.planes == 3)
+    depth = 24;
+  else
+    return false;
   // Each plane's line must hold the picture's width.
   if (h.bytes_per_line < PackedRowBytes(h.width, h.bits_per_pixel)) return false;
   const std::size_t line_bytes = std::size_t{h.bytes_per_line} * h.planes;
@@ -165,7 +170,8 @@ bool ReadPcx(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t m
     decoded.palette = {{0, 0, 0}, {255, 255, 255}};
   } else if (depth == 4) {
     for (const Rgb& c : HeaderPalette(file, h)) {
-      decoded.palette.push_back({static_cast<std::uint8_t>(c.r * 4 + 3), static_cast<std::uint8_t>(c.g * 4 + 3),
+      decoded.palette.push_back({static_cast<std::uint8_t>(c.r * 4 + 3),
+                                 static_cast<std::uint8_t>(c.g * 4 + 3),
                                  static_cast<std::uint8_t>(c.b * 4 + 3)});
     }
   } else if (depth == 8) {

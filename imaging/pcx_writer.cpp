@@ -30,7 +30,8 @@ void AppendPaletteEntries(const WorkingPalette& palette, std::size_t count, Byte
   }
 }
 
-void AppendHeader(const Pixmap& picture, std::uint16_t dpi, const WorkingPalette& palette, Bytes& out) {
+void AppendHeader(const Pixmap& picture, std::uint16_t dpi, const WorkingPalette& palette,
+                  Bytes& out) {
   out.push_back(kManufacturer);
   out.push_back(5);  // version
   out.push_back(1);  // run-length encoding
@@ -76,7 +77,8 @@ bool WritePcx(const Pixmap& picture, std::uint16_t dpi, std::vector<std::uint8_t
   for (int y = 0; y < picture.height; ++y) {
     const std::uint8_t* row = picture.Row(y);
     for (int channel = 2; channel >= 0; --channel) {  // red, green, blue planes
-      for (std::size_t x = 0; x < width; ++x) plane[x] = row[3 * x + static_cast<std::size_t>(channel)];
+      for (std::size_t x = 0; x < width; ++x)
+        plane[x] = row[3 * x + static_cast<std::size_t>(channel)];
       AppendPcxRuns(plane, file);
     }
   }

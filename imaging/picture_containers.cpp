@@ -9,7 +9,8 @@ namespace tessaroxa::imaging {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 0x50, 0x4E, 0x47,
+                                                       0x0D, 0x0A, 0x1A, 0x0A};
 constexpr std::array<std::uint8_t, 4> kZipBitmapMagic = {0xE6, 0x59, 0x5A, 0x49};
 constexpr std::int64_t kSealFilePresenceAt = 208;
 constexpr std::int64_t kDocumentPreviewOffsetAt = 12;

@@ -25,13 +25,15 @@ bool WriteFromStart(ByteStream& stream, const std::vector<std::uint8_t>& file) {
 bool SaveBitmapAsTiff(HBITMAP bitmap, ByteStream& stream, std::uint32_t dpi, bool compress) {
   Pixmap picture;
   std::vector<std::uint8_t> file;
-  return BitmapAsRgb24(bitmap, picture) && WriteTiff(picture, dpi, compress, file) && WriteFromStart(stream, file);
+  return BitmapAsRgb24(bitmap, picture) && WriteTiff(picture, dpi, compress, file) &&
+         WriteFromStart(stream, file);
 }
 
 bool SaveBitmapAsPcx(HBITMAP bitmap, ByteStream& stream, std::uint16_t dpi) {
   Pixmap picture;
   std::vector<std::uint8_t> file;
-  return BitmapAsRgb24(bitmap, picture) && WritePcx(picture, dpi, file) && WriteFromStart(stream, file);
+  return BitmapAsRgb24(bitmap, picture) && WritePcx(picture, dpi, file) &&
+         WriteFromStart(stream, file);
 }
 
 }  // namespace tessaroxa::imaging

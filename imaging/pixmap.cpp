@@ -30,7 +30,8 @@ bool AllocatePixmap(Pixmap& pixmap, std::uint64_t width, std::uint64_t height, i
                     std::uint8_t fill, std::size_t max_bytes) {
   pixmap = Pixmap{};
   if (!IsSupportedDepth(bits_per_pixel) || width == 0 || height == 0) return false;
-  if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max()) return false;
+  if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
+    return false;
   const std::size_t packed = PackedRowBytes(width, bits_per_pixel);
   if (packed == 0) return false;
   const std::uint64_t stride = (static_cast<std::uint64_t>(packed) + 3) / 4 * 4;

@@ -46,7 +46,8 @@ void PngPalette(png_structp png, png_infop info, Pixmap& picture) {
   if (png_get_PLTE(png, info, &colours, &count) == 0) count = 0;
   picture.palette.assign(std::size_t{1} << std::min(picture.bits_per_pixel, 8), Rgb{});
   for (int i = 0; i < count && static_cast<std::size_t>(i) < picture.palette.size(); ++i) {
-    picture.palette[static_cast<std::size_t>(i)] = {colours[i].red, colours[i].green, colours[i].blue};
+    picture.palette[static_cast<std::size_t>(i)] = {colours[i].red, colours[i].green,
+                                                    colours[i].blue};
   }
 }
 
@@ -83,10 +84,14 @@ bool DecodeWithLibpng(png_structp png, png_infop info, Pixmap& picture, std::siz
   const bool is_palette = colour_type == PNG_COLOR_TYPE_PALETTE;
 
   int bits = 24;
-  if (has_alpha) bits = 32;
-  else if (depth == 1) bits = 1;
-  else if (depth == 2 || depth == 4) bits = 4;
-  else if (is_palette) bits = 8;
+  if (has_alpha)
+    bits = 32;
+  else if (depth == 1)
+    bits = 1;
+  else if (depth == 2 || depth == 4)
+    bits = 4;
+  else if (is_palette)
+    bits = 8;
   if (!AllocatePixmap(picture, width, height, bits, 0, max_pixel_bytes)) return false;
 
   if (bits >= 24) {
@@ -96,8 +101,10 @@ bool DecodeWithLibpng(png_structp png, png_infop info, Pixmap& picture, std::siz
     if (is_palette) png_set_palette_to_rgb(png);
   }
   if (bits == 8 || bits == 4 || bits == 1) {
-    if (is_palette) PngPalette(png, info, picture);
-    else GreyPalette(picture, 1 << depth);
+    if (is_palette)
+      PngPalette(png, info, picture);
+    else
+      GreyPalette(picture, 1 << depth);
   }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
@@ -121,11 +128,13 @@ bool EncodeWithLibpng(png_structp png, png_infop info, const Pixmap& picture,
   if (setjmp(png_jmpbuf(png))) return false;
   const bool indexed = picture.bits_per_pixel <= 8;
   png_set_compression_level(png, 9);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
-               indexed ? picture.bits_per_pixel : 8, indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), indexed ? picture.bits_per_pixel : 8,
+               indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (indexed) {
-    const std::size_t count = std::min<std::size_t>(picture.palette.size(), std::size_t{1} << picture.bits_per_pixel);
+    const std::size_t count =
+        std::min<std::size_t>(picture.palette.size(), std::size_t{1} << picture.bits_per_pixel);
     std::size_t last_transparent = 0;
     for (std::size_t i = 0; i < count; ++i) {
       const Rgb& c = picture.palette[i];
@@ -136,7 +145,8 @@ bool EncodeWithLibpng(png_structp png, png_infop info, const Pixmap& picture,
     }
     if (colours.empty()) colours.push_back({0, 0, 0});
     png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
-    if (last_transparent > 0) png_set_tRNS(png, info, alphas.data(), static_cast<int>(last_transparent), nullptr);
+    if (last_transparent > 0)
+      png_set_tRNS(png, info, alphas.data(), static_cast<int>(last_transparent), nullptr);
   } else {
     png_color_16 white{};
     white.red = white.green = white.blue = 255;
@@ -157,7 +167,8 @@ bool EncodeWithLibpng(png_structp png, png_infop info, const Pixmap& picture,
 bool DecodePng(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t max_pixel_bytes) {
   picture = Pixmap{};
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
@@ -176,10 +187,12 @@ bool DecodePng(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t
 bool EncodePng(const Pixmap& picture, std::vector<std::uint8_t>& out) {
   out.clear();
   const int bits = picture.bits_per_pixel;
-  if (picture.width <= 0 || picture.height <= 0 || (bits != 1 && bits != 4 && bits != 8 && bits != 24)) {
+  if (picture.width <= 0 || picture.height <= 0 ||
+      (bits != 1 && bits != 4 && bits != 8 && bits != 24)) {
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {

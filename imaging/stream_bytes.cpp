@@ -19,9 +19,9 @@ std::optional<std::uint32_t> ReadU32Le(ByteStream& stream) {
 }
 
 bool WriteU32Le(ByteStream& stream, std::uint32_t value) {
-  const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                             static_cast<std::uint8_t>(value >> 16),
-                             static_cast<std::uint8_t>(value >> 24)};
+  const std::uint8_t b[4] = {
+      static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+      static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
   return stream.Write(b, 4) == 4;
 }
 

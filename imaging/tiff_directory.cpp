@@ -31,13 +31,13 @@ enum Tag : std::uint16_t {
 
 std::uint32_t TypeSize(std::uint16_t type) {
   switch (type) {
-    case 1:   // BYTE
-    case 2:   // ASCII
-    case 6:   // SBYTE
-    case 7:   // UNDEFINED
+    case 1:  // BYTE
+    case 2:  // ASCII
+    case 6:  // SBYTE
+    case 7:  // UNDEFINED
       return 1;
-    case 3:   // SHORT
-    case 8:   // SSHORT
+    case 3:  // SHORT
+    case 8:  // SSHORT
       return 2;
     case 4:   // LONG
     case 9:   // SLONG
@@ -101,7 +101,8 @@ bool ReadTiffDirectory(std::span<const std::uint8_t> bytes, TiffDirectory& direc
   directory.next_directory = *file.U32(first_entry + kEntrySize * *entry_count);
 
   // Every strip needs at least one byte of the file, which bounds the strip count.
-  const auto max_strips = static_cast<std::uint32_t>(bytes.size() < 0xFFFFFFFFu ? bytes.size() : 0xFFFFFFFFu);
+  const auto max_strips =
+      static_cast<std::uint32_t>(bytes.size() < 0xFFFFFFFFu ? bytes.size() : 0xFFFFFFFFu);
   for (std::uint32_t i = 0; i < *entry_count; ++i) {
     const std::uint64_t at = first_entry + kEntrySize * i;
     const Entry entry{*file.U16(at), *file.U16(at + 2), *file.U32(at + 4), at + 8};

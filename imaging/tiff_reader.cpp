@@ -65,11 +65,13 @@ std::uint8_t WhiteByte(const TiffDirectory& d) {
 }
 
 void UndoHorizontalDifferencing(std::uint8_t* row, std::size_t row_bytes, std::size_t step) {
-  for (std::size_t i = step; i < row_bytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + row[i - step]);
+  for (std::size_t i = step; i < row_bytes; ++i)
+    row[i] = static_cast<std::uint8_t>(row[i] + row[i - step]);
 }
 
 void SwapRedAndBlue(std::uint8_t* row, std::uint32_t width, std::size_t pixel_bytes) {
-  for (std::uint32_t x = 0; x < width; ++x) std::swap(row[x * pixel_bytes], row[x * pixel_bytes + 2]);
+  for (std::uint32_t x = 0; x < width; ++x)
+    std::swap(row[x * pixel_bytes], row[x * pixel_bytes + 2]);
 }
 
 // Decodes the strips into `picture` (already sized and white).
@@ -77,9 +79,10 @@ bool DecodeStrips(const ByteReader& file, const TiffDirectory& d, Pixmap& pictur
   const std::size_t row_bytes = PackedRowBytes(d.width, static_cast<int>(d.bits_per_pixel()));
   const std::uint32_t rows_per_strip =
       d.rows_per_strip == 0 || d.rows_per_strip > d.height ? d.height : d.rows_per_strip;
-  const std::uint64_t strips_needed = (std::uint64_t{d.height} + rows_per_strip - 1) / rows_per_strip;
-  const std::size_t strip_count = static_cast<std::size_t>(std::min<std::uint64_t>(
-      {d.strip_offsets.size(), d.strip_byte_counts.size(), strips_needed}));
+  const std::uint64_t strips_needed =
+      (std::uint64_t{d.height} + rows_per_strip - 1) / rows_per_strip;
+  const std::size_t strip_count = static_cast<std::size_t>(
+      std::min<std::uint64_t>({d.strip_offsets.size(), d.strip_byte_counts.size(), strips_needed}));
   if (d.strip_offsets.empty() || d.strip_byte_counts.empty()) return false;
   const std::size_t pixel_bytes = d.bits_per_pixel() / 8;
   const std::size_t step = pixel_bytes == 0 ? 1 : pixel_bytes;
@@ -87,7 +90,8 @@ bool DecodeStrips(const ByteReader& file, const TiffDirectory& d, Pixmap& pictur
   std::vector<std::uint8_t> strip;
   for (std::size_t s = 0; s < strip_count; ++s) {
     const std::uint64_t first_row = std::uint64_t{rows_per_strip} * s;
-    const auto rows = static_cast<std::uint32_t>(std::min<std::uint64_t>(rows_per_strip, d.height - first_row));
+    const auto rows =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(rows_per_strip, d.height - first_row));
     const auto data = file.Span(d.strip_offsets[s], d.strip_byte_counts[s]);
     if (!data) return false;
     strip.assign(row_bytes * rows, WhiteByte(d));
@@ -127,7 +131,8 @@ bool ReadTiff(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t 
   const bool decodable = d.compression == kNoCompression || d.compression == kLzwCompression;
 
   Pixmap decoded;
-  if (!AllocatePixmap(decoded, d.width, d.height, depth, decodable ? WhiteByte(d) : 0, max_pixel_bytes)) {
+  if (!AllocatePixmap(decoded, d.width, d.height, depth, decodable ? WhiteByte(d) : 0,
+                      max_pixel_bytes)) {
     return false;
   }
   if (IsIndexed(d)) {

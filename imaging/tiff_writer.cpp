@@ -24,7 +24,8 @@ constexpr std::size_t kSoftwareField = 210;
 
 enum FieldType : std::uint16_t { kAscii = 2, kShort = 3, kLong = 4, kRational = 5 };
 
-void AppendEntry(Bytes& out, std::uint16_t tag, FieldType type, std::uint32_t count, std::uint32_t value) {
+void AppendEntry(Bytes& out, std::uint16_t tag, FieldType type, std::uint32_t count,
+                 std::uint32_t value) {
   AppendU16Le(out, tag);
   AppendU16Le(out, type);
   AppendU32Le(out, count);
@@ -36,7 +37,8 @@ void AppendEntry(Bytes& out, std::uint16_t tag, FieldType type, std::uint32_t co
   }
 }
 
-void AppendDirectory(Bytes& out, const Pixmap& picture, const TiffStripLayout& layout, bool compress) {
+void AppendDirectory(Bytes& out, const Pixmap& picture, const TiffStripLayout& layout,
+                     bool compress) {
   const std::uint32_t n = layout.strip_count;
   for (std::uint8_t b : {0x49, 0x49, 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00}) out.push_back(b);
   AppendU16Le(out, kEntryCount);
@@ -62,7 +64,8 @@ void AppendDirectory(Bytes& out, const Pixmap& picture, const TiffStripLayout& l
 }
 
 // The rows of strip `index` in file order: top-down, R, G, B.
-void GatherStrip(const Pixmap& picture, const TiffStripLayout& layout, std::uint32_t index, Bytes& strip) {
+void GatherStrip(const Pixmap& picture, const TiffStripLayout& layout, std::uint32_t index,
+                 Bytes& strip) {
   const std::uint32_t first_row = index * layout.rows_per_strip;
   const std::uint32_t rows =
       std::min(layout.rows_per_strip, static_cast<std::uint32_t>(picture.height) - first_row);
@@ -93,7 +96,8 @@ TiffStripLayout PlanTiffStrips(std::uint32_t width, std::uint32_t height) {
   return layout;
 }
 
-bool WriteTiff(const Pixmap& picture, std::uint32_t dpi, bool compress, std::vector<std::uint8_t>& file) {
+bool WriteTiff(const Pixmap& picture, std::uint32_t dpi, bool compress,
+               std::vector<std::uint8_t>& file) {
   file.clear();
   if (picture.bits_per_pixel != 24 || picture.width <= 0 || picture.height <= 0 ||
       picture.width > 0xFFFF || picture.height > 0xFFFF) {
@@ -145,7 +149,8 @@ bool WriteTiff(const Pixmap& picture, std::uint32_t dpi, bool compress, std::vec
   } else {
     for (std::uint32_t i = 0; i < n; ++i) {
       PutU32Le(file, kDirectoryEnd + 4 * std::size_t{i}, static_cast<std::uint32_t>(offsets[i]));
-      PutU32Le(file, kDirectoryEnd + 4 * (std::size_t{n} + i), static_cast<std::uint32_t>(counts[i]));
+      PutU32Le(file, kDirectoryEnd + 4 * (std::size_t{n} + i),
+               static_cast<std::uint32_t>(counts[i]));
     }
   }
   return true;

@@ -63,7 +63,8 @@ const Files& TestFiles() {
       std::vector<std::uint8_t> bytes;
       WriteTiff(Picture(), 300, compress, bytes);
       std::ofstream(path, std::ios::binary)
-          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+          .write(reinterpret_cast<const char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size()));
     }
     return f;
   }();
@@ -77,20 +78,23 @@ double TiffcpSeconds(const std::string& arguments) {
   for (int i = 0; i < 3; ++i) {
     const auto start = std::chrono::steady_clock::now();
     if (std::system(("tiffcp " + arguments + " >/dev/null 2>&1").c_str()) != 0) return 0;
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   return best;
 }
 
 void ReportRatio(benchmark::State& state, double ours_total, double reference) {
   if (reference <= 0 || state.iterations() == 0) return;
-  state.counters["ratio_to_tiffcp"] = ours_total / static_cast<double>(state.iterations()) / reference;
+  state.counters["ratio_to_tiffcp"] =
+      ours_total / static_cast<double>(state.iterations()) / reference;
 }
 
 void BM_EncodeLzwTiff(benchmark::State& state) {
   const Files& f = TestFiles();
   // tiffcp reads the uncompressed file and writes LZW: the encoding work.
-  const double reference = TiffcpSeconds("-c lzw '" + f.raw.string() + "' '" + (f.folder / "out.tif").string() + "'");
+  const double reference =
+      TiffcpSeconds("-c lzw '" + f.raw.string() + "' '" + (f.folder / "out.tif").string() + "'");
   double total = 0;
   std::vector<std::uint8_t> bytes;
   for (auto _ : state) {
@@ -109,7 +113,8 @@ void BM_DecodeLzwTiff(benchmark::State& state) {
   std::ifstream in(f.lzw, std::ios::binary);
   const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), {});
   // tiffcp reads the LZW file and writes it uncompressed: the decoding work.
-  const double reference = TiffcpSeconds("-c none '" + f.lzw.string() + "' '" + (f.folder / "out.tif").string() + "'");
+  const double reference =
+      TiffcpSeconds("-c none '" + f.lzw.string() + "' '" + (f.folder / "out.tif").string() + "'");
   double total = 0;
   Pixmap picture;
   for (auto _ : state) {

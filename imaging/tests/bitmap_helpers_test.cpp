@@ -57,8 +57,9 @@ TEST(BitmapHelpersTest, FilterTextsFitTheCallersBuffer) {
   GetImageFileFilter(0, buffer);
   EXPECT_EQ(std::wstring(buffer), L"");
   GetImageFileFilter(6, buffer);
-  EXPECT_EQ(std::wstring(buffer),
-            L"All(*.bmp;*.emf)|*.bmp;*.emf|Windows Bitmap(*.bmp)|*.bmp|Windows32 MetaFile(*.emf)|*.emf");
+  EXPECT_EQ(
+      std::wstring(buffer),
+      L"All(*.bmp;*.emf)|*.bmp;*.emf|Windows Bitmap(*.bmp)|*.bmp|Windows32 MetaFile(*.emf)|*.emf");
   GetImageFileFilter(0x7FFF, buffer);
   EXPECT_EQ(std::wstring(buffer).size(), 658u);
   EXPECT_EQ(GetImageFileFilter(8, nullptr), nullptr);

@@ -44,13 +44,27 @@ TEST(BmpLayoutTest, FilesThatLieFail) {
     Bytes file;
   } cases[] = {
       {"rows cut short", Bmp(5, 2, 24, 0, 31)},
-      {"colour table past the end", [] { Bytes f = Bmp(1, 1, 8, 0, 0); return f; }()},
+      {"colour table past the end",
+       [] {
+         Bytes f = Bmp(1, 1, 8, 0, 0);
+         return f;
+       }()},
       {"width 0", Bmp(0, 1, 24, 0, 4)},
       {"height 0", Bmp(1, 0, 24, 0, 4)},
       {"bits per pixel 7", Bmp(1, 1, 7, 0, 4)},
       {"huge picture", Bmp(0x7FFFFFFF, 0x7FFFFFFF, 32, 0, 4)},
-      {"not BM", [] { Bytes f = Bmp(1, 1, 24, 0, 4); f[0] = 'X'; return f; }()},
-      {"cut inside the header", [] { Bytes f = Bmp(1, 1, 24, 0, 4); f.resize(30); return f; }()},
+      {"not BM",
+       [] {
+         Bytes f = Bmp(1, 1, 24, 0, 4);
+         f[0] = 'X';
+         return f;
+       }()},
+      {"cut inside the header",
+       [] {
+         Bytes f = Bmp(1, 1, 24, 0, 4);
+         f.resize(30);
+         return f;
+       }()},
   };
   for (const auto& c : cases) EXPECT_FALSE(ParseBmp(c.file, layout)) << c.what;
 }

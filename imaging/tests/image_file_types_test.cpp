@@ -16,19 +16,28 @@ TEST(ImageFileTypesTest, ExtensionLookup) {
     const wchar_t* name;
     TImageFileType code;
   } cases[] = {
-      {L"seal.bmp", kBmpImage},          {L"C:\\pics\\scan.Dib", kBmpImage},
-      {L"a.tif", kTiffImage},            {L"a.TIFF", kTiffImage},
-      {L"a.gif", kGifImage},             {L"a.png", kPngImage},
-      {L"a.emf", kMetafileImage},        {L"a.wmf", kMetafileImage},
-      {L"photo.JPEG", kJpegImage},       {L"photo.jpg", kJpegImage},
-      {L"a.pcx", kPcxImage},             {L"logo.yzi", kZipBitmapImage},
-      {L"seal.YZL", kSealFilePreview},   {L"page.dyz", kDocumentPreview},
-      {L"plot.plt", kUnknownImage},      {L"noextension", kUnknownImage},
+      {L"seal.bmp", kBmpImage},
+      {L"C:\\pics\\scan.Dib", kBmpImage},
+      {L"a.tif", kTiffImage},
+      {L"a.TIFF", kTiffImage},
+      {L"a.gif", kGifImage},
+      {L"a.png", kPngImage},
+      {L"a.emf", kMetafileImage},
+      {L"a.wmf", kMetafileImage},
+      {L"photo.JPEG", kJpegImage},
+      {L"photo.jpg", kJpegImage},
+      {L"a.pcx", kPcxImage},
+      {L"logo.yzi", kZipBitmapImage},
+      {L"seal.YZL", kSealFilePreview},
+      {L"page.dyz", kDocumentPreview},
+      {L"plot.plt", kUnknownImage},
+      {L"noextension", kUnknownImage},
       {L"C:\\my.pics\\noextension", kUnknownImage},  // the dot of a folder is no extension
       {L"archive.png.bak", kUnknownImage},
       {L"", kUnknownImage},
   };
-  for (const auto& c : cases) EXPECT_EQ(ImageTypeFromExtension(c.name), c.code) << std::wstring(c.name).size();
+  for (const auto& c : cases)
+    EXPECT_EQ(ImageTypeFromExtension(c.name), c.code) << std::wstring(c.name).size();
 }
 
 TEST(ImageFileTypesTest, FirstBytesLookup) {
@@ -56,8 +65,9 @@ TEST(ImageFileTypesTest, FirstBytesLookup) {
 }
 
 TEST(ImageFileTypesTest, FilterTexts) {
-  EXPECT_EQ(ImageFileFilter(2 + 4),
-            L"All(*.bmp;*.emf)|*.bmp;*.emf|Windows Bitmap(*.bmp)|*.bmp|Windows32 MetaFile(*.emf)|*.emf");
+  EXPECT_EQ(
+      ImageFileFilter(2 + 4),
+      L"All(*.bmp;*.emf)|*.bmp;*.emf|Windows Bitmap(*.bmp)|*.bmp|Windows32 MetaFile(*.emf)|*.emf");
   EXPECT_EQ(ImageFileFilter(8), L"Portable Network(*.png)|*.png");
   EXPECT_EQ(ImageFileFilter(0), L"");
   const std::wstring all = ImageFileFilter(0x7FFF);

@@ -45,8 +45,9 @@ class InteropTest : public ::testing::Test {
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 
   void Save(const std::string& name, const Bytes& bytes) const {
-    std::ofstream(PathOf(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                        static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(PathOf(name), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   Bytes Load(const std::string& name) const {
     std::ifstream in(PathOf(name), std::ios::binary);
@@ -54,7 +55,8 @@ class InteropTest : public ::testing::Test {
   }
   // Runs a command in the folder; true when it exits with 0.
   bool Run(const std::string& command) const {
-    return std::system(("cd '" + folder_.string() + "' && (" + command + ") >/dev/null 2>&1").c_str()) == 0;
+    return std::system(
+               ("cd '" + folder_.string() + "' && (" + command + ") >/dev/null 2>&1").c_str()) == 0;
   }
   // The picture's pixels as R, G, B bytes, top-down, as ImageMagick decodes them.
   Bytes RgbOf(const std::string& name) const {
@@ -79,7 +81,8 @@ Bytes RgbBytes(const Pixmap& picture) {
 
 // A PPM of the picture, the common input of the other tools.
 Bytes Ppm(const Pixmap& picture) {
-  const std::string header = "P6\n" + std::to_string(picture.width) + " " + std::to_string(picture.height) + "\n255\n";
+  const std::string header =
+      "P6\n" + std::to_string(picture.width) + " " + std::to_string(picture.height) + "\n255\n";
   Bytes out(header.begin(), header.end());
   const Bytes rgb = RgbBytes(picture);
   out.insert(out.end(), rgb.begin(), rgb.end());
@@ -108,9 +111,12 @@ TEST_F(InteropTest, WeReadTheirTiffFiles) {
   } cases[] = {
       {"ImageMagick LZW", "convert input.ppm -type TrueColor -compress lzw theirs.tif"},
       {"ImageMagick uncompressed", "convert input.ppm -type TrueColor -compress none theirs.tif"},
-      {"tiffcp LZW", "convert input.ppm -compress none plain.tif && tiffcp -c lzw plain.tif theirs.tif"},
-      {"tiffcp LZW with predictor", "convert input.ppm -compress none plain.tif && tiffcp -c lzw:2 plain.tif theirs.tif"},
-      {"tiffcp LZW, small strips", "convert input.ppm -compress none plain.tif && tiffcp -c lzw -r 7 plain.tif theirs.tif"},
+      {"tiffcp LZW",
+       "convert input.ppm -compress none plain.tif && tiffcp -c lzw plain.tif theirs.tif"},
+      {"tiffcp LZW with predictor",
+       "convert input.ppm -compress none plain.tif && tiffcp -c lzw:2 plain.tif theirs.tif"},
+      {"tiffcp LZW, small strips",
+       "convert input.ppm -compress none plain.tif && tiffcp -c lzw -r 7 plain.tif theirs.tif"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(Run(c.command)) << c.what;
@@ -143,7 +149,8 @@ TEST_F(InteropTest, WeReadTheirPcxFiles) {
   }
   // Sixteen colours of 6-bit components: this reader rebuilds them as c x 4 + 3.
   Pixmap sixteen = picture;
-  for (std::size_t i = 0; i < sixteen.pixels.size(); ++i) sixteen.pixels[i] = (i / 3) % 4 == 0 ? 0xFF : 0x00;
+  for (std::size_t i = 0; i < sixteen.pixels.size(); ++i)
+    sixteen.pixels[i] = (i / 3) % 4 == 0 ? 0xFF : 0x00;
   const struct {
     const char* what;
     const Pixmap* source;
@@ -166,7 +173,8 @@ TEST_F(InteropTest, WeReadTheirPcxFiles) {
     const Bytes actual = RgbBytes(read);
     ASSERT_EQ(actual.size(), expected.size()) << c.what;
     int worst = 0;
-    for (std::size_t i = 0; i < actual.size(); ++i) worst = std::max(worst, std::abs(actual[i] - expected[i]));
+    for (std::size_t i = 0; i < actual.size(); ++i)
+      worst = std::max(worst, std::abs(actual[i] - expected[i]));
     EXPECT_LE(worst, c.tolerance) << c.what;
   }
 }

@@ -51,7 +51,9 @@ Bytes SmallBmp() {
   return f;
 }
 
-HBITMAP LoadBuffer(const Bytes& bytes) { return ImageLoadFromBuffer(bytes.data(), static_cast<int>(bytes.size())); }
+HBITMAP LoadBuffer(const Bytes& bytes) {
+  return ImageLoadFromBuffer(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 TEST(LoadingTest, ExtensionsChooseTheDecoderOfAFile) {
   const Bytes png = SmallPng();
@@ -172,12 +174,9 @@ TEST(LoadingTest, PreviewsOfSealFilesAndDocuments) {
     Bytes bytes;
     bool loads;
   } cases[] = {
-      {L"seal.yzl", SealFile(1), true},
-      {L"seal.yzl", SealFile(0), false},
-      {L"page.dyz", Document(296, 1), true},
-      {L"page.dyz", Document(0, 1), false},
-      {L"page.dyz", Document(296, 0), false},
-      {L"page.dyz", Document(0xFFFFFF00u, 1), false},
+      {L"seal.yzl", SealFile(1), true},       {L"seal.yzl", SealFile(0), false},
+      {L"page.dyz", Document(296, 1), true},  {L"page.dyz", Document(0, 1), false},
+      {L"page.dyz", Document(296, 0), false}, {L"page.dyz", Document(0xFFFFFF00u, 1), false},
   };
   for (const auto& c : cases) {
     OwnedBitmap by_stream(LoadBuffer(c.bytes));
@@ -195,8 +194,9 @@ TEST(LoadingTest, CorruptPicturesGiveZero) {
   PutU32Le(tiff, 4, 0x7FFFFFFF);
   Bytes pcx = {0x0A, 5, 1, 8};
   pcx.resize(128, 0);
-  for (const Bytes& bytes : {png, tiff, pcx, Bytes{0xFF, 0xD8, 0xFF, 0xE0, 1, 2}, Bytes{'G', 'I', 'F', '8', '9'},
-                             Bytes{0xD7, 0xCD, 0xC6, 0x9A, 0, 0}, Bytes{1, 0, 0, 0, 0, 0}}) {
+  for (const Bytes& bytes :
+       {png, tiff, pcx, Bytes{0xFF, 0xD8, 0xFF, 0xE0, 1, 2}, Bytes{'G', 'I', 'F', '8', '9'},
+        Bytes{0xD7, 0xCD, 0xC6, 0x9A, 0, 0}, Bytes{1, 0, 0, 0, 0, 0}}) {
     EXPECT_EQ(LoadBuffer(bytes), nullptr) << bytes.size();
   }
 }

@@ -18,14 +18,18 @@ std::vector<std::uint8_t> RoundTrip(const std::vector<std::uint8_t>& data) {
 TEST(LzwTest, RoundTripsDataOfEveryShape) {
   std::mt19937 random(7);
   std::vector<std::vector<std::uint8_t>> inputs = {
-      {}, {42}, {1, 2}, std::vector<std::uint8_t>(3, 0xFF),
+      {},
+      {42},
+      {1, 2},
+      std::vector<std::uint8_t>(3, 0xFF),
       std::vector<std::uint8_t>(100000, 7),  // long runs: codes up to 12 bits
   };
   std::vector<std::uint8_t> noise(300000);
   for (auto& b : noise) b = static_cast<std::uint8_t>(random());  // many table resets
   inputs.push_back(noise);
   std::vector<std::uint8_t> text;
-  for (int i = 0; i < 50000; ++i) text.push_back(static_cast<std::uint8_t>("abcabcabd"[i % 9] + i / 5000));
+  for (int i = 0; i < 50000; ++i)
+    text.push_back(static_cast<std::uint8_t>("abcabcabd"[i % 9] + i / 5000));
   inputs.push_back(text);
   for (const auto& input : inputs) EXPECT_EQ(RoundTrip(input), input) << input.size();
 }

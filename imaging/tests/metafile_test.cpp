@@ -63,7 +63,8 @@ Bytes MakePlaceableWmf(std::int16_t width, std::int16_t height, std::uint16_t in
   AppendU16Le(file, inch);
   AppendU32Le(file, 0);
   std::uint16_t checksum = 0;
-  for (std::size_t i = 0; i < file.size(); i += 2) checksum ^= static_cast<std::uint16_t>(file[i] | file[i + 1] << 8);
+  for (std::size_t i = 0; i < file.size(); i += 2)
+    checksum ^= static_cast<std::uint16_t>(file[i] | file[i + 1] << 8);
   AppendU16Le(file, checksum);
   file.insert(file.end(), body.begin(), body.end());
   return file;

@@ -171,14 +171,51 @@ TEST(PcxReaderTest, FilesThatLieFail) {
     const char* what;
     Bytes file;
   } cases[] = {
-      {"not 0x0A", [] { Bytes f = PcxHeader(5, 8, 3, 1, 1, 1); f[0] = 0x0B; f.resize(131); return f; }()},
-      {"bits per pixel 2", [] { Bytes f = PcxHeader(5, 2, 1, 1, 1, 1); f.resize(140); return f; }()},
-      {"bytes per line below the width", [] { Bytes f = PcxHeader(5, 8, 3, 10, 1, 4); f.resize(200); return f; }()},
-      {"rows cut short", [] { Bytes f = PcxHeader(5, 8, 3, 2, 2, 2); f.insert(f.end(), {1, 2, 3}); return f; }()},
-      {"run value missing", [] { Bytes f = PcxHeader(5, 8, 3, 1, 1, 1); f.insert(f.end(), {1, 2, 0xC1}); return f; }()},
-      {"huge size, tiny file", [] { Bytes f = PcxHeader(5, 8, 3, 65535, 65535, 65535); f.resize(200); return f; }()},
+      {"not 0x0A",
+       [] {
+         Bytes f = PcxHeader(5, 8, 3, 1, 1, 1);
+         f[0] = 0x0B;
+         f.resize(131);
+         return f;
+       }()},
+      {"bits per pixel 2",
+       [] {
+         Bytes f = PcxHeader(5, 2, 1, 1, 1, 1);
+         f.resize(140);
+         return f;
+       }()},
+      {"bytes per line below the width",
+       [] {
+         Bytes f = PcxHeader(5, 8, 3, 10, 1, 4);
+         f.resize(200);
+         return f;
+       }()},
+      {"rows cut short",
+       [] {
+         Bytes f = PcxHeader(5, 8, 3, 2, 2, 2);
+         f.insert(f.end(), {1, 2, 3});
+         return f;
+       }()},
+      {"run value missing",
+       [] {
+         Bytes f = PcxHeader(5, 8, 3, 1, 1, 1);
+         f.insert(f.end(), {1, 2, 0xC1});
+         return f;
+       }()},
+      {"huge size, tiny file",
+       [] {
+         Bytes f = PcxHeader(5, 8, 3, 65535, 65535, 65535);
+         f.resize(200);
+         return f;
+       }()},
       {"header cut short", Bytes{0x0A, 5, 1, 8}},
-      {"window upside down", [] { Bytes f = PcxHeader(5, 8, 3, 1, 1, 1); PutU32Le(f, 4, 5); f.resize(140); return f; }()},
+      {"window upside down",
+       [] {
+         Bytes f = PcxHeader(5, 8, 3, 1, 1, 1);
+         PutU32Le(f, 4, 5);
+         f.resize(140);
+         return f;
+       }()},
   };
   for (const auto& c : cases) {
     Pixmap p;

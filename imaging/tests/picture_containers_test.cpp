@@ -12,7 +12,8 @@ namespace {
 Bytes FakePng(std::size_t data_bytes) {
   Bytes png = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
   auto chunk = [&](const char* type, std::size_t length) {
-    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<std::uint8_t>(length >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+      png.push_back(static_cast<std::uint8_t>(length >> shift));
     png.insert(png.end(), type, type + 4);
     png.resize(png.size() + length + 4, 0x33);
   };
@@ -100,7 +101,9 @@ TEST(PreviewTest, DocumentPreviewAtTheOffsetStoredAt12) {
     const char* what;
     std::uint32_t offset;
     std::uint32_t presence;
-  } cases[] = {{"offset 0", 0, 1}, {"presence 0", 250, 0}, {"offset past the end", 298, 1},
+  } cases[] = {{"offset 0", 0, 1},
+               {"presence 0", 250, 0},
+               {"offset past the end", 298, 1},
                {"offset far past the end", 0xFFFFFFFF, 1}};
   for (const auto& c : cases) {
     Bytes f(300, 0);

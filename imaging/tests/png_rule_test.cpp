@@ -111,7 +111,8 @@ TEST(PngBlockTest, SavedPngMarksWhiteTransparent) {
 TEST(PngBlockTest, NothingIsWrittenForAHandleThatIsNoBitmap) {
   MemoryStream stream;
   EXPECT_EQ(SaveBitmapToStreamAsPNG(nullptr, &stream), 0);
-  EXPECT_EQ(SaveBitmapToStreamAsPNG(reinterpret_cast<HBITMAP>(GetStockObject(WHITE_BRUSH)), &stream), 0);
+  EXPECT_EQ(
+      SaveBitmapToStreamAsPNG(reinterpret_cast<HBITMAP>(GetStockObject(WHITE_BRUSH)), &stream), 0);
   EXPECT_EQ(stream.Size(), 0);
   EXPECT_EQ(ReadPNGFromStreamAsBitmap(&stream), nullptr);
 }

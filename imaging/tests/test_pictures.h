@@ -25,7 +25,8 @@ inline Pixmap GradientPicture(int width, int height) {
 }
 
 inline bool SamePixels(const Pixmap& a, const Pixmap& b) {
-  if (a.width != b.width || a.height != b.height || a.bits_per_pixel != b.bits_per_pixel) return false;
+  if (a.width != b.width || a.height != b.height || a.bits_per_pixel != b.bits_per_pixel)
+    return false;
   const std::size_t packed = PackedRowBytes(static_cast<std::uint64_t>(a.width), a.bits_per_pixel);
   for (int y = 0; y < a.height; ++y) {
     if (!std::equal(a.Row(y), a.Row(y) + packed, b.Row(y))) return false;

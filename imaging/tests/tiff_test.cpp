@@ -3,11 +3,11 @@
 #include <string>
 
 #include "imaging/byte_reader.h"
+#include "imaging/tests/test_pictures.h"
 #include "imaging/tiff_directory.h"
 #include "imaging/tiff_lzw.h"
 #include "imaging/tiff_reader.h"
 #include "imaging/tiff_writer.h"
-#include "imaging/tests/test_pictures.h"
 
 namespace tessaroxa::imaging {
 namespace {
@@ -126,8 +126,13 @@ TEST(TiffReaderTest, ColourMapComponents) {
 Bytes EightBitTiff(std::uint16_t photometric, std::uint16_t compression, const Bytes& pixels,
                    std::vector<testing::TiffEntry> extra = {}) {
   std::vector<testing::TiffEntry> entries = {
-      {256, kShort, 1, 2}, {257, kShort, 1, 2}, {258, kShort, 1, 8}, {259, kShort, 1, compression},
-      {262, kShort, 1, photometric}, {273, kLong, 1, 0}, {279, kLong, 1, static_cast<std::uint32_t>(pixels.size())},
+      {256, kShort, 1, 2},
+      {257, kShort, 1, 2},
+      {258, kShort, 1, 8},
+      {259, kShort, 1, compression},
+      {262, kShort, 1, photometric},
+      {273, kLong, 1, 0},
+      {279, kLong, 1, static_cast<std::uint32_t>(pixels.size())},
   };
   entries.insert(entries.end(), extra.begin(), extra.end());
   entries[5].value = TiffDataOffset(entries.size());
