@@ -17,29 +17,37 @@ constexpr int kMaxWidth = 12;
 // entry behind, never needs a thirteenth bit.
 constexpr int kEncoderTableFull = 4094;
 
+// Writes codes most significant bit first into a buffer sized for the worst case.
 class BitWriter {
  public:
-  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+  explicit BitWriter(std::uint8_t* out) : out_(out) {}
   void Put(int code, int width) {
     bits_ = (bits_ << width) | static_cast<std::uint32_t>(code);
     count_ += width;
     while (count_ >= 8) {
       count_ -= 8;
-      out_.push_back(static_cast<std::uint8_t>(bits_ >> count_));
+      *out_++ = static_cast<std::uint8_t>(bits_ >> count_);
     }
     bits_ &= (1u << count_) - 1;
   }
-  void Flush() {
-    if (count_ > 0) out_.push_back(static_cast<std::uint8_t>(bits_ << (8 - count_)));
-    count_ = 0;
-    bits_ = 0;
+  // Writes the last, partly filled byte; returns where the output ends.
+  std::uint8_t* Finish() {
+    if (count_ > 0) *out_++ = static_cast<std::uint8_t>(bits_ << (8 - count_));
+    return out_;
   }
 
  private:
-  std::vector<std::uint8_t>& out_;
+  std::uint8_t* out_;
   std::uint32_t bits_ = 0;
   int count_ = 0;
 };
+
+// Every input byte ends at most one code, plus a Clear code per table and the
+// Clear, last and end codes; none is wider than 12 bits.
+std::size_t WorstCaseEncodedBytes(std::size_t input_bytes) {
+  const std::size_t codes = input_bytes + input_bytes / (kEncoderTableFull - kFirstFreeCode) + 4;
+  return codes / 2 * 3 + 3;
+}
 
 // String table of the encoder: (prefix code, next byte) -> code, open addressing.
 class EncoderTable {
@@ -140,9 +148,8 @@ std::size_t LzwDecode(std::span<const std::uint8_t> in, std::span<std::uint8_t> 
 }
 
 std::vector<std::uint8_t> LzwEncode(std::span<const std::uint8_t> in) {
-  std::vector<std::uint8_t> out;
-  out.reserve(in.size() / 2 + 16);
-  BitWriter writer(out);
+  std::vector<std::uint8_t> out(WorstCaseEncodedBytes(in.size()));
+  BitWriter writer(out.data());
   auto table = std::make_unique<EncoderTable>();
   int width = kMinWidth;
   int next = kFirstFreeCode;
@@ -182,7 +189,7 @@ std::vector<std::uint8_t> LzwEncode(std::span<const std::uint8_t> in) {
     }
   }
   writer.Put(kEndCode, width);
-  writer.Flush();
+  out.resize(static_cast<std::size_t>(writer.Finish() - out.data()));
   return out;
 }
 

@@ -1,7 +1,8 @@
 // LZW TIFF decoding and encoding of a 4000 x 3000 24-bit picture, against libtiff's
 // tiffcp doing the same work on the same picture in the same run. Run by hand:
 //   build/native/bin/imaging_benchmark
-// The counter ratio_to_tiffcp is this library's time over tiffcp's (goal: <= 1.5).
+// The counter ratio_to_tiffcp is this library's best time over tiffcp's best time
+// (goal: <= 1.5); best times keep the ratio steady on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -71,11 +72,11 @@ const Files& TestFiles() {
   return files;
 }
 
-// Seconds tiffcp takes for the command, the best of three runs (0 when it fails).
+// Seconds tiffcp takes for the command, the best of five runs (0 when it fails).
 double TiffcpSeconds(const std::string& arguments) {
   if (std::system("command -v tiffcp >/dev/null 2>&1") != 0) return 0;
   double best = 1e9;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 5; ++i) {
     const auto start = std::chrono::steady_clock::now();
     if (std::system(("tiffcp " + arguments + " >/dev/null 2>&1").c_str()) != 0) return 0;
     best = std::min(
@@ -84,10 +85,9 @@ double TiffcpSeconds(const std::string& arguments) {
   return best;
 }
 
-void ReportRatio(benchmark::State& state, double ours_total, double reference) {
+void ReportRatio(benchmark::State& state, double ours_best, double reference) {
   if (reference <= 0 || state.iterations() == 0) return;
-  state.counters["ratio_to_tiffcp"] =
-      ours_total / static_cast<double>(state.iterations()) / reference;
+  state.counters["ratio_to_tiffcp"] = ours_best / reference;
 }
 
 void BM_EncodeLzwTiff(benchmark::State& state) {
@@ -95,18 +95,19 @@ void BM_EncodeLzwTiff(benchmark::State& state) {
   // tiffcp reads the uncompressed file and writes LZW: the encoding work.
   const double reference =
       TiffcpSeconds("-c lzw '" + f.raw.string() + "' '" + (f.folder / "out.tif").string() + "'");
-  double total = 0;
+  double best = 1e9;
   std::vector<std::uint8_t> bytes;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     WriteTiff(Picture(), 300, true, bytes);
     benchmark::DoNotOptimize(bytes.data());
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  ReportRatio(state, total, reference);
+  ReportRatio(state, best, reference);
   state.SetBytesProcessed(state.iterations() * std::int64_t{kWidth} * kHeight * 3);
 }
-BENCHMARK(BM_EncodeLzwTiff)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeLzwTiff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_DecodeLzwTiff(benchmark::State& state) {
   const Files& f = TestFiles();
@@ -115,18 +116,19 @@ void BM_DecodeLzwTiff(benchmark::State& state) {
   // tiffcp reads the LZW file and writes it uncompressed: the decoding work.
   const double reference =
       TiffcpSeconds("-c none '" + f.lzw.string() + "' '" + (f.folder / "out.tif").string() + "'");
-  double total = 0;
+  double best = 1e9;
   Pixmap picture;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     ReadTiff(file, picture);
     benchmark::DoNotOptimize(picture.pixels.data());
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  ReportRatio(state, total, reference);
+  ReportRatio(state, best, reference);
   state.SetBytesProcessed(state.iterations() * std::int64_t{kWidth} * kHeight * 3);
 }
-BENCHMARK(BM_DecodeLzwTiff)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeLzwTiff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 }  // namespace tessaroxa::imaging
