@@ -1,5 +1,6 @@
 #include "imaging/dib_win.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -37,9 +38,7 @@ void FillHeader(DibInfo& info, int width, int height, int bits_per_pixel,
 
 HBITMAP CreateDibSection(int width, int height, int bits_per_pixel, const std::vector<Rgb>& palette,
                          void** bits) {
-  if (width <= 0 || height <= 0) return nullptr;
-  Pixmap size_check;
-  if (!AllocatePixmap(size_check, 1, 1, bits_per_pixel)) return nullptr;
+  if (width <= 0 || height <= 0 || !IsPixmapDepth(bits_per_pixel)) return nullptr;
   const std::size_t stride =
       (PackedRowBytes(static_cast<std::uint64_t>(width), bits_per_pixel) + 3) / 4 * 4;
   if (stride == 0 || stride > kMaxPixmapBytes / static_cast<std::size_t>(height)) return nullptr;

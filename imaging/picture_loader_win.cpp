@@ -1,5 +1,6 @@
 #include "imaging/picture_loader_win.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 

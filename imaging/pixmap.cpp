@@ -4,9 +4,7 @@
 
 namespace tessaroxa::imaging {
 
-namespace {
-
-bool IsSupportedDepth(int bits_per_pixel) {
+bool IsPixmapDepth(int bits_per_pixel) {
   switch (bits_per_pixel) {
     case 1:
     case 4:
@@ -19,8 +17,6 @@ bool IsSupportedDepth(int bits_per_pixel) {
   }
 }
 
-}  // namespace
-
 std::size_t PackedRowBytes(std::uint64_t width, int bits_per_pixel) {
   if (bits_per_pixel <= 0 || width > std::numeric_limits<std::uint32_t>::max()) return 0;
   return static_cast<std::size_t>((width * static_cast<std::uint64_t>(bits_per_pixel) + 7) / 8);
@@ -29,7 +25,7 @@ std::size_t PackedRowBytes(std::uint64_t width, int bits_per_pixel) {
 bool AllocatePixmap(Pixmap& pixmap, std::uint64_t width, std::uint64_t height, int bits_per_pixel,
                     std::uint8_t fill, std::size_t max_bytes) {
   pixmap = Pixmap{};
-  if (!IsSupportedDepth(bits_per_pixel) || width == 0 || height == 0) return false;
+  if (!IsPixmapDepth(bits_per_pixel) || width == 0 || height == 0) return false;
   if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
     return false;
   const std::size_t packed = PackedRowBytes(width, bits_per_pixel);

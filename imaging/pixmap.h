@@ -35,6 +35,9 @@ struct Pixmap {
   }
 };
 
+// True for the depths a Pixmap holds: 1, 4, 8, 24 and 32 bits per pixel.
+bool IsPixmapDepth(int bits_per_pixel);
+
 // Bytes of one packed row (no padding); 0 when it overflows.
 std::size_t PackedRowBytes(std::uint64_t width, int bits_per_pixel);
 
