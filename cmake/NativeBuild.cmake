@@ -5,6 +5,9 @@ if(TESSAROXA_FUZZ)
     message(FATAL_ERROR "TESSAROXA_FUZZ needs clang: configure with CC=clang CXX=clang++")
   endif()
   set(TESSAROXA_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzzer runs under CTest")
+  # The fuzz build turns BUILD_TESTING off, which leaves CTest disabled; the fuzz.*
+  # tests still need it.
+  enable_testing()
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 else()

@@ -1,0 +1,107 @@
+#include "imaging/dib_win.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace tessaroxa::imaging {
+
+namespace {
+
+// BITMAPINFO with room for a full colour table, kept as plain bytes so the
+// header and the 256 entries are laid out exactly as GDI reads them.
+struct DibInfo {
+  BITMAPINFOHEADER header{};
+  RGBQUAD colours[256]{};
+  BITMAPINFO* get() { return reinterpret_cast<BITMAPINFO*>(this); }
+};
+
+void FillHeader(DibInfo& info, int width, int height, int bits_per_pixel,
+                const std::vector<Rgb>& palette) {
+  info.header.biSize = sizeof(BITMAPINFOHEADER);
+  info.header.biWidth = width;
+  info.header.biHeight = height;
+  info.header.biPlanes = 1;
+  info.header.biBitCount = static_cast<WORD>(bits_per_pixel);
+  info.header.biCompression = BI_RGB;
+  if (bits_per_pixel <= 8) {
+    const std::size_t count =
+        std::min<std::size_t>(palette.size(), std::size_t{1} << bits_per_pixel);
+    info.header.biClrUsed = static_cast<DWORD>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      info.colours[i] = {palette[i].b, palette[i].g, palette[i].r, 0};
+    }
+  }
+}
+
+}  // namespace
+
+HBITMAP CreateDibSection(int width, int height, int bits_per_pixel, const std::vector<Rgb>& palette,
+                         void** bits) {
+  if (width <= 0 || height <= 0 || !IsPixmapDepth(bits_per_pixel)) return nullptr;
+  const std::size_t stride =
+      (PackedRowBytes(static_cast<std::uint64_t>(width), bits_per_pixel) + 3) / 4 * 4;
+  if (stride == 0 || stride > kMaxPixmapBytes / static_cast<std::size_t>(height)) return nullptr;
+  DibInfo info;
+  FillHeader(info, width, height, bits_per_pixel, palette);
+  void* pixels = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, info.get(), DIB_RGB_COLORS, &pixels, nullptr, 0);
+  if (bitmap == nullptr || pixels == nullptr) {
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    return nullptr;
+  }
+  std::memset(pixels, 0, stride * static_cast<std::size_t>(height));
+  if (bits != nullptr) *bits = pixels;
+  return bitmap;
+}
+
+HBITMAP PixmapToBitmap(const Pixmap& picture) {
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDibSection(picture.width, picture.height, picture.bits_per_pixel,
+                                    picture.palette, &bits);
+  if (bitmap == nullptr) return nullptr;
+  GdiFlush();
+  auto* rows = static_cast<std::uint8_t*>(bits);
+  for (int y = 0; y < picture.height; ++y) {
+    // DIB sections run bottom-up; Pixmap rows top-down, with the same stride.
+    std::memcpy(rows + picture.stride * static_cast<std::size_t>(picture.height - 1 - y),
+                picture.Row(y), picture.stride);
+  }
+  return bitmap;
+}
+
+bool BitmapToPixmap(HBITMAP bitmap, Pixmap& picture) {
+  picture = Pixmap{};
+  BITMAP description{};
+  if (bitmap == nullptr || GetObjectType(bitmap) != OBJ_BITMAP ||
+      GetObjectW(bitmap, sizeof(description), &description) == 0) {
+    return false;
+  }
+  const int source_bits = description.bmBitsPixel * description.bmPlanes;
+  const int bits = source_bits == 1 || source_bits == 4 || source_bits == 8 ? source_bits : 24;
+  if (!AllocatePixmap(picture, static_cast<std::uint64_t>(description.bmWidth),
+                      static_cast<std::uint64_t>(description.bmHeight), bits)) {
+    return false;
+  }
+  DibInfo info;
+  FillHeader(info, picture.width, -picture.height, bits, {});
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (dc == nullptr) return false;
+  const int lines = GetDIBits(dc, bitmap, 0, static_cast<UINT>(picture.height),
+                              picture.pixels.data(), info.get(), DIB_RGB_COLORS);
+  DeleteDC(dc);
+  if (lines != picture.height) {
+    picture = Pixmap{};
+    return false;
+  }
+  if (bits <= 8) {
+    const std::size_t count = std::size_t{1} << bits;
+    for (std::size_t i = 0; i < count; ++i) {
+      picture.palette.push_back(
+          {info.colours[i].rgbRed, info.colours[i].rgbGreen, info.colours[i].rgbBlue});
+    }
+  }
+  return true;
+}
+
+}  // namespace tessaroxa::imaging

@@ -1,0 +1,78 @@
+#include "imaging/jpeg_decoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace tessaroxa::imaging {
+
+namespace {
+
+struct ErrorManager {
+  jpeg_error_mgr base;
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpOnError(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+void SilentMessage(j_common_ptr) {}
+
+// Everything between setjmp and the reads; no C++ object with a destructor lives in
+// the frames libjpeg may jump over.
+bool DecodeWithLibjpeg(jpeg_decompress_struct& info, ErrorManager& errors,
+                       std::span<const std::uint8_t> bytes, Pixmap& picture,
+                       std::size_t max_pixel_bytes) {
+  if (setjmp(errors.jump)) return false;
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
+  const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
+  if (!grey && info.num_components != 3) return false;  // CMYK and other spaces are not converted
+  info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
+  if (!AllocatePixmap(picture, info.image_width, info.image_height, grey ? 8 : 24, 0,
+                      max_pixel_bytes)) {
+    return false;
+  }
+  jpeg_start_decompress(&info);
+  if (info.output_width != static_cast<JDIMENSION>(picture.width) ||
+      info.output_height != static_cast<JDIMENSION>(picture.height)) {
+    return false;
+  }
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = picture.Row(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+bool DecodeJpeg(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t max_pixel_bytes) {
+  picture = Pixmap{};
+  if (bytes.empty()) return false;
+  jpeg_decompress_struct info{};
+  ErrorManager errors{};
+  info.err = jpeg_std_error(&errors.base);
+  errors.base.error_exit = JumpOnError;
+  errors.base.output_message = SilentMessage;
+  const bool ok = DecodeWithLibjpeg(info, errors, bytes, picture, max_pixel_bytes);
+  jpeg_destroy_decompress(&info);
+  if (!ok) {
+    picture = Pixmap{};
+    return false;
+  }
+  if (picture.bits_per_pixel == 8) {
+    picture.palette.resize(256);
+    for (int i = 0; i < 256; ++i) {
+      const auto v = static_cast<std::uint8_t>(i);
+      picture.palette[static_cast<std::size_t>(i)] = {v, v, v};
+    }
+  }
+  return true;
+}
+
+}  // namespace tessaroxa::imaging

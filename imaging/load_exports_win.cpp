@@ -1,0 +1,83 @@
+// The loading and PngBlock exports: each catches everything and answers 0.
+#include "imaging/dib_win.h"
+#include "imaging/memory_stream.h"
+#include "imaging/picture_loader_win.h"
+#include "imaging/pixvane.h"
+#include "imaging/png_codec.h"
+#include "imaging/stream_bytes.h"
+
+using tessaroxa::imaging::ByteStream;
+
+namespace {
+
+template <typename Body>
+auto Guarded(Body body) noexcept -> decltype(body()) {
+  try {
+    return body();
+  } catch (...) {
+    return {};
+  }
+}
+
+}  // namespace
+
+extern "C" HBITMAP WINAPI ImageLoadFromFile(const wchar_t* file_name) {
+  return Guarded([&]() -> HBITMAP {
+    if (file_name == nullptr) return nullptr;
+    return tessaroxa::imaging::LoadPictureFile(file_name);
+  });
+}
+
+extern "C" HBITMAP WINAPI ImageLoadFromStream(ByteStream* stream) {
+  return Guarded([&]() -> HBITMAP {
+    if (stream == nullptr) return nullptr;
+    return tessaroxa::imaging::LoadPictureStream(*stream);
+  });
+}
+
+extern "C" HBITMAP WINAPI ImageLoadFromBuffer(const void* buffer, int count) {
+  return Guarded([&]() -> HBITMAP {
+    if (buffer == nullptr || count <= 0) return nullptr;
+    tessaroxa::imaging::MemoryStream stream(std::span<const std::uint8_t>(
+        static_cast<const std::uint8_t*>(buffer), static_cast<std::size_t>(count)));
+    return tessaroxa::imaging::LoadPictureStream(stream);
+  });
+}
+
+extern "C" HBITMAP WINAPI LoadBitmapFromResource(HMODULE module, const wchar_t* name) {
+  return Guarded([&]() -> HBITMAP {
+    if (name == nullptr) return nullptr;
+    HRSRC resource = FindResourceW(module, name, MAKEINTRESOURCEW(10));  // RT_RCDATA
+    if (resource == nullptr) return nullptr;
+    HGLOBAL loaded = LoadResource(module, resource);
+    const DWORD size = SizeofResource(module, resource);
+    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (bytes == nullptr || size == 0 || size > 0x7FFFFFFF) return nullptr;
+    return ImageLoadFromBuffer(bytes, static_cast<int>(size));
+  });
+}
+
+extern "C" int WINAPI SaveBitmapToStreamAsPNG(HBITMAP bitmap, ByteStream* stream) {
+  return Guarded([&]() -> int {
+    using namespace tessaroxa::imaging;
+    if (stream == nullptr) return 0;
+    Pixmap picture;
+    std::vector<std::uint8_t> png;
+    if (!BitmapToPixmap(bitmap, picture) || !EncodePng(picture, png)) return 0;
+    const std::int64_t start = stream->Position();
+    if (!WriteU32Le(*stream, 0) || stream->Write(png.data(), png.size()) != png.size()) return 0;
+    const std::int64_t end = stream->Position();
+    const auto count = static_cast<std::uint32_t>(end - start - 4);
+    stream->Seek(start);
+    const bool patched = WriteU32Le(*stream, count);
+    stream->Seek(end);
+    return patched ? static_cast<int>(count) : 0;
+  });
+}
+
+extern "C" HBITMAP WINAPI ReadPNGFromStreamAsBitmap(ByteStream* stream) {
+  return Guarded([&]() -> HBITMAP {
+    if (stream == nullptr) return nullptr;
+    return tessaroxa::imaging::ReadPngBlockAsBitmap(*stream);
+  });
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+
+namespace tessaroxa::imaging {
+
+// An enhanced or placeable Windows metafile played into a new 1-bit bitmap of
+// trunc(inch x size in 0.01 mm / 2540) pixels each way (inch: 1000 for an enhanced
+// metafile, the placeable header's units per inch otherwise), stretched over the
+// whole bitmap on white. 0 for a plain Windows metafile, which carries no size.
+HBITMAP LoadMetafile(std::span<const std::uint8_t> file);
+
+}  // namespace tessaroxa::imaging

@@ -1,0 +1,109 @@
+// GIF and JPEG pictures made here with the encoders of the same libraries.
+#include <gtest/gtest.h>
+
+#include <gif_lib.h>
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "imaging/pixvane.h"
+#include "imaging/tests/win_test_support.h"
+
+namespace tessaroxa::imaging {
+namespace {
+
+using testing::Facts;
+using testing::OwnedBitmap;
+using testing::PixelOf;
+
+using Bytes = std::vector<std::uint8_t>;
+
+int WriteToVector(GifFileType* gif, const GifByteType* data, int count) {
+  auto* out = static_cast<Bytes*>(gif->UserData);
+  out->insert(out->end(), data, data + count);
+  return count;
+}
+
+// A 4 x 3 screen with a 2 x 2 image at (1, 1): colour 0 black, 1 red, 2 green.
+Bytes MakeGif(bool interlaced) {
+  Bytes out;
+  int error = 0;
+  GifFileType* gif = EGifOpen(&out, WriteToVector, &error);
+  GifColorType colours[4] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+  ColorMapObject* map = GifMakeMapObject(4, colours);
+  EGifPutScreenDesc(gif, 4, 3, 2, 0, map);
+  EGifPutImageDesc(gif, 1, 1, 2, 2, interlaced, nullptr);
+  GifPixelType rows[2][2] = {{1, 2}, {2, 1}};
+  // An interlaced image of two rows sends them in the same order (passes 1 and 4).
+  EGifPutLine(gif, rows[0], 2);
+  EGifPutLine(gif, rows[1], 2);
+  EGifCloseFile(gif, &error);
+  GifFreeMapObject(map);
+  return out;
+}
+
+TEST(GifTest, FirstImageOnItsScreenInEightBits) {
+  for (bool interlaced : {false, true}) {
+    const Bytes gif = MakeGif(interlaced);
+    OwnedBitmap bitmap(ImageLoadFromBuffer(gif.data(), static_cast<int>(gif.size())));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(Facts(bitmap.get()).width, 4);
+    EXPECT_EQ(Facts(bitmap.get()).height, 3);
+    EXPECT_EQ(Facts(bitmap.get()).bits, 8);
+    EXPECT_EQ(PixelOf(bitmap.get(), 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(PixelOf(bitmap.get(), 1, 1), RGB(255, 0, 0));
+    EXPECT_EQ(PixelOf(bitmap.get(), 2, 1), RGB(0, 255, 0));
+    EXPECT_EQ(PixelOf(bitmap.get(), 2, 2), RGB(255, 0, 0));
+  }
+  Bytes cut = MakeGif(false);
+  cut.resize(cut.size() / 2);
+  EXPECT_EQ(ImageLoadFromBuffer(cut.data(), static_cast<int>(cut.size())), nullptr);
+}
+
+Bytes MakeJpeg(int components) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = 16;
+  info.image_height = 8;
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(16 * static_cast<std::size_t>(components), 200);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW r = row.data();
+    jpeg_write_scanlines(&info, &r, 1);
+  }
+  jpeg_finish_compress(&info);
+  Bytes out(buffer, buffer + size);
+  jpeg_destroy_compress(&info);
+  free(buffer);
+  return out;
+}
+
+TEST(JpegTest, ColourAndGreyPictures) {
+  for (auto [components, bits] : {std::pair{3, 24}, {1, 8}}) {
+    const Bytes jpeg = MakeJpeg(components);
+    OwnedBitmap bitmap(ImageLoadFromBuffer(jpeg.data(), static_cast<int>(jpeg.size())));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(Facts(bitmap.get()).width, 16);
+    EXPECT_EQ(Facts(bitmap.get()).height, 8);
+    EXPECT_EQ(Facts(bitmap.get()).bits, bits);
+    const COLORREF c = PixelOf(bitmap.get(), 5, 5);
+    EXPECT_NEAR(GetRValue(c), 200, 3);
+    EXPECT_NEAR(GetBValue(c), 200, 3);
+  }
+  Bytes cut = MakeJpeg(3);
+  cut.resize(40);
+  EXPECT_EQ(ImageLoadFromBuffer(cut.data(), static_cast<int>(cut.size())), nullptr);
+}
+
+}  // namespace
+}  // namespace tessaroxa::imaging
