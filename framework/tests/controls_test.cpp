@@ -67,8 +67,12 @@ class FormTest : public ::testing::Test {
     cancel->SetModalResult(mrCancel);
     a = new Spot(form, &log, L"a", RECT{200, 10, 260, 60});
     b = new Spot(form, &log, L"b", RECT{240, 40, 300, 100});  // overlaps a, lies on top
-    form->Show();
+    // The mouse tests need the windows but not an active form; activating one costs
+    // Wine a wait for the window manager when it goes.
     ASSERT_NE(form->Handle(), nullptr) << "no display: window tests need one (Xvfb)";
+  }
+  void ShowActive() {
+    form->Show();
     SetForegroundWindow(form->Handle());
   }
   void TearDown() override { delete form; }
@@ -146,6 +150,7 @@ TEST_F(FormTest, MovingIntoAWindowedChildLeavesTheWindowlessOne) {
 }
 
 TEST_F(FormTest, WheelGoesToTheFocusedControlAndUpToItsParentUntilUsed) {
+  ShowActive();
   int editWheels = 0, formWheels = 0;
   bool editUsesIt = false;
   edit1->OnMouseWheel = [&](TControl*, TShiftState, int delta, POINT, bool& handled) {
@@ -170,6 +175,7 @@ TEST_F(FormTest, WheelGoesToTheFocusedControlAndUpToItsParentUntilUsed) {
 }
 
 TEST_F(FormTest, TabMovesTheFocusInTabOrderSkippingWhatCannotTakeIt) {
+  ShowActive();
   edit1->SetFocus();
   auto tab = [] { SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0); };
   tab();
@@ -192,6 +198,7 @@ TEST_F(FormTest, TabMovesTheFocusInTabOrderSkippingWhatCannotTakeIt) {
 }
 
 TEST_F(FormTest, ShiftTabMovesBackward) {
+  ShowActive();
   edit2->SetFocus();
   BYTE keys[256] = {};
   GetKeyboardState(keys);
@@ -204,6 +211,7 @@ TEST_F(FormTest, ShiftTabMovesBackward) {
 }
 
 TEST_F(FormTest, EnterAndEscClickTheDefaultAndCancelButtons) {
+  ShowActive();
   std::vector<std::wstring> clicks;
   ok->OnClick = [&](TControl*) { clicks.push_back(L"ok"); };
   cancel->OnClick = [&](TControl*) { clicks.push_back(L"cancel"); };
@@ -225,6 +233,7 @@ TEST_F(FormTest, ButtonPressedByThePlatformClicksAndSetsTheModalResult) {
 }
 
 TEST_F(FormTest, FocusEventsReachTheControls) {
+  ShowActive();
   Log focus;
   edit1->OnEnter = [&](TControl*) { focus.push_back(L"enter 1"); };
   edit1->OnExit = [&](TControl*) { focus.push_back(L"exit 1"); };
@@ -235,6 +244,7 @@ TEST_F(FormTest, FocusEventsReachTheControls) {
 }
 
 TEST_F(FormTest, RecreatingAWindowKeepsTextBoundsChildrenAndFocus) {
+  ShowActive();
   auto* panel = new TPanel(form);
   panel->SetParent(form);
   panel->SetBounds(10, 120, 150, 80);
@@ -334,11 +344,44 @@ TEST_F(FormTest, OwnerDrawnComboItemsArePaintedByTheControl) {
   combo->SetOwnerDrawFixed(true);
   combo->AddItem(L"one");
   combo->SetItemIndex(0);
+  ShowWindow(form->Handle(), SW_SHOWNOACTIVATE);  // painting needs a visible window
   std::vector<int> drawn;
   combo->OnDrawItem = [&](TComboBox*, int index, const RECT&, UINT, TCanvas&) { drawn.push_back(index); };
   RedrawWindow(combo->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn.back(), 0);
+}
+
+class RedBox : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  POINT origin{-1, -1};
+
+ protected:
+  void Paint(TCanvas& canvas) override {
+    GetViewportOrgEx(canvas.Handle(), &origin);
+    canvas.Brush().color = RGB(255, 0, 0);
+    canvas.FillRect(ClientRect());
+  }
+};
+
+TEST_F(FormTest, WindowlessChildrenPaintAtTheirPlaceWithOrWithoutDoubleBuffering) {
+  auto* box = new RedBox(form);
+  box->SetParent(form);
+  box->SetBounds(20, 150, 30, 20);
+  form->SetColor(RGB(0, 0, 255));
+  ShowWindow(form->Handle(), SW_SHOWNOACTIVATE);
+  for (bool buffered : {false, true}) {
+    form->SetDoubleBuffered(buffered);
+    box->origin = POINT{-1, -1};
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_EQ(box->origin.x, 20) << buffered;
+    EXPECT_EQ(box->origin.y, 150) << buffered;
+    HDC dc = GetDC(form->Handle());
+    EXPECT_EQ(GetPixel(dc, 25, 155), RGB(255, 0, 0)) << buffered;
+    EXPECT_EQ(GetPixel(dc, 55, 155), RGB(0, 0, 255)) << buffered;  // clipped to its bounds
+    ReleaseDC(form->Handle(), dc);
+  }
 }
 
 TEST_F(FormTest, UpDownReportsWhichButtonWasPressed) {
@@ -375,6 +418,7 @@ TEST_F(FormTest, ControlCursorAndScreenOverride) {
 }
 
 TEST_F(FormTest, FreeingAChildTakesItOutOfItsParentAndTheForm) {
+  ShowActive();
   edit1->SetFocus();
   delete edit1;
   edit1 = nullptr;

@@ -33,8 +33,7 @@ using EditKinds = ::testing::Types<TEdit, TMemo>;
 TYPED_TEST_SUITE(EditChangeTest, EditKinds);
 
 TYPED_TEST(EditChangeTest, ProgrammaticTextChangesFireOncePerRealChange) {
-  this->form.Show();
-  ASSERT_NE(this->edit->Handle(), nullptr);
+  ASSERT_NE(this->form.Handle(), nullptr);
   this->edit->SetText(L"abc");
   EXPECT_EQ(this->changes, 1);
   this->edit->SetText(L"abc");  // the same text: no change
@@ -45,7 +44,6 @@ TYPED_TEST(EditChangeTest, ProgrammaticTextChangesFireOncePerRealChange) {
 }
 
 TYPED_TEST(EditChangeTest, TypingFiresOncePerCharacter) {
-  this->form.Show();
   HWND window = this->edit->Handle();
   SendMessageW(window, WM_CHAR, L'x', 0);
   SendMessageW(window, WM_CHAR, L'y', 0);
@@ -56,7 +54,7 @@ TYPED_TEST(EditChangeTest, TypingFiresOncePerCharacter) {
 }
 
 TYPED_TEST(EditChangeTest, ReplacingTheSelectionFiresOnce) {
-  this->form.Show();
+  this->form.Handle();
   this->edit->SetText(L"hello");
   this->edit->SetSel(0, 1);
   this->edit->SetSelText(L"J");
@@ -71,7 +69,7 @@ TYPED_TEST(EditChangeTest, WithoutAWindowTheTextIsKeptAndTheEventStillFires) {
   this->edit->SetText(L"before");
   EXPECT_EQ(this->changes, 1);
   EXPECT_FALSE(this->edit->HandleAllocated());
-  this->form.Show();  // creating the window is no change
+  this->form.Handle();  // creating the window is no change
   EXPECT_EQ(this->edit->Text(), L"before");
   EXPECT_EQ(this->changes, 1);
   this->edit->RecreateWnd();
@@ -84,7 +82,7 @@ TEST(MemoTest, LinesSplitAndJoinTheText) {
   TCustomForm form(nullptr);
   auto* memo = new TMemo(&form);
   memo->SetParent(&form);
-  form.Show();
+  form.Handle();
   TStringList lines;
   lines.Add(L"first");
   lines.Add(L"second");
