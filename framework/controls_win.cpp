@@ -150,6 +150,14 @@ TWinControl* TControl::TopLevel() {
   return control->IsWindowed() ? static_cast<TWinControl*>(control) : nullptr;
 }
 
+void TControl::BringToFront() {
+  if (parent_) parent_->MoveControl(this, true);
+}
+
+void TControl::SendToBack() {
+  if (parent_) parent_->MoveControl(this, false);
+}
+
 POINT TControl::ClientToScreen(POINT point) const {
   for (const TControl* c = this; c; c = c->parent_) {
     if (c->IsWindowed() && const_cast<TWinControl*>(static_cast<const TWinControl*>(c))->HandleAllocated()) {
@@ -532,6 +540,23 @@ void TWinControl::RemoveControl(TControl* control) {
       if (handle_) InvalidateRect(handle_, &bounds, TRUE);
     }
     if (control->Align() != TAlign::None) AlignControls();
+  }
+}
+
+void TWinControl::MoveControl(TControl* control, bool toFront) {
+  auto it = std::find(controls_.begin(), controls_.end(), control);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  if (toFront) controls_.push_back(control);
+  else controls_.insert(controls_.begin(), control);
+  if (control->IsWindowed()) {
+    auto* windowed = static_cast<TWinControl*>(control);
+    if (windowed->handle_) {
+      SetWindowPos(windowed->handle_, toFront ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  } else {
+    control->Invalidate();
   }
 }
 

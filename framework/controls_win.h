@@ -63,6 +63,10 @@ class TControl : public TComponent {
   virtual void SetParent(TWinControl* parent);
   // The control without a parent above this one.
   TWinControl* TopLevel();
+  // Moves the control to the top (or bottom) of its parent's z-order, where windowless
+  // children come first for the mouse and are painted last.
+  void BringToFront();
+  void SendToBack();
 
   int Left() const { return left_; }
   int Top() const { return top_; }
@@ -286,6 +290,7 @@ class TWinControl : public TControl {
   friend LRESULT CALLBACK FrameworkWndProc(HWND, UINT, WPARAM, LPARAM);
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+  void MoveControl(TControl* control, bool toFront);
   void CreateHandle();
   void AttachWindow(HWND window);
   void DetachWindow();

@@ -103,6 +103,17 @@ TEST_F(FormTest, ClicksGoToTheTopmostWindowlessChildUnderTheMouse) {
   EXPECT_EQ(log, (Log{L"a down 10,10", L"a click", L"b down 10,10", L"b click"}));
 }
 
+TEST_F(FormTest, ZOrderDecidesWhichOverlappingChildGetsTheMouse) {
+  HWND window = form->Handle();
+  a->BringToFront();
+  Press(window, 250, 50);
+  Release(window, 250, 50);
+  a->SendToBack();
+  Press(window, 250, 50);
+  Release(window, 250, 50);
+  EXPECT_EQ(log, (Log{L"a down 50,40", L"a click", L"b down 10,10", L"b click"}));
+}
+
 TEST_F(FormTest, AClickNeedsPressAndReleaseInsideTheSameControl) {
   HWND window = form->Handle();
   Press(window, 210, 20);
