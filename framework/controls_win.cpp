@@ -176,6 +176,13 @@ POINT TControl::ScreenToClient(POINT point) const {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  if (autoSize_) {
+    int fitWidth = width, fitHeight = height;
+    if (CanAutoSize(fitWidth, fitHeight)) {
+      width = fitWidth;
+      height = fitHeight;
+    }
+  }
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
@@ -204,8 +211,7 @@ void TControl::SetAutoSize(bool value) {
 }
 
 void TControl::AdjustSize() {
-  int width = width_, height = height_;
-  if (autoSize_ && CanAutoSize(width, height)) SetBounds(left_, top_, width, height);
+  if (autoSize_) SetBounds(left_, top_, width_, height_);  // SetBounds fits the size
 }
 
 void TControl::SetVisible(bool value) {
@@ -489,10 +495,7 @@ void TWinControl::SaveWindowState() {
 
 void TWinControl::DestroyHandle() {
   if (!handle_) return;
-  for (TControl* child : controls_) {
-    if (child->IsWindowed()) static_cast<TWinControl*>(child)->DestroyHandle();
-  }
-  SaveWindowState();
+  // Each window keeps its state at WM_DESTROY, children included.
   if (gCaptureControl == this || (gCaptureControl && gCaptureControl->parent_ == this)) gCaptureControl = nullptr;
   DestroyWindow(handle_);
   DetachWindow();
@@ -1014,6 +1017,11 @@ void TWinControl::WndProc(TMessage& message) {
         message.result = 1;
         return;
       }
+      break;
+    case WM_DESTROY:
+      // Also when the platform destroys the window (its parent went), so that a
+      // window made again later shows the same state.
+      SaveWindowState();
       break;
     case WM_WINDOWPOSCHANGED:
       DefaultHandler(message);

@@ -260,8 +260,8 @@ class TWinControl : public TControl {
  protected:
   virtual void CreateParams(TCreateParams& params);
   virtual void CreateWnd();
-  // Called just before the window goes (for RecreateWnd too): keep what lives only in
-  // the window. The base keeps the text.
+  // Called when the window goes (WM_DESTROY, for RecreateWnd too): keep what lives only
+  // in the window. The base keeps the text.
   virtual void SaveWindowState();
   // Called once the window exists: give it back what SaveWindowState kept.
   virtual void RestoreWindowState() {}

@@ -295,6 +295,33 @@ TEST_F(FormTest, FontsAndColoursComeFromTheParentUntilSetOnTheControl) {
   EXPECT_EQ(edit1->Color(), clWindow);
 }
 
+TEST_F(FormTest, AutoSizedLabelsFitTheirTextWhateverBoundsTheyAreGiven) {
+  auto* label = new TLabel(form);
+  label->SetParent(form);
+  label->SetBounds(10, 10, 0, 0);
+  int oneWord = label->Width();
+  EXPECT_GT(label->Height(), 0);
+  label->SetText(L"a longer caption");
+  EXPECT_GT(label->Width(), oneWord);
+  label->SetAutoSize(false);
+  label->SetBounds(10, 10, 5, 5);
+  EXPECT_EQ(label->Width(), 5);
+}
+
+TEST_F(FormTest, ChildWindowsDestroyedWithTheirParentKeepTheirState) {
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  auto* inner = new TEdit(form);
+  inner->SetParent(panel);
+  SetWindowTextW(inner->Handle(), L"typed");
+  panel->SetParent(nullptr);  // the platform destroys the edit's window with the panel's
+  EXPECT_FALSE(inner->HandleAllocated());
+  EXPECT_EQ(inner->Text(), L"typed");
+  panel->SetParent(form);
+  EXPECT_TRUE(inner->HandleAllocated());
+  EXPECT_EQ(inner->Text(), L"typed");
+}
+
 TEST_F(FormTest, AlignedChildrenFollowTheParentsSize) {
   auto* bar = new TToolBar(form);
   bar->SetParent(form);
