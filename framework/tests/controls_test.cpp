@@ -2,6 +2,7 @@
 // the platform would send.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -422,8 +423,21 @@ TEST_F(FormTest, WindowlessChildrenPaintAtTheirPlaceWithOrWithoutDoubleBuffering
   }
 }
 
+// Sees the scroll reports that the up-down's parent reflects back to it.
+class ScrollWatchingUpDown : public TUpDown {
+ public:
+  using TUpDown::TUpDown;
+  int scrollReports = 0;
+
+ protected:
+  void WndProc(TMessage& message) override {
+    if (message.msg == CN_VSCROLL && LOWORD(message.wParam) == SB_THUMBPOSITION) ++scrollReports;
+    TUpDown::WndProc(message);
+  }
+};
+
 TEST_F(FormTest, UpDownReportsWhichButtonWasPressed) {
-  auto* updown = new TUpDown(form);
+  auto* updown = new ScrollWatchingUpDown(form);
   updown->SetParent(form);
   updown->SetBounds(300, 200, 17, 24);
   updown->SetRange(-1, 1);
@@ -436,6 +450,32 @@ TEST_F(FormTest, UpDownReportsWhichButtonWasPressed) {
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(8, 20));
   SendMessageW(window, WM_LBUTTONUP, 0, At(8, 20));
   EXPECT_EQ(presses, (std::vector<TUDBtnType>{TUDBtnType::Next, TUDBtnType::Prev}));
+  EXPECT_EQ(updown->scrollReports, 2);
+}
+
+TEST_F(FormTest, ToolBarButtonsRunTheirHandlersAndForgetAFreedImageList) {
+  auto* bar = new TToolBar(form);
+  bar->SetParent(form);
+  std::vector<int> clicked;
+  TToolButton open;
+  open.onClick = [&](int index) { clicked.push_back(index); };
+  TToolButton separator;
+  separator.style = TToolButtonStyle::Separator;
+  bar->AddButton(open);
+  bar->AddButton(separator);
+  int saveIndex = bar->AddButton(open);
+  auto* images = new TImageList(nullptr, 16, 16);
+  bar->SetImages(images);
+  EXPECT_EQ(SendMessageW(bar->Handle(), TB_BUTTONCOUNT, 0, 0), 3);
+  // The bar reports a pressed button to its parent, which reflects it to the bar.
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(1000 + saveIndex, 0), reinterpret_cast<LPARAM>(bar->Handle()));
+  bar->SetButtonEnabled(saveIndex, false);
+  bar->ClickButton(saveIndex);
+  bar->ClickButton(1);  // the separator
+  bar->ClickButton(0);
+  EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
+  delete images;
+  EXPECT_EQ(SendMessageW(bar->Handle(), TB_GETIMAGELIST, 0, 0), 0);
 }
 
 TEST_F(FormTest, ControlCursorAndScreenOverride) {
