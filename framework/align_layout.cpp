@@ -15,11 +15,16 @@ std::vector<size_t> OrderOf(const std::vector<TAlignItem>& items, TAlign align) 
   auto key = [&](size_t i) {
     const TRectI& r = items[i].bounds;
     switch (align) {
-      case TAlign::Top: return r.top;
-      case TAlign::Bottom: return -r.bottom;
-      case TAlign::Left: return r.left;
-      case TAlign::Right: return -r.right;
-      default: return 0;
+      case TAlign::Top:
+        return r.top;
+      case TAlign::Bottom:
+        return -r.bottom;
+      case TAlign::Left:
+        return r.left;
+      case TAlign::Right:
+        return -r.right;
+      default:
+        return 0;
     }
   };
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });

@@ -77,7 +77,8 @@ bool TBitmap::Assign(HBITMAP source, TPixelFormat format) {
 bool TBitmap::Assign(const TBitmap& source, TPixelFormat format) {
   // The source may be selected into its own canvas's DC, where no other DC can select
   // it, so it draws itself.
-  if (&source == this || source.Empty() || !Create(source.width_, source.height_, format)) return false;
+  if (&source == this || source.Empty() || !Create(source.width_, source.height_, format))
+    return false;
   source.Draw(Canvas().Handle(), RECT{0, 0, width_, height_});
   GdiFlush();
   return true;

@@ -27,7 +27,8 @@ bool TCheckBox::Checked() const {
 
 void TCheckBox::SetChecked(bool value) {
   checked_ = value;
-  if (HandleAllocated()) SendMessageW(Handle(), BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (HandleAllocated())
+    SendMessageW(Handle(), BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void TCheckBox::SaveWindowState() {
@@ -35,7 +36,9 @@ void TCheckBox::SaveWindowState() {
   checked_ = SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void TCheckBox::RestoreWindowState() { SendMessageW(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0); }
+void TCheckBox::RestoreWindowState() {
+  SendMessageW(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
+}
 
 void TCheckBox::WndProc(TMessage& message) {
   if (message.msg == CN_COMMAND) {
@@ -66,11 +69,13 @@ void TButton::CreateParams(TCreateParams& params) {
 void TButton::SetDefault(bool value) {
   if (value == default_) return;
   default_ = value;
-  if (HandleAllocated()) SendMessageW(Handle(), BM_SETSTYLE, value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+  if (HandleAllocated())
+    SendMessageW(Handle(), BM_SETSTYLE, value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
 void TButton::Click() {
-  if (TWinControl* form = TopLevel()) form->Perform(CM_MODALRESULT, static_cast<WPARAM>(modalResult_), 0);
+  if (TWinControl* form = TopLevel())
+    form->Perform(CM_MODALRESULT, static_cast<WPARAM>(modalResult_), 0);
   TWinControl::Click();
 }
 

@@ -37,7 +37,8 @@ void TComboBox::SaveWindowState() {
 
 void TComboBox::RestoreWindowState() {
   HWND window = Handle();
-  for (const std::wstring& item : items_) SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  for (const std::wstring& item : items_)
+    SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   SendMessageW(window, CB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
   if (style_ == TComboBoxStyle::DropDown && itemIndex_ < 0) SetWindowTextW(window, text_.c_str());
   ApplyBounds();
@@ -77,7 +78,8 @@ void TComboBox::InsertItem(int index, const std::wstring& text) {
   index = std::clamp(index, 0, ItemCount());
   items_.insert(items_.begin() + index, text);
   if (HandleAllocated()) {
-    SendMessageW(Handle(), CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(Handle(), CB_INSERTSTRING, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(text.c_str()));
   } else if (itemIndex_ >= index) {
     ++itemIndex_;
   }

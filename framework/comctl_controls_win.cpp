@@ -100,9 +100,11 @@ void TToolBar::CreateParams(TCreateParams& params) {
 void TToolBar::RestoreWindowState() {
   HWND window = Handle();
   SendMessageW(window, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-  if (images_) SendMessageW(window, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_->Handle()));
+  if (images_)
+    SendMessageW(window, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_->Handle()));
   if (disabledImages_) {
-    SendMessageW(window, TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(disabledImages_->Handle()));
+    SendMessageW(window, TB_SETDISABLEDIMAGELIST, 0,
+                 reinterpret_cast<LPARAM>(disabledImages_->Handle()));
   }
   for (int i = 0; i < ButtonCount(); ++i) AddToWindow(i);
 }
@@ -112,10 +114,11 @@ void TToolBar::AddToWindow(int index) {
   TBBUTTON item{};
   item.iBitmap = button.style == TToolButtonStyle::Separator ? 0 : button.imageIndex;
   item.idCommand = kFirstCommand + index;
-  item.fsState = static_cast<BYTE>((button.enabled ? TBSTATE_ENABLED : 0) | (button.down ? TBSTATE_CHECKED : 0));
+  item.fsState = static_cast<BYTE>((button.enabled ? TBSTATE_ENABLED : 0) |
+                                   (button.down ? TBSTATE_CHECKED : 0));
   item.fsStyle = static_cast<BYTE>(button.style == TToolButtonStyle::Separator ? BTNS_SEP
-                                   : button.style == TToolButtonStyle::Check ? BTNS_CHECK
-                                                                             : BTNS_BUTTON);
+                                   : button.style == TToolButtonStyle::Check   ? BTNS_CHECK
+                                                                               : BTNS_BUTTON);
   item.iString = button.caption.empty() ? -1 : reinterpret_cast<INT_PTR>(button.caption.c_str());
   SendMessageW(Handle(), TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&item));
 }
@@ -130,13 +133,15 @@ int TToolBar::AddButton(const TToolButton& button) {
 void TToolBar::SetButtonEnabled(int index, bool enabled) {
   if (index < 0 || index >= ButtonCount()) return;
   buttons_[static_cast<size_t>(index)].enabled = enabled;
-  if (HandleAllocated()) SendMessageW(Handle(), TB_ENABLEBUTTON, kFirstCommand + index, MAKELONG(enabled, 0));
+  if (HandleAllocated())
+    SendMessageW(Handle(), TB_ENABLEBUTTON, kFirstCommand + index, MAKELONG(enabled, 0));
 }
 
 void TToolBar::SetButtonDown(int index, bool down) {
   if (index < 0 || index >= ButtonCount()) return;
   buttons_[static_cast<size_t>(index)].down = down;
-  if (HandleAllocated()) SendMessageW(Handle(), TB_CHECKBUTTON, kFirstCommand + index, MAKELONG(down, 0));
+  if (HandleAllocated())
+    SendMessageW(Handle(), TB_CHECKBUTTON, kFirstCommand + index, MAKELONG(down, 0));
 }
 
 void TToolBar::SetButtonHint(int index, const std::wstring& hint) {
@@ -148,7 +153,8 @@ void TToolBar::SetImages(TImageList* images) {
   images_ = images;
   if (images_) images_->FreeNotification(this);
   if (HandleAllocated()) {
-    SendMessageW(Handle(), TB_SETIMAGELIST, 0, images ? reinterpret_cast<LPARAM>(images->Handle()) : 0);
+    SendMessageW(Handle(), TB_SETIMAGELIST, 0,
+                 images ? reinterpret_cast<LPARAM>(images->Handle()) : 0);
   }
 }
 
@@ -157,7 +163,8 @@ void TToolBar::SetDisabledImages(TImageList* images) {
   disabledImages_ = images;
   if (disabledImages_) disabledImages_->FreeNotification(this);
   if (HandleAllocated()) {
-    SendMessageW(Handle(), TB_SETDISABLEDIMAGELIST, 0, images ? reinterpret_cast<LPARAM>(images->Handle()) : 0);
+    SendMessageW(Handle(), TB_SETDISABLEDIMAGELIST, 0,
+                 images ? reinterpret_cast<LPARAM>(images->Handle()) : 0);
   }
 }
 

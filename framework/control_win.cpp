@@ -53,8 +53,10 @@ void TControl::SendToBack() {
 
 POINT TControl::ClientToScreen(POINT point) const {
   for (const TControl* c = this; c; c = c->parent_) {
-    if (c->IsWindowed() && const_cast<TWinControl*>(static_cast<const TWinControl*>(c))->HandleAllocated()) {
-      ::ClientToScreen(const_cast<TWinControl*>(static_cast<const TWinControl*>(c))->Handle(), &point);
+    if (c->IsWindowed() &&
+        const_cast<TWinControl*>(static_cast<const TWinControl*>(c))->HandleAllocated()) {
+      ::ClientToScreen(const_cast<TWinControl*>(static_cast<const TWinControl*>(c))->Handle(),
+                       &point);
       return point;
     }
     point.x += c->left_;

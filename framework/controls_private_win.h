@@ -27,8 +27,8 @@ TShiftState ShiftFromMouseKeys(WPARAM keys);
 bool IsMouseMessage(UINT msg);
 
 extern thread_local TWinControl* gCreating;  // the control whose window is being made
-extern TControl* gMouseControl;               // the control the mouse is over
-extern TControl* gCaptureControl;             // the control that holds the mouse capture
+extern TControl* gMouseControl;              // the control the mouse is over
+extern TControl* gCaptureControl;            // the control that holds the mouse capture
 
 }  // namespace detail
 }  // namespace framework

@@ -23,27 +23,35 @@ class TControl;
 class TWinControl;
 
 enum TShiftFlag : unsigned {
-  ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64
+  ssShift = 1,
+  ssAlt = 2,
+  ssCtrl = 4,
+  ssLeft = 8,
+  ssRight = 16,
+  ssMiddle = 32,
+  ssDouble = 64
 };
 using TShiftState = unsigned;
 enum class TMouseButton { Left, Right, Middle };
 
 using TNotifyEvent = std::function<void(TControl* sender)>;
-using TMouseEvent = std::function<void(TControl* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseEvent =
+    std::function<void(TControl* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TControl* sender, TShiftState shift, int x, int y)>;
 // `handled` starts false; a handler that uses the wheel sets it, else the parent gets it.
-using TMouseWheelEvent = std::function<void(TControl* sender, TShiftState shift, int delta, POINT mouse, bool& handled)>;
+using TMouseWheelEvent =
+    std::function<void(TControl* sender, TShiftState shift, int delta, POINT mouse, bool& handled)>;
 // A handler may set `key` to 0 to swallow it.
 using TKeyEvent = std::function<void(TControl* sender, WORD& key, TShiftState shift)>;
 using TKeyPressEvent = std::function<void(TControl* sender, wchar_t& key)>;
 
 // Which framework behaviours a control takes part in.
 enum TControlStyleFlag : unsigned {
-  csClickEvents = 1,     // a press and release inside the control is a click
-  csCaptureMouse = 2,    // the mouse is captured while a button is held
-  csDoubleClicks = 4,    // double clicks reach OnDblClick
+  csClickEvents = 1,   // a press and release inside the control is a click
+  csCaptureMouse = 2,  // the mouse is captured while a button is held
+  csDoubleClicks = 4,  // double clicks reach OnDblClick
   csAcceptsControls = 8,
-  csOpaque = 16,         // paints its whole area (the parent need not paint under it)
+  csOpaque = 16,  // paints its whole area (the parent need not paint under it)
 };
 
 // Cursor numbers: 0 is the default of the window class; negative ones are system
@@ -151,7 +159,10 @@ class TControl : public TComponent {
   virtual void VisibleChanged() {}
   virtual void EnabledChanged() { Invalidate(); }
   // The size the content needs; false when the control does not size itself.
-  virtual bool CanAutoSize(int& width, int& height) { (void)width, (void)height; return false; }
+  virtual bool CanAutoSize(int& width, int& height) {
+    (void)width, (void)height;
+    return false;
+  }
   virtual void DefaultHandler(TMessage& message);
   // Stores the text for a control without a window; windowed controls pass it on.
   virtual void ApplyText(const std::wstring& text) { text_ = text; }
@@ -183,7 +194,7 @@ class TControl : public TComponent {
   int cursor_ = crDefault;
   std::wstring hint_;
   bool showHint_ = false;
-  bool pressed_ = false;     // the left button went down on this control
+  bool pressed_ = false;  // the left button went down on this control
   bool mouseInside_ = false;
 };
 

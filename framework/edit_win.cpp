@@ -93,16 +93,16 @@ void TCustomEdit::SetModified(bool value) {
 int TCustomEdit::SelStart() const {
   if (!HandleAllocated()) return 0;
   DWORD start = 0, end = 0;
-  SendMessageW(const_cast<TCustomEdit*>(this)->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-               reinterpret_cast<LPARAM>(&end));
+  SendMessageW(const_cast<TCustomEdit*>(this)->Handle(), EM_GETSEL,
+               reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return static_cast<int>(start);
 }
 
 int TCustomEdit::SelLength() const {
   if (!HandleAllocated()) return 0;
   DWORD start = 0, end = 0;
-  SendMessageW(const_cast<TCustomEdit*>(this)->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-               reinterpret_cast<LPARAM>(&end));
+  SendMessageW(const_cast<TCustomEdit*>(this)->Handle(), EM_GETSEL,
+               reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return static_cast<int>(end - start);
 }
 
@@ -131,10 +131,14 @@ void TMemo::CreateParams(TCreateParams& params) {
   params.className = L"TxMemo";
   params.style |= ES_MULTILINE | ES_AUTOVSCROLL;
   if (wantReturns_) params.style |= ES_WANTRETURN;
-  if (!wordWrap_) params.style |= ES_AUTOHSCROLL;
-  else params.style &= ~ES_AUTOHSCROLL;
-  if (scrollBars_ == TScrollStyle::Vertical || scrollBars_ == TScrollStyle::Both) params.style |= WS_VSCROLL;
-  if (scrollBars_ == TScrollStyle::Horizontal || scrollBars_ == TScrollStyle::Both) params.style |= WS_HSCROLL;
+  if (!wordWrap_)
+    params.style |= ES_AUTOHSCROLL;
+  else
+    params.style &= ~ES_AUTOHSCROLL;
+  if (scrollBars_ == TScrollStyle::Vertical || scrollBars_ == TScrollStyle::Both)
+    params.style |= WS_VSCROLL;
+  if (scrollBars_ == TScrollStyle::Horizontal || scrollBars_ == TScrollStyle::Both)
+    params.style |= WS_HSCROLL;
 }
 
 void TMemo::WndProc(TMessage& message) {

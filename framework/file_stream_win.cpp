@@ -43,7 +43,8 @@ size_t TFileStream::Read(void* buffer, size_t count) {
   size_t done = 0;
   while (IsOpen() && done < count) {
     DWORD piece = static_cast<DWORD>(std::min(count - done, kMaxPiece)), got = 0;
-    if (!ReadFile(file_, static_cast<char*>(buffer) + done, piece, &got, nullptr) || got == 0) break;
+    if (!ReadFile(file_, static_cast<char*>(buffer) + done, piece, &got, nullptr) || got == 0)
+      break;
     done += got;
   }
   return done;
@@ -53,7 +54,8 @@ size_t TFileStream::Write(const void* buffer, size_t count) {
   size_t done = 0;
   while (IsOpen() && done < count) {
     DWORD piece = static_cast<DWORD>(std::min(count - done, kMaxPiece)), put = 0;
-    if (!WriteFile(file_, static_cast<const char*>(buffer) + done, piece, &put, nullptr) || put == 0) {
+    if (!WriteFile(file_, static_cast<const char*>(buffer) + done, piece, &put, nullptr) ||
+        put == 0) {
       break;
     }
     done += put;

@@ -77,7 +77,8 @@ double TIniFile::ReadFloat(const std::wstring& section, const std::wstring& key,
 bool TIniFile::WriteString(const std::wstring& section, const std::wstring& key,
                            const std::wstring& value) {
   if (section.empty() || key.empty() || !EnsureFileExists()) return false;
-  return WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), path_.c_str()) != 0;
+  return WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), path_.c_str()) !=
+         0;
 }
 
 bool TIniFile::WriteInteger(const std::wstring& section, const std::wstring& key, int64_t value) {
@@ -107,7 +108,9 @@ void TIniFile::ReadSections(TStringList& sections) const {
   sections.Clear();
   DWORD length = 0;
   std::vector<wchar_t> buffer = ReadGrowing(
-      [&](wchar_t* out, DWORD size) { return GetPrivateProfileSectionNamesW(out, size, path_.c_str()); },
+      [&](wchar_t* out, DWORD size) {
+        return GetPrivateProfileSectionNamesW(out, size, path_.c_str());
+      },
       2, length);
   for (const std::wstring& name : SplitZeroList(buffer.data(), length)) sections.Add(name);
 }
@@ -116,7 +119,8 @@ void TIniFile::ReadSectionValues(const std::wstring& section, TStringList& lines
   TStringList keys;
   ReadSection(section, keys);
   lines.Clear();
-  for (int i = 0; i < keys.Count(); ++i) lines.Add(keys[i] + L"=" + ReadString(section, keys[i], L""));
+  for (int i = 0; i < keys.Count(); ++i)
+    lines.Add(keys[i] + L"=" + ReadString(section, keys[i], L""));
 }
 
 bool TIniFile::SectionExists(const std::wstring& section) const {
@@ -139,6 +143,8 @@ bool TIniFile::DeleteKey(const std::wstring& section, const std::wstring& key) {
   return WritePrivateProfileStringW(section.c_str(), key.c_str(), nullptr, path_.c_str()) != 0;
 }
 
-void TIniFile::UpdateFile() { WritePrivateProfileStringW(nullptr, nullptr, nullptr, path_.c_str()); }
+void TIniFile::UpdateFile() {
+  WritePrivateProfileStringW(nullptr, nullptr, nullptr, path_.c_str());
+}
 
 }  // namespace framework

@@ -30,8 +30,8 @@ class TIniFile {
   bool WriteBool(const std::wstring& section, const std::wstring& key, bool value);
   bool WriteFloat(const std::wstring& section, const std::wstring& key, double value);
 
-  void ReadSection(const std::wstring& section, TStringList& keys) const;      // key names
-  void ReadSections(TStringList& sections) const;                              // section names
+  void ReadSection(const std::wstring& section, TStringList& keys) const;         // key names
+  void ReadSections(TStringList& sections) const;                                 // section names
   void ReadSectionValues(const std::wstring& section, TStringList& lines) const;  // "key=value"
   bool SectionExists(const std::wstring& section) const;
   bool ValueExists(const std::wstring& section, const std::wstring& key) const;

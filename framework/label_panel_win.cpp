@@ -13,7 +13,9 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
   SetAutoSize(true);
 }
 
-UINT TLabel::TextFlags() const { return alignment_ | (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE) | DT_EXPANDTABS; }
+UINT TLabel::TextFlags() const {
+  return alignment_ | (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE) | DT_EXPANDTABS;
+}
 
 void TLabel::SetAlignment(UINT value) {
   if (value == alignment_) return;
@@ -84,7 +86,8 @@ void TPanel::Paint() {
   canvas.Brush().color = Color();
   canvas.FillRect(rect);
   if (bevelOuter_ != TBevelCut::None) {
-    DrawEdge(canvas.Handle(), &rect, bevelOuter_ == TBevelCut::Raised ? BDR_RAISEDOUTER : BDR_SUNKENOUTER, BF_RECT);
+    DrawEdge(canvas.Handle(), &rect,
+             bevelOuter_ == TBevelCut::Raised ? BDR_RAISEDOUTER : BDR_SUNKENOUTER, BF_RECT);
   }
   std::wstring text = Text();
   if (!text.empty()) {

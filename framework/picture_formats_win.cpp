@@ -35,9 +35,10 @@ void RegisterPictureFormat(const std::wstring& extension, const std::wstring& de
 void UnregisterPictureFormat(const std::wstring& extension) {
   std::wstring dotted = WithDot(extension);
   auto& formats = Formats();
-  formats.erase(std::remove_if(formats.begin(), formats.end(),
-                               [&](const TPictureFormat& f) { return SameText(f.extension, dotted); }),
-                formats.end());
+  formats.erase(
+      std::remove_if(formats.begin(), formats.end(),
+                     [&](const TPictureFormat& f) { return SameText(f.extension, dotted); }),
+      formats.end());
 }
 
 const TPictureFormat* FindPictureFormat(const std::wstring& fileName) {

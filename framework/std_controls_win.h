@@ -116,7 +116,8 @@ class TComboBox : public TWinControl {
   bool DroppedDown() const;
 
   TNotifyEvent OnChange;
-  std::function<void(TComboBox* sender, int index, const RECT& rect, UINT state, TCanvas& canvas)> OnDrawItem;
+  std::function<void(TComboBox* sender, int index, const RECT& rect, UINT state, TCanvas& canvas)>
+      OnDrawItem;
 
  protected:
   void CreateParams(TCreateParams& params) override;

@@ -6,7 +6,8 @@
 namespace framework {
 
 bool SameText(const std::wstring& a, const std::wstring& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
            return std::towupper(static_cast<wint_t>(x)) == std::towupper(static_cast<wint_t>(y));
          });
 }
@@ -48,7 +49,8 @@ std::wstring TStringList::ValueFromIndex(int index) const {
 int TStringList::IndexOfName(const std::wstring& name) const {
   for (int i = 0; i < Count(); ++i) {
     size_t equals = items_[static_cast<size_t>(i)].find(L'=');
-    if (equals != std::wstring::npos && SameText(items_[static_cast<size_t>(i)].substr(0, equals), name)) {
+    if (equals != std::wstring::npos &&
+        SameText(items_[static_cast<size_t>(i)].substr(0, equals), name)) {
       return i;
     }
   }

@@ -8,7 +8,8 @@ namespace framework {
 
 TThread::TThread() {
   unsigned id = 0;
-  handle_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, ThreadProc, this, CREATE_SUSPENDED, &id));
+  handle_ =
+      reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, ThreadProc, this, CREATE_SUSPENDED, &id));
   threadId_ = id;
 }
 
@@ -37,7 +38,9 @@ void TThread::SetPriority(int priority) {
   if (handle_) SetThreadPriority(handle_, priority);
 }
 
-int TThread::Priority() const { return handle_ ? GetThreadPriority(handle_) : THREAD_PRIORITY_NORMAL; }
+int TThread::Priority() const {
+  return handle_ ? GetThreadPriority(handle_) : THREAD_PRIORITY_NORMAL;
+}
 
 void TThread::Synchronize(const std::function<void()>& call) { framework::Synchronize(call); }
 

@@ -35,7 +35,8 @@ void TWinControl::RouteMouse(TMessage& message) {
     }
   }
   TControl* target = this;
-  if (gCaptureControl && gCaptureControl != this && gCaptureControl->parent_ == this && !gCaptureControl->IsWindowed()) {
+  if (gCaptureControl && gCaptureControl != this && gCaptureControl->parent_ == this &&
+      !gCaptureControl->IsWindowed()) {
     target = gCaptureControl;
   } else if (!(gCaptureControl == this)) {
     if (TControl* child = ControlAtPos(point)) target = child;
@@ -83,7 +84,8 @@ bool TWinControl::ReflectNotification(TMessage& message) {
 }
 
 bool TWinControl::HandleSetCursor(TMessage& message) {
-  if (reinterpret_cast<HWND>(message.wParam) != handle_ || LOWORD(message.lParam) != HTCLIENT) return false;
+  if (reinterpret_cast<HWND>(message.wParam) != handle_ || LOWORD(message.lParam) != HTCLIENT)
+    return false;
   int cursor = Screen().Cursor();
   if (cursor == crDefault) {
     POINT point = ScreenToClient(CursorPos());
@@ -144,7 +146,8 @@ void TWinControl::DoExit() {
 void TWinControl::HandleWindowPosChanged() {
   RECT rect;
   GetWindowRect(handle_, &rect);
-  if (Parent() && Parent()->handle_) MapWindowPoints(nullptr, Parent()->handle_, reinterpret_cast<POINT*>(&rect), 2);
+  if (Parent() && Parent()->handle_)
+    MapWindowPoints(nullptr, Parent()->handle_, reinterpret_cast<POINT*>(&rect), 2);
   int width = rect.right - rect.left, height = rect.bottom - rect.top;
   if (rect.left == left_ && rect.top == top_ && width == width_ && height == height_) return;
   bool resized = width != width_ || height != height_;
@@ -171,7 +174,8 @@ void TWinControl::WndProc(TMessage& message) {
       RouteMouse(message);
       return;
     case WM_MOUSELEAVE:
-      if (gMouseControl == this || (gMouseControl && gMouseControl->parent_ == this && !gMouseControl->IsWindowed())) {
+      if (gMouseControl == this ||
+          (gMouseControl && gMouseControl->parent_ == this && !gMouseControl->IsWindowed())) {
         SetMouseControl(nullptr);
       }
       break;
@@ -256,7 +260,8 @@ void TWinControl::WndProc(TMessage& message) {
       HandleWindowPosChanged();
       return;
     case CM_DIALOGKEY:
-      message.result = DialogKey(static_cast<WORD>(message.wParam), static_cast<TShiftState>(message.lParam));
+      message.result =
+          DialogKey(static_cast<WORD>(message.wParam), static_cast<TShiftState>(message.lParam));
       return;
     case CN_CTLCOLOREDIT:
     case CN_CTLCOLORSTATIC:

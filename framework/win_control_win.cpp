@@ -34,7 +34,8 @@ HWND TWinControl::Handle() {
 
 void TWinControl::CreateParams(TCreateParams& params) {
   params.className = L"TxWinControl";
-  params.style = Parent() ? (WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN) : (WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+  params.style = Parent() ? (WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN)
+                          : (WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
   if (tabStop_) params.style |= WS_TABSTOP;
 }
 
@@ -68,8 +69,8 @@ void TWinControl::CreateWnd() {
   HMENU id = Parent() ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextChildId())) : nullptr;
   gCreating = this;
   HWND window = CreateWindowExW(params.exStyle, windowClass->name.c_str(), text_.c_str(),
-                                params.style & ~WS_VISIBLE, left_, top_, width_, height_, parentWindow,
-                                id, ModuleInstance(), nullptr);
+                                params.style & ~WS_VISIBLE, left_, top_, width_, height_,
+                                parentWindow, id, ModuleInstance(), nullptr);
   gCreating = nullptr;
   if (window && !handle_) AttachWindow(window);
 }
@@ -95,7 +96,8 @@ void TWinControl::SaveWindowState() {
 void TWinControl::DestroyHandle() {
   if (!handle_) return;
   // Each window keeps its state at WM_DESTROY, children included.
-  if (gCaptureControl == this || (gCaptureControl && gCaptureControl->parent_ == this)) gCaptureControl = nullptr;
+  if (gCaptureControl == this || (gCaptureControl && gCaptureControl->parent_ == this))
+    gCaptureControl = nullptr;
   DestroyWindow(handle_);
   DetachWindow();
 }
@@ -109,8 +111,10 @@ void TWinControl::RecreateWnd() {
   DestroyHandle();
   CreateHandle();
   recreating_ = false;
-  if (focused && focused->HandleAllocated()) ::SetFocus(focused->handle_);
-  else if (hadFocus) SetFocus();
+  if (focused && focused->HandleAllocated())
+    ::SetFocus(focused->handle_);
+  else if (hadFocus)
+    SetFocus();
 }
 
 void TWinControl::SetParent(TWinControl* parent) {
@@ -119,8 +123,10 @@ void TWinControl::SetParent(TWinControl* parent) {
   if (!parent) {
     DestroyHandle();
   } else if (handle_) {
-    if (parent->HandleAllocated()) ::SetParent(handle_, parent->handle_);
-    else DestroyHandle();
+    if (parent->HandleAllocated())
+      ::SetParent(handle_, parent->handle_);
+    else
+      DestroyHandle();
   } else if (parent->HandleAllocated()) {
     CreateHandle();
   }
@@ -149,8 +155,10 @@ void TWinControl::MoveControl(TControl* control, bool toFront) {
   auto it = std::find(controls_.begin(), controls_.end(), control);
   if (it == controls_.end()) return;
   controls_.erase(it);
-  if (toFront) controls_.push_back(control);
-  else controls_.insert(controls_.begin(), control);
+  if (toFront)
+    controls_.push_back(control);
+  else
+    controls_.insert(controls_.begin(), control);
   if (control->IsWindowed()) {
     auto* windowed = static_cast<TWinControl*>(control);
     if (windowed->handle_) {
@@ -183,10 +191,12 @@ void TWinControl::AlignControls() {
     items.push_back({c->Align(), TRectI{b.left, b.top, b.right, b.bottom}, c->visible_});
   }
   RECT client = ClientRect();
-  std::vector<TRectI> placed = AlignItems(TRectI{client.left, client.top, client.right, client.bottom}, items);
+  std::vector<TRectI> placed =
+      AlignItems(TRectI{client.left, client.top, client.right, client.bottom}, items);
   std::vector<TControl*> controls = controls_;
   for (size_t i = 0; i < controls.size(); ++i) {
-    if (items[i].align == TAlign::None || !items[i].visible || placed[i] == items[i].bounds) continue;
+    if (items[i].align == TAlign::None || !items[i].visible || placed[i] == items[i].bounds)
+      continue;
     controls[i]->SetBounds(placed[i].left, placed[i].top, placed[i].Width(), placed[i].Height());
   }
   aligning_ = false;
@@ -337,7 +347,9 @@ HBRUSH TWinControl::ControlBrush() {
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
-  message.result = handle_ ? CallWindowProcW(defWndProc_, handle_, message.msg, message.wParam, message.lParam) : 0;
+  message.result =
+      handle_ ? CallWindowProcW(defWndProc_, handle_, message.msg, message.wParam, message.lParam)
+              : 0;
 }
 
 void TWinControl::PaintWindow(HDC dc) { (void)dc; }
@@ -366,7 +378,8 @@ void TWinControl::PaintHandler() {
   if (doubleBuffered_) {
     RECT client = ClientRect();
     HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1));
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1),
+                                            std::max<LONG>(client.bottom, 1));
     HGDIOBJ old = SelectObject(memory, bitmap);
     FillRect(memory, &client, ControlBrush());
     PaintWindow(memory);

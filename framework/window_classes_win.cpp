@@ -78,7 +78,9 @@ TShiftState detail::ShiftFromMouseKeys(WPARAM keys) {
   return shift;
 }
 
-bool detail::IsMouseMessage(UINT msg) { return msg >= WM_MOUSEFIRST && msg <= WM_MBUTTONDBLCLK && msg != WM_MOUSEWHEEL; }
+bool detail::IsMouseMessage(UINT msg) {
+  return msg >= WM_MOUSEFIRST && msg <= WM_MBUTTONDBLCLK && msg != WM_MOUSEWHEEL;
+}
 
 const wchar_t* detail::ControlPropName() {
   static const std::wstring name = ModuleClassName(L"TxControl");
@@ -119,6 +121,5 @@ TShiftState CurrentShiftState() {
   if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
   return shift;
 }
-
 
 }  // namespace framework

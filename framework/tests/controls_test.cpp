@@ -289,7 +289,8 @@ TEST_F(FormTest, FontsAndColoursComeFromTheParentUntilSetOnTheControl) {
   EXPECT_EQ(edit1->Font().Height(), -20);
   EXPECT_EQ(a->Font().Height(), -20);
   EXPECT_EQ(edit2->Font().Height(), TFont().Height());
-  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(edit1->Handle(), WM_GETFONT, 0, 0)), edit1->Font().Handle());
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(edit1->Handle(), WM_GETFONT, 0, 0)),
+            edit1->Font().Handle());
   a->SetParentColor(true);
   form->SetColor(0x123456);
   EXPECT_EQ(a->Color(), 0x123456u);
@@ -385,7 +386,9 @@ TEST_F(FormTest, OwnerDrawnComboItemsArePaintedByTheControl) {
   combo->SetItemIndex(0);
   ShowWindow(form->Handle(), SW_SHOWNOACTIVATE);  // painting needs a visible window
   std::vector<int> drawn;
-  combo->OnDrawItem = [&](TComboBox*, int index, const RECT&, UINT, TCanvas&) { drawn.push_back(index); };
+  combo->OnDrawItem = [&](TComboBox*, int index, const RECT&, UINT, TCanvas&) {
+    drawn.push_back(index);
+  };
   RedrawWindow(combo->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn.back(), 0);
@@ -468,7 +471,8 @@ TEST_F(FormTest, ToolBarButtonsRunTheirHandlersAndForgetAFreedImageList) {
   bar->SetImages(images);
   EXPECT_EQ(SendMessageW(bar->Handle(), TB_BUTTONCOUNT, 0, 0), 3);
   // The bar reports a pressed button to its parent, which reflects it to the bar.
-  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(1000 + saveIndex, 0), reinterpret_cast<LPARAM>(bar->Handle()));
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(1000 + saveIndex, 0),
+               reinterpret_cast<LPARAM>(bar->Handle()));
   bar->SetButtonEnabled(saveIndex, false);
   bar->ClickButton(saveIndex);
   bar->ClickButton(1);  // the separator
@@ -486,10 +490,12 @@ TEST_F(FormTest, ControlCursorAndScreenOverride) {
   POINT overB = form->ClientToScreen(POINT{280, 90});
   SetCursorService({[overB] { return overB; }, nullptr});
   HWND window = form->Handle();
-  SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_EQ(GetCursor(), own);
   Screen().SetCursor(crHourGlass);
-  SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_EQ(GetCursor(), busy);
   Screen().SetCursor(crDefault);
   SetCursorService({});

@@ -124,8 +124,8 @@ TEST(AlignLayoutTest, EdgesStackAndClientTakesTheRest) {
 }
 
 TEST(AlignLayoutTest, TooLittleRoomGivesEmptyRectanglesNotNegativeOnes) {
-  std::vector<TAlignItem> items = {{TAlign::Top, {0, 0, 10, 80}}, {TAlign::Top, {0, 80, 10, 160}},
-                                   {TAlign::Client, {}}};
+  std::vector<TAlignItem> items = {
+      {TAlign::Top, {0, 0, 10, 80}}, {TAlign::Top, {0, 80, 10, 160}}, {TAlign::Client, {}}};
   std::vector<TRectI> bounds = AlignItems({0, 0, 50, 100}, items);
   EXPECT_EQ(bounds[1], (TRectI{0, 80, 50, 100}));
   EXPECT_EQ(bounds[2].Height(), 0);

@@ -19,14 +19,15 @@ class IniFileTest : public ::testing::Test {
   void SetUp() override {
     wchar_t folder[MAX_PATH];
     GetTempPathW(MAX_PATH, folder);
-    path = std::wstring(folder) + L"tessaroxa_ini_test_" + std::to_wstring(GetCurrentProcessId()) + L".ini";
+    path = std::wstring(folder) + L"tessaroxa_ini_test_" + std::to_wstring(GetCurrentProcessId()) +
+           L".ini";
     DeleteFileW(path.c_str());
   }
   void TearDown() override { DeleteFileW(path.c_str()); }
 
   std::vector<unsigned char> FileBytes() const {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
     std::vector<unsigned char> bytes;
     if (file == INVALID_HANDLE_VALUE) return bytes;
     bytes.resize(GetFileSize(file, nullptr));
