@@ -91,6 +91,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Invalidate();
   if (resized) Resize();
   if (parent_ && align_ != TAlign::None) parent_->AlignControls();
+  if (parent_) parent_->ChildrenChanged();
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -116,6 +117,7 @@ void TControl::SetVisible(bool value) {
   if (value) Invalidate();
   VisibleChanged();
   if (parent_ && align_ != TAlign::None) parent_->AlignControls();
+  if (parent_) parent_->ChildrenChanged();
 }
 
 bool TControl::Showing() const {

@@ -293,6 +293,8 @@ class TWinControl : public TControl {
   void ApplyText(const std::wstring& text) override;
   void ApplyBounds() override;
   void Resize() override;
+  // A child was added, removed, moved, resized, shown or hidden.
+  virtual void ChildrenChanged() {}
   // Brush for WM_CTLCOLOR* of a standard control: the control's colour.
   HBRUSH ControlBrush();
 

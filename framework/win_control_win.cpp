@@ -136,6 +136,7 @@ void TWinControl::InsertControl(TControl* control) {
   controls_.push_back(control);
   if (control->IsWindowed()) tabList_.push_back(static_cast<TWinControl*>(control));
   if (control->Align() != TAlign::None) AlignControls();
+  ChildrenChanged();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -148,6 +149,7 @@ void TWinControl::RemoveControl(TControl* control) {
       if (handle_) InvalidateRect(handle_, &bounds, TRUE);
     }
     if (control->Align() != TAlign::None) AlignControls();
+    ChildrenChanged();
   }
 }
 
@@ -311,6 +313,7 @@ void TWinControl::SetVisible(bool value) {
   }
   VisibleChanged();
   if (Parent() && Align() != TAlign::None) Parent()->AlignControls();
+  if (Parent()) Parent()->ChildrenChanged();
 }
 
 void TWinControl::SetEnabled(bool value) {

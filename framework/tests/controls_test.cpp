@@ -10,6 +10,7 @@
 
 #include "framework/comctl_controls_win.h"
 #include "framework/module_win.h"
+#include "framework/scrolling_win.h"
 #include "framework/services_win.h"
 #include "framework/std_controls_win.h"
 
@@ -510,6 +511,41 @@ TEST_F(FormTest, FreeingAChildTakesItOutOfItsParentAndTheForm) {
   EXPECT_EQ(form->ComponentCount(), 5);
   EXPECT_EQ(form->ControlCount(), 5);
   SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);  // nothing dangling is reached
+}
+
+TEST_F(FormTest, ScrollingMovesTheChildrenAndTheRangesFollowThem) {
+  auto* box = new TScrollingWinControl(form);
+  box->SetParent(form);
+  box->SetBounds(0, 0, 100, 80);
+  auto* page = new TPanel(form);
+  page->SetParent(box);
+  page->SetBounds(10, 10, 300, 200);
+  auto* tag = new Spot(box, &log, L"tag", RECT{20, 20, 30, 30});
+  EXPECT_EQ(box->HorzScrollBar().Range(), 310);
+  EXPECT_EQ(box->VertScrollBar().Range(), 210);
+  EXPECT_TRUE(box->VertScrollBar().IsScrollBarVisible());
+
+  box->VertScrollBar().SetPosition(50);
+  EXPECT_EQ(page->Top(), -40);
+  EXPECT_EQ(tag->Top(), -30);
+  EXPECT_EQ(box->VertScrollBar().Range(), 210);  // the range counts the scrolled part
+  EXPECT_EQ(GetScrollPos(box->Handle(), SB_VERT), 50);
+  box->VertScrollBar().SetPosition(10000);  // clamped to range minus page
+  EXPECT_EQ(box->VertScrollBar().Position(), 210 - box->ClientHeight());
+
+  // The platform's own bar scrolls the content too.
+  SendMessageW(box->Handle(), WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(page->Top(), 10);
+  box->HorzScrollBar().SetIncrement(7);
+  SendMessageW(box->Handle(), WM_HSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(page->Left(), 3);
+
+  // A bar kept hidden still scrolls; shrinking the content scrolls back into range.
+  box->HorzScrollBar().SetVisible(false);
+  EXPECT_FALSE(box->HorzScrollBar().IsScrollBarVisible());
+  page->SetBounds(page->Left(), page->Top(), 50, 50);
+  EXPECT_EQ(box->HorzScrollBar().Position(), 0);
+  EXPECT_EQ(page->Left(), 10);
 }
 
 TEST(ModuleTest, WindowClassNamesAreUniqueToTheModule) {
