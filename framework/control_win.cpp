@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/hints_win.h"
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 
@@ -18,6 +19,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {}
 TControl::~TControl() {
   BeginDestruction();
   if (gMouseControl == this) gMouseControl = nullptr;
+  if (Hints().Pending() == this || Hints().Shown() == this) Hints().Cancel();
   if (gCaptureControl == this) {
     gCaptureControl = nullptr;
     ReleaseCapture();
@@ -194,10 +196,12 @@ void TControl::WndProc(TMessage& message) {
   switch (message.msg) {
     case CM_MOUSEENTER:
       mouseInside_ = true;
+      Hints().MouseEntered(this);
       MouseEnter();
       return;
     case CM_MOUSELEAVE:
       mouseInside_ = false;
+      Hints().MouseLeft(this);
       MouseLeave();
       return;
     default:
@@ -226,6 +230,7 @@ void TControl::HandleMouseMessage(TMessage& message) {
       }
       [[fallthrough]];
     case WM_LBUTTONDOWN: {
+      Hints().Cancel();
       pressed_ = true;
       if (controlStyle_ & csCaptureMouse) {
         gCaptureControl = this;

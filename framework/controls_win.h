@@ -119,6 +119,8 @@ class TControl : public TComponent {
 
   int Cursor() const { return cursor_; }
   void SetCursor(int cursor) { cursor_ = cursor; }
+  // The text of the pop-up hint shown while the mouse rests on the control (when
+  // ShowHint is set); see THints.
   const std::wstring& Hint() const { return hint_; }
   void SetHint(const std::wstring& hint) { hint_ = hint; }
   bool ShowHint() const { return showHint_; }

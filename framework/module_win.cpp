@@ -1,5 +1,7 @@
 #include "framework/module_win.h"
 
+#include "framework/hints_win.h"
+
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -73,6 +75,7 @@ void InitializeFramework() {
 void UnregisterControlClasses();  // controls_win.cpp
 
 void FinalizeFramework() {
+  Hints().Release();
   if (gSyncWindow) DestroyWindow(gSyncWindow);
   gSyncWindow = nullptr;
   UnregisterClassW(SyncClassName().c_str(), ModuleInstance());

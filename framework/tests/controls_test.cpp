@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/comctl_controls_win.h"
+#include "framework/hints_win.h"
 #include "framework/module_win.h"
 #include "framework/scrolling_win.h"
 #include "framework/services_win.h"
@@ -481,6 +482,37 @@ TEST_F(FormTest, ToolBarButtonsRunTheirHandlersAndForgetAFreedImageList) {
   EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
   delete images;
   EXPECT_EQ(SendMessageW(bar->Handle(), TB_GETIMAGELIST, 0, 0), 0);
+}
+
+TEST_F(FormTest, AHintShowsAfterThePauseAndGoesWhenTheMouseLeaves) {
+  a->SetHint(L"Seal outline");
+  a->SetShowHint(true);
+  b->SetHint(L"not shown");  // ShowHint is off
+  POINT screen = form->ClientToScreen(POINT{210, 20});
+  SetCursorService({[screen] { return screen; }, nullptr});
+  HWND window = form->Handle();
+  Hints().SetPause(10);
+  MoveTo(window, 210, 20);
+  EXPECT_EQ(Hints().Pending(), a);
+  DWORD start = GetTickCount();
+  MSG message;
+  while (!Hints().Shown() && GetTickCount() - start < 3000) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(5);
+  }
+  ASSERT_EQ(Hints().Shown(), a);
+  wchar_t text[64] = {};
+  TOOLINFOW info{};
+  info.cbSize = sizeof info;
+  info.hwnd = Hints().Window();
+  info.uId = 1;
+  info.lpszText = text;
+  SendMessageW(Hints().Window(), TTM_GETTEXTW, 64, reinterpret_cast<LPARAM>(&info));
+  EXPECT_STREQ(text, L"Seal outline");
+  MoveTo(window, 280, 90);  // onto b, which shows no hint
+  EXPECT_EQ(Hints().Shown(), nullptr);
+  EXPECT_EQ(Hints().Pending(), nullptr);
+  SetCursorService({});
 }
 
 TEST_F(FormTest, ControlCursorAndScreenOverride) {
