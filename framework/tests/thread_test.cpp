@@ -115,6 +115,28 @@ TEST(ThreadTest, SynchronizeOnTheMainThreadRunsAtOnce) {
   EXPECT_EQ(runs, 1);
 }
 
+class ReportingThread : public TThread {
+ public:
+  bool ran = true;
+
+ protected:
+  void Execute() override {
+    ran = framework::Synchronize([] {});
+  }
+};
+
+TEST(ThreadTest, AfterFinalizingNoCallReachesTheMainThreadAndNothingHangs) {
+  InitializeFramework();
+  FinalizeFramework();
+  EXPECT_FALSE(IsMainThread());
+  auto* thread = TThread::Create<ReportingThread>(false);
+  thread->WaitFor();
+  EXPECT_FALSE(thread->ran);
+  delete thread;
+  InitializeFramework();
+  EXPECT_TRUE(IsMainThread());
+}
+
 TEST(ThreadTest, WaitingServesCallsUntilTheTimeout) {
   InitializeFramework();
   HANDLE never = CreateEventW(nullptr, TRUE, FALSE, nullptr);
