@@ -327,7 +327,6 @@ class TWinControl : public TControl {
   bool doubleBuffered_ = false;
   bool swallowDialogChar_ = false;
   bool aligning_ = false;
-  bool recreating_ = false;
   HBRUSH brush_ = nullptr;
   TColor brushColor_ = 0;
 };

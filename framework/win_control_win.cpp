@@ -107,10 +107,8 @@ void TWinControl::RecreateWnd() {
   HWND focus = GetFocus();
   bool hadFocus = focus && (focus == handle_ || IsChild(handle_, focus));
   TWinControl* focused = hadFocus ? FromHandle(focus) : nullptr;
-  recreating_ = true;
   DestroyHandle();
   CreateHandle();
-  recreating_ = false;
   if (focused && focused->HandleAllocated())
     ::SetFocus(focused->handle_);
   else if (hadFocus)
