@@ -1,0 +1,85 @@
+// Controls over the common-controls library: the up-down button pair and the tool bar.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/bitmap_win.h"
+#include "framework/controls_win.h"
+
+namespace framework {
+
+enum class TUDBtnType { Next, Prev };
+enum class TUDOrientation { Vertical, Horizontal };
+
+class TUpDown : public TWinControl {
+ public:
+  explicit TUpDown(TComponent* owner);
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  void SetRange(int min, int max);
+  int Position() const;
+  void SetPosition(int value);
+  TUDOrientation Orientation() const { return orientation_; }
+  void SetOrientation(TUDOrientation value);
+
+  // Next is the up (or right) button.
+  std::function<void(TUpDown* sender, TUDBtnType button)> OnClickButton;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void WndProc(TMessage& message) override;
+  void RestoreWindowState() override;
+  void SaveWindowState() override;
+  virtual void ClickButton(TUDBtnType button);
+
+ private:
+  int min_ = 0, max_ = 100, position_ = 0;
+  TUDOrientation orientation_ = TUDOrientation::Vertical;
+};
+
+enum class TToolButtonStyle { Button, Check, Separator };
+
+struct TToolButton {
+  TToolButtonStyle style = TToolButtonStyle::Button;
+  int imageIndex = -1;
+  std::wstring caption;
+  std::wstring hint;
+  intptr_t tag = 0;
+  bool enabled = true;
+  bool down = false;
+  std::function<void(int index)> onClick;
+};
+
+class TToolBar : public TWinControl {
+ public:
+  explicit TToolBar(TComponent* owner);
+
+  int ButtonCount() const { return static_cast<int>(buttons_.size()); }
+  const TToolButton& Button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
+  int AddButton(const TToolButton& button);
+  void SetButtonEnabled(int index, bool enabled);
+  void SetButtonDown(int index, bool down);
+  void SetButtonHint(int index, const std::wstring& hint);
+  // The lists stay the caller's; the bar forgets a list that is freed.
+  void SetImages(TImageList* images);
+  void SetDisabledImages(TImageList* images);
+  // Fires the button's click as the platform does for a press.
+  void ClickButton(int index);
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void WndProc(TMessage& message) override;
+  void RestoreWindowState() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  void AddToWindow(int index);
+
+  std::vector<TToolButton> buttons_;
+  TImageList* images_ = nullptr;
+  TImageList* disabledImages_ = nullptr;
+};
+
+}  // namespace framework

@@ -1,0 +1,28 @@
+// Calls that would block or reach outside the program in a test (modal message boxes,
+// the real mouse position) go through one replaceable service each. The default is the
+// real Win32 call; tests install answers.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace framework {
+
+// Shows a message box and returns the button chosen (IDOK, IDYES, ...).
+using TPromptService = std::function<int(HWND owner, const std::wstring& text,
+                                         const std::wstring& caption, UINT flags)>;
+// Passing an empty function restores the default.
+void SetPromptService(TPromptService service);
+int ShowPrompt(HWND owner, const std::wstring& text, const std::wstring& caption, UINT flags);
+
+struct TCursorService {
+  std::function<POINT()> getPos;
+  std::function<void(POINT)> setPos;
+};
+void SetCursorService(TCursorService service);
+POINT CursorPos();
+void SetCursorPos(POINT screenPoint);
+
+}  // namespace framework
