@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,49 @@ TEST(HpglReaderTest, DrawingCompilesAsACuttingJob) {
             CuttingCompileResult::kCompiled);
   // From (2, 3) of a 15 x 5 drawing, ten pixels along path x: device y.
   EXPECT_EQ(text, "ICV2450321RcS0BbEDjUFNSE");
+}
+
+std::string ReadFixture(const std::string& name) {
+  std::ifstream file(JOBCOMPILER_HPGL_FIXTURES + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Files written by another program load, and their lines compile as cutting jobs.
+TEST(HpglReaderTest, FilesOfAnotherPlotterProgram) {
+  const struct {
+    const char* name;
+    std::int32_t width, height;
+    std::size_t lines;  // of two or more points
+  } cases[] = {
+      // Line types with pattern lengths; coordinates in user units, which are not scaled.
+      {"lt.hp", 13, 13, 4},
+      // "PDPA": each PA begins a new polyline, so pen-down moves of one point are dropped.
+      {"pw.hpg", 6405, 3005, 0},
+      // Labels with control-character terminators: their letters are read as commands.
+      {"dt.plt", 5, 14, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = ReadFixture(c.name);
+    ASSERT_FALSE(text.empty());
+    THPGLGraphic graphic(kStyleCutDrawnLines, 1.0);
+    ASSERT_TRUE(graphic.LoadFromText(text));
+    EXPECT_EQ(graphic.Width(), c.width);
+    EXPECT_EQ(graphic.Height(), c.height);
+    std::size_t lines = 0;
+    for (const TPoints& polyline : graphic.Polylines()) lines += polyline.size() >= 2;
+    EXPECT_EQ(lines, c.lines);
+
+    TJobSettings job;
+    job.Style = kStyleCutDrawnLines;
+    job.Steps = 1;
+    RecordingSink sink;
+    std::atomic<bool> cancel{false};
+    CompileProgress progress(sink, cancel);
+    std::string out;
+    EXPECT_EQ(graphic.ToPaths(job, SpeedCodeDevice{}, progress, sink, out),
+              c.lines > 0 ? CuttingCompileResult::kCompiled : CuttingCompileResult::kNoPaths);
+  }
 }
 
 }  // namespace
