@@ -14,6 +14,7 @@ THPGLGraphic::THPGLGraphic(std::int32_t style, double scale, std::int32_t dpi)
 
 void THPGLGraphic::Clear() {
   width_ = height_ = 0;
+  ink_left_ = ink_top_ = 0;
   polylines_.clear();
   widest_pen_ = 1;
 }
@@ -82,6 +83,14 @@ bool THPGLGraphic::ApplyJobScale(double sx, double sy) {
     }
   }
   return true;
+}
+
+void THPGLGraphic::SetInkExtent(std::int32_t left, std::int32_t top, std::int32_t width,
+                                std::int32_t height) {
+  ink_left_ = left;
+  ink_top_ = top;
+  width_ = width;
+  height_ = height;
 }
 
 CuttingCompileResult THPGLGraphic::ToPaths(TJobSettings& job, const SpeedCodeDevice& device,

@@ -32,6 +32,12 @@ class THPGLGraphic {
                                CompileProgress& progress, StatusSink& sink,
                                std::string& text) const;
 
+  // Shrinks the picture to the inked extent found by the renderer: polylines are then
+  // drawn shifted by (-left, -top).
+  void SetInkExtent(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+  std::int32_t InkLeft() const { return ink_left_; }
+  std::int32_t InkTop() const { return ink_top_; }
+
   bool Empty() const { return width_ < 1 || height_ < 1; }
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
@@ -53,6 +59,8 @@ class THPGLGraphic {
   std::int32_t style_;
   std::int32_t widest_pen_ = 1;
   std::int32_t dpi_;
+  std::int32_t ink_left_ = 0;
+  std::int32_t ink_top_ = 0;
 };
 
 }  // namespace tessaroxa::jobcompiler
