@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "common/numeric.h"
 #include "jobcompiler/hpgl_parser.h"
@@ -83,6 +84,15 @@ bool THPGLGraphic::ApplyJobScale(double sx, double sy) {
     }
   }
   return true;
+}
+
+void THPGLGraphic::Turn(bool mirror, std::int32_t quarter_turns) {
+  const PointTransform transform{width_, height_, mirror, quarter_turns};
+  for (TPoints& polyline : polylines_) {
+    if (IsPenAttribute(polyline)) continue;
+    for (TPoint& p : polyline) p = transform.Apply(p);
+  }
+  if (quarter_turns == 1 || quarter_turns == 2) std::swap(width_, height_);
 }
 
 void THPGLGraphic::SetInkExtent(std::int32_t left, std::int32_t top, std::int32_t width,

@@ -27,6 +27,10 @@ class THPGLGraphic {
   // as it was) when a factor is not above 0 or the result would not fit.
   bool ApplyJobScale(double sx, double sy);
 
+  // The job's mirror and quarter turns applied to the points of the polylines, as the
+  // cutting compiler turns points; turns 1 and 2 exchange width and height.
+  void Turn(bool mirror, std::int32_t quarter_turns);
+
   // The drawing as a cutting job (algorithm of the cutting compiler for polylines).
   CuttingCompileResult ToPaths(TJobSettings& job, const SpeedCodeDevice& device,
                                CompileProgress& progress, StatusSink& sink,

@@ -141,6 +141,16 @@ TEST(HpglReaderTest, RescaleAndJobScale) {
   EXPECT_FALSE(graphic.ApplyJobScale(-1.0, 1.0));
 }
 
+TEST(HpglReaderTest, TurnMapsPointsAsTheCuttingCompiler) {
+  THPGLGraphic graphic(kStyleCutDrawnLines, 1.0);
+  ASSERT_TRUE(graphic.LoadFromText("IN;PU0,0;PD100,50;"));  // 105 x 55
+  graphic.Turn(true, 1);
+  EXPECT_EQ(graphic.Width(), 55);
+  EXPECT_EQ(graphic.Height(), 105);
+  // (2, 53) mirrored to (102, 53), turned to (54 - 53, 102).
+  EXPECT_EQ(Lines(graphic), (T2DPoints{{{1, 102}, {51, 2}}}));
+}
+
 TEST(HpglReaderTest, DrawingCompilesAsACuttingJob) {
   THPGLGraphic graphic(kStyleCutDrawnLines, 1.0);
   ASSERT_TRUE(graphic.LoadFromText("IN;PU0,0;PD10,0;"));

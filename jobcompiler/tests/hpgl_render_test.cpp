@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "jobcompiler/cmdforge.h"
 #include "jobcompiler/hpgl_render_win.h"
+#include "jobcompiler/hpgl_rows_win.h"
+#include "jobcompiler/tests/recording_sink.h"
 
 namespace tessaroxa::jobcompiler {
 namespace {
@@ -112,6 +115,45 @@ TEST(HpglRenderTest, TrimRemovesAtMostAStripPerSide) {
   EXPECT_LT(graphic.Height(), height);
   EXPECT_GE(graphic.Width(), width - 16);
   EXPECT_GE(graphic.Height(), height - 16);
+}
+
+TEST(HpglRowsTest, RowsOfATurnedDrawing) {
+  // An L of two lines of pen width 1, 101 x 51 pixels of ink inside a margin of 2.
+  THPGLGraphic graphic = Load(kStyleRaster, "PU0,50;PD0,0,100,0;");
+  graphic.Turn(false, 1);
+  testing::RecordingSink sink;
+  std::atomic<bool> cancel{false};
+  CompileProgress progress(sink, cancel);
+  progress.Begin(2 * graphic.Height());
+  const std::optional<RowPixelLists> rows = ToRows(graphic, progress);
+  ASSERT_TRUE(rows);
+  // Turned a quarter clockwise: 51 wide, 101 high; the smallest x is moved to 0.
+  EXPECT_NEAR(rows->Width, 51, 2);
+  EXPECT_NEAR(rows->Height, 101, 2);
+  ASSERT_FALSE(rows->Rows.front().empty());
+  ASSERT_FALSE(rows->Rows.back().empty());
+  EXPECT_EQ(*std::min_element(rows->Rows.front().begin(), rows->Rows.front().end()), 0);
+  std::size_t black = 0;
+  for (const auto& row : rows->Rows) black += row.size();
+  EXPECT_NEAR(static_cast<double>(black), 151, 4);
+}
+
+TEST(HpglRowsTest, RasterJobOfADrawing) {
+  THPGLGraphic graphic = Load(kStyleRaster, "PU0,0;PD20,0,20,20;");
+  TJobSettings job;
+  job.Steps = 1;
+  job.Grave = true;
+  testing::RecordingSink sink;
+  std::atomic<bool> cancel{false};
+  CompileProgress progress(sink, cancel);
+  std::string text;
+  EXPECT_EQ(CompileHpglRaster(graphic, job, RasterDevice{}, progress, sink, text),
+            RasterCompileResult::kCompiled);
+  EXPECT_EQ(text.rfind("IV", 0), 0u);
+  EXPECT_EQ(sink.ValuesOf(eskCompilePercent).back(), 100);
+  THPGLGraphic empty(kStyleRaster, 1.0);
+  EXPECT_EQ(CompileHpglRaster(empty, job, RasterDevice{}, progress, sink, text),
+            RasterCompileResult::kEmptyPicture);
 }
 
 class HpglExportsTest : public ::testing::Test {
