@@ -54,6 +54,7 @@ const fs::path& PictureFile() {
     char pattern[] = "/tmp/pixvane_resample_XXXXXX";
     const fs::path folder = mkdtemp(pattern);
     const fs::path file = folder / "picture.ppm";
+    std::atexit([] { fs::remove_all(PictureFile().parent_path()); });
     std::ofstream out(file, std::ios::binary);
     out << "P6\n" << kWidth << ' ' << kHeight << "\n255\n";
     const Pixmap& p = Picture();
