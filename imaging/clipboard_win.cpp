@@ -8,7 +8,9 @@ class Win32Clipboard final : public ClipboardService {
  public:
   bool Open(HWND owner) override { return OpenClipboard(owner) != FALSE; }
   bool Empty() override { return EmptyClipboard() != FALSE; }
-  bool PlaceBitmap(HBITMAP bitmap) override { return SetClipboardData(CF_BITMAP, bitmap) != nullptr; }
+  bool PlaceBitmap(HBITMAP bitmap) override {
+    return SetClipboardData(CF_BITMAP, bitmap) != nullptr;
+  }
   void Close() override { CloseClipboard(); }
 };
 

@@ -51,7 +51,8 @@ bool MedianCutPalette(const Pixmap& picture, std::vector<Rgb>& palette) {
       size <= 0 || size > 256) {
     return false;
   }
-  for (int c = 0; c < size; ++c) palette.push_back({colours[c].Red, colours[c].Green, colours[c].Blue});
+  for (int c = 0; c < size; ++c)
+    palette.push_back({colours[c].Red, colours[c].Green, colours[c].Blue});
   return true;
 }
 
@@ -90,8 +91,8 @@ bool WriteGif(GifFileType* gif, const Pixmap& indexed, bool white_transparent) {
     map->Colors[i] = {indexed.palette[i].r, indexed.palette[i].g, indexed.palette[i].b};
   }
   EGifSetGifVersion(gif, true);
-  bool ok = EGifPutScreenDesc(gif, indexed.width, indexed.height, map->BitsPerPixel, 0, map) ==
-            GIF_OK;
+  bool ok =
+      EGifPutScreenDesc(gif, indexed.width, indexed.height, map->BitsPerPixel, 0, map) == GIF_OK;
   GifFreeMapObject(map);
   const auto white = std::find(indexed.palette.begin(), indexed.palette.end(), Rgb{255, 255, 255});
   if (ok && white_transparent && white != indexed.palette.end()) {

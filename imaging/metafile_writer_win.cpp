@@ -31,9 +31,9 @@ bool DrawPixels(HDC metafile, const Pixmap& picture, DWORD operation) {
   BITMAPINFO info{};
   FillInfo(picture, info);
   // A metafile DC answers a line count, negative for top-down rows, or merely non-zero.
-  const int lines = StretchDIBits(metafile, 0, 0, picture.width, picture.height, 0, 0,
-                                  picture.width, picture.height, picture.pixels.data(), &info,
-                                  DIB_RGB_COLORS, operation);
+  const int lines =
+      StretchDIBits(metafile, 0, 0, picture.width, picture.height, 0, 0, picture.width,
+                    picture.height, picture.pixels.data(), &info, DIB_RGB_COLORS, operation);
   return lines != 0 && lines != static_cast<int>(GDI_ERROR);
 }
 

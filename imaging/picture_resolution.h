@@ -17,7 +17,8 @@ std::int32_t PixelsPerMetre(std::int32_t dpi);
 // A standard bitmap file (file header, 40-byte information header, colour table,
 // rows bottom-up) of a 1, 4, 8 or 24-bit picture, with `pixels_per_metre` in both
 // resolution fields. False for any other depth or a file over 2 GB.
-bool WriteBmp(const Pixmap& picture, std::int32_t pixels_per_metre, std::vector<std::uint8_t>& file);
+bool WriteBmp(const Pixmap& picture, std::int32_t pixels_per_metre,
+              std::vector<std::uint8_t>& file);
 
 // Sets the density of the first "JFIF\0" within the first 64 bytes to dots per inch
 // and the low 16 bits of `dpi` on both axes; false, nothing changed, when there is none.

@@ -27,20 +27,26 @@ bool CopyPixels(HBITMAP bitmap, bool keep_depth, Pixmap& picture) {
 bool Encode(const Pixmap& picture, TImageFileType type, std::int32_t dpi, bool white_transparent,
             std::vector<std::uint8_t>& file) {
   switch (type) {
-    case kBmpImage: return WriteBmp(picture, PixelsPerMetre(dpi), file);
-    case kMetafileImage: return WriteMetafile(picture, dpi, white_transparent, file);
+    case kBmpImage:
+      return WriteBmp(picture, PixelsPerMetre(dpi), file);
+    case kMetafileImage:
+      return WriteMetafile(picture, dpi, white_transparent, file);
     case kPngImage: {
       const PngOptions options{white_transparent, static_cast<std::uint32_t>(PixelsPerMetre(dpi))};
       return EncodePng(picture, options, file);
     }
-    case kGifImage: return EncodeGif(picture, white_transparent, file);
+    case kGifImage:
+      return EncodeGif(picture, white_transparent, file);
     case kJpegImage:
       if (!EncodeJpeg(picture, file)) return false;
       SetJfifDensity(file, dpi);  // a stream without a JFIF header keeps its own density
       return true;
-    case kTiffImage: return WriteTiff(picture, dpi > 0 ? static_cast<std::uint32_t>(dpi) : 0, true, file);
-    case kPcxImage: return WritePcx(picture, static_cast<std::uint16_t>(dpi), file);
-    default: return false;
+    case kTiffImage:
+      return WriteTiff(picture, dpi > 0 ? static_cast<std::uint32_t>(dpi) : 0, true, file);
+    case kPcxImage:
+      return WritePcx(picture, static_cast<std::uint16_t>(dpi), file);
+    default:
+      return false;
   }
 }
 
@@ -54,10 +60,10 @@ bool WriteWholeFile(const std::wstring& path, const std::vector<std::uint8_t>& b
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  const bool ok = bytes.size() <= MAXDWORD &&
-                  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                            nullptr) != FALSE &&
-                  written == bytes.size();
+  const bool ok =
+      bytes.size() <= MAXDWORD &&
+      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != FALSE &&
+      written == bytes.size();
   return CloseHandle(file) != FALSE && ok;
 }
 
@@ -83,8 +89,10 @@ bool HasPictureWriter(TImageFileType type) {
     case kGifImage:
     case kJpegImage:
     case kTiffImage:
-    case kPcxImage: return true;
-    default: return false;
+    case kPcxImage:
+      return true;
+    default:
+      return false;
   }
 }
 

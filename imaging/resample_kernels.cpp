@@ -46,28 +46,42 @@ float Mitchell(float a) {
 
 float KernelSupport(TResampleFilter filter) {
   switch (filter) {
-    case kBoxFilter: return 0.5f;
+    case kBoxFilter:
+      return 0.5f;
     case kTriangleFilter:
-    case kHermiteFilter: return 1.0f;
-    case kBellFilter: return 1.5f;
+    case kHermiteFilter:
+      return 1.0f;
+    case kBellFilter:
+      return 1.5f;
     case kBSplineFilter:
-    case kMitchellFilter: return 2.0f;
-    case kLanczos3Filter: return 3.0f;
-    default: return 0.0f;
+    case kMitchellFilter:
+      return 2.0f;
+    case kLanczos3Filter:
+      return 3.0f;
+    default:
+      return 0.0f;
   }
 }
 
 float KernelValue(TResampleFilter filter, float x) {
   const float a = std::fabs(x);
   switch (filter) {
-    case kBoxFilter: return Box(x);
-    case kTriangleFilter: return Triangle(a);
-    case kHermiteFilter: return Hermite(a);
-    case kBellFilter: return Bell(a);
-    case kBSplineFilter: return BSpline(a);
-    case kLanczos3Filter: return Lanczos3(x);
-    case kMitchellFilter: return Mitchell(a);
-    default: return 0.0f;
+    case kBoxFilter:
+      return Box(x);
+    case kTriangleFilter:
+      return Triangle(a);
+    case kHermiteFilter:
+      return Hermite(a);
+    case kBellFilter:
+      return Bell(a);
+    case kBSplineFilter:
+      return BSpline(a);
+    case kLanczos3Filter:
+      return Lanczos3(x);
+    case kMitchellFilter:
+      return Mitchell(a);
+    default:
+      return 0.0f;
   }
 }
 

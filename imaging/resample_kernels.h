@@ -16,7 +16,9 @@ inline constexpr TResampleFilter kLanczos3Filter = 5;
 inline constexpr TResampleFilter kMitchellFilter = 6;
 inline constexpr int kFilterCount = 7;
 
-inline bool IsResampleFilter(TResampleFilter filter) { return filter >= 0 && filter < kFilterCount; }
+inline bool IsResampleFilter(TResampleFilter filter) {
+  return filter >= 0 && filter < kFilterCount;
+}
 
 // The half-width beyond which the kernel is 0.
 float KernelSupport(TResampleFilter filter);

@@ -27,8 +27,8 @@ HBITMAP PixmapToScreenBitmap(const Pixmap& picture) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
-  const int lines =
-      bitmap != nullptr ? SetDIBits(screen, bitmap, 0, static_cast<UINT>(picture.height),
+  const int lines = bitmap != nullptr
+                        ? SetDIBits(screen, bitmap, 0, static_cast<UINT>(picture.height),
                                     picture.pixels.data(), &info, DIB_RGB_COLORS)
                         : 0;
   ReleaseDC(nullptr, screen);
@@ -50,8 +50,8 @@ HBITMAP ResampleBitmap(HBITMAP bitmap, TResampleFilter filter, int new_width, in
   return PixmapToScreenBitmap(result);
 }
 
-HBITMAP LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int max_width,
-                      int max_height, AbortFlag abort) {
+HBITMAP LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int max_width, int max_height,
+                      AbortFlag abort) {
   if (AbortRequested(abort)) return nullptr;
   HBITMAP loaded = LoadPictureFile(file_name);
   if (loaded == nullptr) return nullptr;

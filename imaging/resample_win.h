@@ -18,7 +18,7 @@ HBITMAP ResampleBitmap(HBITMAP bitmap, TResampleFilter filter, int new_width, in
 
 // A picture file fitted into max_width x max_height with the bell kernel, 1-bit
 // pictures drawn in `mono_colour` on white; 0 on failure or abort.
-HBITMAP LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int max_width,
-                      int max_height, AbortFlag abort);
+HBITMAP LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int max_width, int max_height,
+                      AbortFlag abort);
 
 }  // namespace tessaroxa::imaging

@@ -32,8 +32,8 @@ struct ContributorEntry {
 
 // The entries of all `target_count` destination pixels of a line of `source_count`
 // source pixels. False (list empty) when aborted or a count is 1 or less.
-bool BuildContributors(int source_count, int target_count, TResampleFilter filter,
-                       AbortFlag abort, std::vector<ContributorEntry>& list);
+bool BuildContributors(int source_count, int target_count, TResampleFilter filter, AbortFlag abort,
+                       std::vector<ContributorEntry>& list);
 
 // Shrinks a 24-bit picture to new_width x new_height with the kernel `filter`.
 // False, `result` empty, when aborted, the kernel is not 0-6, a size of either

@@ -2,8 +2,9 @@
 // against ImageMagick's convert doing the same resize on the same picture in the
 // same run (MAGICK_THREAD_LIMIT=1). Run by hand: build/native/bin/imaging_benchmark
 // --benchmark_filter=Resample. Counters, best time over best time (goal: <= 1.0):
-//   ratio_to_convert      against the whole convert run (read, resize, write);
-//   ratio_to_resize_only  against that run less a plain convert of the same files.
+//   ratio_to_convert      against the whole convert run (read the PPM, resize);
+//   ratio_to_resize_only  against that run less convert reading the PPM alone (a
+//                         difference of two runs: noisy on a busy machine).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -49,12 +50,19 @@ const Pixmap& Picture() {
   return picture;
 }
 
+// The benchmark's own folder, removed when the program ends.
+struct TempFolder {
+  fs::path path;
+  ~TempFolder() { fs::remove_all(path); }
+};
+
 const fs::path& PictureFile() {
-  static const fs::path path = [] {
+  static const TempFolder folder = [] {
     char pattern[] = "/tmp/pixvane_resample_XXXXXX";
-    const fs::path folder = mkdtemp(pattern);
-    const fs::path file = folder / "picture.ppm";
-    std::atexit([] { fs::remove_all(PictureFile().parent_path()); });
+    return TempFolder{mkdtemp(pattern)};
+  }();
+  static const fs::path path = [] {
+    const fs::path file = folder.path / "picture.ppm";
     std::ofstream out(file, std::ios::binary);
     out << "P6\n" << kWidth << ' ' << kHeight << "\n255\n";
     const Pixmap& p = Picture();
@@ -75,9 +83,8 @@ const fs::path& PictureFile() {
 // Seconds convert takes for the arguments, the best of three runs (0 when it fails).
 double ConvertSeconds(const std::string& arguments) {
   if (std::system("command -v convert >/dev/null 2>&1") != 0) return 0;
-  const fs::path out = PictureFile().parent_path() / "out.ppm";
   const std::string command = "MAGICK_THREAD_LIMIT=1 convert '" + PictureFile().string() + "' " +
-                              arguments + " '" + out.string() + "' >/dev/null 2>&1";
+                              arguments + " null: >/dev/null 2>&1";
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
     const auto start = std::chrono::steady_clock::now();
@@ -117,8 +124,11 @@ void BM_Resample(benchmark::State& state) {
     if (reference > plain) state.counters["ratio_to_resize_only"] = best / (reference - plain);
   }
 }
-BENCHMARK(BM_Resample)->DenseRange(0, kFilterCount - 1)->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Resample)
+    ->DenseRange(0, kFilterCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace tessaroxa::imaging

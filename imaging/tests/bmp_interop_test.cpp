@@ -55,7 +55,8 @@ TEST(BmpInteropTest, ImageMagickReadsOurBmpFilesWithTheirResolution) {
     ASSERT_TRUE(WriteBmp(picture, PixelsPerMetre(300), file));
     const std::string path = (folder / "picture.bmp").string();
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
     const std::string rgb = (folder / "picture.rgb").string();
     ASSERT_TRUE(Output("convert '" + path + "' -depth 8 'rgb:" + rgb + "'"));
     std::ifstream in(rgb, std::ios::binary);

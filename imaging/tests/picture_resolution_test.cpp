@@ -34,9 +34,10 @@ TEST(PictureResolutionTest, BmpKeepsItsDepthAndCarriesTheResolution) {
     EXPECT_EQ(layout.width, picture.width);
     EXPECT_EQ(layout.height, picture.height);
     // The last row of the file is the picture's first.
-    EXPECT_TRUE(std::equal(picture.Row(0), picture.Row(0) + picture.stride,
-                           file.begin() + static_cast<std::ptrdiff_t>(layout.bits_offset +
-                                                                      picture.stride * (picture.height - 1))));
+    EXPECT_TRUE(std::equal(
+        picture.Row(0), picture.Row(0) + picture.stride,
+        file.begin() + static_cast<std::ptrdiff_t>(layout.bits_offset +
+                                                   picture.stride * (picture.height - 1))));
   }
   Bytes file;
   Pixmap rgba;
@@ -45,7 +46,8 @@ TEST(PictureResolutionTest, BmpKeepsItsDepthAndCarriesTheResolution) {
 }
 
 TEST(PictureResolutionTest, JfifDensityInDotsPerInch) {
-  Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};
+  Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F',
+                0,    1,    1,    0,    0,    1,    0,   1,   0,   0};
   ASSERT_TRUE(SetJfifDensity(jpeg, 600));
   EXPECT_EQ(jpeg[6 + 7], 1);
   EXPECT_EQ((Bytes{jpeg.begin() + 14, jpeg.begin() + 18}), (Bytes{0x02, 0x58, 0x02, 0x58}));
@@ -89,10 +91,9 @@ TEST(PictureResolutionTest, MetafileHeaderThatDoesNotFitIsLeftAlone) {
   wrong_signature[40] = 0;
   Bytes short_header = MetafileHeader(508);
   short_header.pop_back();
-  for (Case c : {Case{MetafileHeader(508), 0}, Case{MetafileHeader(508), -300},
-                 Case{MetafileHeader(0), 300}, Case{wrong_signature, 300},
-                 Case{short_header, 300},
-                 Case{MetafileHeader(900000), 300}}) {
+  for (Case c :
+       {Case{MetafileHeader(508), 0}, Case{MetafileHeader(508), -300}, Case{MetafileHeader(0), 300},
+        Case{wrong_signature, 300}, Case{short_header, 300}, Case{MetafileHeader(900000), 300}}) {
     const Bytes before = c.header;
     EXPECT_FALSE(CorrectMetafileResolution(c.header, c.dpi));
     EXPECT_EQ(c.header, before);

@@ -106,10 +106,10 @@ TEST(ResamplerTest, RefusesWhatItCannotDo) {
     int width, height;
     const bool* abort;
   };
-  for (const Case& c : {Case{kBoxFilter, 1, 5, nullptr}, Case{kBoxFilter, 5, 1, nullptr},
-                        Case{kBoxFilter, 21, 5, nullptr}, Case{kBoxFilter, 5, 11, nullptr},
-                        Case{7, 5, 5, nullptr}, Case{-1, 5, 5, nullptr},
-                        Case{kBoxFilter, 5, 5, &set}}) {
+  for (const Case& c :
+       {Case{kBoxFilter, 1, 5, nullptr}, Case{kBoxFilter, 5, 1, nullptr},
+        Case{kBoxFilter, 21, 5, nullptr}, Case{kBoxFilter, 5, 11, nullptr}, Case{7, 5, 5, nullptr},
+        Case{-1, 5, 5, nullptr}, Case{kBoxFilter, 5, 5, &set}}) {
     Pixmap result;
     EXPECT_FALSE(Resample(picture, c.filter, c.width, c.height, c.abort, result));
     EXPECT_TRUE(result.pixels.empty());
@@ -165,8 +165,7 @@ TEST(KernelChoiceTest, ByReductionRatio) {
   };
   for (const Case& c : {Case{300, 100, kTriangleFilter}, Case{300, 250, kBSplineFilter},
                         Case{300, 290, -1}, Case{300, 60, -1}, Case{300, 200, kBellFilter},
-                        Case{400, 100, kTriangleFilter}, Case{410, 100, -1},
-                        Case{300, 0, -1}}) {
+                        Case{400, 100, kTriangleFilter}, Case{410, 100, -1}, Case{300, 0, -1}}) {
     EXPECT_EQ(KernelForReduction(c.width, c.new_width), c.expected)
         << c.width << " -> " << c.new_width;
   }
@@ -178,13 +177,12 @@ TEST(ScaleSizeTest, FitsIntoTheBox) {
     bool reduce;
     int out_width, out_height;
   };
-  for (const Case& c : {Case{100, 100, 400, 200, true, 100, 50},
-                        Case{100, 100, 80, 60, false, 80, 60},
-                        Case{100, 100, 200, 400, true, 50, 100},
-                        Case{5, 100, 10, 1, true, 5, 1},  // 0.5 rounds away from zero
-                        Case{100, 100, 300, 200, true, 100, 67},
-                        Case{0, 100, 300, 200, false, 300, 200},
-                        Case{100, 100, -3, 200, false, -3, 200}}) {
+  for (const Case& c :
+       {Case{100, 100, 400, 200, true, 100, 50}, Case{100, 100, 80, 60, false, 80, 60},
+        Case{100, 100, 200, 400, true, 50, 100},
+        Case{5, 100, 10, 1, true, 5, 1},  // 0.5 rounds away from zero
+        Case{100, 100, 300, 200, true, 100, 67}, Case{0, 100, 300, 200, false, 300, 200},
+        Case{100, 100, -3, 200, false, -3, 200}}) {
     int w = 0, h = 0;
     EXPECT_EQ(ScaleSize(c.max_width, c.max_height, c.width, c.height, w, h), c.reduce);
     EXPECT_EQ(w, c.out_width) << c.width << 'x' << c.height;

@@ -69,7 +69,8 @@ std::vector<std::uint8_t> PngChunk(const std::vector<std::uint8_t>& png, const c
 
 std::vector<std::uint8_t> ReadFileBytes(const wchar_t* path) {
   std::vector<std::uint8_t> bytes;
-  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE file =
+      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return bytes;
   bytes.resize(GetFileSize(file, nullptr));
   DWORD count = 0;
@@ -217,8 +218,8 @@ TEST(SavingTest, FilesTakeTheirKindFromTheExtension) {
   };
   for (const Case& c : {Case{L"a.dib", {'B', 'M'}}, Case{L"a.TIFF", {'I', 'I', 42, 0}},
                         Case{L"a.jpeg", {0xFF, 0xD8}}, Case{L"a.wmf", {1, 0, 0, 0}},
-                        Case{L"a.gif", {'G', 'I', 'F', '8', '9', 'a'}},
-                        Case{L"a.pcx", {0x0A, 5}}, Case{L"a.png", {0x89, 'P', 'N', 'G'}}}) {
+                        Case{L"a.gif", {'G', 'I', 'F', '8', '9', 'a'}}, Case{L"a.pcx", {0x0A, 5}},
+                        Case{L"a.png", {0x89, 'P', 'N', 'G'}}}) {
     TempFile file(c.name, {'o', 'l', 'd'});
     ASSERT_EQ(SaveToFileAsAnyImage(file.path(), stamp.get(), 300, false), 0);
     const std::vector<std::uint8_t> bytes = ReadFileBytes(file.path());
