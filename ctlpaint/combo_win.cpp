@@ -90,7 +90,7 @@ extern "C" BOOL WINAPI UnicodeComboLBoxWidth(HWND combo, HFONT font, int font_he
   int widest = 0;
   if (items != nullptr) {
     for (int i = 0; i < cp::OpenArrayCount(high_index); ++i) {
-      if (items[i] != nullptr) widest = std::max(widest, cp::TextExtentLessLeading(font, items[i]).cx);
+      if (items[i] != nullptr) widest = std::max<int>(widest, cp::TextExtentLessLeading(font, items[i]).cx);
     }
   }
   RECT bounds{};

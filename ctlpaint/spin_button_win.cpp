@@ -57,7 +57,7 @@ extern "C" BOOL WINAPI PaintFlatSpinButton(HWND wnd, HDC dc, bool horizontal) {
   if (dc == nullptr) return FALSE;
   RECT client{};
   GetClientRect(wnd, &client);
-  const int size = std::max(1, (client.right - client.left) / 8);
+  const int size = std::max<int>(1, (client.right - client.left) / 8);
   RECT first = client;
   RECT second = client;
   if (horizontal) {

@@ -56,7 +56,7 @@ TEST_F(ShellOpsTest, DeleteSendsOneZeroSeparatedListToTheRecycleBin) {
   EXPECT_TRUE(ShlDeleteFilesW(nullptr, files, 1));
   ASSERT_EQ(g_calls.size(), 1u);
   EXPECT_EQ(g_calls[0].function, static_cast<UINT>(FO_DELETE));
-  EXPECT_EQ(g_calls[0].from, std::wstring(L"C:\\a.dyz\0C:\\b.dyz\0\0", 20));
+  EXPECT_EQ(g_calls[0].from, std::wstring(L"C:\\a.dyz\0C:\\b.dyz\0\0", 19));
   EXPECT_EQ(g_calls[0].flags & (FOF_ALLOWUNDO | FOF_SILENT), FOF_ALLOWUNDO | FOF_SILENT);
 }
 
