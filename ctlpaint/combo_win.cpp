@@ -12,9 +12,9 @@ namespace cp = tessaroxa::ctlpaint;
 namespace {
 
 // The text colours of a selected item by colour index.
-constexpr std::array<COLORREF, 6> kSelectedTextColours = {
-    RGB(255, 0, 0),     RGB(0, 0, 255),     RGB(0, 64, 255),
-    RGB(255, 255, 255), RGB(127, 176, 255), RGB(255, 128, 192)};
+constexpr std::array<COLORREF, 6> kSelectedTextColours = {RGB(255, 0, 0),     RGB(0, 0, 255),
+                                                          RGB(0, 64, 255),    RGB(255, 255, 255),
+                                                          RGB(127, 176, 255), RGB(255, 128, 192)};
 
 constexpr COLORREF kSelectionFrame = RGB(49, 105, 198);
 constexpr COLORREF kSelectionFill = RGB(198, 211, 239);
@@ -29,8 +29,8 @@ extern "C" int WINAPI ComboBoxFixItemHeight(HFONT font) {
                              metrics.tmInternalLeading);
 }
 
-extern "C" BOOL WINAPI ComboBoxAdjustDropDown(HWND combo, HWND drop_list, int item_count,
-                                              int width, int height, int drop_down_count,
+extern "C" BOOL WINAPI ComboBoxAdjustDropDown(HWND combo, HWND drop_list, int item_count, int width,
+                                              int height, int drop_down_count,
                                               bool* dropping_down) {
   if (combo == nullptr || drop_list == nullptr) return FALSE;
   const LRESULT item_height = SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0);
@@ -39,9 +39,8 @@ extern "C" BOOL WINAPI ComboBoxAdjustDropDown(HWND combo, HWND drop_list, int it
   const int list_height = height + rows * static_cast<int>(item_height) + 2;
   if (dropping_down != nullptr) *dropping_down = true;
   ShowWindow(drop_list, SW_HIDE);
-  const BOOL sized =
-      SetWindowPos(drop_list, nullptr, 0, 0, width, list_height,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  const BOOL sized = SetWindowPos(drop_list, nullptr, 0, 0, width, list_height,
+                                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   ShowWindow(drop_list, SW_SHOWNA);
   if (dropping_down != nullptr) *dropping_down = false;
   return sized;
@@ -49,9 +48,8 @@ extern "C" BOOL WINAPI ComboBoxAdjustDropDown(HWND combo, HWND drop_list, int it
 
 extern "C" BOOL WINAPI DrawUnicodeComboBoxItems(HDC dc, int index, int l, int t, int r, int b,
                                                 const wchar_t* text, HBRUSH bk_brush,
-                                                COLORREF canvas_brush_color,
-                                                COLORREF control_color, BYTE color_index,
-                                                bool enabled) {
+                                                COLORREF canvas_brush_color, COLORREF control_color,
+                                                BYTE color_index, bool enabled) {
   if (dc == nullptr) return FALSE;
   RECT item{l, t, r, b};
   InflateRect(&item, -1, -1);
@@ -90,7 +88,8 @@ extern "C" BOOL WINAPI UnicodeComboLBoxWidth(HWND combo, HFONT font, int font_he
   int widest = 0;
   if (items != nullptr) {
     for (int i = 0; i < cp::OpenArrayCount(high_index); ++i) {
-      if (items[i] != nullptr) widest = std::max<int>(widest, cp::TextExtentLessLeading(font, items[i]).cx);
+      if (items[i] != nullptr)
+        widest = std::max<int>(widest, cp::TextExtentLessLeading(font, items[i]).cx);
     }
   }
   RECT bounds{};

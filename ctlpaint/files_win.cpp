@@ -68,8 +68,8 @@ bool IsMissingNameError(DWORD error) {
 
 extern "C" BOOL WINAPI FileCanReadW(const wchar_t* file_name) {
   if (file_name == nullptr || file_name[0] == L'\0') return FALSE;
-  const HANDLE file = CreateFileW(file_name, GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(file_name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return FALSE;
   CloseHandle(file);
   return TRUE;

@@ -21,7 +21,8 @@ struct MainWindowSearch {
 BOOL CALLBACK FindMainWindowOfImage(HWND wnd, LPARAM lparam) {
   auto* search = reinterpret_cast<MainWindowSearch*>(lparam);
   wchar_t class_name[16] = {};
-  if (GetClassNameW(wnd, class_name, 16) == 0 || std::wstring_view(class_name) != kMainWindowClass) {
+  if (GetClassNameW(wnd, class_name, 16) == 0 ||
+      std::wstring_view(class_name) != kMainWindowClass) {
     return TRUE;
   }
   // Compared by the image of the window's own process: an instance handle only

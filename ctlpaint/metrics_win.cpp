@@ -1,8 +1,8 @@
 // Resolution, font and scroll-position helpers.
+#include "common/numeric.h"
 #include "ctlpaint/font_metrics_win.h"
 #include "ctlpaint/paint_values.h"
 #include "ctlpaint/paintvane.h"
-#include "common/numeric.h"
 
 namespace cp = tessaroxa::ctlpaint;
 
@@ -44,8 +44,7 @@ extern "C" int WINAPI GetHeightOfFont(HFONT font, bool less_leading) {
 extern "C" BOOL WINAPI GetControlNewTopLeft(HWND wnd, int left, int top, int width, int height,
                                             int* new_left, int* new_top) {
   RECT client{};
-  if (wnd == nullptr || new_left == nullptr || new_top == nullptr ||
-      !GetClientRect(wnd, &client)) {
+  if (wnd == nullptr || new_left == nullptr || new_top == nullptr || !GetClientRect(wnd, &client)) {
     return FALSE;
   }
   *new_left = cp::ClampedContentOffset(client.right - client.left, width, left);

@@ -8,9 +8,9 @@ namespace tessaroxa::ctlpaint {
 namespace {
 
 constexpr std::array<std::u16string_view, 9> kVersionItemNames = {
-    u"ProductVersion", u"CompanyName",      u"FileDescription",
-    u"LegalCopyright", u"LegalTradeMarks",  u"InternalName",
-    u"OriginalFileName", u"FileVersion",    u"ProductName"};
+    u"ProductVersion",   u"CompanyName",     u"FileDescription",
+    u"LegalCopyright",   u"LegalTradeMarks", u"InternalName",
+    u"OriginalFileName", u"FileVersion",     u"ProductName"};
 
 }  // namespace
 

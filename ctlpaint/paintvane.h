@@ -105,12 +105,11 @@ int WINAPI GetHeightOfFont(HFONT font, bool less_leading);
 
 // --- Scroll positions. ---
 
-BOOL WINAPI GetControlNewTopLeft(HWND wnd, int left, int top, int width, int height,
-                                 int* new_left, int* new_top);
+BOOL WINAPI GetControlNewTopLeft(HWND wnd, int left, int top, int width, int height, int* new_left,
+                                 int* new_top);
 // `scroll_pos` points to two integers (horizontal, vertical).
-void WINAPI GetScrollByDelta(POINT* delta, HWND wnd, int l, int t, int r, int b,
-                             bool hbar_visible, bool vbar_visible, int* scroll_pos, int dx,
-                             int dy);
+void WINAPI GetScrollByDelta(POINT* delta, HWND wnd, int l, int t, int r, int b, bool hbar_visible,
+                             bool vbar_visible, int* scroll_pos, int dx, int dy);
 void WINAPI GetControlNewPositionEx(POINT* p, bool hbar_visible, bool vbar_visible, int hpos,
                                     int vpos);
 
@@ -137,8 +136,7 @@ BOOL WINAPI DrawSpinEditMetricUnit(HDC dc, HWND edit, HFONT font, const wchar_t*
                                    int button_width);
 int WINAPI AdjustSizeOfCheckBox(SIZE* size, HFONT font, const wchar_t* caption);
 BOOL WINAPI PaintBoxOfCheckBox(HWND wnd, HDC dc);
-void WINAPI PaintBorderOfWincontrol(RECT* rect, HWND wnd, HDC dc, const RECT* src,
-                                    COLORREF color);
+void WINAPI PaintBorderOfWincontrol(RECT* rect, HWND wnd, HDC dc, const RECT* src, COLORREF color);
 // Four 32-bit arguments, of which only the window and the inflate amount are used.
 void WINAPI PaintBorderOfNCWincontrol(int unused1, HWND wnd, int inflate, int unused2);
 BOOL WINAPI PaintFlatSpinButton(HWND wnd, HDC dc, bool horizontal);

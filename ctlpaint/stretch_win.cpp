@@ -12,8 +12,8 @@ constexpr DWORD kRopDSna = 0x00220326;
 
 bool IsBitmap(HBITMAP bitmap, BITMAP* description) {
   return bitmap != nullptr && GetObjectType(bitmap) == OBJ_BITMAP &&
-         GetObjectW(bitmap, sizeof(*description), description) != 0 &&
-         description->bmWidth > 0 && description->bmHeight > 0;
+         GetObjectW(bitmap, sizeof(*description), description) != 0 && description->bmWidth > 0 &&
+         description->bmHeight > 0;
 }
 
 bool ArgumentsUsable(HDC dc, HBITMAP bitmap, int width, int height, BITMAP* description) {
@@ -159,8 +159,7 @@ bool CombineOnScreen(HDC dc, int x, int y, int width, int height, const Transpar
          BitBlt(dc, x, y, width, height, work.dc(), 0, 0, SRCPAINT);
 }
 
-bool CombineOnPrinter(HDC dc, int x, int y, int width, int height,
-                      const TransparentParts& parts) {
+bool CombineOnPrinter(HDC dc, int x, int y, int width, int height, const TransparentParts& parts) {
   MaskColours colours(dc);
   const int previous_mode = SetStretchBltMode(dc, COLORONCOLOR);
   const bool done = TransferDeviceIndependent(dc, parts.mask, x, y, width, height, SRCAND) &&
@@ -169,12 +168,12 @@ bool CombineOnPrinter(HDC dc, int x, int y, int width, int height,
   return done;
 }
 
-bool TransparentStretch(HDC dc, HBITMAP bitmap, const BITMAP& description, int x, int y,
-                        int width, int height, bool monochrome, bool for_printer,
-                        COLORREF transparent_color, int stretch_mode) {
-  const TransparentParts parts = PrepareTransparent(dc, bitmap, description, width, height,
-                                                    monochrome, for_printer, transparent_color,
-                                                    stretch_mode);
+bool TransparentStretch(HDC dc, HBITMAP bitmap, const BITMAP& description, int x, int y, int width,
+                        int height, bool monochrome, bool for_printer, COLORREF transparent_color,
+                        int stretch_mode) {
+  const TransparentParts parts =
+      PrepareTransparent(dc, bitmap, description, width, height, monochrome, for_printer,
+                         transparent_color, stretch_mode);
   OwnedBitmap work(parts.work);
   OwnedBitmap mask(parts.mask);
   if (parts.work == nullptr || parts.mask == nullptr) return false;
@@ -221,8 +220,8 @@ extern "C" BOOL WINAPI StretchDraw(HDC dc, HBITMAP bitmap, int x, int y, int wid
       SelectedBitmap source(dc, bitmap);
       if (!source) return FALSE;
       const int previous_mode = SetStretchBltMode(dc, stretch_mode);
-      const bool done = StretchBlt(dc, x, y, width, height, source.dc(), 0, 0,
-                                   description.bmWidth, description.bmHeight, SRCCOPY) != 0;
+      const bool done = StretchBlt(dc, x, y, width, height, source.dc(), 0, 0, description.bmWidth,
+                                   description.bmHeight, SRCCOPY) != 0;
       if (previous_mode != 0) SetStretchBltMode(dc, previous_mode);
       return done;
     }

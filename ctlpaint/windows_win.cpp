@@ -122,13 +122,13 @@ extern "C" bool WINAPI WMSetRedraw(HWND wnd, bool act, int redraw) {
     RECT bounds{};
     const HWND parent = GetParent(wnd);
     if (parent != nullptr && GetWindowBoundsRect(wnd, &bounds)) {
-      RedrawWindow(parent, &bounds, nullptr,
-                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_ERASENOW |
-                       RDW_UPDATENOW);
+      RedrawWindow(
+          parent, &bounds, nullptr,
+          RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_ERASENOW | RDW_UPDATENOW);
     } else {
-      RedrawWindow(wnd, nullptr, nullptr,
-                   RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_ERASENOW |
-                       RDW_UPDATENOW);
+      RedrawWindow(
+          wnd, nullptr, nullptr,
+          RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_ERASENOW | RDW_UPDATENOW);
     }
   }
   return act;

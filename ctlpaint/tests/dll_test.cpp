@@ -23,15 +23,15 @@ TEST(PaintvaneDllTest, CursorsByName) {
   const auto load_cursor = Export<LoadCursorFn>("LoadCursorW");
   ASSERT_NE(load_cursor, nullptr);
   // The alias reaches the library's own routine, not the platform's.
-  EXPECT_NE(reinterpret_cast<void*>(load_cursor),
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "LoadCursorW")));
-  const char* names[] = {"CURSOR_CLKSELECT", "CURSOR_CROSS",       "CURSOR_DELETE",
-                         "CURSOR_DRAGHANDLE", "CURSOR_DRAGING",    "CURSOR_DRAWING",
-                         "CURSOR_HANDDRAWING", "CURSOR_HAND_1",    "CURSOR_HAND_2",
-                         "CURSOR_INSERT",     "CURSOR_INSERTICON", "CURSOR_LOCKED",
-                         "CURSOR_MOVE_BEGIN", "CURSOR_MOVING",     "CURSOR_REPLACEICON",
-                         "CURSOR_TIPS",       "CURSOR_ZOOM",       "CURSOR_ZOOMIN",
-                         "CURSOR_ZOOMOUT"};
+  EXPECT_NE(
+      reinterpret_cast<void*>(load_cursor),
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "LoadCursorW")));
+  const char* names[] = {
+      "CURSOR_CLKSELECT",  "CURSOR_CROSS",   "CURSOR_DELETE",      "CURSOR_DRAGHANDLE",
+      "CURSOR_DRAGING",    "CURSOR_DRAWING", "CURSOR_HANDDRAWING", "CURSOR_HAND_1",
+      "CURSOR_HAND_2",     "CURSOR_INSERT",  "CURSOR_INSERTICON",  "CURSOR_LOCKED",
+      "CURSOR_MOVE_BEGIN", "CURSOR_MOVING",  "CURSOR_REPLACEICON", "CURSOR_TIPS",
+      "CURSOR_ZOOM",       "CURSOR_ZOOMIN",  "CURSOR_ZOOMOUT"};
   for (const char* name : names) {
     const HCURSOR cursor = load_cursor(name);
     ASSERT_NE(cursor, nullptr) << name;
@@ -97,8 +97,7 @@ TEST(PaintvaneDllTest, StretchPrintKeepsThePageUnderWhite) {
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
   FillRect(dc, &all, red);
   DeleteObject(red);
-  EXPECT_TRUE(StretchPrint(dc, picture, 0, 0, 8, 8, true, false, RGB(255, 255, 255),
-                           COLORONCOLOR));
+  EXPECT_TRUE(StretchPrint(dc, picture, 0, 0, 8, 8, true, false, RGB(255, 255, 255), COLORONCOLOR));
   EXPECT_EQ(GetPixel(dc, 1, 3), RGB(255, 0, 0));
   EXPECT_EQ(GetPixel(dc, 6, 3), RGB(0, 0, 0));
   SelectObject(dc, old_page);

@@ -6,6 +6,7 @@
 //     the document over (exit 0).
 // The first start signals the event "<name> ready" once its window exists.
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <string>
@@ -77,9 +78,8 @@ int RunFirst(const std::wstring& name) {
 int RunSecond(const std::wstring& name, const std::wstring& document) {
   UINT message = 0;
   if (!ApplicationExists(&message, name.c_str())) return kNotRunning;
-  return ApplicationExecute(GetModuleHandleW(nullptr), document.c_str(), message)
-             ? 0
-             : kHandOverFailed;
+  return ApplicationExecute(GetModuleHandleW(nullptr), document.c_str(), message) ? 0
+                                                                                  : kHandOverFailed;
 }
 
 }  // namespace

@@ -15,10 +15,8 @@ TEST(OrderRectTest, SwapsOnlyReversedSides) {
     bool swapped;
   };
   const Case cases[] = {
-      {{10, 5, 0, 20}, {0, 5, 10, 20}, true},
-      {{0, 20, 10, 5}, {0, 5, 10, 20}, true},
-      {{10, 20, 0, 5}, {0, 5, 10, 20}, true},
-      {{0, 5, 10, 20}, {0, 5, 10, 20}, false},
+      {{10, 5, 0, 20}, {0, 5, 10, 20}, true}, {{0, 20, 10, 5}, {0, 5, 10, 20}, true},
+      {{10, 20, 0, 5}, {0, 5, 10, 20}, true}, {{0, 5, 10, 20}, {0, 5, 10, 20}, false},
       {{3, 3, 3, 3}, {3, 3, 3, 3}, false},
   };
   for (const Case& c : cases) {
@@ -50,12 +48,10 @@ TEST(ClampedContentOffsetTest, CentresOrClamps) {
     int client, content, offset, expected;
   };
   const Case cases[] = {
-      {100, 50, -7, 25},     // fits: centred whatever the offset
-      {100, 51, 0, 24},      // div truncates
-      {100, 300, -250, -200},
-      {100, 300, 40, 0},
-      {100, 300, -120, -120},
-      {100, 100, 5, 0},      // exactly fits: kept within [0, 0]
+      {100, 50, -7, 25},  // fits: centred whatever the offset
+      {100, 51, 0, 24},   // div truncates
+      {100, 300, -250, -200}, {100, 300, 40, 0},
+      {100, 300, -120, -120}, {100, 100, 5, 0},  // exactly fits: kept within [0, 0]
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ClampedContentOffset(c.client, c.content, c.offset), c.expected)
@@ -75,12 +71,10 @@ TEST(ScrollAxisDeltaTest, ClampsWithoutBar) {
   };
   // Client [0, 100].
   const Case cases[] = {
-      {-50, 150, -80, -50},  // high edge stops at the client's
-      {-50, 150, -20, -20},
-      {-50, 150, 80, 50},    // low edge stops at the client's
-      {-50, 150, 10, 10},
-      {10, 90, 30, 0},       // content fits
-      {0, 300, 0, 0},        // no request
+      {-50, 150, -80, -50},                      // high edge stops at the client's
+      {-50, 150, -20, -20}, {-50, 150, 80, 50},  // low edge stops at the client's
+      {-50, 150, 10, 10},   {10, 90, 30, 0},     // content fits
+      {0, 300, 0, 0},                            // no request
   };
   for (const Case& c : cases) {
     int pos = 7;

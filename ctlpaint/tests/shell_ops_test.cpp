@@ -31,8 +31,8 @@ std::wstring NameList(const wchar_t* list) {
 }
 
 int RecordShellOperation(SHFILEOPSTRUCTW* operation) {
-  g_calls.push_back({operation->wFunc, NameList(operation->pFrom), NameList(operation->pTo),
-                     operation->fFlags});
+  g_calls.push_back(
+      {operation->wFunc, NameList(operation->pFrom), NameList(operation->pTo), operation->fFlags});
   operation->fAnyOperationsAborted = g_abort ? TRUE : FALSE;
   return g_result;
 }

@@ -74,8 +74,8 @@ TEST_P(TransparentStretchTest, WhiteKeepsTheDestinationAndBlackPrints) {
   Picture picture;
   for (const bool monochrome : {false, true}) {
     Surface page(40, 40, kGreen);
-    ASSERT_TRUE(GetParam()(page.dc(), picture.get(), 5, 5, 20, 20, true, monochrome, kWhite,
-                           COLORONCOLOR));
+    ASSERT_TRUE(
+        GetParam()(page.dc(), picture.get(), 5, 5, 20, 20, true, monochrome, kWhite, COLORONCOLOR));
     // Doubled: the square covers (11, 11)-(19, 19).
     EXPECT_EQ(page.At(15, 15), kBlack) << monochrome;
     EXPECT_EQ(page.At(6, 6), kGreen) << monochrome;
@@ -88,8 +88,8 @@ TEST_P(TransparentStretchTest, WhiteKeepsTheDestinationAndBlackPrints) {
 TEST_P(TransparentStretchTest, OpaqueCopiesTheWholePicture) {
   Picture picture;
   Surface page(40, 40, kGreen);
-  ASSERT_TRUE(GetParam()(page.dc(), picture.get(), 0, 0, 10, 10, false, false, kWhite,
-                         COLORONCOLOR));
+  ASSERT_TRUE(
+      GetParam()(page.dc(), picture.get(), 0, 0, 10, 10, false, false, kWhite, COLORONCOLOR));
   EXPECT_EQ(page.Count(kBlack, 40, 40), 16);
   EXPECT_EQ(page.Count(kWhite, 40, 40), 84);
   EXPECT_EQ(page.At(20, 20), kGreen);
@@ -104,8 +104,8 @@ TEST_P(TransparentStretchTest, RefusesUnusableArguments) {
   EXPECT_FALSE(stretch(page.dc(), picture.get(), 0, 0, 0, 4, true, false, kWhite, COLORONCOLOR));
   EXPECT_FALSE(stretch(page.dc(), picture.get(), 0, 0, 4, -1, false, false, kWhite, COLORONCOLOR));
   HBRUSH not_a_bitmap = CreateSolidBrush(kBlack);
-  EXPECT_FALSE(stretch(page.dc(), reinterpret_cast<HBITMAP>(not_a_bitmap), 0, 0, 4, 4, true,
-                       false, kWhite, COLORONCOLOR));
+  EXPECT_FALSE(stretch(page.dc(), reinterpret_cast<HBITMAP>(not_a_bitmap), 0, 0, 4, 4, true, false,
+                       kWhite, COLORONCOLOR));
   DeleteObject(not_a_bitmap);
   EXPECT_EQ(page.Count(kGreen, 8, 8), 64);
 }

@@ -12,8 +12,8 @@ namespace {
 class Windows : public ::testing::Test {
  protected:
   void SetUp() override {
-    parent_ = CreateWindowExW(0, L"STATIC", L"parent", WS_OVERLAPPEDWINDOW, 0, 0, 300, 300,
-                              nullptr, nullptr, nullptr, nullptr);
+    parent_ = CreateWindowExW(0, L"STATIC", L"parent", WS_OVERLAPPEDWINDOW, 0, 0, 300, 300, nullptr,
+                              nullptr, nullptr, nullptr);
     child_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 12, 34, 100, 80, parent_,
                              nullptr, nullptr, nullptr);
     ASSERT_NE(child_, nullptr);
@@ -110,8 +110,7 @@ HWND CreateOwnDialog(const wchar_t* title) {
   blank.header.style = WS_POPUP | WS_CAPTION;
   blank.header.cx = 100;
   blank.header.cy = 50;
-  HWND dialog =
-      CreateDialogIndirectParamW(nullptr, &blank.header, nullptr, &BlankDialogProc, 0);
+  HWND dialog = CreateDialogIndirectParamW(nullptr, &blank.header, nullptr, &BlankDialogProc, 0);
   if (dialog != nullptr) SetWindowTextW(dialog, title);
   return dialog;
 }
@@ -123,8 +122,8 @@ TEST(CloseMessageBoxTest, ClosesOwnDialogByTitle) {
   EXPECT_EQ(CloseMessageBox(L"Paintvane test box"), dialog);
   EXPECT_FALSE(IsWindow(dialog));
   // A plain window of that title is no box.
-  HWND plain = CreateWindowExW(0, L"STATIC", L"Paintvane test box", WS_POPUP, 0, 0, 10, 10,
-                               nullptr, nullptr, nullptr, nullptr);
+  HWND plain = CreateWindowExW(0, L"STATIC", L"Paintvane test box", WS_POPUP, 0, 0, 10, 10, nullptr,
+                               nullptr, nullptr, nullptr);
   EXPECT_EQ(CloseMessageBox(L"Paintvane test box"), nullptr);
   EXPECT_TRUE(IsWindow(plain));
   DestroyWindow(plain);
@@ -146,15 +145,15 @@ TEST_F(Windows, ApplicationWndProcForwardsAndNotifiesFontChanges) {
   const UINT instance_message = RegisterWindowMessageW(L"Paintvane test instance");
   auto previous = reinterpret_cast<void*>(&PreviousProc);
   const TFontChangeCallback on_font_change = &CountFontChange;
-  EXPECT_EQ(ApplicationWndProc(parent_, previous, on_font_change, WM_USER + 77, instance_message,
-                               0, 0),
-            42);
+  EXPECT_EQ(
+      ApplicationWndProc(parent_, previous, on_font_change, WM_USER + 77, instance_message, 0, 0),
+      42);
   ApplicationWndProc(parent_, previous, on_font_change, WM_FONTCHANGE, instance_message, 0, 0);
   EXPECT_EQ(g_font_changes, 1);
   ASSERT_EQ(g_previous_messages.size(), 2u);
   // The instance message is handled here, not forwarded.
-  const LRESULT result =
-      ApplicationWndProc(parent_, previous, on_font_change, instance_message, instance_message, 0, 0);
+  const LRESULT result = ApplicationWndProc(parent_, previous, on_font_change, instance_message,
+                                            instance_message, 0, 0);
   EXPECT_TRUE(result == 0 || result == 1);
   EXPECT_EQ(g_previous_messages.size(), 2u);
 }

@@ -134,7 +134,7 @@ Picture MakePagecontrolIcons() {
   const Rgba ink{48, 48, 96, 255};
   SideTriangle(canvas, 7, 7, 7, -1, ink);   // previous
   SideTriangle(canvas, 24, 7, 7, +1, ink);  // next
-  canvas.FillRect(36, 3, 8, 8, ink);         // stop
+  canvas.FillRect(36, 3, 8, 8, ink);        // stop
   return Picture{canvas, {}};
 }
 
@@ -159,12 +159,24 @@ Picture MakeColorBar() {
     const auto down = static_cast<std::uint8_t>(255 - up);
     Rgba colour{};
     switch (static_cast<int>(h)) {
-      case 0: colour = {255, up, 0, 255}; break;
-      case 1: colour = {down, 255, 0, 255}; break;
-      case 2: colour = {0, 255, up, 255}; break;
-      case 3: colour = {0, down, 255, 255}; break;
-      case 4: colour = {up, 0, 255, 255}; break;
-      default: colour = {255, 0, down, 255}; break;
+      case 0:
+        colour = {255, up, 0, 255};
+        break;
+      case 1:
+        colour = {down, 255, 0, 255};
+        break;
+      case 2:
+        colour = {0, 255, up, 255};
+        break;
+      case 3:
+        colour = {0, down, 255, 255};
+        break;
+      case 4:
+        colour = {up, 0, 255, 255};
+        break;
+      default:
+        colour = {255, 0, down, 255};
+        break;
     }
     canvas.FillRect(0, y, 6, 1, colour);
   }
