@@ -23,7 +23,9 @@ using TFontChangeCallback = void(WINAPI*)();
 // path of a second start.
 constexpr UINT WM_SECONDINSTANCE = WM_USER + 8;
 
-// --- Resources. LoadBitmapW and LoadCursorW are exported under those names. ---
+// --- Resources. Exported as LoadBitmapW and LoadCursorW, the names importers bind
+// to; those clash with the platform's, so importers reach them with GetProcAddress
+// by the export name, and the C++ names below are the library's own. ---
 
 // One of the library's ZipBitmap pictures; the caller deletes it.
 HBITMAP WINAPI PaintLoadBitmapW(const wchar_t* res_name);

@@ -94,7 +94,7 @@ void Folder(Canvas& canvas, int x, bool open) {
   if (open) {
     for (int row = 0; row < 22; ++row) {
       const int shift = (21 - row) / 3;
-      canvas.FillRect(x + 6 + shift, 20 + row, 40 - shift, 1, front);
+      canvas.FillRect(x + 6 + shift, 20 + row, 38 - shift, 1, front);
     }
   } else {
     canvas.FillRect(x + 4, 18, 40, 24, front);
