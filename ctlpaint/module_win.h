@@ -1,0 +1,24 @@
+// The module that holds the painting library's code and resources.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace tessaroxa::ctlpaint {
+
+// The module this code is linked into (the DLL, or a test program that links the
+// sources directly).
+HMODULE OwnModule();
+
+// The full file name of a module; empty when it cannot be read.
+std::wstring ModuleFileName(HMODULE module);
+
+// The full image file name of a process; empty when it cannot be read.
+std::wstring ProcessImageName(DWORD process_id);
+
+// Case-insensitive equality on Windows texts.
+bool SameTextIgnoringCase(std::wstring_view a, std::wstring_view b);
+
+}  // namespace tessaroxa::ctlpaint
