@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "imaging/byte_stream.h"
 
 extern "C" {
@@ -42,5 +44,18 @@ bool WINAPI Monochrome(HBITMAP bitmap);
 
 // The operating system's major version number.
 int WINAPI GetWin32MajorVersion();
+
+// --- Fingerprint pictures. ---
+// Codes: bits 0-15 the picture index 0-39, bits 16-27 the transform 0-8, bit 31
+// invert; each call loads "Fingerprint.dll" from the program folder and frees it.
+
+// A new random pattern of the first set (index 0-19) or the second (20-39), with a
+// random transform and invert flag; `code` receives its code. 0 when the library or
+// its picture is missing.
+HBITMAP WINAPI FingerprintRandom(std::int32_t* code, bool first_set);
+// The pattern of a stored code; 0 when the library or the base picture is missing.
+HBITMAP WINAPI FingerprintFromIndex(std::int32_t code);
+// Returns its argument unchanged.
+HBITMAP WINAPI SetMonoBitmap(HBITMAP bitmap);
 
 }  // extern "C"
