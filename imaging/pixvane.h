@@ -58,4 +58,30 @@ HBITMAP WINAPI FingerprintFromIndex(std::int32_t code);
 // Returns its argument unchanged.
 HBITMAP WINAPI SetMonoBitmap(HBITMAP bitmap);
 
+// --- Bitmap transforms for rendering and engraving. ---
+// A progress window (0 = none) receives WM_USER + 20 with (1, 10) after each step.
+
+// A new 24-bit picture of the ink box plus `margin` on every side (outside the
+// source white); size[0], size[1] receive the ink box's width and height. The input
+// stays the caller's and is returned itself when it is no bitmap.
+HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND progress);
+// For a 1-bit DIB section: the input itself when its ink box is the whole picture, 0
+// when it holds no ink, else a new 1-bit picture of the box. Any other input comes
+// back itself. The input stays the caller's.
+HBITMAP WINAPI ClipMonochrome(HBITMAP bitmap, HWND progress);
+// Flags 0: the input itself. Else 0x10 mirrors left-right first, the low nibble
+// turns or mirrors, 0x20 makes it 1-bit last; takes the input over.
+HBITMAP WINAPI RotateMirrorBitmap(HBITMAP bitmap, std::uint32_t flags);
+// Turns by tenths of a degree and crops to the ink box; takes the input over.
+HBITMAP WINAPI RotateAndClipImage(HBITMAP bitmap, int angle_tenths);
+// A new screen-compatible picture mirrored left-right; the input stays the caller's.
+HBITMAP WINAPI MirrorBitmap(HBITMAP bitmap);
+// The export "TransparentBlt" (its name clashes with the Win32 function, so
+// importers find it by name): draws the width x height part at (src_x, src_y) at
+// (x + src_x, y + src_y) of the DC, leaving key-colour pixels out when asked; false
+// and nothing drawn for a missing DC or bitmap or a size of 0 or less.
+using PixvaneTransparentBltFunction = bool(WINAPI*)(HDC dc, HBITMAP bitmap, int x, int y,
+                                                    int src_x, int src_y, int width, int height,
+                                                    bool transparent, COLORREF key_colour);
+
 }  // extern "C"
