@@ -10,7 +10,9 @@
 namespace tessaroxa::imaging {
 namespace {
 
-const std::uint8_t* Pixel(const Pixmap& p, int x, int y) { return p.Row(y) + 3 * static_cast<std::size_t>(x); }
+const std::uint8_t* Pixel(const Pixmap& p, int x, int y) {
+  return p.Row(y) + 3 * static_cast<std::size_t>(x);
+}
 std::uint8_t* Pixel(Pixmap& p, int x, int y) { return p.Row(y) + 3 * static_cast<std::size_t>(x); }
 
 bool IsInk(const Pixmap& p, int x, int y) {
@@ -20,7 +22,8 @@ bool IsInk(const Pixmap& p, int x, int y) {
 
 Pixmap White24(int width, int height) {
   Pixmap out;
-  AllocatePixmap(out, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), 24, 255);
+  AllocatePixmap(out, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), 24,
+                 255);
   return out;
 }
 
@@ -45,14 +48,22 @@ void Bounds(int count, HasInk has_ink, int& first, int& end) {
 template <typename InkAt>
 InkBox BoxOf(int width, int height, InkAt ink_at) {
   InkBox box;
-  Bounds(height, [&](int y) {
-    for (int x = 0; x < width; ++x) if (ink_at(x, y)) return true;
-    return false;
-  }, box.top, box.bottom);
-  Bounds(width, [&](int x) {
-    for (int y = 0; y < height; ++y) if (ink_at(x, y)) return true;
-    return false;
-  }, box.left, box.right);
+  Bounds(
+      height,
+      [&](int y) {
+        for (int x = 0; x < width; ++x)
+          if (ink_at(x, y)) return true;
+        return false;
+      },
+      box.top, box.bottom);
+  Bounds(
+      width,
+      [&](int x) {
+        for (int y = 0; y < height; ++y)
+          if (ink_at(x, y)) return true;
+        return false;
+      },
+      box.left, box.right);
   return box;
 }
 
@@ -84,7 +95,8 @@ Pixmap CropTo(const Pixmap& picture, const InkBox& box) {
   if (box.left >= box.right || box.top >= box.bottom) return picture;
   Pixmap out = White24(box.right - box.left, box.bottom - box.top);
   for (int y = box.top; y < box.bottom; ++y) {
-    std::memcpy(out.Row(y - box.top), Pixel(picture, box.left, y), 3 * static_cast<std::size_t>(out.width));
+    std::memcpy(out.Row(y - box.top), Pixel(picture, box.left, y),
+                3 * static_cast<std::size_t>(out.width));
   }
   return out;
 }
@@ -160,11 +172,21 @@ Pixmap TurnOrMirror(const Pixmap& picture, int nibble) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       switch (nibble) {
-        case 1: CopyPixel(picture, x, y, out, y, w - 1 - x); break;
-        case 2: CopyPixel(picture, x, y, out, h - 1 - y, x); break;
-        case 3: CopyPixel(picture, x, y, out, w - 1 - x, h - 1 - y); break;
-        case 4: CopyPixel(picture, x, y, out, w - 1 - x, y); break;
-        default: CopyPixel(picture, x, y, out, x, h - 1 - y); break;
+        case 1:
+          CopyPixel(picture, x, y, out, y, w - 1 - x);
+          break;
+        case 2:
+          CopyPixel(picture, x, y, out, h - 1 - y, x);
+          break;
+        case 3:
+          CopyPixel(picture, x, y, out, w - 1 - x, h - 1 - y);
+          break;
+        case 4:
+          CopyPixel(picture, x, y, out, w - 1 - x, y);
+          break;
+        default:
+          CopyPixel(picture, x, y, out, x, h - 1 - y);
+          break;
       }
     }
   }

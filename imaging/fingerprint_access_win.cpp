@@ -13,7 +13,8 @@ constexpr wchar_t kLibraryName[] = L"Fingerprint.dll";
 // Loads the library by full path for one call and frees it again.
 template <typename Function, typename Call>
 HBITMAP WithLibraryExport(const std::wstring& folder, const char* export_name, Call call) {
-  HMODULE library = LoadLibraryExW((folder + kLibraryName).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  HMODULE library =
+      LoadLibraryExW((folder + kLibraryName).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (library == nullptr) return nullptr;
   HBITMAP picture = nullptr;
   const auto function =

@@ -26,22 +26,31 @@ Rgb ColourAt(const Pixmap& picture, int x, int y) {
 }
 
 bool IsWhite(Rgb colour, bool invert) {
-  if (invert) colour = {static_cast<std::uint8_t>(255 - colour.r), static_cast<std::uint8_t>(255 - colour.g),
-                        static_cast<std::uint8_t>(255 - colour.b)};
+  if (invert)
+    colour = {static_cast<std::uint8_t>(255 - colour.r), static_cast<std::uint8_t>(255 - colour.g),
+              static_cast<std::uint8_t>(255 - colour.b)};
   return colour.r == 255 && colour.g == 255 && colour.b == 255;
 }
 
 // Where source pixel (x, y) of a W x H picture goes.
 std::pair<int, int> Destination(std::uint32_t transform, int x, int y, int w, int h) {
   switch (transform) {
-    case 1: return {x, h - 1 - y};
-    case 2: return {y, x};
-    case 3: return {w - 1 - x, y};
-    case 4: return {h - 1 - y, w - 1 - x};
-    case 5: return {y, w - 1 - x};
-    case 6: return {w - 1 - x, h - 1 - y};
-    case 7: return {h - 1 - y, x};
-    default: return {x, y};
+    case 1:
+      return {x, h - 1 - y};
+    case 2:
+      return {y, x};
+    case 3:
+      return {w - 1 - x, y};
+    case 4:
+      return {h - 1 - y, w - 1 - x};
+    case 5:
+      return {y, w - 1 - x};
+    case 6:
+      return {w - 1 - x, h - 1 - y};
+    case 7:
+      return {h - 1 - y, x};
+    default:
+      return {x, y};
   }
 }
 
@@ -73,7 +82,8 @@ Pixmap TransformOneBit(const Pixmap& picture, std::uint32_t transform) {
   const int width = swap ? picture.height : picture.width;
   const int height = swap ? picture.width : picture.height;
   Pixmap out;
-  if (!AllocatePixmap(out, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), 1)) {
+  if (!AllocatePixmap(out, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
+                      1)) {
     return {};
   }
   out.palette = picture.palette;

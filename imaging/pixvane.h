@@ -80,8 +80,8 @@ HBITMAP WINAPI MirrorBitmap(HBITMAP bitmap);
 // importers find it by name): draws the width x height part at (src_x, src_y) at
 // (x + src_x, y + src_y) of the DC, leaving key-colour pixels out when asked; false
 // and nothing drawn for a missing DC or bitmap or a size of 0 or less.
-using PixvaneTransparentBltFunction = bool(WINAPI*)(HDC dc, HBITMAP bitmap, int x, int y,
-                                                    int src_x, int src_y, int width, int height,
+using PixvaneTransparentBltFunction = bool(WINAPI*)(HDC dc, HBITMAP bitmap, int x, int y, int src_x,
+                                                    int src_y, int width, int height,
                                                     bool transparent, COLORREF key_colour);
 
 }  // extern "C"

@@ -62,7 +62,8 @@ extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND
     if (width <= 0 || height <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return nullptr;
     // Pixels of the margin that lie outside the source stay white.
     Pixmap out;
-    if (!AllocatePixmap(out, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), 24, 255)) {
+    if (!AllocatePixmap(out, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
+                        24, 255)) {
       return nullptr;
     }
     for (int y = 0; y < out.height; ++y) {

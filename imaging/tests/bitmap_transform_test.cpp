@@ -44,8 +44,8 @@ TEST(BitmapTransform, InkBoxAndCrop) {
 // 900 tenths turn 200 x 100 into 100 x 200 with the former left edge at the bottom.
 TEST(BitmapTransform, QuarterTurnByTenths) {
   Pixmap p = White(200, 100);
-  for (int y = 0; y < 100; ++y) Paint(p, 0, y, 0, 0, 255);     // left edge red
-  for (int x = 0; x < 200; ++x) Paint(p, x, 0, 255, 0, 0);     // top edge blue
+  for (int y = 0; y < 100; ++y) Paint(p, 0, y, 0, 0, 255);  // left edge red
+  for (int x = 0; x < 200; ++x) Paint(p, x, 0, 255, 0, 0);  // top edge blue
   const Pixmap turned = RotateTenths(p, 900);
   ASSERT_EQ(turned.width, 100);
   ASSERT_EQ(turned.height, 200);

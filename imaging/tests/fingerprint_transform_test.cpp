@@ -41,8 +41,8 @@ TEST(FingerprintTransform, MovesEachPixelAsTheTableSays) {
     std::uint32_t transform;
     bool swaps;
   };
-  const Case cases[] = {{0, false}, {1, false}, {2, true},  {3, false}, {4, true},
-                        {5, true},  {6, false}, {7, true},  {8, false}, {0xFFF, false}};
+  const Case cases[] = {{0, false}, {1, false}, {2, true}, {3, false}, {4, true},
+                        {5, true},  {6, false}, {7, true}, {8, false}, {0xFFF, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.transform);
     const Pixmap out = TransformOneBit(source, c.transform);
@@ -52,14 +52,34 @@ TEST(FingerprintTransform, MovesEachPixelAsTheTableSays) {
       for (int x = 0; x < w; ++x) {
         int dx = x, dy = y;
         switch (c.transform) {
-          case 1: dy = h - 1 - y; break;
-          case 2: dx = y; dy = x; break;
-          case 3: dx = w - 1 - x; break;
-          case 4: dx = h - 1 - y; dy = w - 1 - x; break;
-          case 5: dx = y; dy = w - 1 - x; break;
-          case 6: dx = w - 1 - x; dy = h - 1 - y; break;
-          case 7: dx = h - 1 - y; dy = x; break;
-          default: break;
+          case 1:
+            dy = h - 1 - y;
+            break;
+          case 2:
+            dx = y;
+            dy = x;
+            break;
+          case 3:
+            dx = w - 1 - x;
+            break;
+          case 4:
+            dx = h - 1 - y;
+            dy = w - 1 - x;
+            break;
+          case 5:
+            dx = y;
+            dy = w - 1 - x;
+            break;
+          case 6:
+            dx = w - 1 - x;
+            dy = h - 1 - y;
+            break;
+          case 7:
+            dx = h - 1 - y;
+            dy = x;
+            break;
+          default:
+            break;
         }
         ASSERT_EQ(Bit(out, dx, dy), Bit(source, x, y)) << x << "," << y;
       }

@@ -40,7 +40,8 @@ bool DigestFile(const wchar_t* file_name, int tail_skip, Digest& digest) {
       if (mapping != nullptr) {
         const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
         if (view != nullptr) {
-          digest = Md5Of({static_cast<const std::uint8_t*>(view), static_cast<std::size_t>(length)});
+          digest =
+              Md5Of({static_cast<const std::uint8_t*>(view), static_cast<std::size_t>(length)});
           done = true;
           UnmapViewOfFile(view);
         }
@@ -126,18 +127,21 @@ extern "C" std::uint8_t* WINAPI DataCheckString(std::uint8_t* digest, const char
   return Store(digest, Md5Of({reinterpret_cast<const std::uint8_t*>(text), std::strlen(text)}));
 }
 
-extern "C" std::uint8_t* WINAPI DataCheckStream(std::uint8_t* digest, const void* buffer, int index) {
+extern "C" std::uint8_t* WINAPI DataCheckStream(std::uint8_t* digest, const void* buffer,
+                                                int index) {
   if (digest == nullptr || buffer == nullptr) return nullptr;
-  const auto* block = static_cast<const std::uint8_t*>(buffer) + 128 * static_cast<std::ptrdiff_t>(index);
+  const auto* block =
+      static_cast<const std::uint8_t*>(buffer) + 128 * static_cast<std::ptrdiff_t>(index);
   return Store(digest, Md5Of({block, 128}));
 }
 
 extern "C" std::uint8_t* WINAPI DataCheckFile(std::uint8_t* digest, const wchar_t* file_name,
-                                             int tail_skip) {
+                                              int tail_skip) {
   if (digest == nullptr) return nullptr;
   Digest result{};
   try {
-    if (file_name != nullptr && DigestFile(file_name, tail_skip, result)) return Store(digest, result);
+    if (file_name != nullptr && DigestFile(file_name, tail_skip, result))
+      return Store(digest, result);
   } catch (...) {
   }
   // Callers that ignore the result still find the digest of empty input, as before.
@@ -179,7 +183,8 @@ extern "C" HANDLE WINAPI GetBrandmint(int kind) {
         return Picture(L"ENGRAVERADJ");
       case kTrayIcon:
         // Loaded at 16 x 16 and not shared, so the caller may destroy its copy.
-        return LoadImageW(tessaroxa::resourcelibs::ThisModule(), L"TRAYICON", IMAGE_ICON, 16, 16, 0);
+        return LoadImageW(tessaroxa::resourcelibs::ThisModule(), L"TRAYICON", IMAGE_ICON, 16, 16,
+                          0);
       default:
         return nullptr;
     }

@@ -6,7 +6,8 @@ DigestText ToDigestText(const Digest& digest) {
   DigestText text{};
   for (int i = 0; i < 16; ++i) {
     const int position = i + 1;
-    const std::uint8_t byte = digest[i] != 0 ? digest[i] : static_cast<std::uint8_t>(position ^ 0xEE);
+    const std::uint8_t byte =
+        digest[i] != 0 ? digest[i] : static_cast<std::uint8_t>(position ^ 0xEE);
     text[i] = static_cast<char>(byte);
   }
   text[16] = '\0';

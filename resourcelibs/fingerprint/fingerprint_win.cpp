@@ -40,7 +40,8 @@ extern "C" HBITMAP WINAPI RandomFingerprint(int* code, bool first_set) {
     std::mt19937 generator(ClockSeed());
     const int drawn = std::uniform_int_distribution<int>(0, 1000)(generator);
     const int index = drawn % kSetSize + (first_set ? 0 : kSetSize);
-    *code = static_cast<int>((static_cast<unsigned>(*code) & 0xFFFF0000u) | static_cast<unsigned>(index));
+    *code = static_cast<int>((static_cast<unsigned>(*code) & 0xFFFF0000u) |
+                             static_cast<unsigned>(index));
     return Pattern(index);
   } catch (...) {
     return nullptr;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const wchar_t* kPageNames[] = {L"H0", L"H1", L"H2", L"H3", L"H4",  L"H5", L"H6",
+constexpr const wchar_t* kPageNames[] = {L"H0", L"H1", L"H2", L"H3",  L"H4",  L"H5", L"H6",
                                          L"H7", L"H8", L"H9", L"H10", L"H11", L"H12"};
 
 bool IsPageName(const wchar_t* name) {

@@ -8,7 +8,8 @@ std::uint8_t KeyAt(int x, int y, const KeyRect* keys, int high_index) {
   const int last = high_index < kNoKey - 1 ? high_index : kNoKey - 1;
   for (int key = 0; key <= last; ++key) {
     const KeyRect& r = keys[key];
-    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return static_cast<std::uint8_t>(key);
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom)
+      return static_cast<std::uint8_t>(key);
   }
   return kNoKey;
 }

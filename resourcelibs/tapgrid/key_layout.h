@@ -66,20 +66,19 @@ constexpr KeyBounds StandardKeyBounds() {
 
 // Virtual-key codes in key order; the close key sends 0.
 inline constexpr std::array<std::uint8_t, kKeyCount> kKeyVirtualKeys = {
-    0xC0, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 0xBD, 0xBB, 0xDC,  // 0-13
-    0x08,                                                                        // 14
-    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 0xDB, 0xDD,                // 15-26
-    'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', 0xBA, 0xDE,                     // 27-37
-    'Z', 'X', 'C', 'V', 'B', 'N', 'M', 0xBC, 0xBE, 0xBF,                         // 38-47
-    0x14, 0x20, 0x0D, 0x00,                                                      // 48-51
+    0xC0, '1',  '2',  '3',  '4', '5', '6', '7',  '8',  '9',  '0',  0xBD, 0xBB, 0xDC,  // 0-13
+    0x08,                                                                             // 14
+    'Q',  'W',  'E',  'R',  'T', 'Y', 'U', 'I',  'O',  'P',  0xDB, 0xDD,              // 15-26
+    'A',  'S',  'D',  'F',  'G', 'H', 'J', 'K',  'L',  0xBA, 0xDE,                    // 27-37
+    'Z',  'X',  'C',  'V',  'B', 'N', 'M', 0xBC, 0xBE, 0xBF,                          // 38-47
+    0x14, 0x20, 0x0D, 0x00,                                                           // 48-51
 };
 
 inline constexpr std::array<std::string_view, kKeyCount> kKeyLabels = {
-    "`", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "=", "\\", "BACK",
-    "Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "[", "]",
-    "A", "S", "D", "F", "G", "H", "J", "K", "L", ";", "'",
-    "Z", "X", "C", "V", "B", "N", "M", ",", ".", "/",
-    "CAPS", "SPACE", "ENTER", "CLOSE",
+    "`",  "1",    "2", "3", "4", "5", "6", "7", "8", "9",    "0",     "-",     "=",
+    "\\", "BACK", "Q", "W", "E", "R", "T", "Y", "U", "I",    "O",     "P",     "[",
+    "]",  "A",    "S", "D", "F", "G", "H", "J", "K", "L",    ";",     "'",     "Z",
+    "X",  "C",    "V", "B", "N", "M", ",", ".", "/", "CAPS", "SPACE", "ENTER", "CLOSE",
 };
 
 // The digit and punctuation keys, sent with Shift while the keyboard's Caps state

@@ -12,7 +12,8 @@ constexpr COLORREF kLampOn = 0x00F000;
 constexpr COLORREF kLampOff = 0x005100;
 
 // Copies width x height at (src_x, src_y) of the picture to (x, y) of the DC.
-bool BlitPicture(HDC dc, int x, int y, int width, int height, HBITMAP picture, int src_x, int src_y) {
+bool BlitPicture(HDC dc, int x, int y, int width, int height, HBITMAP picture, int src_x,
+                 int src_y) {
   HDC picture_dc = CreateCompatibleDC(dc);
   if (picture_dc == nullptr) return false;
   HGDIOBJ old = SelectObject(picture_dc, picture);

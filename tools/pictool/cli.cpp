@@ -30,7 +30,8 @@ struct Format {
 };
 
 Bytes EncodeAsPng(const Picture& picture) {
-  return picture.one_bit ? picgen::EncodePng1Bit(picture.canvas) : picgen::EncodePng(picture.canvas);
+  return picture.one_bit ? picgen::EncodePng1Bit(picture.canvas)
+                         : picgen::EncodePng(picture.canvas);
 }
 
 Bytes EncodeAsZipBitmap(const Picture& picture) {

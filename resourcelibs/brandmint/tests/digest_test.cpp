@@ -109,8 +109,14 @@ TEST(HexToNumber, ReadsDigitsAndRestartsAfterANonDigit) {
     std::uint32_t value;
   };
   const Case cases[] = {
-      {"1F", 31}, {"1G2", 2}, {"", 0}, {"ff", 255}, {"DEADBEEF", 0xDEADBEEF},
-      {"12 ", 0}, {"x7", 7},  {"123456789", 0x23456789},
+      {"1F", 31},
+      {"1G2", 2},
+      {"", 0},
+      {"ff", 255},
+      {"DEADBEEF", 0xDEADBEEF},
+      {"12 ", 0},
+      {"x7", 7},
+      {"123456789", 0x23456789},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -30,9 +30,10 @@ TEST_F(FingerprintTest, IndexUsesTheLowWordAndKnowsFortyPatterns) {
     int code;
     int side;  // 0: no picture
   };
-  const Case cases[] = {{0, 320},           {7, 320},       {19, 320}, {20, 240},
-                        {39, 240},          {40, 0},        {100, 0},  {0x00030007, 320},
-                        {static_cast<int>(0x80080021u), 240}, {-1, 0}};
+  const Case cases[] = {{0, 320},  {7, 320},          {19, 320},
+                        {20, 240}, {39, 240},         {40, 0},
+                        {100, 0},  {0x00030007, 320}, {static_cast<int>(0x80080021u), 240},
+                        {-1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     HBITMAP picture = index_(c.code);

@@ -107,8 +107,8 @@ Picture MakeSplash() {
   FillGradient(canvas, {230, 236, 244, 255}, kSteel);
   DrawSealStamp(canvas, 170, 58, 50);
   canvas.FillRect(59, 118, 218, 42, kNavy);
-  DrawText(canvas, 59 + (218 - TextWidth("TESSAROXA", 3)) / 2, 118 + (42 - 7 * 3) / 2,
-           "TESSAROXA", kWhite, 3);
+  DrawText(canvas, 59 + (218 - TextWidth("TESSAROXA", 3)) / 2, 118 + (42 - 7 * 3) / 2, "TESSAROXA",
+           kWhite, 3);
   CentreText(canvas, 176, "SEAL DESIGN AND LASER ENGRAVING", kDark, 1);
   FrameRect(canvas, 0, 0, 340, 208, kNavy);
   return Picture{canvas, HotSpot{}};
@@ -118,23 +118,23 @@ Picture MakePrinterPicture() {
   Canvas canvas(62, 63);
   canvas.FillRect(0, 0, 62, 63, kWhite);
   canvas.FillRect(16, 6, 30, 18, kWhite);
-  FrameRect(canvas, 16, 6, 30, 18, kDark);                    // paper in
-  canvas.FillRect(4, 22, 54, 24, {170, 178, 190, 255});       // body
+  FrameRect(canvas, 16, 6, 30, 18, kDark);               // paper in
+  canvas.FillRect(4, 22, 54, 24, {170, 178, 190, 255});  // body
   FrameRect(canvas, 4, 22, 54, 24, kDark);
-  canvas.FillRect(46, 28, 6, 3, {0, 200, 0, 255});            // lamp
+  canvas.FillRect(46, 28, 6, 3, {0, 200, 0, 255});  // lamp
   canvas.FillRect(14, 40, 34, 18, kWhite);
-  FrameRect(canvas, 14, 40, 34, 18, kDark);                   // paper out
-  DrawRing(canvas, 31, 49, 6, 4, kSealRed);                   // a printed seal
+  FrameRect(canvas, 14, 40, 34, 18, kDark);  // paper out
+  DrawRing(canvas, 31, 49, 6, 4, kSealRed);  // a printed seal
   return Picture{canvas, HotSpot{}};
 }
 
 Picture MakePasswordPicture() {
   Canvas canvas(43, 64);
   canvas.FillRect(0, 0, 43, 64, kWhite);
-  DrawRing(canvas, 21, 22, 14, 10, kDark);                    // shackle
-  canvas.FillRect(4, 26, 35, 32, {214, 170, 40, 255});        // lock body
+  DrawRing(canvas, 21, 22, 14, 10, kDark);              // shackle
+  canvas.FillRect(4, 26, 35, 32, {214, 170, 40, 255});  // lock body
   FrameRect(canvas, 4, 26, 35, 32, kDark);
-  DrawRing(canvas, 21, 38, 4, 0, kDark);                      // key hole
+  DrawRing(canvas, 21, 38, 4, 0, kDark);  // key hole
   canvas.FillRect(20, 40, 3, 9, kDark);
   return Picture{canvas, HotSpot{}};
 }

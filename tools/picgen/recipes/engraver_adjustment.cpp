@@ -22,15 +22,18 @@ constexpr Rgba kBlack{0, 0, 0, 255};
 void Grating(Canvas& canvas, int x, int y, int width, int height, int pitch, bool vertical) {
   const int thickness = std::max(1, pitch / 2);
   if (vertical) {
-    for (int i = 0; i + thickness <= width; i += pitch) canvas.FillRect(x + i, y, thickness, height, kBlack);
+    for (int i = 0; i + thickness <= width; i += pitch)
+      canvas.FillRect(x + i, y, thickness, height, kBlack);
   } else {
-    for (int i = 0; i + thickness <= height; i += pitch) canvas.FillRect(x, y + i, width, thickness, kBlack);
+    for (int i = 0; i + thickness <= height; i += pitch)
+      canvas.FillRect(x, y + i, width, thickness, kBlack);
   }
 }
 
 // Ordered 4 x 4 dither at `level` of 16.
 void Wedge(Canvas& canvas, int x, int y, int width, int height, int level) {
-  static constexpr int kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  static constexpr int kOrder[4][4] = {
+      {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   for (int j = 0; j < height; ++j) {
     for (int i = 0; i < width; ++i) {
       if (kOrder[j % 4][i % 4] < level) canvas.set_pixel(x + i, y + j, kBlack);

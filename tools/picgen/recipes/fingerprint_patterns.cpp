@@ -26,15 +26,15 @@ double Hashed(int index, int slot) {
 }
 
 struct RidgeStyle {
-  int kind;           // 0 whorl, 1 spiral loop, 2 arch
-  double core_x;      // fraction of the width
-  double core_y;      // fraction of the height
-  double period;      // ridge spacing in pixels
-  double squash;      // vertical stretch of the rings
-  double warp;        // amplitude of the wavy distortion in pixels
-  double warp_freq;   // radians per pixel
-  double twist;       // spiral ridges per turn
-  double phase;       // start phase of the warp
+  int kind;          // 0 whorl, 1 spiral loop, 2 arch
+  double core_x;     // fraction of the width
+  double core_y;     // fraction of the height
+  double period;     // ridge spacing in pixels
+  double squash;     // vertical stretch of the rings
+  double warp;       // amplitude of the wavy distortion in pixels
+  double warp_freq;  // radians per pixel
+  double twist;      // spiral ridges per turn
+  double phase;      // start phase of the warp
 };
 
 RidgeStyle StyleOf(int index) {

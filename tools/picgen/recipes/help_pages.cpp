@@ -120,7 +120,8 @@ int DrawParagraph(Canvas& canvas, int y, std::string_view paragraph) {
     std::string_view line = paragraph;
     if (static_cast<int>(line.size()) > max_chars) {
       const std::size_t cut = line.rfind(' ', static_cast<std::size_t>(max_chars));
-      line = line.substr(0, cut == std::string_view::npos ? static_cast<std::size_t>(max_chars) : cut);
+      line =
+          line.substr(0, cut == std::string_view::npos ? static_cast<std::size_t>(max_chars) : cut);
     }
     DrawText(canvas, kMargin, y, line, kInk);
     y += kLineHeight;
