@@ -85,3 +85,52 @@ using PixvaneTransparentBltFunction = bool(WINAPI*)(HDC dc, HBITMAP bitmap, int 
                                                     bool transparent, COLORREF key_colour);
 
 }  // extern "C"
+
+// --- Saving and the clipboard: the caller's bitmap is only read. ---
+extern "C" {
+
+// Writes the bitmap from position 0 of an empty stream in the picture kind
+// `image_type` (2 BMP, 4 enhanced metafile, 8 PNG, 16 GIF, 32 JPEG, 64 TIFF,
+// 256 PCX) with `dpi` in the kind's resolution fields; with `transparent`, white is
+// the transparent colour of PNG, GIF and the metafile. 0 when saved, non-zero
+// otherwise (any other kind writes nothing).
+int WINAPI SaveToStreamAsAnyImage(tessaroxa::imaging::ByteStream* stream, HBITMAP bitmap,
+                                  int image_type, int dpi, bool transparent);
+// The same into a file of the kind of its extension, through a temporary file in the
+// same folder: an existing file is replaced only by a complete picture and is left
+// as it was when the extension has no writer. 0 when saved, non-zero otherwise.
+int WINAPI SaveToFileAsAnyImage(const wchar_t* file_name, HBITMAP bitmap, int dpi,
+                                bool transparent);
+// Corrects the header of an existing enhanced-metafile file, drawn against the
+// screen, to `dpi`. False, the file untouched, for a dpi of 0 or less or a header
+// that does not fit.
+bool WINAPI SetMetaFileResolution(const wchar_t* file_name, int dpi);
+// Empties the clipboard and places a device-dependent copy of the bitmap as
+// CF_BITMAP (monochrome for a 1-bit bitmap). True when placed.
+bool WINAPI ImageCopyToClipbrd(HWND owner, HBITMAP bitmap);
+
+// --- Resampling: a new bitmap for the caller, or 0; the input stays the caller's.
+// `abort_flag` may be null; another thread may set it at any time. ---
+
+// Shrinks with the kernel `filter` (0 box, 1 triangle, 2 Hermite, 3 bell,
+// 4 B-spline, 5 Lanczos3, 6 Mitchell) into a screen-compatible bitmap. 0 for a new
+// side of 1 or less, a source side of 1 or less, a new side larger than the old,
+// on abort, or on failure.
+HBITMAP WINAPI AntiAliasedStretchBlt(HBITMAP bitmap, int filter, int new_width, int new_height,
+                                     const bool* abort_flag);
+// The same with the kernel chosen by r = round(10 x width / new_width): 11-13
+// B-spline, 14-17 bell, 18-40 triangle; 0 for any other ratio.
+HBITMAP WINAPI DynamicAntiAliased(HBITMAP bitmap, int new_width, int new_height,
+                                  const bool* abort_flag);
+// The triangle kernel, without an abort flag.
+HBITMAP WINAPI AAStretchBlt(HBITMAP bitmap, int new_width, int new_height);
+// Fits width x height into the box keeping the aspect ratio; true when a reduction
+// is needed (the out sizes are then the fitted size, else width and height).
+bool WINAPI ScaleSize(int max_width, int max_height, int width, int height, int* out_width,
+                      int* out_height);
+// A picture file fitted into the box with the bell kernel; a 1-bit picture shows
+// its black pixels in `mono_colour`.
+HBITMAP WINAPI LoadThumbFromFile(const wchar_t* file_name, COLORREF mono_colour, int max_width,
+                                 int max_height, const bool* abort_flag);
+
+}  // extern "C"

@@ -123,7 +123,7 @@ bool DecodeWithLibpng(png_structp png, png_infop info, Pixmap& picture, std::siz
 }
 
 bool EncodeWithLibpng(png_structp png, png_infop info, const Pixmap& picture,
-                      std::vector<png_bytep>& rows, std::vector<png_color>& colours,
+                      const PngOptions& options, std::vector<png_bytep>& rows, std::vector<png_color>& colours,
                       std::vector<png_byte>& alphas) {
   if (setjmp(png_jmpbuf(png))) return false;
   const bool indexed = picture.bits_per_pixel <= 8;
@@ -139,7 +139,7 @@ bool EncodeWithLibpng(png_structp png, png_infop info, const Pixmap& picture,
     for (std::size_t i = 0; i < count; ++i) {
       const Rgb& c = picture.palette[i];
       colours.push_back({c.r, c.g, c.b});
-      const bool white = c == Rgb{255, 255, 255};
+      const bool white = options.white_transparent && c == Rgb{255, 255, 255};
       alphas.push_back(white ? 0 : 255);
       if (white) last_transparent = i + 1;
     }
@@ -150,8 +150,12 @@ bool EncodeWithLibpng(png_structp png, png_infop info, const Pixmap& picture,
   } else {
     png_color_16 white{};
     white.red = white.green = white.blue = 255;
-    png_set_tRNS(png, info, nullptr, 0, &white);
+    if (options.white_transparent) png_set_tRNS(png, info, nullptr, 0, &white);
     png_set_bgr(png);
+  }
+  if (options.pixels_per_metre != 0) {
+    png_set_pHYs(png, info, options.pixels_per_metre, options.pixels_per_metre,
+                 PNG_RESOLUTION_METER);
   }
   rows.resize(static_cast<std::size_t>(picture.height));
   for (int y = 0; y < picture.height; ++y) {
@@ -185,6 +189,10 @@ bool DecodePng(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t
 }
 
 bool EncodePng(const Pixmap& picture, std::vector<std::uint8_t>& out) {
+  return EncodePng(picture, PngOptions{}, out);
+}
+
+bool EncodePng(const Pixmap& picture, const PngOptions& options, std::vector<std::uint8_t>& out) {
   out.clear();
   const int bits = picture.bits_per_pixel;
   if (picture.width <= 0 || picture.height <= 0 ||
@@ -203,7 +211,7 @@ bool EncodePng(const Pixmap& picture, std::vector<std::uint8_t>& out) {
   std::vector<png_bytep> rows;
   std::vector<png_color> colours;
   std::vector<png_byte> alphas;
-  const bool ok = EncodeWithLibpng(png, info, picture, rows, colours, alphas);
+  const bool ok = EncodeWithLibpng(png, info, picture, options, rows, colours, alphas);
   png_destroy_write_struct(&png, &info);
   if (!ok) out.clear();
   return ok;

@@ -21,4 +21,12 @@ bool DecodePng(std::span<const std::uint8_t> png, Pixmap& picture,
 // transparent, 24-bit pictures name white in a tRNS chunk.
 bool EncodePng(const Pixmap& picture, std::vector<std::uint8_t>& png);
 
+// What the picture saver adds to the PngBlock form: white transparent or not, and a
+// physical-size chunk in pixels per metre on both axes when it is not 0.
+struct PngOptions {
+  bool white_transparent = true;
+  std::uint32_t pixels_per_metre = 0;
+};
+bool EncodePng(const Pixmap& picture, const PngOptions& options, std::vector<std::uint8_t>& png);
+
 }  // namespace tessaroxa::imaging

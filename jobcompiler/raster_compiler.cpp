@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "jobcompiler/job_start.h"
 #include "jobcompiler/picture_transform.h"
 #include "jobcompiler/qeltrace.h"
 #include "jobcompiler/raster_lines.h"
@@ -53,22 +54,7 @@ void AppendHeader(const std::string& speed_code, std::int32_t first_row, const T
   text += 'G';
   text += ThreeDigits(job.Steps);
   const std::int64_t along = std::int64_t{first_row} * job.Steps;
-  const std::int64_t x = job.SwapAxis ? 0 : along;
-  const std::int64_t y = job.SwapAxis ? along : 0;
-  if (job.HandLocate) {
-    const TPoint target{static_cast<std::int32_t>(x + job.OffsetX),
-                        static_cast<std::int32_t>(y + job.OffsetY)};
-    text += EncodeMoveBetween({0, 0}, target);
-    text += job.SwapAxis ? "BR" : "RB";
-    text += "S1";
-  } else {
-    const std::string x_part = EncodeAxis(Axis::kX, x + job.OffsetX + job.StartX);
-    const std::string y_part = EncodeAxis(Axis::kY, y + job.OffsetY + job.StartY);
-    text += job.SwapAxis ? y_part : x_part;
-    text += "S0";
-    text += job.SwapAxis ? x_part : y_part;
-  }
-  text += 'E';
+  AppendStartMove(job.SwapAxis ? 0 : along, job.SwapAxis ? along : 0, job, text);
 }
 
 // Where a hand-located job leaves the head: along the line-step axis at the last row

@@ -1,0 +1,86 @@
+#include "imaging/resample_win.h"
+
+#include "imaging/dib_win.h"
+#include "imaging/picture_loader_win.h"
+
+namespace tessaroxa::imaging {
+
+namespace {
+
+bool BitmapAsRgb24(HBITMAP bitmap, Pixmap& picture) {
+  if (!BitmapToPixmap(bitmap, picture)) return false;
+  if (picture.bits_per_pixel != 24) picture = ExpandToRgb24(picture);
+  return !picture.pixels.empty();
+}
+
+}  // namespace
+
+HBITMAP PixmapToScreenBitmap(const Pixmap& picture) {
+  if (picture.bits_per_pixel != 24 || picture.width <= 0 || picture.height <= 0) return nullptr;
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return nullptr;
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, picture.width, picture.height);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = -picture.height;  // rows top-down, as the Pixmap's
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  const int lines = bitmap != nullptr
+                        ? SetDIBits(screen, bitmap, 0, static_cast<UINT>(picture.height),
+                                    picture.pixels.data(), &info, DIB_RGB_COLORS)
+                        : 0;
+  ReleaseDC(nullptr, screen);
+  if (lines != picture.height) {
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    return nullptr;
+  }
+  return bitmap;
+}
+
+HBITMAP ResampleBitmap(HBITMAP bitmap, TResampleFilter filter, int new_width, int new_height,
+                       AbortFlag abort) {
+  Pixmap work;
+  Pixmap result;
+  if (AbortRequested(abort) || new_width <= 1 || new_height <= 1 || !BitmapAsRgb24(bitmap, work) ||
+      !Resample(std::move(work), filter, new_width, new_height, abort, result)) {
+    return nullptr;
+  }
+  return PixmapToScreenBitmap(result);
+}
+
+HBITMAP LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int max_width, int max_height,
+                      AbortFlag abort) {
+  if (AbortRequested(abort)) return nullptr;
+  HBITMAP loaded = LoadPictureFile(file_name);
+  if (loaded == nullptr) return nullptr;
+  Pixmap picture;
+  const bool converted = BitmapToPixmap(loaded, picture);
+  DeleteObject(loaded);
+  if (!converted || AbortRequested(abort)) return nullptr;
+  if (picture.bits_per_pixel == 1) {
+    picture.palette = {{GetRValue(mono_colour), GetGValue(mono_colour), GetBValue(mono_colour)},
+                       {255, 255, 255}};
+  }
+  HBITMAP result = nullptr;
+  int width = 0;
+  int height = 0;
+  if (!AbortRequested(abort) &&
+      ScaleSize(max_width, max_height, picture.width, picture.height, width, height)) {
+    Pixmap work = picture.bits_per_pixel == 24 ? std::move(picture) : ExpandToRgb24(picture);
+    Pixmap shrunk;
+    if (Resample(std::move(work), kBellFilter, width, height, abort, shrunk)) {
+      result = PixmapToScreenBitmap(shrunk);
+    }
+  } else {
+    result = PixmapToBitmap(picture);
+  }
+  if (result != nullptr && AbortRequested(abort)) {
+    DeleteObject(result);
+    return nullptr;
+  }
+  return result;
+}
+
+}  // namespace tessaroxa::imaging

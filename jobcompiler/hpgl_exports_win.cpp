@@ -1,0 +1,90 @@
+#include <windows.h>
+
+#include <string>
+
+#include "jobcompiler/cmdforge.h"
+#include "jobcompiler/hpgl_graphic.h"
+#include "jobcompiler/hpgl_render_win.h"
+#include "jobcompiler/library.h"
+
+namespace tessaroxa::jobcompiler {
+namespace {
+
+// Plotter files larger than this are refused: a seal drawing is a few hundred kilobytes.
+constexpr LONGLONG kMaxPlotterFileBytes = 64 << 20;
+
+// The whole file as 8-bit text; empty when it cannot be read whole.
+std::string ReadPlotterFile(const wchar_t* file_name) {
+  if (file_name == nullptr) return {};
+  HANDLE file = CreateFileW(file_name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string text;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxPlotterFileBytes) {
+    text.resize(static_cast<std::size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr) ||
+        read != text.size()) {
+      text.clear();
+    }
+  }
+  CloseHandle(file);
+  return text;
+}
+
+THPGLGraphic LoadPlotterFile(const wchar_t* file_name, double scale) {
+  const TLibraryState& library = GLibrary();
+  THPGLGraphic graphic(library.Live.Style, scale, library.SystemDPI);
+  graphic.LoadFromText(ReadPlotterFile(file_name));
+  return graphic;
+}
+
+std::int32_t DesktopClientHeight() {
+  RECT client{};
+  if (GetClientRect(GetDesktopWindow(), &client) && client.bottom > client.top) {
+    return client.bottom - client.top;
+  }
+  return GetSystemMetrics(SM_CYSCREEN);
+}
+
+}  // namespace
+}  // namespace tessaroxa::jobcompiler
+
+using namespace tessaroxa::jobcompiler;
+
+extern "C" void WINAPI GetHPGLImageSize(int* size, const wchar_t* file_name) {
+  if (size == nullptr) return;
+  size[0] = size[1] = 0;
+  try {
+    THPGLGraphic graphic = LoadPlotterFile(file_name, 1.0);
+    if (graphic.Empty()) return;
+    if (graphic.Style() == kStyleRaster) TrimToInk(graphic);
+    size[0] = graphic.Width();
+    size[1] = graphic.Height();
+  } catch (...) {
+    size[0] = size[1] = 0;
+  }
+}
+
+extern "C" HBITMAP WINAPI HPGLLoadFromFile(const wchar_t* file_name, double scale) {
+  if (!(scale > 0)) return nullptr;
+  try {
+    THPGLGraphic graphic = LoadPlotterFile(file_name, scale);
+    return graphic.Empty() ? nullptr : Render(graphic);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+extern "C" HBITMAP WINAPI HPGLLoadFromFileEx(const wchar_t* file_name) {
+  try {
+    THPGLGraphic graphic = LoadPlotterFile(file_name, 1.0);
+    if (graphic.Empty() || graphic.Height() <= 2) return nullptr;
+    // Height after rescaling is round((height - 2) * s) + 2.
+    graphic.Rescale(static_cast<double>(DesktopClientHeight() - 2) / (graphic.Height() - 2));
+    return graphic.Empty() ? nullptr : Render(graphic);
+  } catch (...) {
+    return nullptr;
+  }
+}

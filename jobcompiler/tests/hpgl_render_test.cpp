@@ -1,0 +1,222 @@
+// Plotter drawings rendered with GDI and loaded through the library's exports. Shapes and
+// counts only: line ends and pen patterns are the rasteriser's.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "jobcompiler/cmdforge.h"
+#include "jobcompiler/hpgl_render_win.h"
+#include "jobcompiler/hpgl_rows_win.h"
+#include "jobcompiler/tests/recording_sink.h"
+
+namespace tessaroxa::jobcompiler {
+namespace {
+
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<std::string> rows;  // from the top, '#' black
+  int Black() const {
+    int black = 0;
+    for (const auto& row : rows) {
+      for (const char c : row) black += c == '#';
+    }
+    return black;
+  }
+  bool At(int x, int y) const { return rows[y][x] == '#'; }
+};
+
+Pixels Read(HBITMAP bitmap) {
+  Pixels pixels;
+  BITMAP info{};
+  if (bitmap == nullptr || GetObjectW(bitmap, sizeof(info), &info) == 0) return pixels;
+  pixels.width = info.bmWidth;
+  pixels.height = info.bmHeight;
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[2];
+  } format{};
+  format.header.biSize = sizeof(BITMAPINFOHEADER);
+  format.header.biWidth = info.bmWidth;
+  format.header.biHeight = -info.bmHeight;  // top row first
+  format.header.biPlanes = 1;
+  format.header.biBitCount = 1;
+  const int stride = (info.bmWidth + 31) / 32 * 4;
+  std::vector<unsigned char> bits(static_cast<std::size_t>(stride) * info.bmHeight);
+  HDC dc = GetDC(nullptr);
+  GetDIBits(dc, bitmap, 0, info.bmHeight, bits.data(), reinterpret_cast<BITMAPINFO*>(&format),
+            DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  const bool zero_is_black = format.colours[0].rgbRed == 0;
+  for (int y = 0; y < info.bmHeight; ++y) {
+    std::string row;
+    for (int x = 0; x < info.bmWidth; ++x) {
+      const bool zero = (bits[y * stride + x / 8] & (0x80 >> (x % 8))) == 0;
+      row += zero == zero_is_black ? '#' : '.';
+    }
+    pixels.rows.push_back(row);
+  }
+  return pixels;
+}
+
+THPGLGraphic Load(std::int32_t style, const char* text) {
+  THPGLGraphic graphic(style, 1.0);
+  EXPECT_TRUE(graphic.LoadFromText(text));
+  return graphic;
+}
+
+TEST(HpglRenderTest, ThinLinesOfTheTriangle) {
+  THPGLGraphic graphic = Load(kStyleCutDrawnLines, "IN;PU0,0;PD100,0,100,100;");
+  HBITMAP bitmap = RenderThin(graphic);
+  const Pixels pixels = Read(bitmap);
+  DeleteObject(bitmap);
+  EXPECT_EQ(pixels.width, 106);
+  EXPECT_EQ(pixels.height, 106);
+  EXPECT_TRUE(pixels.At(2, 103));
+  EXPECT_TRUE(pixels.At(60, 103));
+  EXPECT_TRUE(pixels.At(102, 50));
+  EXPECT_NEAR(pixels.Black(), 201, 3);
+}
+
+TEST(HpglRenderTest, PensDrawWidthAndLineType) {
+  // A pen of 20 pixels (0.5 mm at 1000 dpi) and a dotted one.
+  THPGLGraphic wide = Load(kStyleRaster, "PW0.5;PU0,0;PD200,0;");
+  HBITMAP bitmap = RenderWithPens(wide);
+  const Pixels thick = Read(bitmap);
+  DeleteObject(bitmap);
+  // Trimmed to the ink: about the pen's width high, the line's length wide.
+  EXPECT_NEAR(thick.height, 20, 2);
+  EXPECT_NEAR(thick.width, 200, 2);
+  EXPECT_GT(thick.Black(), 200 * 18);
+
+  THPGLGraphic solid = Load(kStyleRaster, "PU0,0;PD200,0,200,200;");
+  THPGLGraphic dotted = Load(kStyleRaster, "PU0,0;LT1;PD200,0,200,200;");
+  HBITMAP solid_bitmap = RenderWithPens(solid);
+  HBITMAP dotted_bitmap = RenderWithPens(dotted);
+  const int solid_black = Read(solid_bitmap).Black();
+  const int dotted_black = Read(dotted_bitmap).Black();
+  DeleteObject(solid_bitmap);
+  DeleteObject(dotted_bitmap);
+  EXPECT_GT(solid_black, 380);
+  EXPECT_LT(dotted_black, solid_black * 3 / 4);
+}
+
+TEST(HpglRenderTest, TrimRemovesAtMostAStripPerSide) {
+  // A pen of 3 pixels: strips of 6. The margin is 6 as well, so each side loses the
+  // blank margin up to the ink.
+  THPGLGraphic graphic = Load(kStyleRaster, "PW0.1;PU0,0;PD100,0,100,50;");
+  ASSERT_EQ(graphic.WidestPen(), 4);
+  const std::int32_t width = graphic.Width(), height = graphic.Height();
+  TrimToInk(graphic);
+  EXPECT_LT(graphic.Width(), width);
+  EXPECT_LT(graphic.Height(), height);
+  EXPECT_GE(graphic.Width(), width - 16);
+  EXPECT_GE(graphic.Height(), height - 16);
+}
+
+TEST(HpglRowsTest, RowsOfATurnedDrawing) {
+  // An L of two lines of pen width 1, 101 x 51 pixels of ink inside a margin of 2.
+  THPGLGraphic graphic = Load(kStyleRaster, "PU0,50;PD0,0,100,0;");
+  graphic.Turn(false, 1);
+  testing::RecordingSink sink;
+  std::atomic<bool> cancel{false};
+  CompileProgress progress(sink, cancel);
+  progress.Begin(2 * graphic.Height());
+  const std::optional<RowPixelLists> rows = ToRows(graphic, progress);
+  ASSERT_TRUE(rows);
+  // Turned a quarter clockwise: 51 wide, 101 high; the smallest x is moved to 0.
+  EXPECT_NEAR(rows->Width, 51, 2);
+  EXPECT_NEAR(rows->Height, 101, 2);
+  ASSERT_FALSE(rows->Rows.front().empty());
+  ASSERT_FALSE(rows->Rows.back().empty());
+  EXPECT_EQ(*std::min_element(rows->Rows.front().begin(), rows->Rows.front().end()), 0);
+  std::size_t black = 0;
+  for (const auto& row : rows->Rows) black += row.size();
+  EXPECT_NEAR(static_cast<double>(black), 151, 4);
+}
+
+TEST(HpglRowsTest, RasterJobOfADrawing) {
+  THPGLGraphic graphic = Load(kStyleRaster, "PU0,0;PD20,0,20,20;");
+  TJobSettings job;
+  job.Steps = 1;
+  job.Grave = true;
+  testing::RecordingSink sink;
+  std::atomic<bool> cancel{false};
+  CompileProgress progress(sink, cancel);
+  std::string text;
+  EXPECT_EQ(CompileHpglRaster(graphic, job, RasterDevice{}, progress, sink, text),
+            RasterCompileResult::kCompiled);
+  EXPECT_EQ(text.rfind("IV", 0), 0u);
+  EXPECT_EQ(sink.ValuesOf(eskCompilePercent).back(), 100);
+  THPGLGraphic empty(kStyleRaster, 1.0);
+  EXPECT_EQ(CompileHpglRaster(empty, job, RasterDevice{}, progress, sink, text),
+            RasterCompileResult::kEmptyPicture);
+}
+
+class HpglExportsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t folder[MAX_PATH];
+    ASSERT_NE(GetTempPathW(MAX_PATH, folder), 0u);
+    path_ = std::wstring(folder) + L"tessaroxa_hpgl_test.plt";
+  }
+  void TearDown() override { DeleteFileW(path_.c_str()); }
+  void Write(const std::string& text) {
+    HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+  }
+  std::wstring path_;
+};
+
+// The library's live job style is raster until the host sets another: drawings are
+// measured and drawn with their pens, trimmed to the ink.
+TEST_F(HpglExportsTest, SizeAndBitmaps) {
+  Write("IN;PU0,0;PD100,0,100,100;");
+  int size[2] = {-1, -1};
+  GetHPGLImageSize(size, path_.c_str());
+  EXPECT_GT(size[0], 98);
+  EXPECT_LT(size[0], 105);
+  EXPECT_GT(size[1], 98);
+  EXPECT_LT(size[1], 105);
+
+  HBITMAP bitmap = HPGLLoadFromFile(path_.c_str(), 2.0);
+  const Pixels twice = Read(bitmap);
+  DeleteObject(bitmap);
+  EXPECT_NEAR(twice.width, 201, 4);
+  EXPECT_NEAR(twice.Black(), 401, 12);
+
+  bitmap = HPGLLoadFromFileEx(path_.c_str());
+  const Pixels screen = Read(bitmap);
+  DeleteObject(bitmap);
+  // Rescaled to the desktop's height, then trimmed by at most a strip of twice the
+  // rescaled pen (about a hundredth of the height here) at the top and at the bottom.
+  const int desktop = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_LE(screen.height, desktop);
+  EXPECT_GT(screen.height, desktop * 95 / 100);
+}
+
+TEST_F(HpglExportsTest, NothingForBadFilesAndScales) {
+  int size[2] = {-1, -1};
+  GetHPGLImageSize(size, L"Z:\\no\\such\\file.plt");
+  EXPECT_EQ(size[0], 0);
+  EXPECT_EQ(size[1], 0);
+  EXPECT_EQ(HPGLLoadFromFile(L"Z:\\no\\such\\file.plt", 1.0), nullptr);
+  Write(std::string("\x00\x01PD\xff garbage", 13));
+  EXPECT_EQ(HPGLLoadFromFile(path_.c_str(), 1.0), nullptr);
+  EXPECT_EQ(HPGLLoadFromFileEx(path_.c_str()), nullptr);
+  Write("IN;PU0,0;PD100,0,100,100;");
+  EXPECT_EQ(HPGLLoadFromFile(path_.c_str(), 0.0), nullptr);
+  EXPECT_EQ(HPGLLoadFromFile(path_.c_str(), -1.0), nullptr);
+  EXPECT_EQ(HPGLLoadFromFile(nullptr, 1.0), nullptr);
+  GetHPGLImageSize(nullptr, path_.c_str());
+}
+
+}  // namespace
+}  // namespace tessaroxa::jobcompiler
