@@ -76,6 +76,16 @@ HBITMAP WINAPI RotateMirrorBitmap(HBITMAP bitmap, std::uint32_t flags);
 HBITMAP WINAPI RotateAndClipImage(HBITMAP bitmap, int angle_tenths);
 // A new screen-compatible picture mirrored left-right; the input stays the caller's.
 HBITMAP WINAPI MirrorBitmap(HBITMAP bitmap);
+// Speckle noise with `noise_level`, then reduction by `aa_divisor` (at least 2) with
+// the triangle kernel; takes the input over. With neither it returns the input.
+HBITMAP WINAPI BitmapAddNoise(HBITMAP bitmap, int noise_level, int aa_divisor);
+// Turn and crop, noise, reduction, mirror, then a device-dependent (1-bit when
+// mono > 0) bitmap: five steps, each reported. The input stays the caller's.
+HBITMAP WINAPI MirrorRotateClipNoiseAAImage(HBITMAP bitmap, int angle_tenths, int noise_level,
+                                            int aa_divisor, int mono, int mirror, HWND progress);
+// A new anti-aliased round grip picture of size x size, ring in `colour` filled with
+// its complement; 0 for a size of 1 or less.
+HBITMAP WINAPI CreateDragHandleImage(int size, COLORREF colour);
 // The export "TransparentBlt" (its name clashes with the Win32 function, so
 // importers find it by name): draws the width x height part at (src_x, src_y) at
 // (x + src_x, y + src_y) of the DC, leaving key-colour pixels out when asked; false

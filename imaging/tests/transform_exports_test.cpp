@@ -155,5 +155,43 @@ TEST(TransparentBlt, LeavesKeyColourPixelsOut) {
   DeleteDC(dc);
 }
 
+TEST(BitmapAddNoise, ReducesByTheDivisorOrReturnsTheInput) {
+  HBITMAP source = White24(41, 20);
+  EXPECT_EQ(BitmapAddNoise(source, 0, 1), source);
+  OwnedBitmap reduced(BitmapAddNoise(source, 0, 2));  // takes the source over
+  ASSERT_TRUE(reduced);
+  EXPECT_EQ(Facts(reduced.get()).width, 20);
+  EXPECT_EQ(Facts(reduced.get()).height, 10);
+  EXPECT_EQ(PixelOf(reduced.get(), 5, 5), RGB(255, 255, 255));
+}
+
+TEST(MirrorRotateClipNoiseAAImage, RunsTheFiveStepsIntoAOneBitDeviceBitmap) {
+  OwnedBitmap source(White24(200, 100));
+  SetPixels(source.get(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {199, 99}, {198, 98}}, RGB(0, 0, 0));
+  OwnedBitmap out(MirrorRotateClipNoiseAAImage(source.get(), 900, 0, 2, 1, 1, nullptr));
+  ASSERT_TRUE(out);
+  EXPECT_EQ(Facts(out.get()).width, 50);
+  EXPECT_EQ(Facts(out.get()).height, 100);
+  EXPECT_EQ(Facts(out.get()).bits, 1);
+  // Turned counter-clockwise the top-left corner lies bottom-left; mirrored, bottom-right.
+  EXPECT_EQ(PixelOf(out.get(), 49, 99), RGB(0, 0, 0));
+  EXPECT_EQ(PixelOf(out.get(), 25, 50), RGB(255, 255, 255));
+  EXPECT_EQ(Facts(source.get()).width, 200) << "the input stays the caller's";
+}
+
+TEST(CreateDragHandleImage, DrawsARingFilledWithTheComplement) {
+  OwnedBitmap grip(CreateDragHandleImage(12, RGB(255, 0, 0)));
+  ASSERT_TRUE(grip);
+  EXPECT_EQ(Facts(grip.get()).width, 12);
+  EXPECT_EQ(Facts(grip.get()).height, 12);
+  EXPECT_EQ(PixelOf(grip.get(), 0, 0), RGB(255, 255, 255));
+  const COLORREF centre = PixelOf(grip.get(), 6, 6);
+  EXPECT_LT(GetRValue(centre), 40);
+  EXPECT_GT(GetGValue(centre), 200);
+  const COLORREF ring = PixelOf(grip.get(), 6, 2);
+  EXPECT_GT(GetRValue(ring), GetGValue(ring));
+  EXPECT_EQ(CreateDragHandleImage(1, 0), nullptr);
+}
+
 }  // namespace
 }  // namespace tessaroxa::imaging::testing
