@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "imaging/byte_stream.h"
 
 extern "C" {
@@ -42,6 +44,55 @@ bool WINAPI Monochrome(HBITMAP bitmap);
 
 // The operating system's major version number.
 int WINAPI GetWin32MajorVersion();
+
+// --- Fingerprint pictures. ---
+// Codes: bits 0-15 the picture index 0-39, bits 16-27 the transform 0-8, bit 31
+// invert; each call loads "Fingerprint.dll" from the program folder and frees it.
+
+// A new random pattern of the first set (index 0-19) or the second (20-39), with a
+// random transform and invert flag; `code` receives its code. 0 when the library or
+// its picture is missing.
+HBITMAP WINAPI FingerprintRandom(std::int32_t* code, bool first_set);
+// The pattern of a stored code; 0 when the library or the base picture is missing.
+HBITMAP WINAPI FingerprintFromIndex(std::int32_t code);
+// Returns its argument unchanged.
+HBITMAP WINAPI SetMonoBitmap(HBITMAP bitmap);
+
+// --- Bitmap transforms for rendering and engraving. ---
+// A progress window (0 = none) receives WM_USER + 20 with (1, 10) after each step.
+
+// A new 24-bit picture of the ink box plus `margin` on every side (outside the
+// source white); size[0], size[1] receive the ink box's width and height. The input
+// stays the caller's and is returned itself when it is no bitmap.
+HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND progress);
+// For a 1-bit DIB section: the input itself when its ink box is the whole picture, 0
+// when it holds no ink, else a new 1-bit picture of the box. Any other input comes
+// back itself. The input stays the caller's.
+HBITMAP WINAPI ClipMonochrome(HBITMAP bitmap, HWND progress);
+// Flags 0: the input itself. Else 0x10 mirrors left-right first, the low nibble
+// turns or mirrors, 0x20 makes it 1-bit last; takes the input over.
+HBITMAP WINAPI RotateMirrorBitmap(HBITMAP bitmap, std::uint32_t flags);
+// Turns by tenths of a degree and crops to the ink box; takes the input over.
+HBITMAP WINAPI RotateAndClipImage(HBITMAP bitmap, int angle_tenths);
+// A new screen-compatible picture mirrored left-right; the input stays the caller's.
+HBITMAP WINAPI MirrorBitmap(HBITMAP bitmap);
+// Speckle noise with `noise_level`, then reduction by `aa_divisor` (at least 2) with
+// the triangle kernel; takes the input over. With neither it returns the input.
+HBITMAP WINAPI BitmapAddNoise(HBITMAP bitmap, int noise_level, int aa_divisor);
+// Turn and crop, noise, reduction, mirror, then a device-dependent (1-bit when
+// mono > 0) bitmap: five steps, each reported. The input stays the caller's.
+HBITMAP WINAPI MirrorRotateClipNoiseAAImage(HBITMAP bitmap, int angle_tenths, int noise_level,
+                                            int aa_divisor, int mono, int mirror, HWND progress);
+// A new anti-aliased round grip picture of size x size, ring in `colour` filled with
+// its complement; 0 for a size of 1 or less.
+HBITMAP WINAPI CreateDragHandleImage(int size, COLORREF colour);
+// The export "TransparentBlt" (its name clashes with the Win32 function, so
+// importers find it by name): draws the width x height part at (src_x, src_y) at
+// (x + src_x, y + src_y) of the DC, leaving key-colour pixels out when asked; false
+// and nothing drawn for a missing DC or bitmap or a size of 0 or less.
+using PixvaneTransparentBltFunction = bool(WINAPI*)(HDC dc, HBITMAP bitmap, int x, int y, int src_x,
+                                                    int src_y, int width, int height,
+                                                    bool transparent, COLORREF key_colour);
 
 }  // extern "C"
 

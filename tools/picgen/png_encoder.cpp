@@ -9,6 +9,7 @@
 namespace tessaroxa::picgen {
 namespace {
 
+constexpr std::uint8_t kColourTypeGrey = 0;
 constexpr std::uint8_t kColourTypeRgb = 2;
 constexpr std::uint8_t kColourTypeRgba = 6;
 constexpr std::uint8_t kFilterNone = 0;
@@ -28,11 +29,11 @@ void AppendChunk(Bytes& png, std::string_view type, const Bytes& data) {
   AppendU32Be(png, static_cast<std::uint32_t>(crc));
 }
 
-Bytes HeaderData(const Canvas& canvas, std::uint8_t colour_type) {
+Bytes HeaderData(const Canvas& canvas, std::uint8_t colour_type, std::uint8_t bit_depth = 8) {
   Bytes data;
   AppendU32Be(data, static_cast<std::uint32_t>(canvas.width()));
   AppendU32Be(data, static_cast<std::uint32_t>(canvas.height()));
-  data.push_back(8);  // bits per channel
+  data.push_back(bit_depth);
   data.push_back(colour_type);
   data.push_back(0);  // compression: deflate
   data.push_back(0);  // filter method: adaptive
@@ -53,6 +54,23 @@ Bytes FilteredScanlines(const Canvas& canvas, bool with_alpha) {
       const Rgba p = canvas.pixel(x, y);
       rows.insert(rows.end(), {p.r, p.g, p.b});
       if (with_alpha) rows.push_back(p.a);
+    }
+  }
+  return rows;
+}
+
+Bytes OneBitScanlines(const Canvas& canvas) {
+  const std::size_t row_bytes = (static_cast<std::size_t>(canvas.width()) + 7) / 8;
+  Bytes rows;
+  rows.reserve(static_cast<std::size_t>(canvas.height()) * (1 + row_bytes));
+  for (int y = 0; y < canvas.height(); ++y) {
+    rows.push_back(kFilterNone);
+    const std::size_t row_start = rows.size();
+    rows.resize(row_start + row_bytes, 0);
+    for (int x = 0; x < canvas.width(); ++x) {
+      const Rgba p = canvas.pixel(x, y);
+      const bool white = p.r + p.g + p.b >= 384;
+      if (white) rows[row_start + static_cast<std::size_t>(x) / 8] |= 0x80 >> (x % 8);
     }
   }
   return rows;
@@ -80,6 +98,17 @@ Bytes EncodePng(const Canvas& canvas) {
   Bytes png(kPngSignature.begin(), kPngSignature.end());
   AppendChunk(png, "IHDR", HeaderData(canvas, with_alpha ? kColourTypeRgba : kColourTypeRgb));
   AppendChunk(png, "IDAT", Deflate(FilteredScanlines(canvas, with_alpha)));
+  AppendChunk(png, "IEND", {});
+  return png;
+}
+
+Bytes EncodePng1Bit(const Canvas& canvas) {
+  if (canvas.width() == 0 || canvas.height() == 0) {
+    throw std::invalid_argument("cannot encode an empty canvas as PNG");
+  }
+  Bytes png(kPngSignature.begin(), kPngSignature.end());
+  AppendChunk(png, "IHDR", HeaderData(canvas, kColourTypeGrey, 1));
+  AppendChunk(png, "IDAT", Deflate(OneBitScanlines(canvas)));
   AppendChunk(png, "IEND", {});
   return png;
 }

@@ -16,4 +16,8 @@ inline constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 0x50, 0x4E, 
 // empty canvas, which PNG cannot express.
 Bytes EncodePng(const Canvas& canvas);
 
+// A 1-bit grey PNG: a pixel whose red, green and blue add up to less than 384 is
+// black, every other pixel white; alpha is ignored. Throws as EncodePng does.
+Bytes EncodePng1Bit(const Canvas& canvas);
+
 }  // namespace tessaroxa::picgen

@@ -29,10 +29,13 @@ struct Format {
   Bytes (*encode)(const Picture&);
 };
 
-Bytes EncodeAsPng(const Picture& picture) { return picgen::EncodePng(picture.canvas); }
+Bytes EncodeAsPng(const Picture& picture) {
+  return picture.one_bit ? picgen::EncodePng1Bit(picture.canvas)
+                         : picgen::EncodePng(picture.canvas);
+}
 
 Bytes EncodeAsZipBitmap(const Picture& picture) {
-  return picgen::PackZipBitmap(picgen::EncodePng(picture.canvas));
+  return picgen::PackZipBitmap(EncodeAsPng(picture));
 }
 
 Bytes EncodeAsIco(const Picture& picture) { return picgen::WriteIco({&picture.canvas, 1}); }

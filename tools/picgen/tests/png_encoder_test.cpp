@@ -133,6 +133,22 @@ TEST(PngEncoder, EndChunkIsEmptyWithItsWellKnownCrc) {
 TEST(PngEncoder, RejectsEmptyCanvas) {
   EXPECT_THROW(EncodePng(Canvas(0, 4)), std::invalid_argument);
   EXPECT_THROW(EncodePng(Canvas(4, 0)), std::invalid_argument);
+  EXPECT_THROW(EncodePng1Bit(Canvas(0, 4)), std::invalid_argument);
+}
+
+// Nine columns cross a byte boundary; the padding bits of the second byte stay 0.
+TEST(PngEncoder, OneBitGreyPacksDarkPixelsAsZeroBits) {
+  Canvas canvas(9, 2);
+  canvas.FillRect(0, 0, 9, 2, {255, 255, 255, 255});
+  canvas.set_pixel(0, 0, {0, 0, 0, 255});
+  canvas.set_pixel(8, 0, {100, 100, 100, 255});
+  canvas.set_pixel(3, 1, {127, 128, 128, 255});  // 383: still dark
+  const std::vector<Chunk> chunks = ParseChunks(EncodePng1Bit(canvas));
+  ASSERT_EQ(chunks.size(), 3u);
+  EXPECT_EQ(chunks[0].data[8], 1) << "bit depth";
+  EXPECT_EQ(chunks[0].data[9], 0) << "grey";
+  const Bytes expected = {0, 0x7F, 0x00, 0, 0xEF, 0x80};
+  EXPECT_EQ(Inflate(chunks[1].data, expected.size()), expected);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// Tests load the resource libraries as their users do: by full path from the
+// program folder, the folder of the test program.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace tessaroxa::resourcelibs::testing {
+
+inline std::wstring ProgramFolder() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path, length);
+  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+// Loads the library for the scope and finds its exports by name.
+class Library {
+ public:
+  explicit Library(const wchar_t* file_name)
+      : module_(LoadLibraryW((ProgramFolder() + file_name).c_str())) {}
+  ~Library() {
+    if (module_ != nullptr) FreeLibrary(module_);
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  bool loaded() const { return module_ != nullptr; }
+
+  template <typename Function>
+  Function Find(const char* name) const {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
+  }
+
+ private:
+  HMODULE module_;
+};
+
+struct BitmapSize {
+  int width = 0;
+  int height = 0;
+  int bits = 0;
+};
+
+inline BitmapSize SizeOf(HBITMAP bitmap) {
+  BITMAP info{};
+  if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) return {};
+  return {info.bmWidth, info.bmHeight, info.bmBitsPixel * info.bmPlanes};
+}
+
+}  // namespace tessaroxa::resourcelibs::testing
