@@ -131,6 +131,11 @@ void TCustomForm::SetWindowState(TWindowState value) {
 void TCustomForm::VisibleChanged() {
   TWinControl::VisibleChanged();
   if (visible_ && windowState_ != TWindowState::Normal) SetWindowState(windowState_);
+  // A child shown in an MDI frame becomes its active child.
+  if (visible_ && formStyle_ == TFormStyle::MDIChild && mdiParent_ &&
+      mdiParent_->ClientHandle() && HandleAllocated())
+    SendMessageW(mdiParent_->ClientHandle(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(Handle()),
+                 0);
   if (visible_ && OnShow) OnShow(this);
   if (!visible_ && OnHide) OnHide(this);
 }
@@ -234,6 +239,8 @@ void TCustomForm::Close() {
       SetWindowState(TWindowState::Minimized);
       return;
     case TCloseAction::Free:
+      // The frame activates the next child only while this one still shows.
+      if (mdiParent_ && mdiParent_->ActiveMDIChild() == this) mdiParent_->Next();
       Hide();
       Release();
       break;
