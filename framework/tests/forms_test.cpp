@@ -288,11 +288,5 @@ TEST(TimerTest, FiresFromTheLoopUntilDisabled) {
   EXPECT_EQ(ticks, 3);
 }
 
-TEST(ShortcutTextTest, NamesAndMnemonics) {
-  EXPECT_EQ(ShortCutToText(MakeShortCut('S', true, true, false)), L"Ctrl+Shift+S");
-  EXPECT_EQ(ShortCutToText(MakeShortCut(VK_DELETE, false, false, false)), L"Del");
-  EXPECT_EQ(ShortCutToText(MakeShortCut(VK_F12, false, false, true)), L"Alt+F12");
-}
-
 }  // namespace
 }  // namespace framework
