@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "framework/clipboard_win.h"
+#include "framework/controls_win.h"
 #include "framework/dialogs_win.h"
 #include "framework/module_win.h"
 #include "framework/printer_win.h"
@@ -112,6 +115,25 @@ TEST(DialogTest, TheServiceAnswersAndThePlatformFormsAreRight) {
   EXPECT_EQ(SplitSelectedFiles(one, 12), std::vector<std::wstring>{L"C:\\seal.sel"});
   const wchar_t unterminated[3] = {L'a', L'b', L'c'};
   EXPECT_EQ(SplitSelectedFiles(unterminated, 3), std::vector<std::wstring>{L"abc"});
+}
+
+}  // namespace
+}  // namespace framework
+
+namespace framework {
+namespace {
+
+TEST(ScreenTest, FontsIconFontAndAFixedPixelsPerInch) {
+  const std::vector<std::wstring>& fonts = Screen().Fonts();
+  ASSERT_FALSE(fonts.empty());
+  EXPECT_TRUE(std::is_sorted(fonts.begin(), fonts.end()));
+  EXPECT_FALSE(Screen().IconFont().Name().empty());
+  int real = Screen().PixelsPerInch();
+  EXPECT_GT(real, 0);
+  Screen().SetPixelsPerInch(144);
+  EXPECT_EQ(Screen().PixelsPerInch(), 144);
+  Screen().SetPixelsPerInch(0);
+  EXPECT_EQ(Screen().PixelsPerInch(), real);
 }
 
 }  // namespace
