@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/shortcuts.h"
+
 namespace framework {
 
 // ---- TCheckBox ----
@@ -48,6 +50,15 @@ void TCheckBox::WndProc(TMessage& message) {
     }
     return;
   }
+  if (message.msg == CM_DIALOGCHAR) {
+    message.result = 0;
+    if (!IsAccel(static_cast<wchar_t>(message.wParam), Text()) || !Enabled()) return;
+    if (CanFocus()) SetFocus();
+    SetChecked(!Checked());
+    Click();
+    message.result = 1;
+    return;
+  }
   TWinControl::WndProc(message);
 }
 
@@ -91,6 +102,14 @@ LRESULT TButton::DialogKey(WORD key, TShiftState shift) {
 void TButton::WndProc(TMessage& message) {
   if (message.msg == CN_COMMAND) {
     if (HIWORD(message.wParam) == BN_CLICKED) Click();
+    return;
+  }
+  if (message.msg == CM_DIALOGCHAR) {
+    message.result = 0;
+    if (!IsAccel(static_cast<wchar_t>(message.wParam), Text()) || !Enabled()) return;
+    if (CanFocus()) SetFocus();
+    Click();
+    message.result = 1;
     return;
   }
   TWinControl::WndProc(message);

@@ -1,5 +1,7 @@
 #include "framework/comctl_controls_win.h"
 
+#include <algorithm>
+
 #include <commctrl.h>
 
 namespace framework {
@@ -124,10 +126,39 @@ void TToolBar::AddToWindow(int index) {
 }
 
 int TToolBar::AddButton(const TToolButton& button) {
-  buttons_.push_back(button);
+  TToolButton added = button;
+  added.action = nullptr;
+  buttons_.push_back(added);
   int index = ButtonCount() - 1;
   if (HandleAllocated()) AddToWindow(index);
+  SetButtonAction(index, button.action);
   return index;
+}
+
+void TToolBar::SetButtonAction(int index, TAction* action) {
+  if (index < 0 || index >= ButtonCount()) return;
+  TAction*& bound = buttons_[static_cast<size_t>(index)].action;
+  if (bound == action) return;
+  TAction* old = bound;
+  bound = action;
+  if (old && std::none_of(buttons_.begin(), buttons_.end(),
+                          [old](const TToolButton& b) { return b.action == old; }))
+    old->RemoveClient(this);
+  // One registration per action serves every button bound to it.
+  if (action) action->AddClient(this, [this, action] { ActionChanged(action); });
+}
+
+void TToolBar::ActionChanged(TAction* action) {
+  for (int i = 0; i < ButtonCount(); ++i) {
+    TToolButton& button = buttons_[static_cast<size_t>(i)];
+    if (button.action != action) continue;
+    button.hint = action->Hint();
+    button.imageIndex = action->ImageIndex();
+    SetButtonEnabled(i, action->Enabled());
+    SetButtonDown(i, action->Checked());
+    if (HandleAllocated())
+      SendMessageW(Handle(), TB_CHANGEBITMAP, kFirstCommand + i, MAKELPARAM(button.imageIndex, 0));
+  }
 }
 
 void TToolBar::SetButtonEnabled(int index, bool enabled) {
@@ -173,6 +204,9 @@ void TToolBar::Notification(TComponent* component, TOperation operation) {
   if (operation != TOperation::Remove) return;
   if (component == images_) SetImages(nullptr);
   if (component == disabledImages_) SetDisabledImages(nullptr);
+  for (TToolButton& button : buttons_) {
+    if (button.action == component) button.action = nullptr;
+  }
 }
 
 void TToolBar::ClickButton(int index) {
@@ -181,6 +215,10 @@ void TToolBar::ClickButton(int index) {
   if (!button.enabled || button.style == TToolButtonStyle::Separator) return;
   if (button.style == TToolButtonStyle::Check && HandleAllocated()) {
     button.down = SendMessageW(Handle(), TB_ISBUTTONCHECKED, kFirstCommand + index, 0) != 0;
+  }
+  if (button.action) {
+    button.action->Execute();
+    return;
   }
   if (button.onClick) button.onClick(index);
 }

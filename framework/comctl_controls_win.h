@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/actions_win.h"
 #include "framework/bitmap_win.h"
 #include "framework/controls_win.h"
 
@@ -50,6 +51,8 @@ struct TToolButton {
   bool enabled = true;
   bool down = false;
   std::function<void(int index)> onClick;
+  // Bound to an action, the button shows its image, hint and state and runs it.
+  TAction* action = nullptr;
 };
 
 class TToolBar : public TWinControl {
@@ -62,6 +65,7 @@ class TToolBar : public TWinControl {
   void SetButtonEnabled(int index, bool enabled);
   void SetButtonDown(int index, bool down);
   void SetButtonHint(int index, const std::wstring& hint);
+  void SetButtonAction(int index, TAction* action);
   // The lists stay the caller's; the bar forgets a list that is freed.
   void SetImages(TImageList* images);
   void SetDisabledImages(TImageList* images);
@@ -76,6 +80,7 @@ class TToolBar : public TWinControl {
 
  private:
   void AddToWindow(int index);
+  void ActionChanged(TAction* action);
 
   std::vector<TToolButton> buttons_;
   TImageList* images_ = nullptr;

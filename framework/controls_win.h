@@ -219,6 +219,9 @@ struct TCreateParams {
   DWORD exStyle = 0;
   UINT classStyle = CS_DBLCLKS;
   HBRUSH background = nullptr;
+  // The window's parent when the control has none: a form's owner window, or the
+  // client window of an MDI frame for its child.
+  HWND parentWindow = nullptr;
 };
 
 class TWinControl : public TControl {
@@ -346,36 +349,118 @@ class TCustomControl : public TWinControl {
   TCanvas canvas_;
 };
 
-enum class TFormBorderStyle { Sizeable, Dialog, None };
+// Modal results a button hands to its form.
+constexpr int mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrYes = IDYES, mrNo = IDNO;
+
+enum class TFormBorderStyle { Sizeable, Dialog, None, ToolWindow, SizeToolWin };
+enum class TFormStyle { Normal, StayOnTop, MDIForm, MDIChild };
+enum class TWindowState { Normal, Minimized, Maximized };
+// What closing a form does: nothing, hide it, free it (after the current message) or
+// minimise it.
+enum class TCloseAction { None, Hide, Free, Minimize };
+
+class TMainMenu;
 
 // The top-level control of a window: keeps the active control, runs Tab between its
-// descendants, offers Enter and Esc to its buttons and carries the modal result they set.
+// descendants, offers Enter and Esc to its buttons and Alt + letter to the controls
+// whose text marks that letter, runs the shortcuts of its menu and action lists, and
+// carries the modal result its buttons set. A form may be the frame of MDI children
+// (FormStyle MDIForm) or one of them (MDIChild; its owner's frame is MDIParent).
 class TCustomForm : public TWinControl {
  public:
   explicit TCustomForm(TComponent* owner);
+  ~TCustomForm() override;
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* control);
   int ModalResult() const { return modalResult_; }
-  void SetModalResult(int value) { modalResult_ = value; }
+  // Setting a result on a modal form ends ShowModal.
+  void SetModalResult(int value);
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle value);
+  TFormStyle FormStyle() const { return formStyle_; }
+  // An MDI child needs its frame first: SetMDIParent.
+  void SetFormStyle(TFormStyle value);
+  TWindowState WindowState() const;
+  void SetWindowState(TWindowState value);
+
+  // Shows the form with every other window of the thread disabled and runs a loop of
+  // its own until a modal result is set or the form is closed (mrCancel); works inside a
+  // DLL whose host runs another loop. Returns the modal result.
+  int ShowModal();
+  bool Modal() const { return modal_; }
+  // Asks OnCloseQuery, then does what OnClose decides (Hide by default; a modal form
+  // ends with mrCancel). Closing the main form ends the application's loop.
+  void Close();
+  // Frees the form once the current message is handled; safe in its own handlers.
+  void Release();
+
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+  // Runs what `key` with `shift` is the shortcut of: OnShortCut, the main menu, the
+  // action lists the form owns, then for an MDI child its frame. True when one ran.
+  virtual bool IsShortCut(WORD key, TShiftState shift);
+
+  // MDI frame: the client window, its children and their arrangement.
+  HWND ClientHandle() const { return clientHandle_; }
+  TCustomForm* ActiveMDIChild() const;
+  int MDIChildCount() const;
+  TCustomForm* MDIChildren(int index) const;
+  void Cascade();
+  void Tile(bool horizontal = false);
+  void ArrangeIcons();
+  void Next();
+  void Previous();
+  TCustomForm* MDIParent() const { return mdiParent_; }
+  void SetMDIParent(TCustomForm* frame);
+
+  std::function<void(TCustomForm* sender, bool& canClose)> OnCloseQuery;
+  std::function<void(TCustomForm* sender, TCloseAction& action)> OnClose;
+  // Set `handled` to keep the key from the menu and the actions.
+  std::function<void(TCustomForm* sender, WORD key, TShiftState shift, bool& handled)> OnShortCut;
+  TNotifyEvent OnActivate, OnDeactivate, OnShow, OnHide;
 
  protected:
   void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+  void DefaultHandler(TMessage& message) override;
   void PaintWindow(HDC dc) override;
   LRESULT DialogKey(WORD key, TShiftState shift) override;
   void Notification(TComponent* component, TOperation operation) override;
   void WndProc(TMessage& message) override;
+  void VisibleChanged() override;
+  void ChildrenChanged() override;
+  void Resize() override;
 
  private:
+  bool CloseQuery();
+  void DoClose(TCloseAction& action);
+  bool HandleFormMessage(TMessage& message);
+  void PlaceClient();
+  std::vector<TCustomForm*> MDIChildList() const;
+
   TWinControl* activeControl_ = nullptr;
   int modalResult_ = 0;
+  bool modal_ = false;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::Sizeable;
+  TFormStyle formStyle_ = TFormStyle::Normal;
+  TWindowState windowState_ = TWindowState::Normal;
+  TMainMenu* menu_ = nullptr;
+  HWND clientHandle_ = nullptr;
+  TCustomForm* mdiParent_ = nullptr;
+  std::vector<TCustomForm*> mdiChildren_;  // of a frame, in the order they joined
 };
 
-// The module's screen: its cursor table and the screen-wide cursor override.
+// The module's screen: its cursor table and the screen-wide cursor override, the
+// installed font families, the icon-title font and the pixels per inch (which tests
+// may fix).
 class TScreen {
  public:
+  const std::vector<std::wstring>& Fonts();
+  TFont IconFont() const;
+  int PixelsPerInch() const;
+  // 0 goes back to the display's own figure.
+  void SetPixelsPerInch(int value) { pixelsPerInch_ = value; }
+
   // crDefault lets every control show its own cursor again.
   void SetCursor(int cursor);
   int Cursor() const { return cursor_; }
@@ -385,6 +470,8 @@ class TScreen {
  private:
   int cursor_ = crDefault;
   std::vector<std::pair<int, HCURSOR>> table_;
+  std::vector<std::wstring> fonts_;
+  int pixelsPerInch_ = 0;
 };
 TScreen& Screen();
 

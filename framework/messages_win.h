@@ -17,6 +17,12 @@ constexpr UINT CM_DIALOGKEY = CM_BASE + 3;
 constexpr UINT CM_FOCUSCHANGED = CM_BASE + 4;
 // Sent by a button to its top-level control: WParam becomes the modal result.
 constexpr UINT CM_MODALRESULT = CM_BASE + 5;
+// Sent to the top-level control with a key (WParam) and shift state (LParam) before the
+// focused control sees it; nonzero = a menu item or action ran as its shortcut.
+constexpr UINT CM_SHORTCUT = CM_BASE + 6;
+// Alt + character (WParam): offered to the controls whose text marks it with "&";
+// nonzero = one took it. Containers pass it to their children.
+constexpr UINT CM_DIALOGCHAR = CM_BASE + 7;
 
 // A reflected notification is the original message number plus CN_BASE.
 constexpr UINT CN_BASE = 0xBC00;

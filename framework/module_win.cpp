@@ -1,5 +1,6 @@
 #include "framework/module_win.h"
 
+#include "framework/application_win.h"
 #include "framework/hints_win.h"
 
 #include <atomic>
@@ -76,6 +77,7 @@ void UnregisterControlClasses();  // controls_win.cpp
 
 void FinalizeFramework() {
   Hints().Release();
+  Application().Shutdown();
   if (gSyncWindow) DestroyWindow(gSyncWindow);
   gSyncWindow = nullptr;
   UnregisterClassW(SyncClassName().c_str(), ModuleInstance());

@@ -155,9 +155,6 @@ class TCheckBox : public TWinControl {
   bool checked_ = false;
 };
 
-// Modal results a button hands to its form.
-constexpr int mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrYes = IDYES, mrNo = IDNO;
-
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* owner);

@@ -113,6 +113,13 @@ void TWinControl::HandleKeyDown(TMessage& message) {
   swallowDialogChar_ = false;
   WORD key = static_cast<WORD>(message.wParam);
   TShiftState shift = CurrentShiftState();
+  // Shortcuts of the form's menu and actions come before the control's own keys.
+  TWinControl* form = TopLevel();
+  if (form && form->Perform(CM_SHORTCUT, key, static_cast<LPARAM>(shift)) != 0) {
+    swallowDialogChar_ = true;
+    message.result = 0;
+    return;
+  }
   if (DoKeyDown(key, shift)) return;
   if (message.msg == WM_KEYDOWN && (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE)) {
     LRESULT code = Perform(WM_GETDLGCODE, 0, 0);
@@ -214,7 +221,7 @@ void TWinControl::WndProc(TMessage& message) {
     }
     case WM_CHAR: {
       wchar_t key = static_cast<wchar_t>(message.wParam);
-      if (swallowDialogChar_ && (key == L'\t' || key == L'\r' || key == 27)) {
+      if (swallowDialogChar_) {
         swallowDialogChar_ = false;
         return;
       }
@@ -222,6 +229,25 @@ void TWinControl::WndProc(TMessage& message) {
       message.wParam = key;
       break;
     }
+    case WM_SYSCHAR: {
+      // Alt + letter: the control whose caption marks the letter takes it.
+      TWinControl* top = TopLevel();
+      if (swallowDialogChar_) {
+        swallowDialogChar_ = false;
+        return;
+      }
+      if (top && top->Perform(CM_DIALOGCHAR, message.wParam, 0) != 0) return;
+      break;
+    }
+    case CM_DIALOGCHAR:
+      for (TControl* child : std::vector<TControl*>(controls_)) {
+        if (child->visible_ && child->Perform(CM_DIALOGCHAR, message.wParam, 0) != 0) {
+          message.result = 1;
+          return;
+        }
+      }
+      message.result = 0;
+      return;
     case WM_SETFOCUS: {
       DefaultHandler(message);
       TWinControl* top = TopLevel();

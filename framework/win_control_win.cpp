@@ -65,7 +65,7 @@ void TWinControl::CreateWnd() {
   const RegisteredClass* windowClass = EnsureClass(params);
   if (!windowClass) return;
   defWndProc_ = windowClass->original;
-  HWND parentWindow = Parent() ? Parent()->handle_ : nullptr;
+  HWND parentWindow = Parent() ? Parent()->handle_ : params.parentWindow;
   HMENU id = Parent() ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextChildId())) : nullptr;
   gCreating = this;
   HWND window = CreateWindowExW(params.exStyle, windowClass->name.c_str(), text_.c_str(),

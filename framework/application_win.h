@@ -1,0 +1,85 @@
+// The application object of a module: its message loop with an idle hook, the hidden
+// window that owns its forms and carries its title, activation of the program as a
+// whole, the hint of the moment, and the deferred release of components that must not
+// be freed inside their own event handlers.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/component.h"
+
+namespace framework {
+
+class TCustomForm;
+
+class TApplication {
+ public:
+  // The hidden window that owns the module's forms; made on first use.
+  HWND Handle();
+  const std::wstring& Title() const { return title_; }
+  void SetTitle(const std::wstring& title);
+
+  TCustomForm* MainForm() const { return mainForm_; }
+  // The first form passed here ends Run when it closes.
+  void SetMainForm(TCustomForm* form);
+
+  // Runs the loop until Terminate or until the main form closes.
+  void Run();
+  // Handles one message, or runs the idle hook and waits when there is none.
+  void HandleMessage();
+  // Handles every message already waiting, then returns without waiting.
+  void ProcessMessages();
+  // Ends Run (and any modal loop) once the current message is handled.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Wakes a loop that waits in HandleMessage so that it checks its end condition again.
+  void WakeUp();
+
+  // Frees `component` once the current message is handled: a control may ask for its
+  // own release from inside its event handler. Freeing it earlier cancels the request.
+  void ReleaseLater(TComponent* component);
+
+  bool Active() const { return active_; }
+  // Forms report the program's activation here (WM_ACTIVATEAPP).
+  void ActivateChanged(bool active);
+
+  const std::wstring& Hint() const { return hint_; }
+  // Fires OnHint when the text changes (menu items and controls under the mouse set it).
+  void SetHint(const std::wstring& hint);
+
+  // `done` starts true: leave it so to wait for the next message, clear it to be called
+  // again at once.
+  std::function<void(bool& done)> OnIdle;
+  std::function<void()> OnActivate, OnDeactivate, OnHint;
+
+  // Lets the module's windows see a message before it is dispatched (the MDI frame's
+  // keyboard commands); true when the hook used it.
+  using TMessageHook = std::function<bool(MSG& message)>;
+  void SetMessageHook(TMessageHook hook) { messageHook_ = std::move(hook); }
+
+  // Frees the components waiting for release now.
+  void FreeReleased();
+  // Frees them and the hidden window; FinalizeFramework calls it.
+  void Shutdown();
+
+ private:
+  bool ProcessMessage();
+  void Idle();
+
+  HWND handle_ = nullptr;
+  std::wstring title_;
+  TCustomForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  bool active_ = false;
+  std::wstring hint_;
+  TMessageHook messageHook_;
+  TComponent* releaser_ = nullptr;  // watches the components waiting to be freed
+};
+
+TApplication& Application();
+
+}  // namespace framework

@@ -1,0 +1,115 @@
+#include "framework/dialogs_win.h"
+
+#include <algorithm>
+
+namespace framework {
+
+namespace {
+
+TDialogService gDialogService;
+constexpr size_t kFileBufferChars = 32 * 1024;
+
+}  // namespace
+
+void SetDialogService(TDialogService service) { gDialogService = std::move(service); }
+
+bool RunPlatformDialog(TCommonDialog& dialog, HWND owner) { return dialog.RunPlatform(owner); }
+
+bool TCommonDialog::Execute(HWND owner) {
+  if (gDialogService) return gDialogService(*this, owner);
+  return RunPlatform(owner);
+}
+
+std::wstring PlatformFilter(const std::wstring& filter) {
+  std::wstring result = filter;
+  std::replace(result.begin(), result.end(), L'|', L'\0');
+  result.push_back(L'\0');
+  result.push_back(L'\0');
+  return result;
+}
+
+std::vector<std::wstring> SplitSelectedFiles(const wchar_t* buffer, size_t capacity) {
+  std::vector<std::wstring> parts;
+  size_t at = 0;
+  while (at < capacity && buffer[at]) {
+    size_t length = wcsnlen(buffer + at, capacity - at);
+    parts.emplace_back(buffer + at, length);
+    at += length + 1;
+  }
+  if (parts.size() <= 1) return parts;
+  std::wstring folder = parts.front();
+  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  std::vector<std::wstring> files;
+  for (size_t i = 1; i < parts.size(); ++i) files.push_back(folder + parts[i]);
+  return files;
+}
+
+bool TOpenDialog::RunPlatform(HWND owner) {
+  std::vector<wchar_t> buffer(kFileBufferChars, L'\0');
+  std::copy_n(fileName.c_str(), std::min(fileName.size(), buffer.size() - 1), buffer.begin());
+  std::wstring platformFilter = PlatformFilter(filter);
+  OPENFILENAMEW info{};
+  info.lStructSize = sizeof info;
+  info.hwndOwner = owner;
+  info.lpstrFilter = filter.empty() ? nullptr : platformFilter.c_str();
+  info.nFilterIndex = static_cast<DWORD>(std::max(filterIndex, 0));
+  info.lpstrFile = buffer.data();
+  info.nMaxFile = static_cast<DWORD>(buffer.size());
+  info.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+  info.lpstrTitle = title.empty() ? nullptr : title.c_str();
+  info.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
+  info.Flags = options | OFN_EXPLORER | (multiSelect ? OFN_ALLOWMULTISELECT : 0);
+  if (!templateName.empty()) {
+    info.Flags |= OFN_ENABLETEMPLATE;
+    info.hInstance = templateModule;
+    info.lpTemplateName = templateName.c_str();
+  }
+  if (hook) {
+    info.Flags |= OFN_ENABLEHOOK;
+    info.lpfnHook = hook;
+    info.lCustData = hookData;
+  }
+  BOOL accepted = Kind() == TDialogKind::Save ? GetSaveFileNameW(&info) : GetOpenFileNameW(&info);
+  if (!accepted) return false;
+  filterIndex = static_cast<int>(info.nFilterIndex);
+  files = SplitSelectedFiles(buffer.data(), buffer.size());
+  fileName = files.empty() ? std::wstring() : files.front();
+  return true;
+}
+
+bool TColorDialog::RunPlatform(HWND owner) {
+  CHOOSECOLORW info{};
+  info.lStructSize = sizeof info;
+  info.hwndOwner = owner;
+  info.rgbResult = ColorToRGB(color);
+  info.lpCustColors = customColors;
+  info.Flags = CC_RGBINIT | CC_FULLOPEN;
+  if (!ChooseColorW(&info)) return false;
+  color = info.rgbResult;
+  return true;
+}
+
+bool TFontDialog::RunPlatform(HWND owner) {
+  LOGFONTW logFont{};
+  GetObjectW(font.Handle(), sizeof logFont, &logFont);
+  CHOOSEFONTW info{};
+  info.lStructSize = sizeof info;
+  info.hwndOwner = owner;
+  info.lpLogFont = &logFont;
+  info.rgbColors = ColorToRGB(font.Color());
+  info.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_EFFECTS;
+  if (!ChooseFontW(&info)) return false;
+  font.SetName(logFont.lfFaceName);
+  font.SetHeight(logFont.lfHeight);
+  font.SetCharset(logFont.lfCharSet);
+  unsigned style = 0;
+  if (logFont.lfWeight >= FW_BOLD) style |= fsBold;
+  if (logFont.lfItalic) style |= fsItalic;
+  if (logFont.lfUnderline) style |= fsUnderline;
+  if (logFont.lfStrikeOut) style |= fsStrikeOut;
+  font.SetStyle(style);
+  font.SetColor(info.rgbColors);
+  return true;
+}
+
+}  // namespace framework

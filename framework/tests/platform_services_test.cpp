@@ -1,0 +1,140 @@
+// The printer without a printer, the clipboard with a private format, and the common
+// dialogs answered by a test.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <algorithm>
+
+#include "framework/clipboard_win.h"
+#include "framework/controls_win.h"
+#include "framework/dialogs_win.h"
+#include "framework/module_win.h"
+#include "framework/printer_win.h"
+
+namespace framework {
+namespace {
+
+UINT RecordCount(HENHMETAFILE metafile) {
+  ENHMETAHEADER header{};
+  GetEnhMetaFileHeader(metafile, sizeof header, &header);
+  return header.nRecords;
+}
+
+TEST(PrinterTest, WithoutAPrinterTheDocumentGoesToOneMetafileAPage) {
+  InitializeFramework();
+  SetPrinterListService({[] { return std::vector<std::wstring>{}; }, [] { return L""; }});
+  TPrinter printer;
+  EXPECT_FALSE(printer.HasPrinter());
+  EXPECT_EQ(printer.PrinterIndex(), -1);
+  SIZE portrait = printer.PageSize();
+  printer.SetOrientation(TPrinterOrientation::Landscape);
+  SIZE landscape = printer.PageSize();
+  EXPECT_GT(portrait.cy, portrait.cx);
+  EXPECT_EQ(landscape.cx, portrait.cy);
+
+  ASSERT_TRUE(printer.BeginDoc(L"Seal"));
+  EXPECT_TRUE(printer.PrintingToMetafile());
+  printer.Canvas().Rectangle(RECT{10, 10, 200, 100});
+  printer.Canvas().TextOut(20, 20, L"seal");
+  printer.NewPage();
+  printer.EndDoc();
+  EXPECT_FALSE(printer.Printing());
+  ASSERT_EQ(printer.Metafiles().size(), 2u);
+  EXPECT_GT(RecordCount(printer.Metafiles()[0]), RecordCount(printer.Metafiles()[1]))
+      << "the drawing is on the first page";
+
+  ASSERT_TRUE(printer.BeginDoc(L"Aborted"));
+  printer.Abort();
+  EXPECT_TRUE(printer.Metafiles().empty());
+  SetPrinterListService({});
+}
+
+TEST(PrinterTest, AChosenPrinterThatCannotBeOpenedFallsBackToTheMetafile) {
+  SetPrinterListService({[] { return std::vector<std::wstring>{L"Gone", L"Also gone"}; },
+                         [] { return L"Gone"; }});
+  TPrinter printer;
+  EXPECT_EQ(printer.PrinterIndex(), 0);
+  printer.SetPrinterIndex(1);
+  EXPECT_EQ(printer.PrinterName(), L"Also gone");
+  printer.SetPrinterIndex(7);
+  EXPECT_EQ(printer.PrinterName(), L"Gone") << "out of range chooses the default";
+  ASSERT_TRUE(printer.BeginDoc(L"Seal"));
+  EXPECT_TRUE(printer.PrintingToMetafile());
+  printer.EndDoc();
+  SetPrinterListService({});
+}
+
+TEST(ClipboardTest, TextAndAPrivateFormatGoInOneOpenAndComeBack) {
+  InitializeFramework();
+  UINT seal = TClipboard::RegisterFormat(L"Tessaroxa test seal");
+  ASSERT_NE(seal, 0u);
+  EXPECT_EQ(TClipboard::RegisterFormat(L"Tessaroxa test seal"), seal);
+  TClipboard& clipboard = Clipboard();
+  const std::vector<uint8_t> record{1, 2, 3, 0, 5};
+  ASSERT_TRUE(clipboard.Open());
+  EXPECT_TRUE(clipboard.SetAsText(L"Seal \u5370"));
+  EXPECT_TRUE(clipboard.SetData(seal, record.data(), record.size()));
+  clipboard.Close();
+  EXPECT_FALSE(clipboard.IsOpen());
+
+  EXPECT_TRUE(clipboard.HasFormat(seal));
+  EXPECT_TRUE(clipboard.HasFormat(CF_UNICODETEXT));
+  std::vector<uint8_t> back = clipboard.GetData(seal);
+  ASSERT_GE(back.size(), record.size());
+  EXPECT_EQ(std::vector<uint8_t>(back.begin(), back.begin() + 5), record);
+  EXPECT_EQ(clipboard.AsText(), L"Seal \u5370");
+
+  EXPECT_TRUE(clipboard.Clear());
+  EXPECT_FALSE(clipboard.HasFormat(seal));
+  EXPECT_TRUE(clipboard.GetData(seal).empty());
+}
+
+TEST(DialogTest, TheServiceAnswersAndThePlatformFormsAreRight) {
+  TSaveDialog save;
+  save.filter = L"Seals (*.sel)|*.sel|All files|*.*";
+  TDialogKind asked = TDialogKind::Color;
+  SetDialogService([&](TCommonDialog& dialog, HWND) {
+    asked = dialog.Kind();
+    static_cast<TOpenDialog&>(dialog).fileName = L"C:\\seal.sel";
+    return true;
+  });
+  EXPECT_TRUE(save.Execute());
+  SetDialogService({});
+  EXPECT_EQ(asked, TDialogKind::Save);
+  EXPECT_EQ(save.fileName, L"C:\\seal.sel");
+
+  EXPECT_EQ(PlatformFilter(L"A|*.a|B|*.b"), std::wstring(L"A\0*.a\0B\0*.b\0\0", 13));
+  const wchar_t several[] = L"C:\\seals\0one.sel\0two.sel\0";
+  EXPECT_EQ(SplitSelectedFiles(several, sizeof several / sizeof(wchar_t)),
+            (std::vector<std::wstring>{L"C:\\seals\\one.sel", L"C:\\seals\\two.sel"}));
+  const wchar_t one[] = L"C:\\seal.sel\0";
+  EXPECT_EQ(SplitSelectedFiles(one, 12), std::vector<std::wstring>{L"C:\\seal.sel"});
+  const wchar_t unterminated[3] = {L'a', L'b', L'c'};
+  EXPECT_EQ(SplitSelectedFiles(unterminated, 3), std::vector<std::wstring>{L"abc"});
+}
+
+}  // namespace
+}  // namespace framework
+
+namespace framework {
+namespace {
+
+TEST(ScreenTest, FontsIconFontAndAFixedPixelsPerInch) {
+  const std::vector<std::wstring>& fonts = Screen().Fonts();
+  ASSERT_FALSE(fonts.empty());
+  EXPECT_TRUE(std::is_sorted(fonts.begin(), fonts.end()));
+  EXPECT_FALSE(Screen().IconFont().Name().empty());
+  int real = Screen().PixelsPerInch();
+  EXPECT_GT(real, 0);
+  Screen().SetPixelsPerInch(144);
+  EXPECT_EQ(Screen().PixelsPerInch(), 144);
+  Screen().SetPixelsPerInch(0);
+  EXPECT_EQ(Screen().PixelsPerInch(), real);
+}
+
+}  // namespace
+}  // namespace framework
