@@ -75,4 +75,17 @@ void WINAPI GraphicActivate(HDC dc, const double* geometry, int geometry_high, P
 void WINAPI DrawStatus(HDC dc, const double* geometry, int geometry_high, const POINT* points,
                        int points_high, DWORD style, HRGN rgn, int kind);
 
+// The element box in device pixels relative to the seal (the seal origin is not added);
+// for ekPath and ekPathText the box of Rgn, empty without one.
+void WINAPI GetShapeBounds(const double* geometry, int geometry_high, HRGN rgn, int kind, RECT* r);
+// Inverts every pixel of (0, 0, Width, Height): the negative of what is drawn. Drawing it
+// twice restores the picture. False without a DC or with an empty size.
+BOOL WINAPI FilmDraw(HDC dc, int width, int height, COLORREF color);
+// Deletes *Handle and sets it to 0; a zero handle gives true. False when the deletion fails.
+bool WINAPI DeleteGDIObject(HGDIOBJ* handle);
+// With equal values both give B.
+double WINAPI MaxF(double a, double b);
+double WINAPI MinF(double a, double b);
+bool WINAPI EqualPoint(POINT a, POINT b);
+
 }  // extern "C"
