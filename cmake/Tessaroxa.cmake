@@ -159,6 +159,10 @@ function(tessaroxa_add_test name)
   if(WIN32)
     set_tests_properties(${label}.${name} PROPERTIES FIXTURES_REQUIRED wine)
   endif()
+  if(label STREQUAL "window")
+    # Window tests share one display, its focus and activation: one at a time.
+    set_tests_properties(${label}.${name} PROPERTIES RESOURCE_LOCK display)
+  endif()
 endfunction()
 
 # tessaroxa_add_fuzzer(<name> SOURCES ... [LINKS ...] [CORPUS <dir>])

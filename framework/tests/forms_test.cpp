@@ -149,9 +149,15 @@ TEST_F(ActionFormTest, MenuCommandToolButtonAndAutoCheckedGroupsRunThroughTheAct
 TEST_F(ActionFormTest, UpdateRunsWhenIdleAndBeforeAShortcut) {
   bool allowed = false;
   save->OnUpdate = [&](TAction* action) { action->SetEnabled(allowed); };
-  Application().OnIdle = [](bool& done) { done = false; };
-  Application().HandleMessage();  // nothing waits: idle
+  // Pending messages are handled before the idle pass; pump until it has run.
+  bool idled = false;
+  Application().OnIdle = [&](bool& done) {
+    idled = true;
+    done = false;
+  };
+  for (int pass = 0; pass < 1000 && !idled; ++pass) Application().HandleMessage();
   Application().OnIdle = nullptr;
+  ASSERT_TRUE(idled);
   EXPECT_FALSE(ButtonEnabled());
   KeyDown(edit->Handle(), VK_F2);
   EXPECT_EQ(saved, 0);
