@@ -144,4 +144,70 @@ void WINAPI PaintBorderOfNCWincontrol(int unused1, HWND wnd, int inflate, int un
 BOOL WINAPI PaintFlatSpinButton(HWND wnd, HDC dc, bool horizontal);
 BOOL WINAPI QuickShotWindowRect(HWND wnd, int l, int t, int r, int b);
 
+// --- Drag handles, focus frames and form backgrounds. ---
+
+// Grip kinds 0-26 (see ctlpaint/drag_handles.h); a path point's grip is 27 + its
+// index and moves like 26.
+using TDragHandleKind = int;
+// Negative: the platform's standard cursors (-6 NE-SW, -7 vertical, -8 NW-SE, -9
+// horizontal sizing); positive: the designer's screen cursors.
+using TCursor = int;
+
+// The rectangle after dragging a grip by (dx, dy), normalised; true when it had to
+// be flipped.
+bool WINAPI DragHandleMoveDelta(RECT* new_rect, int l, int t, int r, int b, TDragHandleKind kind,
+                                int dx, int dy);
+// Scheme 0 normal, 1 hovered.
+COLORREF WINAPI DragHandleGetColor(TDragHandleKind kind, BYTE scheme);
+TCursor WINAPI DragHandleGetCursor(TDragHandleKind kind);
+// Whether (x, y) lies in the ellipse inscribed in (0, 0, width, height).
+BOOL WINAPI MouseInDragHandle(int width, int height, int x, int y);
+// XOR painting: drawing twice restores the area. With `mask` (a grip picture) every
+// pixel becomes (not mask) xor pixel.
+bool WINAPI DragHandlePaint(HDC dc, int width, int height, HBITMAP mask, COLORREF pen_color,
+                            COLORREF brush_color);
+BOOL WINAPI DragMultiSelPaint(HDC dc, int width, int height);
+BOOL WINAPI DragMultiSelPaintParentDC(HWND parent, int l, int t, int r, int b);
+
+// Dotted XOR frames: drawing one again removes it.
+BOOL WINAPI DrawFocus(HDC dc, int l, int t, int r, int b, COLORREF bk_color);
+BOOL WINAPI DrawCenterLines(HDC dc, int l, int t, int r, int b);
+BOOL WINAPI DrawThickFocus(HDC dc, int l, int t, int r, int b, COLORREF bk_color, int width);
+// A rubber band: the first call anchors it at (x, y), each next one replaces the
+// frame by the normalised (l, t, r, b).
+bool WINAPI DrawFirstFocus(HDC dc, RECT* frame, POINT* anchor, int x, int y, COLORREF bk_color);
+bool WINAPI DrawNextFocus(HDC dc, RECT* frame, int l, int t, int r, int b, COLORREF bk_color);
+
+// The dialogs' vertical gradient from white to RGB(216, 240, 248).
+BOOL WINAPI GradientDrawBkgnd(HDC dc, int width, int height);
+// The same through a compatible bitmap, copied in one transfer.
+BOOL WINAPI DrawFormBkgnd(HDC dc, int width, int height);
+// The caption strip, frames and close box of the borderless dialogs.
+void WINAPI DrawFormNClient(HDC dc, int width, int height);
+void WINAPI DrawCloseButton(HDC dc, int width, BYTE hot);
+
+// --- Rulers and the drawing page. ---
+
+enum TRulerType : int { rtHorzRuler = 0, rtVertRuler = 1 };
+
+// The whole ruler: bands, ticks, labels in `font` and the cursor marker at
+// *position. False when dc or wnd is 0 or wnd has no parent.
+BOOL WINAPI QelRulerPaint(HDC dc, HWND wnd, HFONT font, TRulerType ruler_type, int margin_pos_a,
+                          int margin_pos_b, int tick_start_pos, int tick_end_pos,
+                          int size_start_pos, int size_end_pos, int top_inset, int bottom_inset,
+                          int zoom, int* position, double px_per_mm_at_zoom, COLORREF marker_color);
+// Moves the XOR cursor marker from *last_pos (erased when erase_old) to new_pos.
+BOOL WINAPI DrawRulerPositionFlag(HDC dc, TRulerType ruler_type, int top_inset, int bottom_inset,
+                                  int width, int height, COLORREF color, int* last_pos, int new_pos,
+                                  bool erase_old);
+// Background, grid and printable-area lines (l, t, r, b) of the drawing page.
+// grid_x and grid_y point to the first of high + 1 pixel positions of the grid
+// lines. A scale of 0 or less paints no grid.
+bool WINAPI QelDrawPanelPaint(HDC dc, HWND panel, HBRUSH bk_brush, int view_mode, const int* grid_x,
+                              int grid_x_high, const int* grid_y, int grid_y_high, int zoom,
+                              bool grid, bool tick_text, int l, int t, int r, int b,
+                              double px_per_mm, double page_width, double page_height);
+// The page shadow in the panel's non-client border, in page view mode (1) only.
+BOOL WINAPI QelDrawPanelPaintShadow(HWND panel, HBRUSH parent_brush, int view_mode);
+
 }  // extern "C"

@@ -1,0 +1,79 @@
+// Gradient backgrounds and the flat caption strip of the borderless dialogs.
+#include "ctlpaint/form_background.h"
+#include "ctlpaint/paintvane.h"
+
+namespace {
+
+namespace cp = tessaroxa::ctlpaint;
+
+constexpr COLORREF kStripTopColor = RGB(255, 216, 248);
+constexpr COLORREF kStripBottomColor = RGB(216, 240, 248);
+constexpr COLORREF kStripFrameColor = RGB(184, 208, 216);
+constexpr COLORREF kCloseColor = RGB(255, 144, 152);
+constexpr COLORREF kCloseHotColor = RGB(255, 64, 72);
+constexpr int kStripHeight = 21;
+constexpr int kCloseBoxWidth = 21;
+
+void FillWith(HDC dc, const RECT& rect, COLORREF color) {
+  const HBRUSH brush = CreateSolidBrush(color);
+  FillRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
+
+void FrameWith(HDC dc, const RECT& rect, COLORREF color) {
+  const HBRUSH brush = CreateSolidBrush(color);
+  FrameRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
+
+}  // namespace
+
+extern "C" BOOL WINAPI GradientDrawBkgnd(HDC dc, int width, int height) {
+  if (dc == nullptr || width <= 0 || height <= 0) return FALSE;
+  for (const cp::GradientBand& band : cp::GradientBands(height)) {
+    FillWith(dc, RECT{0, band.top, width, band.bottom}, band.color);
+  }
+  return TRUE;
+}
+
+extern "C" BOOL WINAPI DrawFormBkgnd(HDC dc, int width, int height) {
+  if (dc == nullptr || width <= 0 || height <= 0) return FALSE;
+  const HDC memory = CreateCompatibleDC(dc);
+  const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+  BOOL done = FALSE;
+  if (memory != nullptr && bitmap != nullptr) {
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    GradientDrawBkgnd(memory, width, height);
+    done = BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+  }
+  if (bitmap != nullptr) DeleteObject(bitmap);
+  if (memory != nullptr) DeleteDC(memory);
+  return done;
+}
+
+extern "C" void WINAPI DrawFormNClient(HDC dc, int width, int height) {
+  if (dc == nullptr || width <= 0 || height <= 0) return;
+  FillWith(dc, RECT{0, 0, width, 9}, kStripTopColor);
+  FillWith(dc, RECT{0, 9, width, 20}, kStripBottomColor);
+  FrameWith(dc, RECT{0, kStripHeight - 1, width, height}, kStripFrameColor);
+  FrameWith(dc, RECT{0, 0, width, kStripHeight}, kStripFrameColor);
+  FrameWith(dc, RECT{width - kCloseBoxWidth, 0, width, kStripHeight}, kStripFrameColor);
+}
+
+extern "C" void WINAPI DrawCloseButton(HDC dc, int width, BYTE hot) {
+  if (dc == nullptr) return;
+  const COLORREF color = hot != 0 ? kCloseHotColor : kCloseColor;
+  const POINT falling[4] = {{width - 16, 4}, {width - 6, 14}, {width - 6, 16}, {width - 16, 6}};
+  const POINT rising[4] = {{width - 16, 14}, {width - 16, 16}, {width - 6, 6}, {width - 6, 4}};
+  const HPEN pen = CreatePen(PS_SOLID, 1, color);
+  const HBRUSH brush = CreateSolidBrush(color);
+  const HGDIOBJ old_pen = SelectObject(dc, pen);
+  const HGDIOBJ old_brush = SelectObject(dc, brush);
+  Polygon(dc, falling, 4);
+  Polygon(dc, rising, 4);
+  SelectObject(dc, old_pen);
+  SelectObject(dc, old_brush);
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
