@@ -32,6 +32,14 @@ bool EngraverBank::Answers(std::int32_t index) {
   return Attached(index) != nullptr;
 }
 
+bool EngraverBank::Reset(std::int32_t index) {
+  std::lock_guard lock(lock_);
+  Slot* slot = Attached(index);
+  if (slot == nullptr) return false;
+  slot->engraver->ResetBridge();
+  return true;
+}
+
 bool EngraverBank::Write(std::int32_t index, const std::uint8_t* data, std::uint32_t& length) {
   std::lock_guard lock(lock_);
   Slot* slot = Attached(index);

@@ -25,7 +25,8 @@ class EngraverBank {
 
   bool Open(std::int32_t index);
   void Close(std::int32_t index);
-  bool Answers(std::int32_t index);  // reset and parallel set-up succeed when attached
+  bool Answers(std::int32_t index);  // parallel set-up succeeds when attached
+  bool Reset(std::int32_t index);
   bool Write(std::int32_t index, const std::uint8_t* data, std::uint32_t& length);
   bool Read(std::int32_t index, std::uint32_t& status);
 

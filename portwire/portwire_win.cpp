@@ -79,7 +79,7 @@ VOID WINAPI CH341CloseDevice(ULONG index) {
 }
 
 BOOL WINAPI CH341ResetDevice(ULONG index) {
-  return Guarded([&] { return Bank().Answers(IndexOf(index)) ? TRUE : FALSE; }, FALSE);
+  return Guarded([&] { return Bank().Reset(IndexOf(index)) ? TRUE : FALSE; }, FALSE);
 }
 
 BOOL WINAPI CH341InitParallel(ULONG index, ULONG mode) {

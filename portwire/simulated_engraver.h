@@ -40,6 +40,9 @@ class SimulatedEngraver {
   std::uint32_t ReadStatus();
 
   void PowerCycle();
+  // A reset of the bridge drops the words latched for the next read, except the
+  // power-cycle word: the link resets before it reads the engraver's signature.
+  void ResetBridge() { acknowledge_ = done_ = bad_packet_ = false; }
   void HoldBusy(std::uint32_t polls) { busy_polls_ = polls; }
 
   // The characters of every good packet, in order, filler included.

@@ -90,6 +90,16 @@ TEST(SimulatedEngraverTest, BusyHoldAndPowerCycle) {
   EXPECT_EQ(engraver.Head(), (HeadPoint{0, 0}));
 }
 
+TEST(SimulatedEngraverTest, BridgeResetDropsTheTextDoneWordButNotThePowerCycle) {
+  SimulatedEngraver engraver;
+  SendText(engraver, "IPP");
+  engraver.ResetBridge();
+  EXPECT_EQ(engraver.ReadStatus(), kStatusIdle);  // the signature reads again
+  engraver.PowerCycle();
+  engraver.ResetBridge();
+  EXPECT_EQ(engraver.ReadStatus(), kStatusPowerCycled);
+}
+
 TEST(SimulatedEngraverTest, StatusWordsMatchTheLinksSignature) {
   for (std::uint32_t s : {kStatusIdle, kStatusBusy, kStatusBadPacket, kStatusPowerCycled}) {
     EXPECT_TRUE(jobcompiler::IsEngraverSignature(s)) << std::hex << s;
