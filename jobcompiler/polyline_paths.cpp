@@ -30,8 +30,23 @@ bool IsFrameLine(const TPoints& polyline, std::int32_t width, std::int32_t heigh
   return false;
 }
 
-// The pixels of the segment from a to b, both ends included.
-void AppendLine(TPoint a, TPoint b, const PointTransform& transform, TPoints& path) {
+std::size_t LinePoints(const TPoints& polyline) {
+  std::size_t points = 0;
+  for (std::size_t i = 1; i < polyline.size(); ++i) {
+    const TPoint a = polyline[i - 1], b = polyline[i];
+    points += static_cast<std::size_t>(std::max(Gap(a.X, b.X), Gap(a.Y, b.Y))) + 1;
+  }
+  return points;
+}
+
+bool InsideDrawing(const TPoints& polyline, std::int32_t width, std::int32_t height) {
+  return std::all_of(polyline.begin(), polyline.end(),
+                     [&](TPoint p) { return p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height; });
+}
+
+}  // namespace
+
+void AppendLinePixels(TPoint a, TPoint b, const PointTransform& transform, TPoints& path) {
   const std::int64_t dx = std::int64_t{b.X} - a.X, dy = std::int64_t{b.Y} - a.Y;
   const bool x_major = std::llabs(dx) >= std::llabs(dy);
   const std::int64_t major = x_major ? std::llabs(dx) : std::llabs(dy);
@@ -58,22 +73,6 @@ void AppendLine(TPoint a, TPoint b, const PointTransform& transform, TPoints& pa
   }
 }
 
-std::size_t LinePoints(const TPoints& polyline) {
-  std::size_t points = 0;
-  for (std::size_t i = 1; i < polyline.size(); ++i) {
-    const TPoint a = polyline[i - 1], b = polyline[i];
-    points += static_cast<std::size_t>(std::max(Gap(a.X, b.X), Gap(a.Y, b.Y))) + 1;
-  }
-  return points;
-}
-
-bool InsideDrawing(const TPoints& polyline, std::int32_t width, std::int32_t height) {
-  return std::all_of(polyline.begin(), polyline.end(),
-                     [&](TPoint p) { return p.X >= 0 && p.Y >= 0 && p.X < width && p.Y < height; });
-}
-
-}  // namespace
-
 PolylinePathsResult PolylinesToPaths(const T2DPoints& polylines, std::int32_t width,
                                      std::int32_t height, const PointTransform& transform,
                                      bool keep_frame_line, CompileProgress& progress,
@@ -93,7 +92,7 @@ PolylinePathsResult PolylinesToPaths(const T2DPoints& polylines, std::int32_t wi
     TPoints& path = paths.emplace_back();
     path.reserve(LinePoints(polyline));
     for (std::size_t i = 1; i < polyline.size(); ++i) {
-      AppendLine(polyline[i - 1], polyline[i], transform, path);
+      AppendLinePixels(polyline[i - 1], polyline[i], transform, path);
     }
   }
   return PolylinePathsResult::kMade;

@@ -13,6 +13,11 @@ namespace tessaroxa::jobcompiler {
 // much line is not a seal, and the paths would not fit the memory of the program.
 inline constexpr std::size_t kMaxCuttingPathPoints = std::size_t{1} << 25;
 
+// Appends the Bresenham pixels of the segment from a to b, both ends included, each
+// through the transform: x-major when |dx| >= |dy|, the error term starting at
+// 2 * minor - major, the minor coordinate stepping when it is not negative.
+void AppendLinePixels(TPoint a, TPoint b, const PointTransform& transform, TPoints& path);
+
 enum class PolylinePathsResult { kMade, kCancelled, kOutsideDrawing, kTooManyPoints };
 
 // Polylines of a drawing of width x height pixels; every point must lie inside it. The

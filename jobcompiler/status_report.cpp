@@ -7,8 +7,9 @@ namespace tessaroxa::jobcompiler {
 namespace {
 
 constexpr std::int64_t kMaxDuration = (std::int64_t{1} << 20) - 1;
-constexpr std::int64_t kMaxErrorRate = 2047;
-constexpr std::int64_t kRateScale = 300000;  // hundredths of a percent, 30 bytes a packet
+constexpr std::int64_t kRateBits = 0xFFF;     // the report keeps the low 12 bits
+constexpr std::int64_t kMaxErrorRate = 2047;  // bit 11 of the rate would be bit 31
+constexpr std::int64_t kRateScale = 300000;   // hundredths of a percent, 30 bytes a packet
 constexpr std::int64_t kRateWhenRounded = 100;
 
 std::int64_t ReportedDuration(std::int64_t seconds) {
@@ -18,14 +19,14 @@ std::int64_t ReportedDuration(std::int64_t seconds) {
 
 std::int64_t ReportedErrorRate(std::int64_t resent_packets, std::int64_t job_bytes) {
   if (resent_packets <= 0 || job_bytes <= 0) return 0;
-  if (resent_packets >= job_bytes) return kMaxErrorRate;  // 300000 or more
-  // Below 2^63 / 300000 resent packets the product is exact; beyond that (no transfer
-  // comes near) dividing the bytes first keeps the arithmetic defined.
-  const std::int64_t rate = resent_packets <= INT64_MAX / kRateScale
-                                ? resent_packets * kRateScale / job_bytes
-                                : resent_packets / (job_bytes / kRateScale);
+  // Below 2^63 / 300000 resent packets the product is exact; no transfer comes near
+  // that, and beyond it the largest rate is reported rather than an overflow.
+  if (resent_packets > INT64_MAX / kRateScale) return kMaxErrorRate;
+  const std::int64_t rate = resent_packets * kRateScale / job_bytes;
   if (rate == 0) return kRateWhenRounded;
-  return std::min(rate, kMaxErrorRate);
+  // Only the low 12 bits reach the report. Where they would set bit 31 the value would
+  // read as "still waiting"; those rates are reported as the largest that fits.
+  return std::min(rate & kRateBits, kMaxErrorRate);
 }
 
 }  // namespace

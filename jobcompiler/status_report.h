@@ -37,8 +37,9 @@ inline constexpr std::intptr_t kNoJobCompiled = 1;
 // The eskJobFinished value of a job whose end the engraver confirmed: bits 0-19 the
 // duration in whole seconds (10 less when above 50, at least 1), bits 20-30 the packet
 // error rate in hundredths of a percent of the packets, trunc(resent * 300000 / bytes),
-// 100 when that is 0 but packets were resent. Bit 31 stays clear, since negative values
-// mean the job is still running: the rate is capped at 2047 and the duration at 2^20 - 1.
+// 100 when that is 0 but packets were resent; only its low 12 bits are kept. Bit 31
+// stays clear, since negative values mean the job is still running: kept rates of 2048
+// or more become 2047, and the duration is capped at 2^20 - 1.
 std::int32_t JobFinishedValue(std::int64_t seconds, std::int64_t resent_packets,
                               std::int64_t job_bytes);
 

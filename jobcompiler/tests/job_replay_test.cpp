@@ -24,6 +24,7 @@
 #include "jobcompiler/cutting_compiler.h"
 #include "jobcompiler/cutting_order.h"
 #include "jobcompiler/outline_trace.h"
+#include "jobcompiler/qeltrace_reader.h"
 #include "jobcompiler/raster_compiler.h"
 #include "jobcompiler/tests/picture_fixture.h"
 #include "jobcompiler/tests/recording_sink.h"
@@ -41,71 +42,6 @@ struct ReplaySettings {
   std::int32_t height = 0;
   bool swap_axis = false;
   std::int64_t backlash = 0;
-};
-
-// Reads QelTrace tokens: distances, expected letters, and axis parts of a start move.
-class QelTraceReader {
- protected:
-  explicit QelTraceReader(const std::string& text) : text_(text) {}
-
-  static bool IsDistance(char c) {
-    return (c >= 'a' && c <= 'z') || c == '|' || (c >= '0' && c <= '9');
-  }
-
-  char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
-  void Expect(char c) {
-    if (Peek() != c) Fail(std::string("expected '") + c + "'");
-    ++pos_;
-  }
-  void Fail(const std::string& message) {
-    if (error_.empty()) error_ = message + " at " + std::to_string(pos_);
-    pos_ = text_.size();
-  }
-  bool AtJobEnd() const { return text_.compare(pos_, 4, "FNSE") == 0 && pos_ + 4 == text_.size(); }
-
-  std::int64_t Distance() {
-    std::int64_t n = 0;
-    while (Peek() == 'z') {
-      n += 255;
-      ++pos_;
-    }
-    const char c = Peek();
-    if (c >= 'a' && c <= 'y') {
-      ++pos_;
-      return n + (c - 'a' + 1);
-    }
-    if (c == '|') {
-      ++pos_;
-      const char letter = Peek();
-      ++pos_;
-      if (letter < 'a' || letter > 'z') Fail("a bar without a letter");
-      return n + (letter - 'a' + 26);
-    }
-    if (c >= '0' && c <= '9') {
-      const std::string digits = text_.substr(pos_, 3);
-      pos_ += 3;
-      const int r = std::stoi(digits);
-      if (r < 52 || r > 254) Fail("three digits out of range");
-      return n + r;
-    }
-    return n;
-  }
-
-  // A letter and its distance, negative for "L" and "T".
-  std::int64_t Axis() {
-    const char letter = Peek();
-    ++pos_;
-    const std::int64_t n = Distance();
-    return letter == 'L' || letter == 'T' ? -n : n;
-  }
-
- public:
-  const std::string& Error() const { return error_; }
-
- protected:
-  const std::string& text_;
-  std::string error_;
-  std::size_t pos_ = 0;
 };
 
 class RasterReplayer : public QelTraceReader {
