@@ -188,14 +188,14 @@ BYTE WINAPI GetSystemBarButtonIndex(int x, int y, int width, int height);
 
 // The layout exports select `font` into `dc` for measuring; false for a zero DC or font.
 BOOL WINAPI StatusBarSetNormalInfo(HDC dc, HFONT font, RECT* r1, RECT* r2, RECT* r3, RECT* r4,
-                                   const wchar_t* text1, const wchar_t* text2,
-                                   const wchar_t* text3, const wchar_t* text4, int height);
-BOOL WINAPI StatusBarSetDocumentBarRect(HDC dc, HFONT font, RECT* r1, RECT* r2, RECT* r3,
-                                        RECT* r4, RECT* r5, RECT* r6, RECT* r7, RECT print_b,
-                                        int width, int height, const wchar_t* text);
+                                   const wchar_t* text1, const wchar_t* text2, const wchar_t* text3,
+                                   const wchar_t* text4, int height);
+BOOL WINAPI StatusBarSetDocumentBarRect(HDC dc, HFONT font, RECT* r1, RECT* r2, RECT* r3, RECT* r4,
+                                        RECT* r5, RECT* r6, RECT* r7, RECT print_b, int width,
+                                        int height, const wchar_t* text);
 BOOL WINAPI StatusBarSetPrintInfo(HDC dc, HFONT font, RECT* r1, RECT* r2, RECT* r3,
-                                  const wchar_t* text1, const wchar_t* text2,
-                                  const wchar_t* text3, int height);
+                                  const wchar_t* text1, const wchar_t* text2, const wchar_t* text3,
+                                  int height);
 BOOL WINAPI StatusBarSetPrgBarInfo(HDC dc, HFONT font, RECT* text_rect, RECT* bar_rect,
                                    int bar_width, int width, int height, const wchar_t* text);
 BOOL WINAPI StatusBarSetKeyboardStateLamp(HDC dc, HFONT font, RECT* scrl_lamp, RECT* num_lamp,
@@ -209,8 +209,8 @@ BOOL WINAPI QelUnicodeStatusBarPaint(TStatusBarPaintRecord record);
 BOOL WINAPI StatusBarDrawProgressBar(HDC dc, const wchar_t* text, int tl, int tt, int tr, int tb,
                                      int bl, int bt, int br, int bb, int position, int bar_width,
                                      int max, bool offscreen);
-BOOL WINAPI StatusBarDrawPositionStr(HWND wnd, HFONT font, const wchar_t* text, int l, int t,
-                                     int r, int b, COLORREF bk_color);
+BOOL WINAPI StatusBarDrawPositionStr(HWND wnd, HFONT font, const wchar_t* text, int l, int t, int r,
+                                     int b, COLORREF bk_color);
 
 // --- Scroll box border and button band. ---
 
@@ -243,9 +243,9 @@ int WINAPI ScrollBoxNCMouseMove(HWND wnd, WPARAM wparam, LPARAM lparam, COLORREF
 // The part clicked (pressed and released over it), 255 for none.
 TScrollBandPart WINAPI ScrollBoxNCMouseUp(HWND wnd, WPARAM wparam, LPARAM lparam,
                                           COLORREF bevel_color, COLORREF border_color,
-                                          TScrollBandState* state, int bevel_width,
-                                          int bevel_kind, int button_size,
-                                          TScrollBandPart* pressed_part, bool vertical_band);
+                                          TScrollBandState* state, int bevel_width, int bevel_kind,
+                                          int button_size, TScrollBandPart* pressed_part,
+                                          bool vertical_band);
 // The part that returned to normal, 255 for none.
 int WINAPI ScrollBoxNCMouseLeave(HWND wnd, COLORREF bevel_color, COLORREF border_color,
                                  TScrollBandState* state, int bevel_width, int bevel_kind,
@@ -256,5 +256,36 @@ TScrollBandPart WINAPI ScrollBoxNCDblClk(HWND wnd, WPARAM wparam, LPARAM lparam,
 // The band's button size for `font`: b + b div 2 + h + 4, b the screen's pixels per
 // millimetre and h the height of the font as "Small Fonts" at 6 points.
 int WINAPI GetScrollBarButtonSize(HFONT font);
+
+// --- MDI frame and client. ---
+
+// To the MDI client: the flat-view option changed.
+constexpr UINT WM_FLATCLIENT = 0x3F;
+// To the frame: wParam >= 1 gives the edit actions their shortcuts, <= 0 clears them.
+constexpr UINT WM_EDITSHORTCUTS = WM_USER + 10;
+// To the frame: wParam <> 0, the MDI layout changed and redrawing must resume.
+constexpr UINT WM_MDIREDRAW = WM_USER + 25;
+
+using TShortCut = WORD;
+using TMDIRedrawCallback = void(WINAPI*)(int value);
+using TEditShortcutsCallback = void(WINAPI*)(TShortCut undo, TShortCut copy, TShortCut cut,
+                                             TShortCut paste, TShortCut del);
+
+// The body of the MDI client's subclass: grid background with the logo centred,
+// client edge by the flat option, redrawing held off while the layout changes.
+LRESULT WINAPI MainClientWndProc(HWND client, void* prev_proc, HBITMAP logo, HBRUSH bk_brush,
+                                 bool flat, int child_count, UINT msg, WPARAM wparam,
+                                 LPARAM lparam);
+// The body of the frame's subclass: caption text, edit shortcuts, redraw resumption.
+LRESULT WINAPI MainFormWndProc(HWND frame, HWND client, void* prev_proc, bool app_active,
+                               int reserved, TMDIRedrawCallback on_mdi_redraw,
+                               TEditShortcutsCallback on_edit_shortcuts, HFONT caption_font,
+                               UINT msg, WPARAM wparam, LPARAM lparam);
+// One owner-drawn item of the main menu; false only for a zero DC.
+BOOL WINAPI DrawMenuItem(HDC dc, int l, int t, int r, int b, const wchar_t* caption,
+                         const wchar_t* short_cut_text, COLORREF bk_color, COLORREF sel_frame_color,
+                         COLORREF sel_fill_color, COLORREF strip_color, COLORREF gray_color,
+                         COLORREF text_color, bool selected, bool disabled, bool checked,
+                         bool radio_item, bool is_line);
 
 }  // extern "C"

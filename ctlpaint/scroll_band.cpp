@@ -13,28 +13,38 @@ bool IsPart(std::uint8_t part) { return part < kPartCount; }
 Rect BandPaintRect(const BandGeometry& b, std::uint8_t part) {
   const int w = b.width, h = b.height, s = b.button_size, v = b.bevel_width;
   switch (part) {
-    case kBandLeft: return {0, h - v - 1, s + 1, h};
-    case kBandRight: return {w - s - 1, h - v - 1, w, h};
-    case kBandUp: return {0, -1, v + 1, s};
-    case kBandDown: return {0, h - s, v + 1, h + 1};
+    case kBandLeft:
+      return {0, h - v - 1, s + 1, h};
+    case kBandRight:
+      return {w - s - 1, h - v - 1, w, h};
+    case kBandUp:
+      return {0, -1, v + 1, s};
+    case kBandDown:
+      return {0, h - s, v + 1, h + 1};
     case kBandMiddle:
       if (b.vertical) return {1, h / 2 - s / 2 - 1, v, h / 2 + s / 2 + 1};
       return {w / 2 - s / 2 - 1, h - v, w / 2 + s / 2 + 1, h - 1};
-    default: return {};
+    default:
+      return {};
   }
 }
 
 Rect BandHitRect(const BandGeometry& b, std::uint8_t part) {
   const int w = b.width, h = b.height, s = b.button_size, v = b.bevel_width;
   switch (part) {
-    case kBandLeft: return {0, h - v, s, h};
-    case kBandRight: return {w - s, h - v, w, h};
-    case kBandUp: return {0, 0, v + 1, s};
-    case kBandDown: return {0, h - s, v + 1, h};
+    case kBandLeft:
+      return {0, h - v, s, h};
+    case kBandRight:
+      return {w - s, h - v, w, h};
+    case kBandUp:
+      return {0, 0, v + 1, s};
+    case kBandDown:
+      return {0, h - s, v + 1, h};
     case kBandMiddle:
       if (b.vertical) return {0, h / 2 - s / 2, v + 1, h / 2 + s / 2};
       return {w / 2 - s / 2, h - v, w / 2 + s / 2, h};
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -44,10 +54,10 @@ Rect BandStrip(const BandGeometry& b) {
 }
 
 bool InBandHitArea(const Rect& window, int bevel_width, bool vertical, int x, int y) {
-  const Rect area = vertical ? Rect{window.left, window.top, window.left + bevel_width + 1,
-                                    window.bottom}
-                             : Rect{window.left, window.bottom - bevel_width - 1,
-                                    window.right + 1, window.bottom};
+  const Rect area =
+      vertical
+          ? Rect{window.left, window.top, window.left + bevel_width + 1, window.bottom}
+          : Rect{window.left, window.bottom - bevel_width - 1, window.right + 1, window.bottom};
   return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
 }
 
@@ -69,8 +79,8 @@ int PartState(std::uint16_t state, std::uint8_t part) {
 bool SetPartState(std::uint16_t& state, std::uint8_t part, int part_state) {
   if (!IsPart(part)) return false;
   const int shift = 2 * part;
-  const auto updated = static_cast<std::uint16_t>((state & ~(3u << shift)) |
-                                                  ((static_cast<unsigned>(part_state) & 3u) << shift));
+  const auto updated = static_cast<std::uint16_t>(
+      (state & ~(3u << shift)) | ((static_cast<unsigned>(part_state) & 3u) << shift));
   const bool changed = updated != state;
   state = updated;
   return changed;
@@ -110,8 +120,7 @@ std::vector<std::uint8_t> HoverPart(BandTracking& band, std::uint8_t hit) {
   return changed;
 }
 
-std::vector<std::uint8_t> ReleasePart(BandTracking& band, std::uint8_t hit,
-                                      std::uint8_t& clicked) {
+std::vector<std::uint8_t> ReleasePart(BandTracking& band, std::uint8_t hit, std::uint8_t& clicked) {
   std::vector<std::uint8_t> changed;
   const std::uint8_t was_pressed = band.pressed;
   band.pressed = kNoBandPart;

@@ -33,7 +33,7 @@ inline bool BandActive(int bevel_kind, int bevel_width) {
 }
 
 struct BandGeometry {
-  int width = 0;        // the window's
+  int width = 0;  // the window's
   int height = 0;
   int button_size = 0;  // S
   int bevel_width = 0;  // V, the band's thickness less 1

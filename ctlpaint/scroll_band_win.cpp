@@ -228,9 +228,8 @@ extern "C" void WINAPI ScrollBoxNCPaint(HWND wnd, COLORREF color, COLORREF borde
   ReleaseDC(wnd, dc);
 }
 
-extern "C" void WINAPI ScrollBoxNCHitTest(HWND wnd, LPARAM lparam, int bevel_width,
-                                          int bevel_kind, bool vertical_band,
-                                          LRESULT* hit_result) {
+extern "C" void WINAPI ScrollBoxNCHitTest(HWND wnd, LPARAM lparam, int bevel_width, int bevel_kind,
+                                          bool vertical_band, LRESULT* hit_result) {
   RECT window{};
   if (hit_result == nullptr || !cp::BandActive(bevel_kind, bevel_width) || wnd == nullptr ||
       !GetWindowRect(wnd, &window)) {
@@ -254,22 +253,20 @@ extern "C" void WINAPI ScrollBoxLButtonDown(HWND wnd, WPARAM wparam, LPARAM lpar
       !cp::BandActive(bevel_kind, bevel_width)) {
     return;
   }
-  const std::uint8_t hit =
-      PartUnder(wnd, wparam, lparam, button_size, bevel_width, vertical_band);
+  const std::uint8_t hit = PartUnder(wnd, wparam, lparam, button_size, bevel_width, vertical_band);
   Track(wnd, state, pressed_part, button_size, bevel_width, vertical_band,
         {bevel_color, border_color}, [&](cp::BandTracking& t) { return cp::PressPart(t, hit); });
 }
 
 extern "C" int WINAPI ScrollBoxNCMouseMove(HWND wnd, WPARAM wparam, LPARAM lparam,
                                            COLORREF bevel_color, COLORREF border_color,
-                                           TScrollBandState* state, int bevel_width,
-                                           int bevel_kind, int button_size,
-                                           TScrollBandPart* pressed_part, bool vertical_band) {
+                                           TScrollBandState* state, int bevel_width, int bevel_kind,
+                                           int button_size, TScrollBandPart* pressed_part,
+                                           bool vertical_band) {
   if (state == nullptr || pressed_part == nullptr || !cp::BandActive(bevel_kind, bevel_width)) {
     return cp::kNoBandPart;
   }
-  const std::uint8_t hit =
-      PartUnder(wnd, wparam, lparam, button_size, bevel_width, vertical_band);
+  const std::uint8_t hit = PartUnder(wnd, wparam, lparam, button_size, bevel_width, vertical_band);
   Track(wnd, state, pressed_part, button_size, bevel_width, vertical_band,
         {bevel_color, border_color}, [&](cp::BandTracking& t) { return cp::HoverPart(t, hit); });
   return hit;
@@ -284,8 +281,7 @@ extern "C" TScrollBandPart WINAPI ScrollBoxNCMouseUp(HWND wnd, WPARAM wparam, LP
   if (state == nullptr || pressed_part == nullptr || !cp::BandActive(bevel_kind, bevel_width)) {
     return cp::kNoBandPart;
   }
-  const std::uint8_t hit =
-      PartUnder(wnd, wparam, lparam, button_size, bevel_width, vertical_band);
+  const std::uint8_t hit = PartUnder(wnd, wparam, lparam, button_size, bevel_width, vertical_band);
   std::uint8_t clicked = cp::kNoBandPart;
   Track(wnd, state, pressed_part, button_size, bevel_width, vertical_band,
         {bevel_color, border_color},

@@ -54,9 +54,9 @@ BOOL RowOfTexts(HDC dc, HFONT font, std::initializer_list<const wchar_t*> texts,
 }  // namespace
 
 extern "C" BOOL WINAPI StatusBarSetNormalInfo(HDC dc, HFONT font, RECT* r1, RECT* r2, RECT* r3,
-                                              RECT* r4, const wchar_t* text1,
-                                              const wchar_t* text2, const wchar_t* text3,
-                                              const wchar_t* text4, int height) {
+                                              RECT* r4, const wchar_t* text1, const wchar_t* text2,
+                                              const wchar_t* text3, const wchar_t* text4,
+                                              int height) {
   return RowOfTexts(dc, font, {text1, text2, text3, text4}, {r1, r2, r3, r4}, height);
 }
 
@@ -66,10 +66,10 @@ extern "C" BOOL WINAPI StatusBarSetPrintInfo(HDC dc, HFONT font, RECT* r1, RECT*
   return RowOfTexts(dc, font, {text1, text2, text3}, {r1, r2, r3}, height);
 }
 
-extern "C" BOOL WINAPI StatusBarSetDocumentBarRect(HDC dc, HFONT font, RECT* r1, RECT* r2,
-                                                   RECT* r3, RECT* r4, RECT* r5, RECT* r6,
-                                                   RECT* r7, RECT print_b, int /*width*/,
-                                                   int height, const wchar_t* text) {
+extern "C" BOOL WINAPI StatusBarSetDocumentBarRect(HDC dc, HFONT font, RECT* r1, RECT* r2, RECT* r3,
+                                                   RECT* r4, RECT* r5, RECT* r6, RECT* r7,
+                                                   RECT print_b, int /*width*/, int height,
+                                                   const wchar_t* text) {
   if (dc == nullptr || font == nullptr) return FALSE;
   FontSelected selected(dc, font);
   cp::DocumentWidths widths;
@@ -101,8 +101,8 @@ extern "C" BOOL WINAPI StatusBarSetKeyboardStateLamp(HDC dc, HFONT font, RECT* s
                                                      int height) {
   if (dc == nullptr || font == nullptr) return FALSE;
   FontSelected selected(dc, font);
-  const cp::LampLayout lamps = cp::KeyboardLamps(
-      cp::DcTextWidth(dc, cp::kScrollLabel), cp::DcTextWidth(dc, cp::kNumLabel), width, height);
+  const cp::LampLayout lamps = cp::KeyboardLamps(cp::DcTextWidth(dc, cp::kScrollLabel),
+                                                 cp::DcTextWidth(dc, cp::kNumLabel), width, height);
   Store(scrl_lamp, lamps.scroll);
   Store(num_lamp, lamps.num);
   Store(caps_lamp, lamps.caps);

@@ -165,8 +165,7 @@ void DrawDocument(HDC dc, const TStatusBarPaintRecord& r, int height) {
   DrawPane(dc, panes[0], r.DocumentTexts[0], kRed, height);
   DrawPane(dc, panes[1], r.DocumentTexts[1], kRed, height);
   DrawPane(dc, panes[2], r.DocumentTexts[2], kInfo, height);
-  DrawPane(dc, panes[3], r.Modified ? L"Modified" : L"Saved!", r.Modified ? kRed : kGreen,
-           height);
+  DrawPane(dc, panes[3], r.Modified ? L"Modified" : L"Saved!", r.Modified ? kRed : kGreen, height);
   DrawPane(dc, panes[4], r.DocumentTexts[3], kInfo, height);
   DrawPane(dc, panes[5], r.DocumentTexts[4], kInfo, height);
   for (int i = 0; i < 4; ++i) DrawIcon(dc, r.Icons, i, panes[2 + i].left, height);
@@ -216,8 +215,8 @@ bool DrawBarOffscreen(HDC dc, const cp::Rect& bar, int position, int bar_width, 
 
 }  // namespace
 
-extern "C" BOOL WINAPI StatusBarDrawProgressBar(HDC dc, const wchar_t* text, int tl, int tt,
-                                                int tr, int tb, int bl, int bt, int br, int bb,
+extern "C" BOOL WINAPI StatusBarDrawProgressBar(HDC dc, const wchar_t* text, int tl, int tt, int tr,
+                                                int tb, int bl, int bt, int br, int bb,
                                                 int position, int bar_width, int max,
                                                 bool offscreen) {
   const cp::Rect bar{bl, bt, br, bb};
@@ -251,10 +250,17 @@ extern "C" BOOL WINAPI QelUnicodeStatusBarPaint(TStatusBarPaintRecord r) {
     DrawLamps(r.DC, r, height);
   }
   switch (r.BarType) {
-    case btNormal: DrawNormal(r.DC, r, height); break;
-    case btDocument: DrawDocument(r.DC, r, height); break;
-    case btPrint: DrawPrint(r.DC, r, height); break;
-    default: break;
+    case btNormal:
+      DrawNormal(r.DC, r, height);
+      break;
+    case btDocument:
+      DrawDocument(r.DC, r, height);
+      break;
+    case btPrint:
+      DrawPrint(r.DC, r, height);
+      break;
+    default:
+      break;
   }
   RestoreDC(r.DC, saved);
   return TRUE;

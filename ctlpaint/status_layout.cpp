@@ -36,8 +36,8 @@ std::vector<Rect> RowOfPanes(std::span<const int> widths, int height) {
 }
 
 std::array<Rect, 7> DocumentPanes(const DocumentWidths& widths, int print_pane2_right, int height) {
-  const int row[] = {widths.position, widths.position, widths.size, widths.saved, widths.paper,
-                     widths.printer};
+  const int row[] = {widths.position, widths.position, widths.size,
+                     widths.saved,    widths.paper,    widths.printer};
   const std::vector<Rect> panes = RowOfPanes(row, height);
   std::array<Rect, 7> result{};
   std::copy(panes.begin(), panes.end(), result.begin());

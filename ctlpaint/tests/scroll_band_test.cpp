@@ -40,11 +40,11 @@ TEST(ScrollBandGeometryTest, PartsUnderPoints) {
     std::uint8_t part;
   };
   const Case cases[] = {
-      {&kVertical, 5, 0, kBandUp},     {&kVertical, 11, 19, kBandUp},
-      {&kVertical, 5, 20, kNoBandPart}, {&kVertical, 5, 50, kBandMiddle},
-      {&kVertical, 5, 99, kBandDown},  {&kVertical, 12, 50, kNoBandPart},
-      {&kVertical, 5, 95, kBandDown},  {&kHorizontal, 5, 95, kBandLeft},
-      {&kHorizontal, 199, 95, kBandRight}, {&kHorizontal, 100, 95, kBandMiddle},
+      {&kVertical, 5, 0, kBandUp},          {&kVertical, 11, 19, kBandUp},
+      {&kVertical, 5, 20, kNoBandPart},     {&kVertical, 5, 50, kBandMiddle},
+      {&kVertical, 5, 99, kBandDown},       {&kVertical, 12, 50, kNoBandPart},
+      {&kVertical, 5, 95, kBandDown},       {&kHorizontal, 5, 95, kBandLeft},
+      {&kHorizontal, 199, 95, kBandRight},  {&kHorizontal, 100, 95, kBandMiddle},
       {&kHorizontal, 100, 88, kNoBandPart}, {&kHorizontal, 50, 95, kNoBandPart},
   };
   for (const Case& c : cases) {

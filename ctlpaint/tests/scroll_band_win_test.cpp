@@ -25,16 +25,16 @@ class ScrollBandTest : public ::testing::Test {
   static LPARAM At(int x, int y) { return MAKELPARAM(300 + x, 200 + y); }
 
   int Move(int x, int y, int kind = 3) {
-    return ScrollBoxNCMouseMove(wnd_, HTSCROLLBAND, At(x, y), kBevel, kBorder, &state_,
-                                kBevelWidth, kind, kButton, &pressed_, true);
+    return ScrollBoxNCMouseMove(wnd_, HTSCROLLBAND, At(x, y), kBevel, kBorder, &state_, kBevelWidth,
+                                kind, kButton, &pressed_, true);
   }
   void Press(int x, int y) {
     ScrollBoxLButtonDown(wnd_, HTSCROLLBAND, At(x, y), kBevel, kBorder, &state_, kBevelWidth, 3,
                          kButton, &pressed_, true, true, true);
   }
   TScrollBandPart Release(int x, int y) {
-    return ScrollBoxNCMouseUp(wnd_, HTSCROLLBAND, At(x, y), kBevel, kBorder, &state_,
-                              kBevelWidth, 3, kButton, &pressed_, true);
+    return ScrollBoxNCMouseUp(wnd_, HTSCROLLBAND, At(x, y), kBevel, kBorder, &state_, kBevelWidth,
+                              3, kButton, &pressed_, true);
   }
 
   HWND wnd_ = nullptr;
@@ -87,13 +87,12 @@ TEST_F(ScrollBandTest, ClickAndReleaseElsewhere) {
 TEST_F(ScrollBandTest, InactiveBandAndOtherHitCodes) {
   EXPECT_EQ(Move(5, 5, 2), 255);
   EXPECT_EQ(state_, 0);
-  EXPECT_EQ(ScrollBoxNCMouseMove(wnd_, HTCLIENT, At(5, 5), kBevel, kBorder, &state_, kBevelWidth,
-                                 3, kButton, &pressed_, true),
+  EXPECT_EQ(ScrollBoxNCMouseMove(wnd_, HTCLIENT, At(5, 5), kBevel, kBorder, &state_, kBevelWidth, 3,
+                                 kButton, &pressed_, true),
             255);
   EXPECT_EQ(ScrollBoxNCDblClk(wnd_, HTSCROLLBAND, At(5, 50), kBevelWidth, 3, kButton, true), 4);
   EXPECT_EQ(ScrollBoxNCDblClk(wnd_, HTSCROLLBAND, At(5, 50), 8, 3, kButton, true), 255);
-  EXPECT_EQ(ScrollBoxNCDblClk(wnd_, HTSCROLLBAND, At(100, 95), kBevelWidth, 3, kButton, false),
-            4);
+  EXPECT_EQ(ScrollBoxNCDblClk(wnd_, HTSCROLLBAND, At(100, 95), kBevelWidth, 3, kButton, false), 4);
 }
 
 TEST_F(ScrollBandTest, PaintsTheBandOnTheWindow) {
@@ -103,8 +102,8 @@ TEST_F(ScrollBandTest, PaintsTheBandOnTheWindow) {
                    true);
   HDC dc = GetWindowDC(wnd_);
   ASSERT_NE(dc, nullptr);
-  EXPECT_EQ(GetPixel(dc, 0, 30), kBorder);   // the strip's long edge
-  EXPECT_EQ(GetPixel(dc, 5, 30), kBevel);    // between the up and middle buttons
+  EXPECT_EQ(GetPixel(dc, 0, 30), kBorder);               // the strip's long edge
+  EXPECT_EQ(GetPixel(dc, 5, 30), kBevel);                // between the up and middle buttons
   EXPECT_EQ(GetPixel(dc, 199, 30), RGB(255, 255, 255));  // right border not in the set
   ReleaseDC(wnd_, dc);
   ScrollBoxNCPaint(nullptr, 0, 0, 0, 0, 1, kBevelWidth, 3, kButton, 0, true);

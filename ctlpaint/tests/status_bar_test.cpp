@@ -80,22 +80,21 @@ TEST(StatusBarLayoutTest, NormalAndPrintRows) {
   for (int i = 1; i < 4; ++i) EXPECT_EQ(r[i].left, r[i - 1].right + 19);
   EXPECT_EQ(RectWidth(r[3]), Width(canvas.dc(), L"More info"));
   RECT p[3]{};
-  ASSERT_TRUE(StatusBarSetPrintInfo(canvas.dc(), BarFont(), &p[0], &p[1], &p[2], L"Page 1",
-                                    L"A4", L"Printer", 20));
+  ASSERT_TRUE(StatusBarSetPrintInfo(canvas.dc(), BarFont(), &p[0], &p[1], &p[2], L"Page 1", L"A4",
+                                    L"Printer", 20));
   EXPECT_EQ(p[0].left, 36);
   EXPECT_EQ(p[2].left, p[1].right + 19);
-  EXPECT_FALSE(StatusBarSetNormalInfo(nullptr, BarFont(), &r[0], &r[1], &r[2], &r[3], L"", L"",
-                                      L"", L"", 22));
-  EXPECT_FALSE(
-      StatusBarSetPrintInfo(canvas.dc(), nullptr, &p[0], &p[1], &p[2], L"", L"", L"", 22));
+  EXPECT_FALSE(StatusBarSetNormalInfo(nullptr, BarFont(), &r[0], &r[1], &r[2], &r[3], L"", L"", L"",
+                                      L"", 22));
+  EXPECT_FALSE(StatusBarSetPrintInfo(canvas.dc(), nullptr, &p[0], &p[1], &p[2], L"", L"", L"", 22));
 }
 
 TEST(StatusBarLayoutTest, DocumentPanesFollowTheTemplates) {
   Canvas canvas(10, 10);
   RECT r[7]{};
   const RECT print_b{100, 2, 250, 22};
-  ASSERT_TRUE(StatusBarSetDocumentBarRect(canvas.dc(), BarFont(), &r[0], &r[1], &r[2], &r[3],
-                                          &r[4], &r[5], &r[6], print_b, 0, 22, L"Laser"));
+  ASSERT_TRUE(StatusBarSetDocumentBarRect(canvas.dc(), BarFont(), &r[0], &r[1], &r[2], &r[3], &r[4],
+                                          &r[5], &r[6], print_b, 0, 22, L"Laser"));
   EXPECT_EQ(r[0].left, 38);
   EXPECT_EQ(RectWidth(r[0]), Width(canvas.dc(), L"9999.9mm"));
   EXPECT_EQ(RectWidth(r[1]), RectWidth(r[0]));
@@ -121,8 +120,7 @@ TEST(StatusBarLayoutTest, ProgressBarAndLamps) {
   EXPECT_EQ(text.right, 480);
   EXPECT_EQ(RectWidth(text), Width(canvas.dc(), L"Busy"));
   RECT scrl{}, num{}, caps{};
-  ASSERT_TRUE(
-      StatusBarSetKeyboardStateLamp(canvas.dc(), BarFont(), &scrl, &num, &caps, 600, 22));
+  ASSERT_TRUE(StatusBarSetKeyboardStateLamp(canvas.dc(), BarFont(), &scrl, &num, &caps, 600, 22));
   EXPECT_EQ(scrl.left, 571);
   EXPECT_EQ(scrl.top, 6);
   EXPECT_EQ(scrl.right, 576);
@@ -162,8 +160,8 @@ TEST(StatusBarKeysTest, LampClickPressesAndReleasesTheKey) {
   g_events.clear();
   EXPECT_TRUE(VirtualKeybd_Event(VK_CAPITAL));
   const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(VK_CAPITAL, MAPVK_VK_TO_VSC));
-  EXPECT_EQ(g_events, (std::vector<KeyEvent>{{VK_CAPITAL, scan, 0},
-                                             {VK_CAPITAL, scan, KEYEVENTF_KEYUP}}));
+  EXPECT_EQ(g_events,
+            (std::vector<KeyEvent>{{VK_CAPITAL, scan, 0}, {VK_CAPITAL, scan, KEYEVENTF_KEYUP}}));
   g_events.clear();
   EXPECT_FALSE(VirtualKeybd_Event(0));
   EXPECT_TRUE(g_events.empty());
@@ -178,7 +176,7 @@ TEST(StatusBarProgressTest, HalfwayBlocks) {
     ASSERT_TRUE(StatusBarDrawProgressBar(canvas.dc(), L"Busy", 150, 2, 200, 22, 200, 4, 300, 20, 50,
                                          100, 100, offscreen));
     EXPECT_EQ(canvas.At(202, 10), kBlock);
-    EXPECT_EQ(canvas.At(253, 10), kBlock);   // the block starting at bar left + 50
+    EXPECT_EQ(canvas.At(253, 10), kBlock);  // the block starting at bar left + 50
     EXPECT_EQ(canvas.At(256, 10), RGB(255, 255, 255));
     EXPECT_EQ(canvas.At(200, 10), RGB(172, 168, 153));  // frame
     EXPECT_EQ(canvas.At(206, 10), RGB(255, 255, 255));  // gap between blocks
@@ -187,8 +185,8 @@ TEST(StatusBarProgressTest, HalfwayBlocks) {
 
 TEST(StatusBarProgressTest, MaximumZeroDrawsNothing) {
   Canvas canvas(320, 24);
-  EXPECT_FALSE(StatusBarDrawProgressBar(canvas.dc(), L"Busy", 150, 2, 200, 22, 200, 4, 300, 20,
-                                        50, 100, 0, false));
+  EXPECT_FALSE(StatusBarDrawProgressBar(canvas.dc(), L"Busy", 150, 2, 200, 22, 200, 4, 300, 20, 50,
+                                        100, 0, false));
   for (int x = 150; x < 300; x += 3) EXPECT_EQ(canvas.At(x, 10), RGB(255, 255, 255)) << x;
   EXPECT_FALSE(StatusBarDrawProgressBar(nullptr, L"", 0, 0, 0, 0, 0, 0, 10, 10, 1, 1, 1, false));
 }

@@ -12,9 +12,8 @@ TEST(SystemBarTest, ButtonsOfA56PixelBar) {
   struct Case {
     int x, y, index;
   };
-  const Case cases[] = {{20, 5, 2}, {1, 1, 1},  {17, 16, 1}, {18, 5, 0}, {19, 5, 2},
-                        {36, 5, 0}, {37, 5, 3}, {53, 5, 3},  {54, 5, 0}, {5, 0, 0},
-                        {5, 17, 0}, {0, 5, 0}};
+  const Case cases[] = {{20, 5, 2}, {1, 1, 1},  {17, 16, 1}, {18, 5, 0}, {19, 5, 2}, {36, 5, 0},
+                        {37, 5, 3}, {53, 5, 3}, {54, 5, 0},  {5, 0, 0},  {5, 17, 0}, {0, 5, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(SystemBarButtonAt(c.x, c.y, 56, 18), c.index) << c.x << "," << c.y;
   }
@@ -51,7 +50,7 @@ TEST(StatusPanesTest, ProgressBarBeforeTheRightArrow) {
 TEST(StatusPanesTest, LampsFromTheRight) {
   const LampLayout lamps = KeyboardLamps(30, 28, 600, 22);
   EXPECT_EQ(lamps.scroll, (Rect{571, 6, 576, 18}));
-  EXPECT_EQ(lamps.num, (Rect{527, 6, 532, 18}));  // 571 - 9 - 30 = 532
+  EXPECT_EQ(lamps.num, (Rect{527, 6, 532, 18}));   // 571 - 9 - 30 = 532
   EXPECT_EQ(lamps.caps, (Rect{485, 6, 490, 18}));  // 527 - 9 - 28 = 490
 }
 
@@ -81,9 +80,13 @@ TEST(ProgressTest, EndsAndRounding) {
     std::optional<int> end;
   };
   const Case cases[] = {
-      {0, 100, 100, 0},    {100, 100, 100, 98},  // capped at right - 2
-      {1, 5, 2, 2},        {3, 5, 2, 8},         // 2.5 and 7.5 round to even
-      {200, 100, 100, 98}, {5, 100, 0, std::nullopt}, {5, 100, -3, std::nullopt},
+      {0, 100, 100, 0},
+      {100, 100, 100, 98},  // capped at right - 2
+      {1, 5, 2, 2},
+      {3, 5, 2, 8},  // 2.5 and 7.5 round to even
+      {200, 100, 100, 98},
+      {5, 100, 0, std::nullopt},
+      {5, 100, -3, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ProgressFillEnd(c.position, c.bar_width, c.max, bar), c.end) << c.position;
