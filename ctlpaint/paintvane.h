@@ -209,5 +209,148 @@ bool WINAPI QelDrawPanelPaint(HDC dc, HWND panel, HBRUSH bk_brush, int view_mode
                               double px_per_mm, double page_width, double page_height);
 // The page shadow in the panel's non-client border, in page view mode (1) only.
 BOOL WINAPI QelDrawPanelPaintShadow(HWND panel, HBRUSH parent_brush, int view_mode);
+// --- System bar and status bar. ---
+
+// The status bar's layouts.
+enum TBarType : int { btNormal = 0, btDocument = 1, btPrint = 2 };
+
+// The 104 slots of a status bar paint, in their order, each one 32-bit slot on the
+// 32-bit build (Booleans as BOOL); passed by value as the one argument.
+struct TStatusBarPaintRecord {
+  HWND Wnd;
+  HDC DC;
+  HBITMAP Icons;
+  HFONT Font;
+  HBRUSH Background;
+  BOOL ProgressShown;
+  BOOL CapsLock;
+  BOOL NumLock;
+  BOOL ScrollLock;
+  BOOL Modified;
+  BOOL ArrowsInward;  // true: the end arrows point to the centre
+  int BarType;        // a TBarType
+  int Position;
+  int BarWidth;
+  int Max;
+  int Unused[4];
+  RECT ProgressText;
+  RECT ProgressBar;
+  RECT ScrollLamp;
+  RECT NumLamp;
+  RECT CapsLamp;
+  RECT NormalPanes[4];
+  RECT DocumentPanes[6];
+  RECT PrintPanes[3];
+  const wchar_t* ProgressTextString;
+  const wchar_t* LampText;  // drawn left of the lamps
+  const wchar_t* NormalTexts[4];
+  const wchar_t* DocumentTexts[5];  // the last, the printer, is the third print pane's too
+  const wchar_t* PrintTexts[2];
+};
+
+BOOL WINAPI DrawSystemBar(HDC dc, BYTE hot_button, int width, int height);
+BYTE WINAPI GetSystemBarButtonIndex(int x, int y, int width, int height);
+
+// The layout exports select `font` into `dc` for measuring; false for a zero DC or font.
+BOOL WINAPI StatusBarSetNormalInfo(HDC dc, HFONT font, RECT* r1, RECT* r2, RECT* r3, RECT* r4,
+                                   const wchar_t* text1, const wchar_t* text2, const wchar_t* text3,
+                                   const wchar_t* text4, int height);
+BOOL WINAPI StatusBarSetDocumentBarRect(HDC dc, HFONT font, RECT* r1, RECT* r2, RECT* r3, RECT* r4,
+                                        RECT* r5, RECT* r6, RECT* r7, RECT print_b, int width,
+                                        int height, const wchar_t* text);
+BOOL WINAPI StatusBarSetPrintInfo(HDC dc, HFONT font, RECT* r1, RECT* r2, RECT* r3,
+                                  const wchar_t* text1, const wchar_t* text2, const wchar_t* text3,
+                                  int height);
+BOOL WINAPI StatusBarSetPrgBarInfo(HDC dc, HFONT font, RECT* text_rect, RECT* bar_rect,
+                                   int bar_width, int width, int height, const wchar_t* text);
+BOOL WINAPI StatusBarSetKeyboardStateLamp(HDC dc, HFONT font, RECT* scrl_lamp, RECT* num_lamp,
+                                          RECT* caps_lamp, int width, int height);
+BOOL WINAPI PtInIcon(int bar_height, int l, int t, int r, int b, HBITMAP icons, int x, int y);
+// Presses and releases `vk` through the key sender; false for 0.
+bool WINAPI VirtualKeybd_Event(BYTE vk);
+
+BOOL WINAPI QelUnicodeStatusBarPaint(TStatusBarPaintRecord record);
+// False and nothing drawn for a zero DC or a maximum of 0 or less.
+BOOL WINAPI StatusBarDrawProgressBar(HDC dc, const wchar_t* text, int tl, int tt, int tr, int tb,
+                                     int bl, int bt, int br, int bb, int position, int bar_width,
+                                     int max, bool offscreen);
+BOOL WINAPI StatusBarDrawPositionStr(HWND wnd, HFONT font, const wchar_t* text, int l, int t, int r,
+                                     int b, COLORREF bk_color);
+
+// --- Scroll box border and button band. ---
+
+// The band's parts: 0 left, 1 right, 2 up, 3 down, 4 middle, 255 none.
+using TScrollBandPart = BYTE;
+// Two bits per part at bit 2 * part: 0 normal, 1 hot, 2 pressed.
+using TScrollBandState = WORD;
+// The non-client hit code of the band.
+constexpr LRESULT HTSCROLLBAND = 32;
+// TBorders: brLeft, brTop, brRight, brBottom as bits 0-3.
+using TBorders = BYTE;
+
+// The exports below do nothing (and answer 255 where they answer a part) unless
+// bevel_kind is 3 and bevel_width above 8. Points are the LParam of a non-client
+// mouse message, the hit code its WParam.
+void WINAPI ScrollBoxNCPaint(HWND wnd, COLORREF color, COLORREF border_color, COLORREF bevel_color,
+                             TBorders borders, BYTE border_style, int bevel_width, int bevel_kind,
+                             int button_size, TScrollBandState state, bool vertical_band);
+void WINAPI ScrollBoxNCHitTest(HWND wnd, LPARAM lparam, int bevel_width, int bevel_kind,
+                               bool vertical_band, LRESULT* hit_result);
+void WINAPI ScrollBoxLButtonDown(HWND wnd, WPARAM wparam, LPARAM lparam, COLORREF bevel_color,
+                                 COLORREF border_color, TScrollBandState* state, int bevel_width,
+                                 int bevel_kind, int button_size, TScrollBandPart* pressed_part,
+                                 bool vertical_band, bool designing, bool non_client);
+// The part under the point, 255 for none.
+int WINAPI ScrollBoxNCMouseMove(HWND wnd, WPARAM wparam, LPARAM lparam, COLORREF bevel_color,
+                                COLORREF border_color, TScrollBandState* state, int bevel_width,
+                                int bevel_kind, int button_size, TScrollBandPart* pressed_part,
+                                bool vertical_band);
+// The part clicked (pressed and released over it), 255 for none.
+TScrollBandPart WINAPI ScrollBoxNCMouseUp(HWND wnd, WPARAM wparam, LPARAM lparam,
+                                          COLORREF bevel_color, COLORREF border_color,
+                                          TScrollBandState* state, int bevel_width, int bevel_kind,
+                                          int button_size, TScrollBandPart* pressed_part,
+                                          bool vertical_band);
+// The part that returned to normal, 255 for none.
+int WINAPI ScrollBoxNCMouseLeave(HWND wnd, COLORREF bevel_color, COLORREF border_color,
+                                 TScrollBandState* state, int bevel_width, int bevel_kind,
+                                 int button_size, TScrollBandPart* pressed_part,
+                                 bool vertical_band);
+TScrollBandPart WINAPI ScrollBoxNCDblClk(HWND wnd, WPARAM wparam, LPARAM lparam, int bevel_width,
+                                         int bevel_kind, int button_size, bool vertical_band);
+// The band's button size for `font`: b + b div 2 + h + 4, b the screen's pixels per
+// millimetre and h the height of the font as "Small Fonts" at 6 points.
+int WINAPI GetScrollBarButtonSize(HFONT font);
+
+// --- MDI frame and client. ---
+
+// To the MDI client: the flat-view option changed.
+constexpr UINT WM_FLATCLIENT = 0x3F;
+// To the frame: wParam >= 1 gives the edit actions their shortcuts, <= 0 clears them.
+constexpr UINT WM_EDITSHORTCUTS = WM_USER + 10;
+// To the frame: wParam <> 0, the MDI layout changed and redrawing must resume.
+constexpr UINT WM_MDIREDRAW = WM_USER + 25;
+
+using TShortCut = WORD;
+using TMDIRedrawCallback = void(WINAPI*)(int value);
+using TEditShortcutsCallback = void(WINAPI*)(TShortCut undo, TShortCut copy, TShortCut cut,
+                                             TShortCut paste, TShortCut del);
+
+// The body of the MDI client's subclass: grid background with the logo centred,
+// client edge by the flat option, redrawing held off while the layout changes.
+LRESULT WINAPI MainClientWndProc(HWND client, void* prev_proc, HBITMAP logo, HBRUSH bk_brush,
+                                 bool flat, int child_count, UINT msg, WPARAM wparam,
+                                 LPARAM lparam);
+// The body of the frame's subclass: caption text, edit shortcuts, redraw resumption.
+LRESULT WINAPI MainFormWndProc(HWND frame, HWND client, void* prev_proc, bool app_active,
+                               int reserved, TMDIRedrawCallback on_mdi_redraw,
+                               TEditShortcutsCallback on_edit_shortcuts, HFONT caption_font,
+                               UINT msg, WPARAM wparam, LPARAM lparam);
+// One owner-drawn item of the main menu; false only for a zero DC.
+BOOL WINAPI DrawMenuItem(HDC dc, int l, int t, int r, int b, const wchar_t* caption,
+                         const wchar_t* short_cut_text, COLORREF bk_color, COLORREF sel_frame_color,
+                         COLORREF sel_fill_color, COLORREF strip_color, COLORREF gray_color,
+                         COLORREF text_color, bool selected, bool disabled, bool checked,
+                         bool radio_item, bool is_line);
 
 }  // extern "C"
