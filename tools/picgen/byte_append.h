@@ -1,30 +1,13 @@
+// The picture tool's byte appends are the shared ones.
 #pragma once
 
-// Field-by-field serialisation for the file formats written here: PNG is
-// big-endian, icon and cursor files are little-endian.
-
-#include <cstdint>
-#include <vector>
+#include "common/byte_append.h"
 
 namespace tessaroxa::picgen {
 
-using Bytes = std::vector<std::uint8_t>;
-
-inline void AppendU16Le(Bytes& out, std::uint16_t value) {
-  out.push_back(static_cast<std::uint8_t>(value));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-inline void AppendU32Le(Bytes& out, std::uint32_t value) {
-  AppendU16Le(out, static_cast<std::uint16_t>(value));
-  AppendU16Le(out, static_cast<std::uint16_t>(value >> 16));
-}
-
-inline void AppendU32Be(Bytes& out, std::uint32_t value) {
-  out.push_back(static_cast<std::uint8_t>(value >> 24));
-  out.push_back(static_cast<std::uint8_t>(value >> 16));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
-  out.push_back(static_cast<std::uint8_t>(value));
-}
+using tessaroxa::AppendU16Le;
+using tessaroxa::AppendU32Be;
+using tessaroxa::AppendU32Le;
+using tessaroxa::Bytes;
 
 }  // namespace tessaroxa::picgen
