@@ -53,7 +53,10 @@ class TempFile {
   TempFile(const std::wstring& name, const std::vector<std::uint8_t>& bytes) {
     wchar_t folder[MAX_PATH];
     GetTempPathW(MAX_PATH, folder);
-    path_ = std::wstring(folder) + L"pixvane_test_" + name;
+    // Test programs run side by side and share the temporary folder: names carry the
+    // process id so that they never write over each other's files.
+    path_ = std::wstring(folder) + L"pixvane_test_" + std::to_wstring(GetCurrentProcessId()) +
+            L"_" + name;
     HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
