@@ -86,7 +86,7 @@ bool EngraverLink::StartCompile() {
 }
 
 void EngraverLink::RunCompiler() {
-  for (;;) {
+  while (!terminating_) {
     compile_event_.Wait();
     if (terminating_) return;
     cancel_compile_ = false;

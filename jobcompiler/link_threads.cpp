@@ -50,7 +50,9 @@ void EngraverLink::AbortCommand() { command_.aborted = true; }
 // The job sender.
 
 void EngraverLink::RunJobSender() {
-  for (;;) {
+  // Each round resets the event before the loop looks at the flag again, so a Stop in
+  // between is never missed.
+  while (!terminating_) {
     job_event_.Wait();
     if (terminating_) return;
     SendOneJob();
@@ -120,7 +122,7 @@ void EngraverLink::SendOneJob() {
 
 void EngraverLink::RunCommandSender() {
   services_.priorities.SetCurrentThread(kPriorityHighest);
-  for (;;) {
+  while (!terminating_) {
     command_event_.Wait();
     if (terminating_) return;
     SendOneCommand();
@@ -197,7 +199,7 @@ void EngraverLink::WaitForCommandEnd() {
 // The stall monitor.
 
 void EngraverLink::RunMonitor() {
-  for (;;) {
+  while (!terminating_) {
     monitor_event_.Wait();
     if (terminating_) return;
     // While closing the senders end at once; a short wait keeps the loop from spinning.
