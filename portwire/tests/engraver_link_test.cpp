@@ -237,13 +237,15 @@ TEST(EngraverLinkTest, JobEndAsksForTheNextJobAndCancelReturnsToTheOrigin) {
     ASSERT_TRUE(f.link.Queue().QueueCompiledJob(TJobSettings{}));
   }
   ASSERT_TRUE(f.link.Queue().StartNextJob());
-  ASSERT_TRUE(WaitUntil([&] { return f.boxes.next_job_questions == 1 && f.Idle(); }));
+  // The move back to the origin goes out after the question.
+  ASSERT_TRUE(WaitUntil([&] {
+    return f.boxes.next_job_questions == 1 && f.Received(0).find("S1PF") != std::string::npos &&
+           f.Idle();
+  })) << f.Received(0);
   EXPECT_EQ(f.link.Queue().Entries().size(), 1u);
   EXPECT_EQ(f.link.JobCount(), 1);
-  // The move back to the origin went out after the job: the head stands there.
+  std::lock_guard lock(f.link.Queue().Lock());
   EXPECT_EQ(f.state.HeadPosition, MmPointToSteps(f.state.Origin, f.state.SystemDPI));
-  const std::string received = f.Received(0);
-  EXPECT_NE(received.find("S1PF"), std::string::npos) << received;
   EXPECT_EQ(f.sink.CountOf(eskJobFinished, 0), 0u);
   EXPECT_TRUE(f.boxes.retry_texts.empty());
 }
