@@ -49,6 +49,7 @@ bool EngraverLink::Join(Worker& worker) {
 bool EngraverLink::Stop() {
   if (!started_) return true;
   terminating_ = true;
+  closing_ = true;  // no box may open while the threads end
   job_.terminating = true;
   command_.terminating = true;
   cancel_compile_ = true;
@@ -77,6 +78,15 @@ void EngraverLink::SetClosing(bool closing) {
   std::lock_guard lock(queue_.Lock());
   closing_ = closing;
   state_.Closing = closing;
+}
+
+void EngraverLink::ApplyThreadPriority() {
+  std::int32_t level = kPriorityNormal;
+  {
+    std::lock_guard lock(queue_.Lock());
+    level = state_.ThreadPriority;
+  }
+  services_.priorities.SetCurrentThread(level);
 }
 
 bool EngraverLink::StartCompile() {

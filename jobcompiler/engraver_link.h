@@ -64,6 +64,9 @@ class EngraverLink final : public JobLink {
 
   // The compile thread: false when a compile is already running.
   bool StartCompile();
+  // Sets the calling thread's priority to the priority setting (spTaskPriority); the
+  // compile thread calls it as a compile begins, the job sender as a job starts.
+  void ApplyThreadPriority();
   // Set by ClearJobs while a compile runs; the compile polls it.
   const std::atomic<bool>& CompileCancelFlag() const { return cancel_compile_; }
 

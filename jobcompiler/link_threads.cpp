@@ -55,7 +55,15 @@ void EngraverLink::RunJobSender() {
   while (!terminating_) {
     job_event_.Wait();
     if (terminating_) return;
-    SendOneJob();
+    try {
+      SendOneJob();
+    } catch (...) {
+      // Start afresh, as a new sender would: idle, nothing paused.
+      streaming_ = sending_ = false;
+      paused_ = pause_in_effect_ = false;
+      pause_event_.Set();
+      job_event_.Reset();
+    }
   }
 }
 
@@ -87,8 +95,13 @@ void EngraverLink::SendOneJob() {
     sending_ = true;
     streaming_ = true;
     start_ms = services_.clock.NowMs();
-    services_.priorities.SetCurrentThread(state_.ThreadPriority);
-    if (state_.AntiDisturb) raised = services_.priorities.RaiseProcess();
+    ApplyThreadPriority();
+    bool anti_disturb = false;
+    {
+      std::lock_guard lock(queue_.Lock());
+      anti_disturb = state_.AntiDisturb;
+    }
+    if (anti_disturb) raised = services_.priorities.RaiseProcess();
   }
   const PausePoint pause_point = [this] { PassPausePoint(); };
   SendJobPackets(packets_, job_, services_.sink, pause_point, closing_);
@@ -125,7 +138,12 @@ void EngraverLink::RunCommandSender() {
   while (!terminating_) {
     command_event_.Wait();
     if (terminating_) return;
-    SendOneCommand();
+    try {
+      SendOneCommand();
+    } catch (...) {
+      std::lock_guard lock(queue_.Lock());
+      command_event_.Reset();
+    }
   }
 }
 
