@@ -18,9 +18,9 @@ bool IsListItem(int item_height, int font_height);
 
 struct SelectItemLayout {
   bool list_item = false;
-  Rect face;            // the item, inset by one pixel horizontally in the list
-  Rect sample;          // where the drawn sample goes
-  int text_left = 0;    // where the text after the sample starts
+  Rect face;          // the item, inset by one pixel horizontally in the list
+  Rect sample;        // where the drawn sample goes
+  int text_left = 0;  // where the text after the sample starts
 };
 SelectItemLayout LayoutSelectItem(SelectBoxStyle style, const Rect& item, int font_height);
 

@@ -22,11 +22,11 @@ int DirviewObjectHeight(int font_height, int icon_height);
 Rect DirviewIconRect(int strip_width, int strip_height, int index);
 
 struct PictureTileLayout {
-  Rect upper;         // above the caption band
-  Rect band;          // the caption band, empty without a caption
-  Rect caption;       // where the caption text is centred
-  Rect frame;         // the upper area less one row: the frames' rectangle
-  Point picture;      // top-left corner of the picture, centred in `upper`
+  Rect upper;     // above the caption band
+  Rect band;      // the caption band, empty without a caption
+  Rect caption;   // where the caption text is centred
+  Rect frame;     // the upper area less one row: the frames' rectangle
+  Point picture;  // top-left corner of the picture, centred in `upper`
 };
 
 // A tile width x height with a caption band `band_height` high and a picture of

@@ -65,20 +65,17 @@ TEST(PageControlLayoutTest, HitTest) {
     int item;
   };
   const Case cases[] = {
-      {0, 12, 10, 0},
-      {0, 5, 10, 255},     // the grip band
-      {0, 12, 2, 255},     // above the tabs
-      {0, 48, 4, 0},       // tab 0's top right corner
-      {0, 49, 4, 255},     // just right of it at the top
-      {0, 63, 9, 1},       // tab 1, right of tab 0's slant
-      {0, 62, 20, 0},      // low in the overlap: tab 0 lies on top
-      {Word(0, 2), 62, 20, 1},  // tab 1 checked lies on top
-      {0, 57, 20, 0},      // left of tab 1: only tab 0
-      {0, 113, 24, 1},     // tab 1's bottom line
-      {0, 280, 10, 4},
-      {0, 250, 10, 3},
-      {0, 220, 1, 2},
-      {0, 243, 10, 255},   // the gap between buttons
+      {0, 12, 10, 0},          {0, 5, 10, 255},  // the grip band
+      {0, 12, 2, 255},                           // above the tabs
+      {0, 48, 4, 0},                             // tab 0's top right corner
+      {0, 49, 4, 255},                           // just right of it at the top
+      {0, 63, 9, 1},                             // tab 1, right of tab 0's slant
+      {0, 62, 20, 0},                            // low in the overlap: tab 0 lies on top
+      {Word(0, 2), 62, 20, 1},                   // tab 1 checked lies on top
+      {0, 57, 20, 0},                            // left of tab 1: only tab 0
+      {0, 113, 24, 1},                           // tab 1's bottom line
+      {0, 280, 10, 4},         {0, 250, 10, 3},
+      {0, 220, 1, 2},          {0, 243, 10, 255},  // the gap between buttons
       {0, 298, 10, 255},
   };
   for (const Case& c : cases) {

@@ -60,13 +60,13 @@ TEST(VisiblePartTest, IntersectionInControlCoordinates) {
     Rect expected;
   };
   const Case cases[] = {
-      {{150, 120, 200, 160}, 3, {0, 0, 50, 40}},       // wholly visible
-      {{250, 230, 320, 300}, 3, {0, 0, 30, 20}},       // cut right and bottom
-      {{80, 90, 120, 130}, 3, {20, 10, 40, 40}},       // cut left and top
-      {{400, 400, 450, 450}, 3, {}},                   // outside
-      {{150, 120, 150, 160}, 3, {}},                   // empty bounds
-      {{150, 160, 200, 120}, 0, {}},                   // upside down
-      {{-20, -10, 30, 40}, 0, {0, 0, 50, 50}},         // nothing to clip by
+      {{150, 120, 200, 160}, 3, {0, 0, 50, 40}},  // wholly visible
+      {{250, 230, 320, 300}, 3, {0, 0, 30, 20}},  // cut right and bottom
+      {{80, 90, 120, 130}, 3, {20, 10, 40, 40}},  // cut left and top
+      {{400, 400, 450, 450}, 3, {}},              // outside
+      {{150, 120, 150, 160}, 3, {}},              // empty bounds
+      {{150, 160, 200, 120}, 0, {}},              // upside down
+      {{-20, -10, 30, 40}, 0, {0, 0, 50, 50}},    // nothing to clip by
   };
   for (const Case& c : cases) {
     EXPECT_EQ(VisiblePartOf(c.bounds, clips, c.clip_count), c.expected) << c.bounds.left;
@@ -113,7 +113,7 @@ TEST(SelectBoxItemTest, DrawColors) {
       {SelectBoxStyle::kFrame, 1, true, true, 0, false, shadow},
   };
   for (const Case& c : cases) {
-    const SelectItemColorInput in{c.style,    c.index,      c.list, c.selected,
+    const SelectItemColorInput in{c.style,       c.index,   c.list, c.selected,
                                   c.color_index, c.enabled, text,   shadow};
     EXPECT_EQ(SelectItemDrawColor(in), c.expected) << c.index << c.list << c.selected;
   }
@@ -135,8 +135,8 @@ TEST(SelectBoxItemTest, EdgePatterns) {
     Segment first;
   };
   const Case cases[] = {
-      {0, 4, {{0, 0}, {12, 0}}}, {1, 1, {{0, 3}, {12, 3}}}, {2, 2, {{0, 3}, {4, 3}}},
-      {3, 2, {{0, 0}, {12, 0}}}, {4, 4, {{0, 0}, {4, 0}}},  {5, 4, {{0, 0}, {12, 0}}},
+      {0, 4, {{0, 0}, {12, 0}}}, {1, 1, {{0, 3}, {12, 3}}},  {2, 2, {{0, 3}, {4, 3}}},
+      {3, 2, {{0, 0}, {12, 0}}}, {4, 4, {{0, 0}, {4, 0}}},   {5, 4, {{0, 0}, {12, 0}}},
       {6, 1, {{0, 6}, {12, 0}}}, {40, 1, {{0, 6}, {12, 0}}},
   };
   for (const Case& c : cases) {
@@ -154,9 +154,8 @@ TEST(SelectBoxItemTest, AnchorDots) {
     int index;
     Point centre;
   };
-  const Case cases[] = {{0, {12, 12}}, {1, {15, 15}}, {2, {15, 12}}, {3, {12, 15}},
-                        {4, {12, 18}}, {5, {15, 18}}, {6, {18, 18}}, {7, {18, 15}},
-                        {8, {18, 12}}, {12, {18, 12}}};
+  const Case cases[] = {{0, {12, 12}}, {1, {15, 15}}, {2, {15, 12}}, {3, {12, 15}}, {4, {12, 18}},
+                        {5, {15, 18}}, {6, {18, 18}}, {7, {18, 15}}, {8, {18, 12}}, {12, {18, 12}}};
   for (const Case& c : cases) EXPECT_EQ(AnchorDotCentre(c.index, box), c.centre) << c.index;
   EXPECT_EQ(AnchorDotColor(Rgb(240, 0, 0)), Rgb(32, 32, 208));
   EXPECT_EQ(AnchorDotColor(Rgb(239, 255, 255)), Rgb(224, 32, 32));
@@ -174,9 +173,9 @@ TEST(ControlBarTest, FramesAndGripBand) {
       {{100, 40, 3, 6, 3, O::kVertical}, 2, {0, 0, 100, 9}, true},
       {{100, 40, 3, 6, 3, O::kHorizontal}, 2, {0, 0, 9, 40}, true},
       {{100, 40, 0, 6, 3, O::kHorizontal}, 0, {0, 0, 6, 40}, true},
-      {{100, 40, 2, 6, 1, O::kVertical}, 1, {}, true},   // bevel kind other than 3
-      {{100, 40, 2, 0, 3, O::kVertical}, 1, {}, true},   // no bevel
-      {{100, 40, 0, 0, 3, O::kVertical}, 0, {}, false},  // nothing to draw
+      {{100, 40, 2, 6, 1, O::kVertical}, 1, {}, true},             // bevel kind other than 3
+      {{100, 40, 2, 0, 3, O::kVertical}, 1, {}, true},             // no bevel
+      {{100, 40, 0, 0, 3, O::kVertical}, 0, {}, false},            // nothing to draw
       {{100, 4, 3, 6, 3, O::kVertical}, 2, {0, 0, 100, 4}, true},  // kept inside
       {{0, 40, 3, 6, 3, O::kVertical}, 2, {0, 0, 0, 9}, false},
   };
