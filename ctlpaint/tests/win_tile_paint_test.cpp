@@ -223,6 +223,13 @@ TEST(ControlBarPaintTest, FramesAndGripBand) {
   EXPECT_FALSE(cp::PaintControlBarFrame(nothing.dc(), frame, brush, kFrame, kGrip));
   EXPECT_EQ(nothing.Count(kBlack), 6000);
   EXPECT_FALSE(QelControlBarNCPaint(nullptr, 3, 6, 3, brush, cbVert, kFrame, kGrip));
+  // Through a window: its size and its window DC, the client area left out.
+  const HWND bar = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_BORDER, 0, 0, 100, 60, nullptr,
+                                   nullptr, nullptr, nullptr);
+  EXPECT_TRUE(QelControlBarNCPaint(bar, 3, 6, 3, brush, cbVert, kFrame, kGrip));
+  EXPECT_TRUE(QelControlBarNCPaint(bar, 0, 6, 3, brush, cbHorz, kFrame, kGrip));
+  EXPECT_FALSE(QelControlBarNCPaint(bar, 0, 6, 1, brush, cbHorz, kFrame, kGrip));
+  DestroyWindow(bar);
   DeleteObject(brush);
 }
 
