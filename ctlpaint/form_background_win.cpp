@@ -1,5 +1,6 @@
 // Gradient backgrounds and the flat caption strip of the borderless dialogs.
 #include "ctlpaint/form_background.h"
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paintvane.h"
 
 namespace {
@@ -14,24 +15,12 @@ constexpr COLORREF kCloseHotColor = RGB(255, 64, 72);
 constexpr int kStripHeight = 21;
 constexpr int kCloseBoxWidth = 21;
 
-void FillWith(HDC dc, const RECT& rect, COLORREF color) {
-  const HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
-}
-
-void FrameWith(HDC dc, const RECT& rect, COLORREF color) {
-  const HBRUSH brush = CreateSolidBrush(color);
-  FrameRect(dc, &rect, brush);
-  DeleteObject(brush);
-}
-
 }  // namespace
 
 extern "C" BOOL WINAPI GradientDrawBkgnd(HDC dc, int width, int height) {
   if (dc == nullptr || width <= 0 || height <= 0) return FALSE;
   for (const cp::GradientBand& band : cp::GradientBands(height)) {
-    FillWith(dc, RECT{0, band.top, width, band.bottom}, band.color);
+    cp::FillSolid(dc, RECT{0, band.top, width, band.bottom}, band.color);
   }
   return TRUE;
 }
@@ -54,11 +43,11 @@ extern "C" BOOL WINAPI DrawFormBkgnd(HDC dc, int width, int height) {
 
 extern "C" void WINAPI DrawFormNClient(HDC dc, int width, int height) {
   if (dc == nullptr || width <= 0 || height <= 0) return;
-  FillWith(dc, RECT{0, 0, width, 9}, kStripTopColor);
-  FillWith(dc, RECT{0, 9, width, 20}, kStripBottomColor);
-  FrameWith(dc, RECT{0, kStripHeight - 1, width, height}, kStripFrameColor);
-  FrameWith(dc, RECT{0, 0, width, kStripHeight}, kStripFrameColor);
-  FrameWith(dc, RECT{width - kCloseBoxWidth, 0, width, kStripHeight}, kStripFrameColor);
+  cp::FillSolid(dc, RECT{0, 0, width, 9}, kStripTopColor);
+  cp::FillSolid(dc, RECT{0, 9, width, 20}, kStripBottomColor);
+  cp::FrameSolid(dc, RECT{0, kStripHeight - 1, width, height}, kStripFrameColor);
+  cp::FrameSolid(dc, RECT{0, 0, width, kStripHeight}, kStripFrameColor);
+  cp::FrameSolid(dc, RECT{width - kCloseBoxWidth, 0, width, kStripHeight}, kStripFrameColor);
 }
 
 extern "C" void WINAPI DrawCloseButton(HDC dc, int width, BYTE hot) {

@@ -186,6 +186,79 @@ BOOL WINAPI DrawFormBkgnd(HDC dc, int width, int height);
 void WINAPI DrawFormNClient(HDC dc, int width, int height);
 void WINAPI DrawCloseButton(HDC dc, int width, BYTE hot);
 
+// --- Page control, tiles, control bar, select boxes and small controls. ---
+
+// Two bits per item at bit 2 * item (0 normal, 1 hot, 2 checked); items 0 and 1 are
+// the tabs, 2 to 4 the icon buttons.
+using TPageBtnStates = WORD;
+enum TSelectBoxStyle : int {
+  bsNormal = 0,
+  bsLineBox = 1,
+  bsZhuanLun = 2,
+  bsTriangle = 3,
+  bsArc = 4,
+  bsFrame = 5,
+  bsLocMode = 6
+};
+enum TControlBarOrientation : int { cbHorz = 0, cbVert = 1 };
+
+// The grip band (the left band_width pixels), the panel, the two tabs and the three
+// icon buttons (icons: a strip of three, white transparent) in wnd's client size.
+BOOL WINAPI DrawUnicodePageControl(HDC dc, HWND wnd, HBRUSH bk_brush, HFONT font, HBITMAP icons,
+                                   COLORREF in_color, int band_width, TPageBtnStates states,
+                                   const wchar_t* caption0, const wchar_t* caption1);
+// 0 or 1 for a tab, 2 to 4 for an icon button, 255 elsewhere.
+BYTE WINAPI GetButtonOfUnicodePageControl(HWND wnd, int x, int y, HFONT font, int band_width,
+                                          TPageBtnStates states, const wchar_t* caption0,
+                                          const wchar_t* caption1);
+TPageBtnStates WINAPI GetBtnsStateIfMouseMove(BYTE item, TPageBtnStates states);
+TPageBtnStates WINAPI GetBtnsStateIfClick(BYTE item, TPageBtnStates states);
+TPageBtnStates WINAPI GetBtnCheckedState(BYTE checked, TPageBtnStates states, int item);
+bool WINAPI GetBtnChecked(BYTE item, TPageBtnStates states);
+
+// A colour swatch (color_box) or a picture tile with an optional caption band;
+// state 0 normal, 1 hot, 2 checked. False for a zero DC or an empty rectangle.
+BOOL WINAPI QelViewPaint(HDC dc, HBITMAP bmp, int l, int t, int r, int b, bool color_box,
+                         COLORREF color, bool framed, BYTE state, const wchar_t* caption,
+                         HFONT font);
+// The caption band (0, height - c, width, height + 1) with c = font height + 3, which
+// is returned; an empty rectangle and 0 without a caption.
+int WINAPI QelViewCaptionRect(RECT* rect, const wchar_t* caption, HFONT font, int width,
+                              int height);
+// Folder-view icon 0 or 1 as a new screen-compatible bitmap the caller deletes; 0
+// for any other index.
+HBITMAP WINAPI QelUnicodeDirviewGetIcon(int index);
+// Font height + icon height + 11 (an icon 48 high when icon is 0).
+int WINAPI QelUnicodeDirviewObjHeight(HFONT font, HBITMAP icon);
+
+// The control bar's non-client frame and grip band; false when wnd is 0 or there is
+// nothing to draw.
+BOOL WINAPI QelControlBarNCPaint(HWND wnd, int border_width, int bevel_width, int bevel_kind,
+                                 HBRUSH bk_brush, TControlBarOrientation orientation,
+                                 COLORREF color, COLORREF band_color);
+
+// One item of a drawn select box; nothing drawn (false) for an index below 0.
+BOOL WINAPI QelLineSelectBoxDrawItems(HDC dc, const wchar_t* text, TSelectBoxStyle style, int index,
+                                      int font_height, int l, int t, int r, int b, HBRUSH bk_brush,
+                                      BYTE color_index, bool selected, bool focused, bool enabled);
+// Item height 2 * font_height - 2; a line box's list at least two inches wide.
+bool WINAPI QelLineSelectBoxDropDown(HWND combo, TSelectBoxStyle style, int font_height);
+
+// A section label: triangle, caption and a line to the right edge, all in color.
+BOOL WINAPI UnicodeTileLabelPaint(HDC dc, HFONT font, COLORREF color, int width, int height,
+                                  const wchar_t* caption);
+// The flat two-tone push button; mouse_state 1 hot, 2 down.
+BOOL WINAPI QelUnicodeButtonPaint(HDC dc, HFONT font, COLORREF text_color, bool enabled,
+                                  bool focused, bool new_style, BYTE mouse_state, int l, int t,
+                                  int r, int b, const wchar_t* caption);
+// The parent's background under a control at (left, top) of the parent's client area.
+bool WINAPI TransparentDrawControlBkgnd(HDC dc, int left, int top, HWND parent);
+// The visible part of a control with bounds (l, t, r, b) in parent's client
+// coordinates, in the control's own coordinates; empty when nothing is visible.
+void WINAPI ControlVisibleRect(RECT* rect, HWND parent, int l, int t, int r, int b);
+// A focus frame on parent's DC (after updating it) in background RGB(211, 107, 0).
+BOOL WINAPI ControlParentDrawFocus(HWND parent, int l, int t, int r, int b);
+
 // --- Rulers and the drawing page. ---
 
 enum TRulerType : int { rtHorzRuler = 0, rtVertRuler = 1 };

@@ -8,6 +8,7 @@
 #include "ctlpaint/status_layout.h"
 
 namespace cp = tessaroxa::ctlpaint;
+using cp::FontSelected;
 
 namespace tessaroxa::ctlpaint {
 
@@ -20,19 +21,6 @@ int DcTextWidth(HDC dc, const wchar_t* text) {
 }  // namespace tessaroxa::ctlpaint
 
 namespace {
-
-// `font` selected into `dc` for the scope.
-class FontSelected {
- public:
-  FontSelected(HDC dc, HFONT font) : dc_(dc), old_(SelectObject(dc, font)) {}
-  ~FontSelected() { SelectObject(dc_, old_); }
-  FontSelected(const FontSelected&) = delete;
-  FontSelected& operator=(const FontSelected&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
 
 void Store(RECT* out, const cp::Rect& r) {
   if (out != nullptr) *out = cp::ToRECT(r);

@@ -3,12 +3,10 @@
 
 #include <windows.h>
 
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paint_values.h"
 
 namespace tessaroxa::ctlpaint {
-
-inline RECT ToRECT(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
-inline Rect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 // The width of `text` (0 for nil) in the DC's current font.
 int DcTextWidth(HDC dc, const wchar_t* text);

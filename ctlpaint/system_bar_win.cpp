@@ -2,11 +2,14 @@
 // window is maximised.
 #include <algorithm>
 
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paint_values.h"
 #include "ctlpaint/paintvane.h"
 #include "ctlpaint/status_layout.h"
 
 namespace cp = tessaroxa::ctlpaint;
+
+using tessaroxa::ctlpaint::PenAndBrush;
 
 namespace {
 
@@ -15,31 +18,6 @@ constexpr COLORREF kHotFill = RGB(198, 211, 239);
 constexpr COLORREF kFill = RGB(239, 239, 239);
 constexpr COLORREF kGlyph = RGB(0, 128, 255);
 constexpr COLORREF kCross = RGB(232, 15, 0);
-
-// A pen and brush selected for the scope.
-class PenAndBrush {
- public:
-  PenAndBrush(HDC dc, int pen_width, COLORREF pen, COLORREF brush)
-      : dc_(dc), pen_(CreatePen(PS_SOLID, pen_width, pen)), brush_(CreateSolidBrush(brush)) {
-    old_pen_ = SelectObject(dc_, pen_);
-    old_brush_ = SelectObject(dc_, brush_);
-  }
-  ~PenAndBrush() {
-    SelectObject(dc_, old_pen_);
-    SelectObject(dc_, old_brush_);
-    DeleteObject(pen_);
-    DeleteObject(brush_);
-  }
-  PenAndBrush(const PenAndBrush&) = delete;
-  PenAndBrush& operator=(const PenAndBrush&) = delete;
-
- private:
-  HDC dc_;
-  HPEN pen_;
-  HBRUSH brush_;
-  HGDIOBJ old_pen_;
-  HGDIOBJ old_brush_;
-};
 
 void Line(HDC dc, int x1, int y1, int x2, int y2) {
   MoveToEx(dc, x1, y1, nullptr);

@@ -107,3 +107,24 @@ TEST(PaintvaneDllTest, StretchPrintKeepsThePageUnderWhite) {
 }
 
 }  // namespace
+
+namespace {
+
+// The folder views' two icons, cut out of the library's own strip.
+TEST(PaintvaneDllTest, DirviewIcons) {
+  for (int index : {0, 1}) {
+    const HBITMAP icon = QelUnicodeDirviewGetIcon(index);
+    ASSERT_NE(icon, nullptr) << index;
+    BITMAP info{};
+    ASSERT_NE(GetObjectW(icon, sizeof(info), &info), 0);
+    EXPECT_EQ(info.bmWidth, 48);
+    EXPECT_EQ(info.bmHeight, 48);
+    EXPECT_EQ(QelUnicodeDirviewObjHeight(nullptr, icon),
+              QelUnicodeDirviewObjHeight(nullptr, nullptr));  // 48 high, as without an icon
+    DeleteObject(icon);
+  }
+  EXPECT_EQ(QelUnicodeDirviewGetIcon(2), nullptr);
+  EXPECT_EQ(QelUnicodeDirviewGetIcon(-1), nullptr);
+}
+
+}  // namespace

@@ -66,6 +66,47 @@ TEST(XorPaintTest, DrawingTwiceRestoresThePicture) {
   }
 }
 
+// The grips pass the picture of CreateDragHandleImage: each pixel becomes the
+// inverted mask pixel XOR the pixel, and nothing right or below the size changes.
+TEST(XorPaintTest, MaskedGripWithTheRealGripPicture) {
+  constexpr int kSize = 15;
+  const HBITMAP grip = CreateDragHandleImage(kSize, RGB(255, 16, 16));
+  ASSERT_NE(grip, nullptr);
+  std::vector<COLORREF> mask;
+  {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, grip);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) mask.push_back(GetPixel(dc, x, y));
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+  }
+  DibSurface surface(kSize + 3, kSize + 3, RGB(255, 255, 255));
+  surface.Stripe();
+  const std::vector<COLORREF> before = surface.Pixels();
+  ASSERT_TRUE(DragHandlePaint(surface.dc(), kSize, kSize, grip, 0, 0));
+  const std::vector<COLORREF> after = surface.Pixels();
+  int wrong = 0;
+  int changed = 0;
+  for (int y = 0; y < surface.height(); ++y) {
+    for (int x = 0; x < surface.width(); ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * surface.width() + x);
+      COLORREF expected = before[i];
+      if (x < kSize && y < kSize) {
+        expected = (~mask[static_cast<std::size_t>(y * kSize + x)] ^ before[i]) & 0xFFFFFF;
+      }
+      wrong += after[i] != expected ? 1 : 0;
+      changed += after[i] != before[i] ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(changed, kSize);  // the ring and its fill show
+  ASSERT_TRUE(DragHandlePaint(surface.dc(), kSize, kSize, grip, 0, 0));
+  EXPECT_EQ(surface.Pixels(), before);
+  DeleteObject(grip);
+}
+
 TEST(XorPaintTest, RubberBandKeepsOnlyTheLastFrame) {
   DibSurface surface(60, 60, RGB(255, 255, 255));
   const std::vector<COLORREF> blank = surface.Pixels();
