@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/numeric.h"
+#include "geometry/draw_helpers.h"
 #include "geometry/element_kind.h"
 #include "geometry/outline_walk.h"
 #include "geometry/point_layout.h"
@@ -19,10 +20,9 @@ namespace tessaroxa::geometry {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kTinyLength = 1e-10;
 constexpr double kSecondControl = 0.75;
 
-double Positive(double v) { return std::max(v, kTinyLength); }
+double Positive(double v) { return PositiveDivisor(v); }
 
 // Adds the remainder of a split one by one to the pieces after the first.
 void SpreadRemainder(std::array<int, 4>& counts, int remainder) {
@@ -190,7 +190,7 @@ EdgeBand LozengeBand(const ShapeFrame& f, double sw, double amplitude, ElementSt
 void ClippedEllipseWave(WaveWriter& out, const ShapeFrame& f, const EdgeBand& band, double a0,
                         double crest, int k) {
   const double h = f.w / 2 - (a0 - band.ao);
-  const double phi0 = std::acos(std::clamp(h / band.ao, -1.0, 1.0));
+  const double phi0 = std::acos(ClampUnit(h / band.ao));
   const double o = band.bo * std::sin(phi0);
   const double arc = EllipticArcLength(band.ao, band.bo, phi0, kPi - phi0);
   const std::array<int, 4> counts = ClippedEllipseSegmentCounts(arc, o, k);
@@ -205,7 +205,7 @@ void PointedEllipseWave(WaveWriter& out, const ShapeFrame& f, const EdgeBand& ba
                         double opening, double crest, int k) {
   const PointedEnds ends = PointedEllipseEnds(f, f.w / 2 - band.ao, length, opening);
   const double phi = PointedHalfAngle(f, length, opening);
-  const double psi = std::asin(std::clamp(ends.e / band.bo, -1.0, 1.0));
+  const double psi = std::asin(ClampUnit(ends.e / band.bo));
   const double edge = std::hypot(ends.e, ends.xe - ends.xa);
   const double arc = EllipticArcLength(band.ao, band.bo, kPi + psi, kPi - psi);
   const std::array<int, 2> counts = PointedEllipseSegmentCounts(edge, arc, k);
@@ -351,7 +351,7 @@ bool BuildEdgePattern(PointSpan points, const ElementGeometry& g, ElementStyle s
       } else if (p12 >= f.h) {
         RectangleWave(out, f, band, crest, k);
       } else {
-        const double a0 = f.w / (2 * std::cos(std::asin(std::clamp(p12 / f.h, -1.0, 1.0))));
+        const double a0 = f.w / (2 * std::cos(std::asin(ClampUnit(p12 / f.h))));
         ClippedEllipseWave(out, f, EdgeBandOf(2 * a0, f.h, f.lw, sw, amplitude, style), a0, crest,
                            k);
       }

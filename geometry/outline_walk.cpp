@@ -4,17 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/draw_helpers.h"
+
 namespace tessaroxa::geometry {
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kTinyLength = 1e-10;
-// Chords of a full turn when an elliptic arc is flattened.
-constexpr int kChordsPerTurn = 720;
-
-double Distance(TPointF a, TPointF b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
 TPointF Rotated(TPointF v, bool clockwise) {
   // On the page (y down), the right-hand side of a direction (dx, dy) is (-dy, dx).
   return clockwise ? TPointF{-v.y, v.x} : TPointF{v.y, -v.x};
@@ -60,7 +56,7 @@ WalkPlace OutlineWalk::OnSegment(const Segment& seg, double s) const {
   }
   const double f = seg.length > 0 ? s / seg.length : 0.0;
   const TPointF at{seg.a.x + (seg.b.x - seg.a.x) * f, seg.a.y + (seg.b.y - seg.a.y) * f};
-  const double len = std::max(seg.length, kTinyLength);
+  const double len = PositiveDivisor(seg.length);
   const TPointF dir{(seg.b.x - seg.a.x) / len, (seg.b.y - seg.a.y) / len};
   return {at, Rotated(dir, clockwise_)};
 }
@@ -134,7 +130,7 @@ std::vector<TPointF> InsetPolygon(const std::vector<TPointF>& corners, double t)
   std::vector<Line> lines(n);
   for (std::size_t i = 0; i < n; ++i) {
     const TPointF a = corners[i], b = corners[(i + 1) % n];
-    const double len = std::max(Distance(a, b), kTinyLength);
+    const double len = PositiveDivisor(Distance(a, b));
     const TPointF d{(b.x - a.x) / len, (b.y - a.y) / len};
     const TPointF in = Rotated(d, clockwise_on_page);
     lines[i] = {{a.x + in.x * t, a.y + in.y * t}, d};
@@ -144,7 +140,7 @@ std::vector<TPointF> InsetPolygon(const std::vector<TPointF>& corners, double t)
     const Line& l1 = lines[(i + n - 1) % n];
     const Line& l2 = lines[i];
     const double cross = l1.d.x * l2.d.y - l1.d.y * l2.d.x;
-    if (std::fabs(cross) < kTinyLength) {
+    if (std::fabs(cross) < kMinDivisor) {
       out[i] = l2.p;
       continue;
     }
@@ -159,17 +155,7 @@ TPointF EllipsePoint(double cx, double cy, double rx, double ry, double radians)
 }
 
 double EllipticArcLength(double rx, double ry, double from, double to) {
-  double sweep = to - from;
-  while (sweep < 0) sweep += 2 * kPi;
-  const int chords = std::max(1, static_cast<int>(std::ceil(sweep / (2 * kPi) * kChordsPerTurn)));
-  double length = 0;
-  TPointF prev = EllipsePoint(0, 0, rx, ry, from);
-  for (int i = 1; i <= chords; ++i) {
-    const TPointF p = EllipsePoint(0, 0, rx, ry, from + sweep * i / chords);
-    length += Distance(prev, p);
-    prev = p;
-  }
-  return std::max(length, kTinyLength);
+  return EllipticArcLengthMm(2 * MmToTwipsF(rx), 2 * MmToTwipsF(ry), from, to);
 }
 
 }  // namespace tessaroxa::geometry

@@ -67,8 +67,8 @@ std::vector<TPointF> InsetPolygon(const std::vector<TPointF>& corners, double t)
 // on the page from the right: (cx + cos a x rx, cy - sin a x ry).
 TPointF EllipsePoint(double cx, double cy, double rx, double ry, double radians);
 
-// Length of the arc of that ellipse from `from` counter-clockwise to `to` (radians),
-// measured on the arc flattened into short chords, at least 1e-10.
+// Length in millimetres of the arc of that ellipse from `from` counter-clockwise to `to`
+// (radians), measured as the drawing helpers measure it.
 double EllipticArcLength(double rx, double ry, double from, double to);
 
 }  // namespace tessaroxa::geometry

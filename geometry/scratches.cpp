@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/numeric.h"
+#include "geometry/draw_helpers.h"
 #include "geometry/element_kind.h"
 #include "geometry/outline_walk.h"
 #include "geometry/point_layout.h"
@@ -17,7 +18,6 @@ namespace tessaroxa::geometry {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kTinyLength = 1e-10;
 constexpr double kTenthsPerRadian = 1800 / kPi;
 constexpr double kFullTurnTenths = 3600;
 
@@ -75,7 +75,7 @@ void ScratchWriter::LengthRule(const OutlineWalk& outer, const OutlineWalk& inne
   if (count <= 0) return;
   Randomize();
   const double lw = f_.lw;
-  const double ratio = std::max(inner.Length() / std::max(outer.Length(), kTinyLength), 1e-10);
+  const double ratio = std::max(inner.Length() / PositiveDivisor(outer.Length()), 1e-10);
   const double step = outer.Length() / count;
   const double offset = (inner.Length() / count) / 2 - 1.5 * sw_;
   const double first = Random() * step;
@@ -108,7 +108,7 @@ void ScratchWriter::AngleRule(const Ellipse& outer, const Ellipse& inner, double
   const double step = sweep / count;
   const double half = step / 2;
   const double first = Random() * half + start;
-  double g = kGapTenths / std::max(f_.w + f_.h, kTinyLength);
+  double g = kGapTenths / PositiveDivisor(f_.w + f_.h);
   g = Radial() ? std::max(std::max(g, 10.0), step / 8) : std::min(std::max(g, 15.0), step / 3);
   double s = first;
   for (int i = 0; i < count; ++i) {
@@ -142,7 +142,7 @@ BandInsets ScratchInsets(const ShapeFrame& f, double sw, ElementStyle style) {
           (style & kScratchReachInner) != 0 ? f.lw : f.lw - d};
 }
 
-double Positive(double v) { return std::max(v, kTinyLength); }
+double Positive(double v) { return PositiveDivisor(v); }
 
 Ellipse EllipseAt(const ShapeFrame& f, double rx, double ry, double t) {
   return {f.cx, f.cy, Positive(rx - t), Positive(ry - t)};
@@ -181,7 +181,7 @@ void ClippedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets
                              ElementStyle style, double side, int k) {
   if (side < 0.5 || f.w <= f.lw) return EllipseScratches(out, f, in, k);
   if (side >= f.h) return OctagonScratches(out, f, in, 0.0, k);
-  const double a0 = f.w / (2 * std::cos(std::asin(std::clamp(side / f.h, -1.0, 1.0))));
+  const double a0 = f.w / (2 * std::cos(std::asin(ClampUnit(side / f.h))));
   struct Cut {
     Ellipse e;
     double h, o, phi;
@@ -189,7 +189,7 @@ void ClippedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets
   const auto cut_at = [&](double t) {
     const Ellipse e = EllipseAt(f, a0, f.h / 2, t);
     const double h = Positive(f.w / 2 - t);
-    const double phi = std::acos(std::clamp(h / e.rx, -1.0, 1.0));
+    const double phi = std::acos(ClampUnit(h / e.rx));
     return Cut{e, h, e.ry * std::sin(phi), phi};
   };
   const Cut o = cut_at(in.outer), i = cut_at(in.inner);
@@ -224,7 +224,7 @@ void PointedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets
   const auto at = [&](double t) {
     const Ellipse e = EllipseAt(f, f.w / 2, f.h / 2, t);
     const PointedEnds ends = PointedEllipseEnds(f, t, length, opening);
-    return Pointed{e, ends, std::asin(std::clamp(ends.e / e.ry, -1.0, 1.0))};
+    return Pointed{e, ends, std::asin(ClampUnit(ends.e / e.ry))};
   };
   const Pointed o = at(in.outer), i = at(in.inner);
   const auto edges = [&](const Pointed& p) {
@@ -325,12 +325,7 @@ void ScratchControls(PointSpan points, std::int64_t i, double amplitude, bool ma
     Randomize();
     c = std::hypot(dx, dy) / (Random(5) + 4);
   }
-  double phi;
-  if (dx == 0) {
-    phi = dy >= 0 ? kPi / 2 : 3 * kPi / 2;
-  } else {
-    phi = std::atan2(dy, dx);
-  }
+  const double phi = SegmentDirection(dx, dy);
   const double s = std::sin(phi), co = std::cos(phi);
   TPoint c1{ClampCoordinate(p0.x + Trunc(hx - c * s)), ClampCoordinate(p0.y + Trunc(hy + c * co))};
   TPoint c2{ClampCoordinate(p0.x + Trunc(hx + c * s)), ClampCoordinate(p0.y + Trunc(hy - c * co))};
