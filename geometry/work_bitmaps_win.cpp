@@ -1,50 +1,59 @@
 #include "geometry/work_bitmaps_win.h"
 
+#include "ctlpaint/paintvane.h"
+
 namespace tessaroxa::geometry {
 
 namespace {
 
-struct MonoInfo {
-  BITMAPINFOHEADER header;
-  RGBQUAD colors[2];
-};
-
-BITMAPINFOHEADER SectionHeader(int width, int height, WORD bits) {
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof(header);
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = bits;
-  header.biCompression = BI_RGB;
-  return header;
+HBITMAP CreateSection(int width, int height, WORD bits) {
+  if (width <= 0 || height <= 0) return nullptr;
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[2];
+  } info{};
+  info.header.biSize = sizeof(info.header);
+  info.header.biWidth = width;
+  info.header.biHeight = height;
+  info.header.biPlanes = 1;
+  info.header.biBitCount = bits;
+  info.header.biCompression = BI_RGB;
+  if (bits == 1) {
+    info.header.biClrUsed = 2;
+    info.colors[1] = RGBQUAD{255, 255, 255, 0};
+  }
+  void* pixels = nullptr;
+  return CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                          &pixels, nullptr, 0);
 }
 
 }  // namespace
 
-HBITMAP CreateMonoSection(int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  MonoInfo info{SectionHeader(width, height, 1), {{0, 0, 0, 0}, {255, 255, 255, 0}}};
-  void* bits = nullptr;
-  return CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits,
-                          nullptr, 0);
+bool ReadBitmapSize(HBITMAP bitmap, BitmapSize& size) {
+  if (bitmap == nullptr || GetObjectType(bitmap) != OBJ_BITMAP) return false;
+  DIBSECTION section{};
+  if (GetObjectW(bitmap, sizeof(section), &section) < static_cast<int>(sizeof(BITMAP)))
+    return false;
+  size = {section.dsBm.bmWidth, section.dsBm.bmHeight};
+  return true;
 }
 
-HBITMAP CreateTrueColorSection(int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  BITMAPINFO info{};
-  info.bmiHeader = SectionHeader(width, height, 24);
-  void* bits = nullptr;
-  return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-}
+HBITMAP CreateMonoSection(int width, int height) { return CreateSection(width, height, 1); }
+
+HBITMAP CreateTrueColorSection(int width, int height) { return CreateSection(width, height, 24); }
 
 HBITMAP CreateWorkBitmap(HDC dc, int width, int height, bool mono) {
   if (mono) return CreateMonoSection(width, height);
   if (width <= 0 || height <= 0) return nullptr;
-  HDC screen = dc != nullptr ? nullptr : GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc != nullptr ? dc : screen, width, height);
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
-  return bitmap != nullptr ? bitmap : CreateTrueColorSection(width, height);
+  if (HBITMAP compatible = CreateCompatibleBitmap(dc, width, height)) return compatible;
+  return CreateTrueColorSection(width, height);
+}
+
+HBITMAP CreateImageBitmap(int width, int height, bool mono) {
+  if (mono) return CreateMonoSection(width, height);
+  if (width <= 0 || height <= 0) return nullptr;
+  if (HBITMAP compatible = CreateCompatibleScreenBitmap(width, height)) return compatible;
+  return CreateTrueColorSection(width, height);
 }
 
 }  // namespace tessaroxa::geometry
