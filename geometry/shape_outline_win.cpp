@@ -47,7 +47,9 @@ void PointedEllipseOutline(HDC dc, ConstPointSpan d, std::int64_t j) {
   MoveToEx(dc, apex.x, apex.y, nullptr);
   ArcTo(dc, box0.x, box0.y, box1.x, box1.y, P(d, j + 2).x, P(d, j + 2).y, P(d, j + 3).x,
         P(d, j + 3).y);
-  LineTo(dc, apex.x, apex.y);
+  // Closing the figure draws the upper edge back to the apex. An explicit line to the
+  // apex first would leave a closing segment of no length there, whose join some
+  // rasterisers widen without the miter the stroke shows.
   CloseFigure(dc);
 }
 

@@ -85,9 +85,11 @@ bool FilledForm(ElementStyle style) {
   return (style & 0xF) == sfFilled || (style & (sfHollow | sfFilled)) == sfFilled;
 }
 
+// Stars and arcs have no edge form, so their border is all they show: an edge pattern
+// left in their style word must not hide it.
 bool DrawsBorder(ElementStyle style, int kind) {
-  return kind == ekStar || EdgePattern(style) == 0 || ScratchCount(style) < kEdgeMinimumSegments ||
-         (style & (sfHollow | sfFilled)) != 0;
+  return kind == ekStar || kind == ekArc || EdgePattern(style) == 0 ||
+         ScratchCount(style) < kEdgeMinimumSegments || (style & (sfHollow | sfFilled)) != 0;
 }
 
 bool DrawShape(HDC dc, const ElementGeometry& g, PointSpan buffer, ElementColors colors,
