@@ -193,10 +193,11 @@ void ClippedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets
     return Cut{e, h, e.ry * std::sin(phi), phi};
   };
   const Cut o = cut_at(in.outer), i = cut_at(in.inner);
-  const auto sides = [&](const Cut& c) {
+  // Each straight side is a run of its own, so that no scratch reaches across the shape
+  // from one side to the other.
+  const auto side_walk = [&](const Cut& c, double x, double from_y, double to_y) {
     OutlineWalk walk(false);
-    walk.AddLine({f.cx - c.h, f.cy - c.o}, {f.cx - c.h, f.cy + c.o});
-    walk.AddLine({f.cx + c.h, f.cy + c.o}, {f.cx + c.h, f.cy - c.o});
+    walk.AddLine({x, f.cy + from_y * c.o}, {x, f.cy + to_y * c.o});
     return walk;
   };
   const double arc = EllipticArcLength(o.e.rx, o.e.ry, o.phi, kPi - o.phi);
@@ -208,7 +209,10 @@ void ClippedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets
     top = std::clamp(Random(on_arcs), static_cast<int>(Trunc(on_arcs * 0.4)),
                      static_cast<int>(Trunc(on_arcs * 0.6)));
   }
-  out.LengthRule(sides(o), sides(i), on_sides);
+  const int on_left = on_sides / 2;
+  out.LengthRule(side_walk(o, f.cx - o.h, -1, 1), side_walk(i, f.cx - i.h, -1, 1), on_left);
+  out.LengthRule(side_walk(o, f.cx + o.h, 1, -1), side_walk(i, f.cx + i.h, 1, -1),
+                 on_sides - on_left);
   out.AngleRule(o.e, i.e, Tenths(o.phi), Tenths(kPi - o.phi), top);
   out.AngleRule(o.e, i.e, Tenths(kPi + o.phi), Tenths(2 * kPi - o.phi), on_arcs - top);
 }

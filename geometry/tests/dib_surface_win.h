@@ -56,6 +56,12 @@ class DibSurface {
     return static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
   }
   bool Inked(int x, int y) const { return At(x, y) != 0xFFFFFF; }
+  // The rows, top-down, each padded to four bytes.
+  const std::uint8_t* Pixels() const {
+    GdiFlush();
+    return pixels_;
+  }
+  int Stride() const { return stride_; }
 
  private:
   int width_, height_, bits_;

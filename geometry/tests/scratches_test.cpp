@@ -114,7 +114,7 @@ TEST(BandScratchesTest, EvenRadialScratchesOfAnEllipseAreEvenlySpacedAndRadial) 
   }
 }
 
-TEST(BandScratchesTest, EveryKindKeepsItsScratchesInsideTheElementBox) {
+TEST(BandScratchesTest, EveryKindKeepsItsScratchesShortAndInsideTheElementBox) {
   const ElementStyle variants[] = {0,
                                    kScratchReachOuter,
                                    kScratchReachInner,
@@ -146,6 +146,10 @@ TEST(BandScratchesTest, EveryKindKeepsItsScratchesInsideTheElementBox) {
               << " at " << p.x << "," << p.y;
         }
         EXPECT_NE(shape.At(4 * i), shape.At(4 * i + 3)) << "kind " << k.kind;
+        // A scratch crosses the 1 mm band, with at most a little sideways deviation.
+        const TPoint a = shape.At(4 * i), b = shape.At(4 * i + 3);
+        EXPECT_LT(std::hypot(b.x - a.x, b.y - a.y), 4 * 1440 / 25.4)
+            << "kind " << k.kind << " p12 " << k.p12 << " bits " << bits << " scratch " << i;
       }
     }
   }
@@ -167,6 +171,26 @@ TEST(BandScratchesTest, ClippedEllipseSharesItsScratchesBetweenSidesAndArcs) {
   const double phi = std::acos(9.5 / (a0 - 0.5));
   const double arc = EllipticArcLength(a0 - 0.5, 4.5, phi, std::acos(-1.0) - phi);
   EXPECT_EQ(on_sides, static_cast<int>(10 * 6 / (6 + arc)));
+}
+
+TEST(BandScratchesTest, ClippedEllipseSideScratchesStayOnTheirSide) {
+  MarkGeometry geometry;
+  geometry.p12 = 6;
+  // D = 0.5: the outer straight sides lie at x = cx -+ 9.5, the inner ones at -+ 9.5 too
+  // (LW - D); a scratch starting on one must end on the same side.
+  const std::int32_t left = Twips(kCx - 9.5, 0).x, right = Twips(kCx + 9.5, 0).x;
+  int on_sides = 0;
+  for (std::uint32_t seed = 1; seed < 40; ++seed) {
+    MarkedShape shape(ekClippedEllipse, WithCount(12), geometry);
+    ASSERT_TRUE(shape.Build(seed * 97));
+    for (int i = 0; i < 12; ++i) {
+      const TPoint a = shape.At(4 * i), b = shape.At(4 * i + 3);
+      if (a.x != left && a.x != right) continue;
+      ++on_sides;
+      EXPECT_EQ(b.x, a.x) << "seed " << seed << " scratch " << i;
+    }
+  }
+  EXPECT_GT(on_sides, 40);
 }
 
 TEST(BandScratchesTest, NothingIsLeftInTheSlotsOfASkippedElement) {
