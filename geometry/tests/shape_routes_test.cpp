@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "geometry/tests/dib_surface_win.h"
 #include "geometry/tests/shape_element_win.h"
@@ -277,6 +279,41 @@ TEST(ShapeRoutesTest, HollowEdgeIsAWhiteWaveOverAStrokedBorder) {
   }
   EXPECT_GT(ink_outside_wave, 100);
   EXPECT_GT(white_in_band, 100);
+}
+
+TEST(ShapeRoutesTest, HoverHighlightCoversTheOutlineRegionAndGoesAwayAgain) {
+  DibSurface surface(300, 170, 24);
+  ShapeElement element(6, Count(6), {20, 12, 1, 0.4, 0.6, 6, 0});
+  ASSERT_TRUE(element.Draw(surface.dc()));
+  std::vector<std::uint32_t> drawn;
+  for (int y = 0; y < 170; ++y)
+    for (int x = 0; x < 300; ++x) drawn.push_back(surface.At(x, y));
+  const auto changed = [&] {
+    int count = 0, outside = 0;
+    for (int y = 0; y < 170; ++y) {
+      for (int x = 0; x < 300; ++x) {
+        if (surface.At(x, y) == drawn[static_cast<std::size_t>(y * 300 + x)]) continue;
+        ++count;
+        outside += !PtInRegion(element.rgn(), x, y);
+      }
+    }
+    return std::pair{count, outside};
+  };
+  std::vector<POINT>& points = element.points();
+  DWORD style = element.style();
+  GraphicActivate(surface.dc(), element.geometry().data(), 15, points.data(),
+                  static_cast<int>(points.size()) - 1, 1, element.rgn(), &style, 6, true);
+  const auto [lit, lit_outside] = changed();
+  EXPECT_GT(lit, 500);
+  EXPECT_EQ(lit_outside, 0);
+  DrawStatus(surface.dc(), element.geometry().data(), 15, points.data(),
+             static_cast<int>(points.size()) - 1, style, element.rgn(), 6);
+  EXPECT_EQ(changed().first, 0);  // drawn again in XOR: gone
+  DrawStatus(surface.dc(), element.geometry().data(), 15, points.data(),
+             static_cast<int>(points.size()) - 1, style, element.rgn(), 6);
+  GraphicActivate(surface.dc(), element.geometry().data(), 15, points.data(),
+                  static_cast<int>(points.size()) - 1, 0, element.rgn(), &style, 6, true);
+  EXPECT_EQ(changed().first, 0);
 }
 
 }  // namespace
