@@ -1,0 +1,271 @@
+// The engraver link's threads against the simulated engravers, without the platform: a
+// bank of engravers behind the device interface, a clock whose sleeps pass quickly, and
+// boxes that answer at once. Plug events are delivered the way the hidden window does.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "jobcompiler/engraver_link.h"
+#include "portwire/engraver_bank.h"
+
+namespace tessaroxa::jobcompiler {
+namespace {
+
+using portwire::EngraverBank;
+
+class BankDevice final : public Ch341Device, public PlugNotifier {
+ public:
+  explicit BankDevice(EngraverBank& bank) : bank_(bank) {}
+  bool OpenDevice(std::int32_t index) override { return bank_.Open(index); }
+  void CloseDevice(std::int32_t index) override { bank_.Close(index); }
+  bool ResetDevice(std::int32_t index) override { return bank_.Reset(index); }
+  bool InitParallel(std::int32_t index) override { return bank_.Answers(index); }
+  bool EppWriteData(std::int32_t index, const std::uint8_t* data, std::uint32_t& length) override {
+    return bank_.Write(index, data, length);
+  }
+  bool GetInput(std::int32_t index, std::uint32_t& status) override {
+    return bank_.Read(index, status);
+  }
+  void Register(std::int32_t index) override {
+    std::lock_guard lock(lock_);
+    registered_.insert(index);
+  }
+  void Withdraw(std::int32_t index) override {
+    std::lock_guard lock(lock_);
+    registered_.erase(index);
+  }
+  std::set<std::int32_t> Registered() {
+    std::lock_guard lock(lock_);
+    return registered_;
+  }
+
+ private:
+  EngraverBank& bank_;
+  std::mutex lock_;
+  std::set<std::int32_t> registered_;
+};
+
+// Sleeps pass in a millisecond of real time; the clock counts them in full.
+class QuickClock final : public LinkClock {
+ public:
+  std::uint64_t NowMs() override {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+               std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) +
+           skipped_;
+  }
+  void SleepMs(std::uint32_t ms) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms > 0 ? 1 : 0));
+    if (ms > 1) skipped_ += ms - 1;
+  }
+
+ private:
+  std::atomic<std::uint64_t> skipped_{0};
+};
+
+class QuickBoxes final : public LinkBoxes {
+ public:
+  bool AskRetry(const std::u16string&, const std::u16string& text) override {
+    std::lock_guard lock(lock_);
+    retry_texts.push_back(text);
+    return true;
+  }
+  bool AskNextJob(const std::u16string&, const std::u16string&) override {
+    ++next_job_questions;
+    return false;
+  }
+  void AnswerOpenRetryBox(bool) override {}
+  void CancelOpenNextJobQuestion() override {}
+
+  std::mutex lock_;
+  std::vector<std::u16string> retry_texts;
+  std::atomic<int> next_job_questions{0};
+};
+
+class NoPriorities final : public ThreadPriorities {
+ public:
+  void SetCurrentThread(std::int32_t) override {}
+  bool RaiseProcess() override { return false; }
+  void RestoreProcess() override {}
+};
+
+class WaitingSink final : public StatusSink {
+ public:
+  bool PostStatus(TEngraverStatusKind kind, std::intptr_t value) override {
+    {
+      std::lock_guard lock(lock_);
+      reports_.emplace_back(kind, value);
+    }
+    posted_.notify_all();
+    return true;
+  }
+  bool WaitFor(TEngraverStatusKind kind, std::intptr_t value) {
+    std::unique_lock lock(lock_);
+    return posted_.wait_for(lock, std::chrono::seconds(10), [&] { return Count(kind, value) > 0; });
+  }
+  std::size_t CountOf(TEngraverStatusKind kind, std::intptr_t value) {
+    std::lock_guard lock(lock_);
+    return Count(kind, value);
+  }
+
+ private:
+  std::size_t Count(TEngraverStatusKind kind, std::intptr_t value) const {
+    std::size_t n = 0;
+    for (const auto& report : reports_) n += report == std::pair(kind, value) ? 1 : 0;
+    return n;
+  }
+  std::mutex lock_;
+  std::condition_variable posted_;
+  std::vector<std::pair<TEngraverStatusKind, std::intptr_t>> reports_;
+};
+
+template <typename Condition>
+bool WaitUntil(Condition condition) {
+  for (int i = 0; i < 2000; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+struct LinkFixture {
+  explicit LinkFixture(std::int32_t engravers) : bank(engravers) {}
+  void Start() { link.Start(nullptr); }
+  std::string Received(std::int32_t index) { return bank.Received(index).value_or("<none>"); }
+  bool Idle() {
+    return !link.JobSenderBusy() && !link.CommandSenderBusy() && !link.Queue().AnyCommandQueued();
+  }
+
+  EngraverBank bank;
+  BankDevice device{bank};
+  QuickClock clock;
+  QuickBoxes boxes;
+  NoPriorities priorities;
+  WaitingSink sink;
+  TLibraryState state;
+  EngraverLink link{state, LinkServices{device, device, clock, boxes, priorities, sink}};
+};
+
+TEST(EngraverLinkTest, WatchScanKeepsNoDeviceOpen) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> silent;  // attached, but their status cannot be read
+    std::int32_t watch;
+  };
+  const Case cases[] = {
+      {"none attached", {}, 0},
+      {"two silent", {0, 1}, 2},
+      {"all silent", {0, 1, 2, 3, 4, 5, 6, 7}, kNoDevice},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f(0);
+    for (std::int32_t i : c.silent) {
+      f.bank.Attach(i);
+      f.bank.FailReads(i, 1000);
+    }
+    f.Start();
+    EXPECT_FALSE(f.link.EngraverOpen());
+    EXPECT_EQ(f.link.WatchIndex(), c.watch);
+    const std::set<std::int32_t> expected =
+        c.watch == kNoDevice ? std::set<std::int32_t>{} : std::set<std::int32_t>{c.watch};
+    EXPECT_EQ(f.device.Registered(), expected);
+    for (std::int32_t i = 0; i < 8; ++i) EXPECT_FALSE(f.bank.IsOpen(i)) << i;
+    EXPECT_TRUE(f.link.Stop());
+    EXPECT_TRUE(f.device.Registered().empty());
+  }
+}
+
+TEST(EngraverLinkTest, RemovalClosesOnlyAnEngraverThatNoLongerAnswers) {
+  LinkFixture f(2);
+  f.Start();
+  ASSERT_EQ(f.link.DeviceIndex(), 0);
+  f.link.OnPlugEvent(kPlugRemoved);  // another device went: the engraver still answers
+  EXPECT_EQ(f.link.DeviceIndex(), 0);
+  EXPECT_EQ(f.sink.CountOf(eskDevice, 0), 0u);
+  f.bank.Detach(0);
+  f.link.OnPlugEvent(kPlugRemoved);
+  f.link.OnPlugEvent(kPlugRemoved);
+  EXPECT_FALSE(f.link.EngraverOpen());
+  EXPECT_EQ(f.sink.CountOf(eskDevice, 0), 1u);
+  EXPECT_EQ(f.link.WatchIndex(), 0);
+  EXPECT_FALSE(f.bank.IsOpen(1));
+  f.link.OnPlugEvent(kPlugRemovalPending);
+  f.link.OnPlugEvent(kPlugArrived);  // the other engraver is found now
+  EXPECT_EQ(f.link.DeviceIndex(), 1);
+  EXPECT_TRUE(f.sink.WaitFor(eskReady, 1));
+}
+
+TEST(EngraverLinkTest, BareStopAndPauseGoOutOnlyWhileAJobIsSent) {
+  struct Case {
+    CommandSlot slot;
+    bool sent;
+  };
+  const Case cases[] = {
+      {CommandSlot::kStop, false},
+      {CommandSlot::kPauseResume, false},
+      {CommandSlot::kHome, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.slot));
+    LinkFixture f(1);
+    f.Start();
+    f.link.Queue().QueueCommand(c.slot, "");
+    ASSERT_TRUE(WaitUntil([&] { return f.Idle(); }));
+    std::string prefix(CommandPrefix(c.slot));
+    prefix.resize(30, 'F');
+    EXPECT_EQ(f.Received(0) == prefix, c.sent) << f.Received(0);
+    EXPECT_EQ(f.sink.CountOf(eskStopped, 0), 0u);
+    EXPECT_EQ(f.sink.CountOf(eskPaused, 1), 0u);
+    EXPECT_FALSE(f.link.JobPaused());
+  }
+}
+
+TEST(EngraverLinkTest, JobEndAsksForTheNextJobAndCancelReturnsToTheOrigin) {
+  LinkFixture f(1);
+  f.Start();
+  f.state.Origin = {1.0, 2.0};
+  for (const char* text : {"ICV2450321R100S0B100ER10FNSE", "ICV2450321R100S0B100ET10FNSE"}) {
+    f.state.JobText = text;
+    ASSERT_TRUE(f.link.Queue().QueueCompiledJob(TJobSettings{}));
+  }
+  ASSERT_TRUE(f.link.Queue().StartNextJob());
+  // The move back to the origin goes out after the question.
+  ASSERT_TRUE(WaitUntil([&] {
+    return f.boxes.next_job_questions == 1 && f.Received(0).find("S1PF") != std::string::npos &&
+           f.Idle();
+  })) << f.Received(0);
+  EXPECT_EQ(f.link.Queue().Entries().size(), 1u);
+  EXPECT_EQ(f.link.JobCount(), 1);
+  std::lock_guard lock(f.link.Queue().Lock());
+  EXPECT_EQ(f.state.HeadPosition, MmPointToSteps(f.state.Origin, f.state.SystemDPI));
+  EXPECT_EQ(f.sink.CountOf(eskJobFinished, 0), 0u);
+  EXPECT_TRUE(f.boxes.retry_texts.empty());
+}
+
+TEST(EngraverLinkTest, ClosingEndsATransferThatCannotWrite) {
+  LinkFixture f(1);
+  f.Start();
+  f.bank.FailWrites(0, 1000000);
+  f.state.JobText = "ICV2450321R100S0B100ER10FNSE";
+  ASSERT_TRUE(f.link.Queue().QueueCompiledJob(TJobSettings{}));
+  ASSERT_TRUE(f.link.Queue().StartNextJob());
+  ASSERT_TRUE(WaitUntil([&] {
+    std::lock_guard lock(f.boxes.lock_);
+    return !f.boxes.retry_texts.empty();
+  }));
+  f.link.SetClosing(true);
+  f.link.Queue().ClearAll();
+  EXPECT_TRUE(WaitUntil([&] { return !f.link.JobSenderBusy(); }));
+  EXPECT_TRUE(f.link.Stop());
+}
+
+}  // namespace
+}  // namespace tessaroxa::jobcompiler
