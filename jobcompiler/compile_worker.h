@@ -1,15 +1,11 @@
-// The compile thread: one per library, started on first use and ended before unload. It
-// sleeps on its event; a compile runs exactly while the event is set. Each compile takes
-// a snapshot of the live record under the queue lock, compiles without it, and then
-// queues the job or writes it to a laser-path file.
+// The work of the compile thread. The thread and its event belong to the engraver link;
+// a compile runs exactly while the event is set. Each compile takes a snapshot of the
+// live record under the queue lock, compiles without it, and then queues the job or
+// writes it to a laser-path file.
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <functional>
-#include <mutex>
-#include <thread>
 
 #include "jobcompiler/compile_job.h"
 #include "jobcompiler/file_written_report.h"
@@ -17,58 +13,44 @@
 
 namespace tessaroxa::jobcompiler {
 
+// The compile thread as the parameter interface and the compile see it.
+class CompileControl {
+ public:
+  virtual ~CompileControl() = default;
+  // Sets the thread's event; false when a compile runs already.
+  virtual bool StartCompile() = 0;
+  virtual bool CompileRunning() = 0;
+  // Set when the compile is to stop; cleared by the thread before each compile.
+  virtual const std::atomic<bool>& CancelFlag() = 0;
+  // Gives the calling thread the priority setting.
+  virtual void ApplyThreadPriority() = 0;
+};
+
 struct CompileWorkerServices {
   FileStore& Files;
   HpglRasterCompiler HpglRaster;
-  // Gives the calling thread the priority setting 0-5 (idle ... highest).
-  std::function<void(std::int32_t)> SetThreadPriority;
 };
 
 class CompileWorker {
  public:
-  CompileWorker(TLibraryState& state, JobQueue& queue, JobLink& link, StatusSink& sink,
-                CompileWorkerServices services);
-  ~CompileWorker();
-  CompileWorker(const CompileWorker&) = delete;
-  CompileWorker& operator=(const CompileWorker&) = delete;
+  CompileWorker(TLibraryState& state, JobQueue& queue, JobLink& link, CompileControl& control,
+                StatusSink& sink, CompileWorkerServices services);
 
-  // Starts the thread; later calls do nothing.
-  void Launch();
-  // Cancels a compile, tells the thread to end and waits for it.
-  void Shutdown();
-
-  // Called under the queue lock, so that checking and starting are one step for the
-  // setting codes. Start sets the event; false when a compile runs already.
-  bool Running();
-  bool Start();
-  void Cancel() { cancel_.store(true); }
-  bool Terminating() const { return terminate_.load(); }
-
-  // One compile, as the thread runs it once its event is set; ends by resetting the
-  // event. Tests call it on their own thread.
+  // One compile, run by the compile thread each time its event is set.
   void RunCompile();
 
   const FileWrittenReport& FileReport() const { return file_report_; }
 
  private:
-  void ThreadMain();
   void Finish(const CompileInput& input, std::string text);
-  void ResetEvent();
 
   TLibraryState& state_;
   JobQueue& queue_;
   JobLink& link_;
+  CompileControl& control_;
   StatusSink& sink_;
   CompileWorkerServices services_;
   FileWrittenReport file_report_;
-
-  std::mutex event_lock_;
-  std::condition_variable event_changed_;
-  bool event_ = false;
-  std::atomic<bool> cancel_{false};
-  std::atomic<bool> terminate_{false};
-  std::thread thread_;
-  std::once_flag launched_;
 };
 
 }  // namespace tessaroxa::jobcompiler

@@ -154,7 +154,7 @@ std::intptr_t ParameterInterface::SetCompileSetting(std::int32_t code, std::intp
       if (name.empty()) return 0;
       state.HpglFileName = std::move(name);
       state.Live.SourceKind = kSourceHpglFile;
-      return t_.Compiler.Start() ? 1 : 0;
+      return t_.Compile.StartCompile() ? 1 : 0;
     }
     case spHPGLSize: {
       const double* size = Doubles(value);
@@ -366,7 +366,7 @@ std::intptr_t ParameterInterface::TakeJobBitmap(std::intptr_t bitmap) {
 std::intptr_t ParameterInterface::StartCompile(JobPicture picture) {
   t_.State.Picture = std::move(picture);
   t_.State.Live.SourceKind = kSourceJobPicture;
-  return t_.Compiler.Start() ? 1 : 0;
+  return t_.Compile.StartCompile() ? 1 : 0;
 }
 
 std::intptr_t ParameterInterface::Get(std::int32_t code) {
@@ -375,15 +375,15 @@ std::intptr_t ParameterInterface::Get(std::int32_t code) {
     case gqCompiling:
       return Compiling() ? 1 : 0;
     case gqTransferring:
-      return t_.Transfers.JobBytesRemaining() || link.CommandSenderBusy() ? 1 : 0;
+      return t_.Queries.Transferring() ? 1 : 0;
     case gqJobRunning:
       return link.JobSenderBusy() ? 1 : 0;
     case gqPaused:
-      return t_.Transfers.JobPaused() ? 1 : 0;
+      return t_.Queries.JobPaused() ? 1 : 0;
     case gqCommandBusy:
-      return link.CommandSenderBusy() || t_.Queue.AnyCommandQueued() ? 1 : 0;
+      return t_.Queries.CommandBusy() ? 1 : 0;
     case gqJobCount:
-      return (link.JobSenderBusy() ? 1 : 0) + t_.Queue.RemainingRuns();
+      return t_.Queries.JobCount();
     case gqOrigin:
       return reinterpret_cast<std::intptr_t>(&t_.State.Origin);
     default:

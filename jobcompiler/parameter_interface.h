@@ -26,12 +26,17 @@ class HostServices {
   virtual std::optional<JobPicture> ReadJobBitmap(std::intptr_t bitmap) = 0;
 };
 
-// What the queries ask of the senders beyond the job link.
-class TransferQueries {
+// What the queries ask of the engraver link beyond the job link.
+class LinkQueries {
  public:
-  virtual ~TransferQueries() = default;
-  virtual bool JobBytesRemaining() = 0;  // bytes of the running job are still to go out
+  virtual ~LinkQueries() = default;
+  // Bytes of a job remain to be sent, or a command is being sent.
+  virtual bool Transferring() = 0;
   virtual bool JobPaused() = 0;
+  // A command is being sent or waits in a slot.
+  virtual bool CommandBusy() = 0;
+  // 1 for a job being sent plus the runs still to start of every queued job.
+  virtual std::int32_t JobCount() = 0;
 };
 
 // The four texts of spDialogTexts: caption and text of the retry box, then of the
@@ -49,8 +54,8 @@ struct ParameterTargets {
   TLibraryState& State;
   JobQueue& Queue;
   JobLink& Link;
-  TransferQueries& Transfers;
-  CompileWorker& Compiler;
+  LinkQueries& Queries;
+  CompileControl& Compile;
   HostServices& Host;
   FileStore& Files;
   StatusSink& Sink;
@@ -72,7 +77,7 @@ class ParameterInterface {
   std::intptr_t RunCommand(std::int32_t code, std::intptr_t value);
   std::intptr_t TakeJobBitmap(std::intptr_t bitmap);
   std::intptr_t StartCompile(JobPicture picture);
-  bool Compiling() { return t_.Compiler.Running(); }
+  bool Compiling() { return t_.Compile.CompileRunning(); }
 
   ParameterTargets t_;
   BandBuffer bands_;

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "jobcompiler/laser_path_file.h"
 #include "jobcompiler/laser_path_jobs.h"
@@ -27,8 +25,7 @@ struct WorkerFixture : LibraryFixture {
   // Hands over the picture and runs its compile here.
   void CompilePicture() {
     ASSERT_EQ(Set(spJobBitmap, kBitmap), 1);
-    worker.RunCompile();
-    ASSERT_FALSE(worker.Running());
+    RunCompile();
   }
   void SetOutputFile(const std::u16string& name) {
     ASSERT_EQ(SetAddress(spEgvOutputFile, name.c_str()), 1);
@@ -78,13 +75,13 @@ TEST_F(CompileWorkerTest, StylesAndSourcesDispatch) {
   Set(spStyle, 2);
   sink.reports.clear();
   ASSERT_EQ(SetAddress(spHPGLFile, name.c_str()), 1);
-  worker.RunCompile();
+  RunCompile();
   ASSERT_EQ(queue.Entries().size(), 3u);
   EXPECT_TRUE(queue.Entries()[2].text.starts_with("ICV"));
   Set(spStyle, 0);
   sink.reports.clear();
   ASSERT_EQ(SetAddress(spHPGLFile, name.c_str()), 1);
-  worker.RunCompile();
+  RunCompile();
   EXPECT_EQ(queue.Entries().size(), 3u);
   EXPECT_EQ(sink.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1}));
 }
@@ -120,8 +117,8 @@ TEST_F(CompileWorkerTest, CompilesWithoutAJobReportOnce) {
     WorkerFixture t;
     c.arrange(t);
     if (t.state.Live.SourceKind == kSourceHpglFile) {
-      ASSERT_TRUE(t.worker.Start());
-      t.worker.RunCompile();
+      ASSERT_TRUE(t.link.StartCompile());
+      t.RunCompile();
     } else {
       t.CompilePicture();
     }
@@ -134,19 +131,20 @@ TEST_F(CompileWorkerTest, CancelledCompileQueuesNothing) {
   // Cancelled when its first percent is reported, as spClearJobs would.
   struct CancellingSink : testing::RecordingSink {
     bool PostStatus(TEngraverStatusKind kind, std::intptr_t value) override {
-      if (kind == eskCompilePercent && worker != nullptr) worker->Cancel();
+      if (kind == eskCompilePercent) queue->ClearJobs();
       return RecordingSink::PostStatus(kind, value);
     }
-    CompileWorker* worker = nullptr;
+    JobQueue* queue = nullptr;
   } cancelling;
-  CompileWorker cancelled(state, queue, link, cancelling, {files, {}, {}});
-  cancelling.worker = &cancelled;
+  cancelling.queue = &queue;
+  CompileWorker cancelled(state, queue, link, link, cancelling, {files, {}});
   state.Picture = PictureFromText({"##..", "..##"});
   state.Live.SourceKind = kSourceJobPicture;
-  ASSERT_TRUE(cancelled.Start());
+  ASSERT_TRUE(link.StartCompile());
   cancelled.RunCompile();
   EXPECT_TRUE(queue.Entries().empty());
   EXPECT_TRUE(cancelling.ValuesOf(eskJobFinished).empty());
+  EXPECT_EQ(sink.ValuesOf(eskStopped), (std::vector<std::intptr_t>{0}));  // the queue reports it
 
   // A cancelled plotter-file compile does report the missing job.
   files.files[u"a.plt"] = "IN;PU0,0;PD100,0,100,100;";
@@ -154,7 +152,7 @@ TEST_F(CompileWorkerTest, CancelledCompileQueuesNothing) {
   state.Live.Style = kStyleCutDrawnLines;
   state.HpglFileName = u"a.plt";
   cancelling.reports.clear();
-  ASSERT_TRUE(cancelled.Start());
+  link.cancel = false;
   cancelled.RunCompile();
   EXPECT_TRUE(queue.Entries().empty());
   EXPECT_EQ(cancelling.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1}));
@@ -275,20 +273,6 @@ TEST_F(CompileWorkerTest, FileJobRunsAsTheSameText) {
   ASSERT_EQ(SetAddress(spRunEgvFile, name.c_str()), 1);
   ASSERT_EQ(link.started.size(), 1u);
   EXPECT_EQ(link.started[0], sent);
-}
-
-TEST_F(CompileWorkerTest, ThreadCompilesWhenItsEventIsSet) {
-  worker.Launch();
-  ASSERT_EQ(Set(spJobBitmap, kBitmap), 1);
-  // The compile of four pixels is quick; give up only after a generous wait.
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (worker.Running() && std::chrono::steady_clock::now() < give_up) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  EXPECT_FALSE(worker.Running());
-  EXPECT_EQ(queue.Entries().size(), 1u);
-  worker.Shutdown();
-  EXPECT_FALSE(worker.Start());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The library's parts wired together over fakes: live state, queue, compile worker and
-// parameter interface, with a recording sink, files in memory and a fake host. The
-// compile thread is not launched; tests run a compile with RunCompile.
+// parameter interface, with a recording sink, files in memory and a fake host. There is
+// no compile thread: tests run the compile that StartCompile asked for with RunCompile.
 #pragma once
 
 #include <map>
@@ -15,18 +15,27 @@
 
 namespace tessaroxa::jobcompiler::testing {
 
-// Compile state follows the worker, as in the library.
-class WorkerJobLink : public FakeJobLink {
+// The compile thread's event and cancel flag, shared with the job link as in the library.
+class FakeCompileLink : public FakeJobLink, public CompileControl {
  public:
-  bool CompileRunning() override { return worker != nullptr && worker->Running(); }
+  bool CompileRunning() override { return compiling; }
   void CancelCompile() override {
     FakeJobLink::CancelCompile();
-    if (worker != nullptr) worker->Cancel();
+    cancel = true;
   }
-  CompileWorker* worker = nullptr;
+  bool StartCompile() override {
+    if (compiling) return false;
+    compiling = true;
+    return true;
+  }
+  const std::atomic<bool>& CancelFlag() override { return cancel; }
+  void ApplyThreadPriority() override { ++priority_calls; }
+
+  std::atomic<bool> cancel{false};
+  int priority_calls = 0;
 };
 
-class FakeHost : public HostServices, public TransferQueries {
+class FakeHost : public HostServices, public LinkQueries {
  public:
   void SetHostWindow(std::intptr_t window) override { host_window = window; }
   std::optional<JobPicture> ReadJobBitmap(std::intptr_t bitmap) override {
@@ -34,19 +43,28 @@ class FakeHost : public HostServices, public TransferQueries {
     if (found == bitmaps.end()) return std::nullopt;
     return found->second;
   }
-  bool JobBytesRemaining() override { return bytes_remaining; }
+  bool Transferring() override { return transferring; }
   bool JobPaused() override { return paused; }
+  bool CommandBusy() override { return command_busy; }
+  std::int32_t JobCount() override { return job_count; }
 
   std::intptr_t host_window = 0;
   std::map<std::intptr_t, JobPicture> bitmaps;
-  bool bytes_remaining = false, paused = false;
+  bool transferring = false, paused = false, command_busy = false;
+  std::int32_t job_count = 0;
 };
 
 struct LibraryFixture {
   LibraryFixture() {
-    link.worker = &worker;
     state.Live.Steps = 1;
     state.Live.Grave = true;  // black pixels burn
+  }
+
+  // The compile the thread would run now, as it runs it.
+  void RunCompile() {
+    link.cancel = false;
+    worker.RunCompile();
+    link.compiling = false;
   }
 
   std::intptr_t Set(std::int32_t code, std::intptr_t value) { return params.Set(code, value); }
@@ -56,14 +74,14 @@ struct LibraryFixture {
   }
 
   TLibraryState state;
-  WorkerJobLink link;
+  FakeCompileLink link;
   ScriptedPrompt prompt;
   RecordingSink sink;
   MemoryFileStore files;
   FakeHost host;
   JobQueue queue{state, link, prompt, sink};
-  CompileWorker worker{state, queue, link, sink, CompileWorkerServices{files, {}, {}}};
-  ParameterInterface params{ParameterTargets{state, queue, link, host, worker, host, files, sink}};
+  CompileWorker worker{state, queue, link, link, sink, CompileWorkerServices{files, {}}};
+  ParameterInterface params{ParameterTargets{state, queue, link, host, link, host, files, sink}};
 };
 
 }  // namespace tessaroxa::jobcompiler::testing

@@ -105,36 +105,25 @@ TEST_F(ParameterInterfaceTest, QueriesNotListedAnswerLikeDeviceOpen) {
   }
 }
 
-TEST_F(ParameterInterfaceTest, QueriesFollowSendersAndQueue) {
-  EXPECT_EQ(params.Get(gqTransferring), 0);
-  host.bytes_remaining = true;
-  EXPECT_EQ(params.Get(gqTransferring), 1);
-  host.bytes_remaining = false;
-  link.command_busy = true;
-  EXPECT_EQ(params.Get(gqTransferring), 1);
-  EXPECT_EQ(params.Get(gqCommandBusy), 1);
-  link.command_busy = false;
-  host.paused = true;
-  EXPECT_EQ(params.Get(gqPaused), 1);
-
-  // Two queued jobs of 3 and 1 runs plus the one being sent.
-  TJobSettings job;
-  job.EngraveCount = 3;
-  state.JobText = "IVaFNSE";
-  queue.QueueCompiledJob(job);
-  job.EngraveCount = 0;
-  state.JobText = "IVbFNSE";
-  queue.QueueCompiledJob(job);
+TEST_F(ParameterInterfaceTest, QueriesAnswerFromTheLink) {
+  host.transferring = host.paused = host.command_busy = true;
+  host.job_count = 4;
   link.job_busy = true;
+  EXPECT_EQ(params.Get(gqTransferring), 1);
+  EXPECT_EQ(params.Get(gqPaused), 1);
+  EXPECT_EQ(params.Get(gqCommandBusy), 1);
+  EXPECT_EQ(params.Get(gqJobCount), 4);
   EXPECT_EQ(params.Get(gqJobRunning), 1);
-  EXPECT_EQ(params.Get(gqJobCount), 5);
-
-  EXPECT_EQ(params.Get(gqOrigin), reinterpret_cast<std::intptr_t>(&state.Origin));
   EXPECT_EQ(params.Get(gqCompiling), 0);
+  // The origin's address stays valid; the host reads the millimetres through it.
+  const double origin[2] = {2.5, 4.0};
+  SetAddress(spMoveToOrigin, origin);
+  const auto* answered = reinterpret_cast<const TFPoint*>(params.Get(gqOrigin));
+  EXPECT_EQ(*answered, (TFPoint{2.5, 4.0}));
 }
 
 TEST_F(ParameterInterfaceTest, CompileSettingsAreRefusedWhileCompiling) {
-  ASSERT_TRUE(worker.Start());
+  ASSERT_TRUE(link.StartCompile());
   const TLibraryState before = state;
   const std::int32_t size[2] = {8, 8};
   const double mm[2] = {1, 1};
@@ -176,14 +165,14 @@ TEST_F(ParameterInterfaceTest, CompileSettingsAreRefusedWhileCompiling) {
 TEST_F(ParameterInterfaceTest, SourceCodesStartTheCompile) {
   host.bitmaps[7] = PictureFromText({"#.", ".#"});
   EXPECT_EQ(Set(spJobBitmap, 9), 0);  // not a bitmap, or one without size
-  EXPECT_FALSE(worker.Running());
+  EXPECT_FALSE(link.compiling);
   EXPECT_EQ(Set(spJobBitmap, 7), 1);
-  EXPECT_TRUE(worker.Running());
+  EXPECT_TRUE(link.compiling);
   EXPECT_EQ(state.Live.SourceKind, kSourceJobPicture);
   EXPECT_EQ(state.Picture.Width, 2);
   EXPECT_EQ(Set(spJobBitmap, 7), 0);  // a compile runs already
-  worker.RunCompile();
-  EXPECT_FALSE(worker.Running());
+  RunCompile();
+  EXPECT_FALSE(link.compiling);
 
   EXPECT_EQ(Set(spHPGLFile, 0), 0);
   const std::u16string empty;
@@ -216,13 +205,13 @@ TEST_F(ParameterInterfaceTest, BandBufferSizesAreChecked) {
   for (const auto& wrong : {std::array{34, 2}, std::array{33, 3}, std::array{32, 2}}) {
     EXPECT_EQ(SetAddress(spBandsDone, wrong.data()), 0);
   }
-  EXPECT_FALSE(worker.Running());
+  EXPECT_FALSE(link.compiling);
   EXPECT_EQ(SetAddress(spBandsDone, size), 1);
-  EXPECT_TRUE(worker.Running());
+  EXPECT_TRUE(link.compiling);
   EXPECT_EQ(state.Picture.Width, 33);
   EXPECT_EQ(state.Picture.Bits.size(), 16u);
   EXPECT_EQ(state.Live.SourceKind, kSourceJobPicture);
-  worker.RunCompile();
+  RunCompile();
   // Released buffers compile nothing.
   SetAddress(spBandBuffer, size);
   EXPECT_EQ(Set(spBandsDone, 0), 1);
