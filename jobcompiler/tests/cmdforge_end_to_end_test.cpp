@@ -254,6 +254,55 @@ TEST_F(CmdforgeEndToEndTest, FileJobReachesTheEngraverAsTheSameText) {
   EXPECT_EQ(Received(), expected);
 }
 
+TEST_F(CmdforgeEndToEndTest, BandBufferJobIsTheSameAsTheBitmapJob) {
+  PushSettings();
+  const std::string before = Received();
+  const JobPicture seal = testing::PictureFromText(kSeal);
+  const std::int32_t size[2] = {seal.Width, seal.Height};
+  auto* buffer =
+      reinterpret_cast<std::uint8_t*>(set_(spBandBuffer, reinterpret_cast<INT_PTR>(size)));
+  ASSERT_NE(buffer, nullptr);
+  std::copy(seal.Bits.begin(), seal.Bits.end(), buffer);  // the host's bands, bottom row first
+  const std::int32_t other[2] = {seal.Width + 1, seal.Height};
+  EXPECT_EQ(set_(spBandsDone, reinterpret_cast<INT_PTR>(other)), 0);
+  set_(spSendAfterCompile, 1);
+  ASSERT_EQ(set_(spBandsDone, reinterpret_cast<INT_PTR>(size)), 1);
+  TPoint end;
+  const std::string expected = before + Padded(ExpectedJob(end)) + Padded(ReturnCommand(end));
+  ASSERT_TRUE(WaitForReceived(expected));
+  EXPECT_EQ(Received(), expected);
+}
+
+TEST_F(CmdforgeEndToEndTest, PlotterFileJobsAreCompiledAndSent) {
+  PushSettings();
+  egv_ = ProgramFolder() + L"e2e-" + std::to_wstring(GetCurrentProcessId()) + L".plt";
+  HANDLE file = CreateFileW(egv_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  const char plot[] = "IN;PU0,0;PD400,0,400,400,0,400,0,0;";
+  DWORD written = 0;
+  WriteFile(file, plot, sizeof(plot) - 1, &written, nullptr);
+  CloseHandle(file);
+  const std::u16string name(egv_.begin(), egv_.end());
+  const double size_mm[2] = {10.0, 10.0};
+  for (const std::int32_t style : {kStyleRaster, kStyleCutDrawnLines}) {
+    const std::string before = Received();
+    reports_.clear();
+    set_(spSendAfterCompile, 1);  // it serves one compile
+    set_(spStyle, style);
+    set_(spOutBoundsLine, 1);  // the square is the drawing's frame: keep it
+    ASSERT_EQ(set_(spHPGLSize, reinterpret_cast<INT_PTR>(size_mm)), 1);
+    ASSERT_EQ(set_(spHPGLFile, reinterpret_cast<INT_PTR>(name.c_str())), 1);
+    ASSERT_TRUE(WaitUntil([&] {
+      return std::any_of(reports_.begin(), reports_.end(),
+                         [](const Report& r) { return r.first == eskJobFinished; }) &&
+             LinkIdle();
+    })) << style;
+    const std::string sent = Received().substr(before.size());
+    EXPECT_TRUE(sent.starts_with(style == kStyleRaster ? "IV" : "ICV")) << style << sent;
+  }
+}
+
 TEST_F(CmdforgeEndToEndTest, ForeignFileSendsNothing) {
   PushSettings();
   egv_ = ProgramFolder() + L"e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-plot.egv";
