@@ -21,6 +21,7 @@ class LinkAdapter final : public CompileControl, public LinkQueries {
   bool CompileRunning() override { return link_.CompileRunning(); }
   const std::atomic<bool>& CancelFlag() override { return link_.CompileCancelFlag(); }
   void ApplyThreadPriority() override { link_.ApplyThreadPriority(); }
+  void SetClosing(bool closing) override { link_.SetClosing(closing); }
   bool Transferring() override { return link_.Transferring(); }
   bool JobPaused() override { return link_.JobPaused(); }
   bool CommandBusy() override { return link_.CommandBusy(); }
@@ -87,6 +88,7 @@ void StopLibrary() {
   std::lock_guard lock(g_start_lock);
   if (g_running == nullptr) return;
   GLinkShell().Stop();
+  g_running->params.Bands().Release();
   g_running = nullptr;
   GLibrary() = TLibraryState{};
 }

@@ -298,10 +298,7 @@ std::intptr_t ParameterInterface::RunCommand(std::int32_t code, std::intptr_t va
       queue.QueueCommand(CommandSlot::kPauseResume, "");
       return 1;
     case spStop: {
-      {
-        std::lock_guard lock(queue.Lock());
-        t_.State.Closing = Flag(value);
-      }
+      t_.Queries.SetClosing(Flag(value));
       if (Flag(value)) queue.ClearAll();
       queue.QueueCommand(CommandSlot::kStop, "");
       return 1;

@@ -26,10 +26,13 @@ class HostServices {
   virtual std::optional<JobPicture> ReadJobBitmap(std::intptr_t bitmap) = 0;
 };
 
-// What the queries ask of the engraver link beyond the job link.
+// What the queries ask of the engraver link beyond the job link, and the closing flag
+// that it keeps.
 class LinkQueries {
  public:
   virtual ~LinkQueries() = default;
+  // spStop's flag: every wait and retry of the link ends at once while it is set.
+  virtual void SetClosing(bool closing) = 0;
   // Bytes of a job remain to be sent, or a command is being sent.
   virtual bool Transferring() = 0;
   virtual bool JobPaused() = 0;

@@ -43,11 +43,13 @@ class FakeHost : public HostServices, public LinkQueries {
     if (found == bitmaps.end()) return std::nullopt;
     return found->second;
   }
+  void SetClosing(bool closing) override { state->Closing = closing; }
   bool Transferring() override { return transferring; }
   bool JobPaused() override { return paused; }
   bool CommandBusy() override { return command_busy; }
   std::int32_t JobCount() override { return job_count; }
 
+  TLibraryState* state = nullptr;
   std::intptr_t host_window = 0;
   std::map<std::intptr_t, JobPicture> bitmaps;
   bool transferring = false, paused = false, command_busy = false;
@@ -56,6 +58,7 @@ class FakeHost : public HostServices, public LinkQueries {
 
 struct LibraryFixture {
   LibraryFixture() {
+    host.state = &state;
     state.Live.Steps = 1;
     state.Live.Grave = true;  // black pixels burn
   }
