@@ -191,8 +191,6 @@ bool EngraverLink::Transferring() { return streaming_ || CommandSenderBusy(); }
 
 bool EngraverLink::CommandBusy() { return CommandSenderBusy() || queue_.AnyCommandQueued(); }
 
-std::int32_t EngraverLink::JobCount() {
-  return (sending_ ? 1 : 0) + queue_.RemainingRuns();
-}
+std::int32_t EngraverLink::JobCount() { return (sending_ ? 1 : 0) + queue_.RemainingRuns(); }
 
 }  // namespace tessaroxa::jobcompiler

@@ -38,8 +38,8 @@ class MessageBoxes final : public LinkBoxes {
   void CancelOpenNextJobQuestion() override;
 
  private:
-  int Show(std::wstring& open_caption, const std::u16string& caption,
-           const std::u16string& text, UINT type);
+  int Show(std::wstring& open_caption, const std::u16string& caption, const std::u16string& text,
+           UINT type);
   void Answer(const std::wstring& open_caption, WPARAM command);
 
   const WindowStatusSink& host_;

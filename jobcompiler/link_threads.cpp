@@ -111,8 +111,8 @@ void EngraverLink::SendOneJob() {
   streaming_ = false;
   if (raised) services_.priorities.RestoreProcess();
   services_.priorities.SetCurrentThread(kPriorityNormal);
-  const JobEndWait wait = WaitForJobEnd(packets_, watch_, services_.clock, job_, services_.sink,
-                                        pause_point, closing_);
+  const JobEndWait wait =
+      WaitForJobEnd(packets_, watch_, services_.clock, job_, services_.sink, pause_point, closing_);
   sending_ = false;
 
   std::int32_t value = 0;

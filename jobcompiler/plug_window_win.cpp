@@ -54,8 +54,7 @@ VOID CALLBACK PlugWindow::PostPlugEvent(ULONG event) {
   if (window != nullptr) PostMessageW(window, kPlugEventMessage, event, 0);
 }
 
-LRESULT CALLBACK PlugWindow::WindowProc(HWND window, UINT message, WPARAM wparam,
-                                        LPARAM lparam) {
+LRESULT CALLBACK PlugWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message != kPlugEventMessage) return DefWindowProcW(window, message, wparam, lparam);
   try {
     auto* link = reinterpret_cast<EngraverLink*>(GetWindowLongPtrW(window, GWLP_USERDATA));

@@ -36,13 +36,12 @@ bool PortwireLibrary::Load(const std::wstring& path) {
   // The altered search order finds the library's own dependencies beside it.
   module_ = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (module_ == nullptr) return false;
-  const bool bound = Bind(module_, "CH341OpenDevice", open_) &&
-                     Bind(module_, "CH341CloseDevice", close_) &&
-                     Bind(module_, "CH341ResetDevice", reset_) &&
-                     Bind(module_, "CH341InitParallel", init_parallel_) &&
-                     Bind(module_, "CH341EppWriteData", write_) &&
-                     Bind(module_, "CH341GetInput", get_input_) &&
-                     Bind(module_, "CH341SetDeviceNotify", set_notify_);
+  const bool bound =
+      Bind(module_, "CH341OpenDevice", open_) && Bind(module_, "CH341CloseDevice", close_) &&
+      Bind(module_, "CH341ResetDevice", reset_) &&
+      Bind(module_, "CH341InitParallel", init_parallel_) &&
+      Bind(module_, "CH341EppWriteData", write_) && Bind(module_, "CH341GetInput", get_input_) &&
+      Bind(module_, "CH341SetDeviceNotify", set_notify_);
   if (!bound) Unload();
   return bound;
 }

@@ -123,7 +123,8 @@ class LinkShellTest : public ::testing::Test {
     WaitUntil([&] { return marker_seen_; });
   }
   std::size_t CountReports(TEngraverStatusKind kind, LPARAM value) const {
-    return static_cast<std::size_t>(std::count(reports_.begin(), reports_.end(), Report(kind, value)));
+    return static_cast<std::size_t>(
+        std::count(reports_.begin(), reports_.end(), Report(kind, value)));
   }
   void QueueJob(const std::string& text) {
     state_.JobText = text;
@@ -170,9 +171,9 @@ TEST_F(LinkShellTest, UnplugWhileIdleReportsOnceAndPlugBackReturnsTheHead) {
   // The new engraver starts at home; the link sends it back to the origin.
   LONG back_x = 0, back_y = 0;
   EXPECT_TRUE(WaitUntil([&] {
-    return CommandDone() && PortwireHeadPosition(0, &back_x, &back_y) && back_x == x &&
-           back_y == y;
-  })) << back_x << "," << back_y << " instead of " << x << "," << y;
+    return CommandDone() && PortwireHeadPosition(0, &back_x, &back_y) && back_x == x && back_y == y;
+  })) << back_x
+      << "," << back_y << " instead of " << x << "," << y;
 }
 
 TEST_F(LinkShellTest, PowerCycleWhileJobsAreQueuedClearsThem) {

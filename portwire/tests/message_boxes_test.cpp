@@ -25,8 +25,8 @@ HWND WaitForBox(const wchar_t* caption) {
 
 struct Case {
   const char* name;
-  bool retry_box;       // else the next-job question
-  bool answer_retry;    // what the link answers the retry box with
+  bool retry_box;     // else the next-job question
+  bool answer_retry;  // what the link answers the retry box with
   bool expected;
 };
 
