@@ -195,6 +195,18 @@ TEST_F(CompileWorkerTest, AppendingTwoJobsKeepsFirstStartAndSecondEnd) {
   EXPECT_EQ(sink.ValuesOf(eskFileWritten).size(), 2u);
 }
 
+TEST_F(CompileWorkerTest, AppendModeStartsAnEmptyOrMissingFileAfresh) {
+  files.files[u"empty.egv"] = "";
+  Set(spCompilerMode, 1);
+  for (const std::u16string name : {u"empty.egv", u"new.egv"}) {
+    SetOutputFile(name);
+    CompilePicture();
+    const auto points = ParseLaserPathHeader(files.files[name]);
+    ASSERT_TRUE(points);
+    EXPECT_EQ(LaserPathText(files.files[name], *points).find('@'), std::string::npos);
+  }
+}
+
 TEST_F(CompileWorkerTest, FilesThatCannotBeWrittenOrExtendedReportNoJob) {
   const struct {
     const char* why;
