@@ -18,4 +18,17 @@ HBITMAP WINAPI HPGLLoadFromFile(const wchar_t* file_name, double scale);
 // The same, scaled so that its height is the client height of the desktop window.
 HBITMAP WINAPI HPGLLoadFromFileEx(const wchar_t* file_name);
 
+// The library's control surface: every setting, job source and command (SetSystemParams
+// with a TSystemParam code) and every query (GetSystemParams with a TSystemQuery code).
+// value is an integer, a flag, a handle or an address, as the code says; texts are
+// zero-terminated UTF-16 (8-bit for spRawCommand) and read during the call. The first
+// call of either starts the library on the calling thread, whose message loop then
+// serves the engraver's plug events.
+INT_PTR WINAPI SetSystemParams(int code, INT_PTR value);
+INT_PTR WINAPI GetSystemParams(int code);
+
+// Stops the library's threads and closes the engraver link. A host that unloads the
+// library calls it first; nothing of it may run inside the loader's lock.
+void WINAPI FinalizeCmdforge();
+
 }  // extern "C"

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "jobcompiler/cmdforge.h"
+#include "jobcompiler/compile_job.h"
+#include "jobcompiler/file_store_win.h"
 #include "jobcompiler/hpgl_graphic.h"
 #include "jobcompiler/hpgl_render_win.h"
 #include "jobcompiler/library.h"
@@ -10,33 +12,14 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-// Plotter files larger than this are refused: a seal drawing is a few hundred kilobytes.
-constexpr LONGLONG kMaxPlotterFileBytes = 64 << 20;
-
-// The whole file as 8-bit text; empty when it cannot be read whole.
-std::string ReadPlotterFile(const wchar_t* file_name) {
-  if (file_name == nullptr) return {};
-  HANDLE file = CreateFileW(file_name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  std::string text;
-  LARGE_INTEGER size{};
-  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxPlotterFileBytes) {
-    text.resize(static_cast<std::size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr) ||
-        read != text.size()) {
-      text.clear();
-    }
-  }
-  CloseHandle(file);
-  return text;
-}
-
 THPGLGraphic LoadPlotterFile(const wchar_t* file_name, double scale) {
   const TLibraryState& library = GLibrary();
   THPGLGraphic graphic(library.Live.Style, scale, library.SystemDPI);
-  graphic.LoadFromText(ReadPlotterFile(file_name));
+  if (file_name == nullptr) return graphic;
+  const std::wstring name(file_name);
+  const std::optional<std::string> text =
+      Win32FileStore().ReadAll(std::u16string(name.begin(), name.end()), kMaxPlotterFileBytes);
+  if (text) graphic.LoadFromText(*text);
   return graphic;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "jobcompiler/job_join.h"
 #include "jobcompiler/usb_packet.h"
 
 namespace tessaroxa::jobcompiler {
@@ -19,16 +20,8 @@ void SetHeadAndTarget(TLibraryState& state, TPoint p) {
 
 TPoint Target(const TLibraryState& state) { return {state.Live.StartX, state.Live.StartY}; }
 
-// The last entry's closing "FNSE" gives way to the move to the new job's start and the
-// new job without its opening "I".
 void Join(QueueEntry& last, const std::string& text, const TJobSettings& job) {
-  const std::size_t end = last.text.rfind('F');
-  if (end != std::string::npos) last.text.erase(end);
-  last.text += kJoinStart;
-  AppendMove(last.text, std::int64_t{job.StartX} - last.job.EndX,
-             std::int64_t{job.StartY} - last.job.EndY);
-  last.text += kJoinEnd;
-  last.text.append(text, text.empty() ? 0 : 1);
+  JoinJobText(last.text, {last.job.EndX, last.job.EndY}, text, {job.StartX, job.StartY});
   last.job.EndX = job.EndX;
   last.job.EndY = job.EndY;
 }

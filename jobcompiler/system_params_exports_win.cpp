@@ -1,0 +1,32 @@
+#include <windows.h>
+
+#include "jobcompiler/cmdforge.h"
+#include "jobcompiler/cmdforge_library_win.h"
+
+using namespace tessaroxa::jobcompiler;
+
+extern "C" INT_PTR WINAPI SetSystemParams(int code, INT_PTR value) {
+  try {
+    ParameterInterface* params = StartedParameters();
+    return params == nullptr ? 0 : params->Set(code, value);
+  } catch (...) {
+    return 0;
+  }
+}
+
+extern "C" INT_PTR WINAPI GetSystemParams(int code) {
+  try {
+    ParameterInterface* params = StartedParameters();
+    return params == nullptr ? 0 : params->Get(code);
+  } catch (...) {
+    return 0;
+  }
+}
+
+extern "C" void WINAPI FinalizeCmdforge() {
+  try {
+    StopLibrary();
+  } catch (...) {
+    // Nothing may leave the library; the process is closing the library anyway.
+  }
+}
