@@ -37,7 +37,7 @@ TPoint Plus(TPoint p, double dx, double dy) {
 
 double Radians(std::int32_t tenths) { return tenths * std::numbers::pi / 1800.0; }
 
-void ReverseRuns(std::vector<int>& order, std::span<const bool> blank) {
+void ReverseRuns(std::vector<int>& order, const std::vector<bool>& blank) {
   std::size_t i = 0;
   while (i < order.size()) {
     if (blank[static_cast<std::size_t>(order[i])]) {
@@ -95,7 +95,7 @@ std::vector<int> PlainGlyphOrder(int count, bool reversed) {
   return order;
 }
 
-std::vector<int> ShapedGlyphOrder(std::span<const bool> blank, int rotation, bool reversed) {
+std::vector<int> ShapedGlyphOrder(const std::vector<bool>& blank, int rotation, bool reversed) {
   std::vector<int> order = PlainGlyphOrder(static_cast<int>(blank.size()), reversed);
   const bool upside_down = rotation == 2;
   if (!reversed && upside_down) ReverseRuns(order, blank);

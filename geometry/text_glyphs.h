@@ -48,7 +48,7 @@ std::vector<int> PlainGlyphOrder(int count, bool reversed);
 // Returns, for each output glyph, the position of the shaped glyph it takes. Upside-down
 // text reverses each word; reversed text reverses the whole, and upright reversed text
 // turns each word back so that the words come in reverse order reading forward.
-std::vector<int> ShapedGlyphOrder(std::span<const bool> blank, int rotation, bool reversed);
+std::vector<int> ShapedGlyphOrder(const std::vector<bool>& blank, int rotation, bool reversed);
 
 // Text alignments of the drawing, as the platform numbers them.
 inline constexpr int kAlignLeftTop = 0;

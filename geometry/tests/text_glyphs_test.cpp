@@ -34,7 +34,7 @@ TEST(TextGlyphsTest, GlyphOrderOfPlainAndShapedText) {
   EXPECT_EQ(PlainGlyphOrder(3, true), (std::vector<int>{2, 1, 0}));  // the first shows the last
 
   // "AB CD": glyphs 0-1, a blank, 3-4.
-  const bool blank[] = {false, false, true, false, false};
+  const std::vector<bool> blank = {false, false, true, false, false};
   const struct {
     int rotation;
     bool reversed;
