@@ -81,6 +81,36 @@ void WINAPI GetShapeBounds(const double* geometry, int geometry_high, HRGN rgn, 
 // Inverts every pixel of (0, 0, Width, Height): the negative of what is drawn. Drawing it
 // twice restores the picture. False without a DC or with an empty size.
 BOOL WINAPI FilmDraw(HDC dc, int width, int height, COLORREF color);
+// Draws an element: kinds 0-11 through the draw routine of their kind, every other kind
+// as a picture (Pattern is then the picture). Outside print mode an element whose box
+// lies outside the DC's clip is not drawn and gives true, unless it is a path or its
+// geometry is still to be brought up to date (sfRebuild, sfDeviceStale).
+bool WINAPI ShapeDraw(HDC dc, double* geometry, int geometry_high, POINT* points, int points_high,
+                      const COLORREF* colors, int colors_high, HBITMAP pattern, HRGN* rgn,
+                      DWORD* style, int kind);
+
+// Bitmaps handed back belong to the caller; CopyImage and RenderImage may hand back their
+// input: compare before freeing. BkColor counts only above 0.
+
+// Exported as TransparentBlt. Draws the Width x Height part of Bitmap at (SrcX, SrcY) at
+// (X + SrcX, Y + SrcY); with Transparent the KeyColor pixels leave the DC as it was.
+// False without a DC or bitmap or with an empty size.
+bool WINAPI ShapeTransparentBlt(HDC dc, HBITMAP bitmap, int x, int y, int src_x, int src_y,
+                                int width, int height, bool true_color_work, bool transparent,
+                                bool mono, COLORREF key_color);
+// Exported as CopyImage. A new bitmap of Bitmap's size (1-bit when Mono) with the
+// picture on BkColor or copied, inverted with Invert; Bitmap itself when it is no bitmap.
+HBITMAP WINAPI ShapeCopyImage(HBITMAP bitmap, int bk_color, bool invert, bool mono);
+// The picture at Width x Height (0: its own size x Scale% x (101 - Reduce) / 101, toward
+// zero), stretched in halftone when Halftone is above 0; the input itself when nothing
+// changes; 0 for a size of 0 or less.
+HBITMAP WINAPI RenderImage(HBITMAP bitmap, int width, int height, int halftone, int bk_color,
+                           bool invert, int scale, int reduce, bool mono);
+// The picture rendered at Width x Height with Texture tiled over it (ORed, ANDed with
+// Invert); always a bitmap of its own when a texture is applied.
+HBITMAP WINAPI TextureImage(HBITMAP bitmap, HBITMAP texture, int width, int height, int halftone,
+                            int bk_color, bool invert, int scale, int reduce, bool mono);
+
 // Deletes *Handle and sets it to 0; a zero handle gives true. False when the deletion fails.
 bool WINAPI DeleteGDIObject(HGDIOBJ* handle);
 // With equal values both give B.
