@@ -138,9 +138,5 @@ TPoint GlyphAnchorShift(std::int32_t angle, int align, const GlyphFontMetrics& g
   return Plus(TPoint{}, o * std::sin(Radians(angle)), o * std::cos(Radians(angle)));
 }
 
-std::int32_t StrokeWidthTwips(double mm) {
-  const std::int32_t twips = ClampCoordinate(MmToTwips(mm));
-  return mm > 0 ? std::max(twips, 1) : twips;
-}
 
 }  // namespace tessaroxa::geometry

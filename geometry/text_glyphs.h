@@ -79,7 +79,5 @@ struct GlyphFontMetrics {
 TPoint GlyphAnchorShift(std::int32_t angle, int align, const GlyphFontMetrics& glyph,
                         const GlyphFontMetrics& base);
 
-// Stroke width in twips of a line width in millimetres: at least 1 when positive.
-std::int32_t StrokeWidthTwips(double mm);
 
 }  // namespace tessaroxa::geometry

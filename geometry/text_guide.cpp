@@ -5,12 +5,12 @@
 
 #include "common/numeric.h"
 #include "geometry/bspline.h"
+#include "geometry/draw_helpers.h"
 
 namespace tessaroxa::geometry {
 
 namespace {
 
-constexpr double kTwipsPerMicron = 0.056692913385826771654;
 // Chords of a flattened piece are at most about this long (twips), within these counts.
 constexpr double kChordLength = 20.0;
 constexpr int kMinChords = 2;
@@ -40,8 +40,8 @@ TPoints GuidePointsToTwips(ConstPointSpan path, const ElementGeometry& geometry)
   TPoints twips;
   twips.reserve(path.size());
   for (const TPoint& p : path) {
-    twips.push_back({ClampCoordinate(Round(p.x * kTwipsPerMicron) + ox),
-                     ClampCoordinate(Round(p.y * kTwipsPerMicron) + oy)});
+    const TPoint t = MicronsToTwips(p);
+    twips.push_back({ClampCoordinate(t.x + ox), ClampCoordinate(t.y + oy)});
   }
   return twips;
 }

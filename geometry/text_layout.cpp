@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/numeric.h"
+#include "geometry/draw_helpers.h"
 #include "geometry/element_buffer.h"
 #include "geometry/element_kind.h"
 #include "geometry/point_layout.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr double kMinUsableMm = 0.1;
 constexpr double kMinUsableDpi = 10.0;
-constexpr double kTwipsPerMicron = 0.056692913385826771654;
-constexpr double kTwipsPerMm = 1440.0 / 25.4;
 constexpr char16_t kSpace = u' ';
 
 bool Usable(double mm) { return mm > kMinUsableMm; }
@@ -30,10 +29,6 @@ bool Usable(double mm) { return mm > kMinUsableMm; }
 int Rotation(ElementStyle style) { return GetStyleWordField(kFieldCharRotation, style); }
 bool Sideways(ElementStyle style) { return Rotation(style) % 2 == 1; }
 
-TPoint TwipsOf(TPoint microns) {
-  return {RoundCoordinate(microns.x * kTwipsPerMicron),
-          RoundCoordinate(microns.y * kTwipsPerMicron)};
-}
 
 // The character that stands for the text's size: the only one, else the first beyond
 // the first 256 codes, else "H".
@@ -162,7 +157,7 @@ void WriteRecords(const LayoutContext& ctx, PointSpan points,
     at(layout.Cells() + g) = p.measured.cell;
     at(layout.GlyphMap() + g) = {angle, c};
     const double stroke_mm = line_width + Offset(points, layout, kOffsetAngleStroke, c).y / 1000.0;
-    at(layout.StrokeWidths() + g) = {StrokeWidthTwips(stroke_mm), 0};
+    at(layout.StrokeWidths() + g) = {MmToTwipsPositive(stroke_mm), 0};
   }
   at(kHeaderCounts).y = static_cast<std::int32_t>(glyphs.size());
 }
@@ -195,7 +190,7 @@ WalkGlyph ToWalkGlyph(const LayoutContext& ctx, ConstPointSpan points, const Gly
   WalkGlyph w;
   w.advance = advance;
   w.gap = unit.blank && !WordMode(ctx.style);
-  w.offset = TwipsOf(Offset(points, ctx.layout, kOffsetPosition, unit.first_char));
+  w.offset = MicronsToTwips(Offset(points, ctx.layout, kOffsetPosition, unit.first_char));
   w.angle_offset =
       GlyphAngleOffset(Offset(points, ctx.layout, kOffsetAngleStroke, unit.first_char).x);
   return w;
@@ -292,9 +287,9 @@ std::vector<const GlyphUnit*> Pointers(const std::vector<GlyphUnit>& units) {
 }
 
 ArcEllipse ElementEllipse(const ElementGeometry& g) {
-  return {(g.Value(kGeoOriginX) + g.Value(kGeoOffsetX) + g.Value(kGeoSealWidth) / 2) * kTwipsPerMm,
-          (g.Value(kGeoOriginY) + g.Value(kGeoOffsetY) + g.Value(kGeoSealHeight) / 2) * kTwipsPerMm,
-          g.Value(kGeoWidth) * kTwipsPerMm / 2, g.Value(kGeoHeight) * kTwipsPerMm / 2};
+  return {MmToTwipsF(g.Value(kGeoOriginX) + g.Value(kGeoOffsetX) + g.Value(kGeoSealWidth) / 2),
+          MmToTwipsF(g.Value(kGeoOriginY) + g.Value(kGeoOffsetY) + g.Value(kGeoSealHeight) / 2),
+          MmToTwipsF(g.Value(kGeoWidth)) / 2, MmToTwipsF(g.Value(kGeoHeight)) / 2};
 }
 
 void PlaceOnArc(const LayoutContext& ctx, PointSpan points, const std::vector<GlyphUnit>& units,

@@ -86,12 +86,5 @@ TEST(TextGlyphsTest, TurnedGlyphsOfAnotherSizeStayOnTheLine) {
   EXPECT_EQ(GlyphAnchorShift(900, 24, glyph, base), (TPoint{}));
 }
 
-TEST(TextGlyphsTest, StrokeWidthsAreAtLeastOneTwipWhenPositive) {
-  EXPECT_EQ(StrokeWidthTwips(0), 0);
-  EXPECT_EQ(StrokeWidthTwips(0.001), 1);
-  EXPECT_EQ(StrokeWidthTwips(0.5), 28);
-  EXPECT_EQ(StrokeWidthTwips(-0.5), -28);
-}
-
 }  // namespace
 }  // namespace tessaroxa::geometry
