@@ -138,5 +138,4 @@ TPoint GlyphAnchorShift(std::int32_t angle, int align, const GlyphFontMetrics& g
   return Plus(TPoint{}, o * std::sin(Radians(angle)), o * std::cos(Radians(angle)));
 }
 
-
 }  // namespace tessaroxa::geometry

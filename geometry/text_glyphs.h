@@ -79,5 +79,4 @@ struct GlyphFontMetrics {
 TPoint GlyphAnchorShift(std::int32_t angle, int align, const GlyphFontMetrics& glyph,
                         const GlyphFontMetrics& base);
 
-
 }  // namespace tessaroxa::geometry

@@ -29,7 +29,6 @@ bool Usable(double mm) { return mm > kMinUsableMm; }
 int Rotation(ElementStyle style) { return GetStyleWordField(kFieldCharRotation, style); }
 bool Sideways(ElementStyle style) { return Rotation(style) % 2 == 1; }
 
-
 // The character that stands for the text's size: the only one, else the first beyond
 // the first 256 codes, else "H".
 char16_t ReferenceChar(std::u16string_view text) {

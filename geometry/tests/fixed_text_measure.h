@@ -13,14 +13,17 @@ class FixedTextMeasure : public TextMeasure {
  public:
   int charset = 0;
   std::int64_t average_width_percent = 100;  // of the cell width
+  std::int64_t b_width_percent = 100;        // of the cell width
+  std::int64_t height_percent = 100;         // of the cell height
   std::vector<TPoint> cells_used;
 
   FontFacts UseCell(TPoint cell) override {
     cell_ = cell;
     cells_used.push_back(cell);
-    return {charset, cell.y * 4 / 5, cell.y / 5, cell.y, cell.x * average_width_percent / 100};
+    return {charset, cell.y * 4 / 5, cell.y / 5, cell.y * height_percent / 100,
+            cell.x * average_width_percent / 100};
   }
-  std::int64_t BWidth(char16_t) override { return cell_.x; }
+  std::int64_t BWidth(char16_t) override { return cell_.x * b_width_percent / 100; }
   TPoint Extent(std::u16string_view text) override {
     return {static_cast<std::int32_t>(cell_.x * static_cast<std::int64_t>(text.size())), cell_.y};
   }

@@ -224,6 +224,24 @@ TEST(TextLayoutTest, FontFittingScalesTheCellAndTheGlyphCells) {
   EXPECT_EQ(e.Anchor(2).x - e.Anchor(1).x, 1250);
 }
 
+TEST(TextLayoutTest, FullWidthFontsFitByTheReferenceCharacterAndKeepTheHeight) {
+  const struct {
+    int charset;
+    TPoint fitted;
+  } cases[] = {
+      {134, {284, 567}},  // square glyphs twice the average: half the width; height kept
+      {0, {567, 454}},    // by the average width; the height by the font's (125 %)
+  };
+  for (const auto& c : cases) {
+    TextElement e(u"中文", ekPathText, Mode(1));
+    e.measure().charset = c.charset;
+    e.measure().b_width_percent = 200;
+    e.measure().height_percent = 125;
+    ASSERT_TRUE(e.Layout(kStraightGuide));
+    EXPECT_EQ(e.points()[kHeaderFontCell], c.fitted) << c.charset;
+  }
+}
+
 TEST(TextLayoutTest, ShapedTextReordersWordsAndUsesTheBlankGlyph) {
   TextElement e(u"AB CD", ekPathText, Mode(2, 2));
   ASSERT_TRUE(e.Layout(kStraightGuide));
