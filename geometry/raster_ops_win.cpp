@@ -115,8 +115,9 @@ bool TransparentCopy(HDC dc, HBITMAP bitmap, int x, int y, int src_x, int src_y,
   const OwnedGdi<HBITMAP> work(true_color_work && !mono
                                    ? CreateTrueColorSection(width, height)
                                    : CreateWorkBitmap(dc, width, height, mono));
+  if (!work) return false;
   const OwnedGdi<HBITMAP> mask(CreateBitmap(width, height, 1, 1, nullptr));
-  if (!work || !mask) return false;
+  if (!mask) return false;
   const BitmapDC work_dc(dc, work.get());
   const BitmapDC mask_dc(dc, mask.get());
   if (!work_dc.ok() || !mask_dc.ok()) return false;

@@ -1,6 +1,7 @@
 #include "geometry/shape_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -102,48 +103,21 @@ void BuildChamferRect(ModelWriter& out, const ShapeFrame& f, double c) {
 }
 
 void BuildTriangles(ModelWriter& out, const ShapeFrame& f, int orientation) {
-  const bool vertical = orientation == 0 || orientation == 1;
-  const double beta = vertical ? std::atan((f.w / 2) / f.h) : std::atan((f.h / 2) / f.w);
   for (int i = 0; i < 3; ++i) {
-    const double t = InsetOf(i, f.lw);
-    const double d1 = t * std::tan(DegreesToRadians(45) + beta / 2);
-    const double d2 = t / std::sin(beta);
-    const double l = f.cx - f.w / 2, r = f.cx + f.w / 2;
-    const double top = f.cy - f.h / 2, b = f.cy + f.h / 2;
-    switch (orientation) {
-      case 0:  // apex down
-        out.Put(l + d1, top + t);
-        out.Put(r - d1, top + t);
-        out.Put(f.cx, b - d2);
-        break;
-      case 1:  // apex up
-        out.Put(l + d1, b - t);
-        out.Put(r - d1, b - t);
-        out.Put(f.cx, top + d2);
-        break;
-      case 3:  // apex right
-        out.Put(l + t, top + d1);
-        out.Put(l + t, b - d1);
-        out.Put(r - d2, f.cy);
-        break;
-      default:  // apex left
-        out.Put(r - t, top + d1);
-        out.Put(r - t, b - d1);
-        out.Put(l + d2, f.cy);
-        break;
-    }
+    for (const TPointF& p : TriangleAt(f, orientation, InsetOf(i, f.lw))) out.Put(p.x, p.y);
   }
 }
 
-void BuildLozenges(ModelWriter& out, const ShapeFrame& f) {
+void PutDiamond(ModelWriter& out, const ShapeFrame& f, double t) {
   const double a = std::atan(f.w / f.h);
-  for (int i = 0; i < 3; ++i) {
-    const double t = InsetOf(i, f.lw);
-    out.Put(f.cx - f.w / 2 + t / std::cos(a), f.cy);
-    out.Put(f.cx, f.cy - f.h / 2 + t / std::sin(a));
-    out.Put(f.cx + f.w / 2 - t / std::cos(a), f.cy);
-    out.Put(f.cx, f.cy + f.h / 2 - t / std::sin(a));
-  }
+  out.Put(f.cx - f.w / 2 + t / std::cos(a), f.cy);
+  out.Put(f.cx, f.cy - f.h / 2 + t / std::sin(a));
+  out.Put(f.cx + f.w / 2 - t / std::cos(a), f.cy);
+  out.Put(f.cx, f.cy + f.h / 2 - t / std::sin(a));
+}
+
+void BuildLozenges(ModelWriter& out, const ShapeFrame& f) {
+  for (int i = 0; i < 3; ++i) PutDiamond(out, f, InsetOf(i, f.lw));
 }
 
 // As the straight sides approach the full height the ellipse's horizontal semi-axis
@@ -152,58 +126,36 @@ void BuildLozenges(ModelWriter& out, const ShapeFrame& f) {
 // far outside any seal and inside the range of a coordinate.
 constexpr double kMaxClippedSemiAxis = 1e6;  // millimetres, one kilometre
 
-void BuildClippedEllipses(ModelWriter& out, const ShapeFrame& f, double side) {
+void PutClippedEllipse(ModelWriter& out, const ShapeFrame& f, double side, double t) {
   const double theta = std::asin(ClampUnit(side / f.h));
-  for (int i = 0; i < 3; ++i) {
-    const double t = InsetOf(i, f.lw);
-    const double a = std::max(f.w / (2 * std::cos(theta)) - t, kTinyLength);
-    const double b = std::max(f.h / 2 - t, kTinyLength);
-    const double h = std::max(f.w / 2 - t, kTinyLength);
-    const double o = b * std::sin(std::acos(ClampUnit(h / a)));
-    const double box_a = std::min(a, kMaxClippedSemiAxis);
-    out.Put(f.cx - box_a, f.cy - b);
-    out.Put(f.cx + box_a, f.cy + b);
-    out.Put(f.cx + h, f.cy - o);
-    out.Put(f.cx - h, f.cy - o);
-    out.Put(f.cx - h, f.cy + o);
-    out.Put(f.cx + h, f.cy + o);
-  }
+  const double a = std::max(f.w / (2 * std::cos(theta)) - t, kTinyLength);
+  const double b = std::max(f.h / 2 - t, kTinyLength);
+  const double h = std::max(f.w / 2 - t, kTinyLength);
+  const double o = b * std::sin(std::acos(ClampUnit(h / a)));
+  const double box_a = std::min(a, kMaxClippedSemiAxis);
+  out.Put(f.cx - box_a, f.cy - b);
+  out.Put(f.cx + box_a, f.cy + b);
+  out.Put(f.cx + h, f.cy - o);
+  out.Put(f.cx - h, f.cy - o);
+  out.Put(f.cx - h, f.cy + o);
+  out.Put(f.cx + h, f.cy + o);
 }
 
-// Where the point's edges, moved inward by t, meet the inset ellipse: xe and the half
-// height e of those two points, and the apex xa.
-struct PointedEnds {
-  double xe, e, xa;
-};
+void BuildClippedEllipses(ModelWriter& out, const ShapeFrame& f, double side) {
+  for (int i = 0; i < 3; ++i) PutClippedEllipse(out, f, side, InsetOf(i, f.lw));
+}
 
-PointedEnds PointedEllipseEnds(const ShapeFrame& f, double t, double length, double opening) {
-  const double a = std::max(f.w / 2 - t, kTinyLength);
-  const double b = std::max(f.h / 2 - t, kTinyLength);
-  if (length < 0.1 || opening < 0.1) return {f.cx - a, 0.0, f.cx - a};
-  const double theta = std::asin(ClampUnit(opening / f.h));
-  const double reach = (f.w / 2) * std::cos(theta);  // the edges end this far left of centre
-  const double phi = std::atan((opening / 2) / std::max(f.w / 2 + length - reach, kTinyLength));
-  const double u = std::max(f.w / 2 + length - t / std::sin(phi), kTinyLength);
-  const double k = std::tan(phi);
-  const double ka2 = k * k * a * a;
-  const double m = ka2 * u / (ka2 + b * b);
-  const double r =
-      std::sqrt(std::max(m * m + (a * a * b * b - ka2 * u * u) / (ka2 + b * b), kTinyLength));
-  double q = m + r;
-  if (q > reach && t > 0) q = m - r;
-  const double e = b * std::sin(std::acos(ClampUnit(q / a)));
-  return {f.cx - q, e, f.cx - u};
+void PutPointedEllipse(ModelWriter& out, const ShapeFrame& f, double length, double opening,
+                       double t) {
+  const PointedEnds ends = PointedEllipseEnds(f, t, length, opening);
+  out.Box(f, t);
+  out.Put(ends.xe, f.cy + ends.e);
+  out.Put(ends.xe, f.cy - ends.e);
+  out.Put(ends.xa, f.cy);
 }
 
 void BuildPointedEllipses(ModelWriter& out, const ShapeFrame& f, double length, double opening) {
-  for (int i = 0; i < 3; ++i) {
-    const double t = InsetOf(i, f.lw);
-    const PointedEnds ends = PointedEllipseEnds(f, t, length, opening);
-    out.Box(f, t);
-    out.Put(ends.xe, f.cy + ends.e);
-    out.Put(ends.xe, f.cy - ends.e);
-    out.Put(ends.xa, f.cy);
-  }
+  for (int i = 0; i < 3; ++i) PutPointedEllipse(out, f, length, opening, InsetOf(i, f.lw));
 }
 
 constexpr double kStarInnerRatio = 2.625;
@@ -294,6 +246,84 @@ bool HoldsShapeLayout(PointSpan points, ElementStyle style, int kind) {
 }
 
 }  // namespace
+
+std::array<TPointF, 3> TriangleAt(const ShapeFrame& f, int orientation, double t) {
+  const bool vertical = orientation == 0 || orientation == 1;
+  const double beta = vertical ? std::atan((f.w / 2) / f.h) : std::atan((f.h / 2) / f.w);
+  const double d1 = t * std::tan(DegreesToRadians(45) + beta / 2);
+  const double d2 = t / std::sin(beta);
+  const double l = f.cx - f.w / 2, r = f.cx + f.w / 2;
+  const double top = f.cy - f.h / 2, b = f.cy + f.h / 2;
+  switch (orientation) {
+    case 0:  // apex down
+      return {{{l + d1, top + t}, {r - d1, top + t}, {f.cx, b - d2}}};
+    case 1:  // apex up
+      return {{{l + d1, b - t}, {r - d1, b - t}, {f.cx, top + d2}}};
+    case 3:  // apex right
+      return {{{l + t, top + d1}, {l + t, b - d1}, {r - d2, f.cy}}};
+    default:  // apex left
+      return {{{r - t, top + d1}, {r - t, b - d1}, {l + d2, f.cy}}};
+  }
+}
+
+double PointedHalfAngle(const ShapeFrame& f, double length, double opening) {
+  const double theta = std::asin(ClampUnit(opening / f.h));
+  const double reach = (f.w / 2) * std::cos(theta);
+  return std::atan((opening / 2) / std::max(f.w / 2 + length - reach, kTinyLength));
+}
+
+PointedEnds PointedEllipseEnds(const ShapeFrame& f, double t, double length, double opening) {
+  const double a = std::max(f.w / 2 - t, kTinyLength);
+  const double b = std::max(f.h / 2 - t, kTinyLength);
+  if (length < 0.1 || opening < 0.1) return {f.cx - a, 0.0, f.cx - a};
+  const double theta = std::asin(ClampUnit(opening / f.h));
+  const double reach = (f.w / 2) * std::cos(theta);  // the edges end this far left of centre
+  const double phi = PointedHalfAngle(f, length, opening);
+  const double u = std::max(f.w / 2 + length - t / std::sin(phi), kTinyLength);
+  const double k = std::tan(phi);
+  const double ka2 = k * k * a * a;
+  const double m = ka2 * u / (ka2 + b * b);
+  const double r =
+      std::sqrt(std::max(m * m + (a * a * b * b - ka2 * u * u) / (ka2 + b * b), kTinyLength));
+  double q = m + r;
+  if (q > reach && t > 0) q = m - r;
+  const double e = b * std::sin(std::acos(ClampUnit(q / a)));
+  return {f.cx - q, e, f.cx - u};
+}
+
+int OutlinePointCount(int kind) {
+  constexpr int kCounts[] = {2, 2, 3, 8, 3, 4, 6, 5};
+  return kind >= 0 && kind < 8 ? kCounts[kind] : 0;
+}
+
+void WriteOutlineAt(PointSpan points, std::int64_t first, const ElementGeometry& g, int kind,
+                    int option, double t) {
+  const ShapeFrame f = FrameOf(g, kind);
+  ModelWriter out(points, first);
+  switch (kind) {
+    case ekRoundRect:
+      out.RoundBox(f, t, g.Value(kGeoParam12));
+      break;
+    case ekChamferRect:
+      out.Octagon(f, t, g.Value(kGeoParam12));
+      break;
+    case ekTriangle:
+      for (const TPointF& p : TriangleAt(f, option, t)) out.Put(p.x, p.y);
+      break;
+    case ekLozenge:
+      PutDiamond(out, f, t);
+      break;
+    case ekClippedEllipse:
+      PutClippedEllipse(out, f, g.Value(kGeoParam12), t);
+      break;
+    case ekPointedEllipse:
+      PutPointedEllipse(out, f, g.Value(kGeoParam12), g.Value(kGeoParam13), t);
+      break;
+    default:  // ekEllipse, ekRectangle
+      out.Box(f, t);
+      break;
+  }
+}
 
 TPoint TwipsPoint(double x, double y) {
   return {ClampCoordinate(MmToTwips(x)), ClampCoordinate(MmToTwips(y))};

@@ -7,6 +7,9 @@
 // builders; the builders here write the outlines of the kind and its reference point.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "geometry/element_geometry.h"
 #include "geometry/element_style.h"
 #include "geometry/points.h"
@@ -32,6 +35,30 @@ ShapeFrame FrameOf(const ElementGeometry& g, int kind);
 // Leg of the corner cut of an octagon inset by `t` from a box whose corners are cut by
 // `c`: max(cos 45 x (c sqrt 2 - 2 t tan 22.5), 0), and 0 for cuts below 0.1 mm.
 double ChamferLeg(double t, double c);
+
+// The triangle of an ekTriangle inset by t: the two base corners, then the apex, as the
+// orientation (style field 3) places them.
+std::array<TPointF, 3> TriangleAt(const ShapeFrame& f, int orientation, double t);
+
+// Half the angle at the apex of an ekPointedEllipse of point length `length` and
+// opening `opening` (the same at every inset).
+double PointedHalfAngle(const ShapeFrame& f, double length, double opening);
+
+// Where the point's edges, moved inward by t, meet the inset ellipse: xe and the half
+// height e of those two points, and the apex xa. Without a point (length or opening
+// below 0.1 mm) all three lie at the ellipse's left end.
+struct PointedEnds {
+  double xe, e, xa;
+};
+PointedEnds PointedEllipseEnds(const ShapeFrame& f, double t, double length, double opening);
+
+// Number of points of one outline of kinds 0-7 (0 for the other kinds).
+int OutlinePointCount(int kind);
+
+// One outline of kinds 0-7 at inset t from `first` (OutlinePointCount points; the
+// caller has checked they fit): the form the kind's model uses for its border outlines.
+void WriteOutlineAt(PointSpan points, std::int64_t first, const ElementGeometry& g, int kind,
+                    int option, double t);
 
 // Builds the model points of shape kinds 0-9 and 11 when sfRebuild is set. False,
 // leaving buffer and style as they are, when nothing is to be rebuilt, when the kind is
