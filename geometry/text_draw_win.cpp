@@ -11,6 +11,7 @@
 #include "geometry/point_layout.h"
 #include "geometry/point_span_win.h"
 #include "geometry/rebuild.h"
+#include "geometry/shape_marks_win.h"
 #include "geometry/text_align.h"
 #include "geometry/text_device.h"
 #include "geometry/text_feedback_win.h"
@@ -80,6 +81,9 @@ class GlyphPainter {
       PaintGlyph(*layout, g, map.x, what);
     }
     RestoreDC(dc_, saved);
+    const COLORREF scratch = e_.colors.size() > kColorFill ? e_.colors[kColorFill] : 0xFFFFFF;
+    DrawScratches(dc_, true, e_.points, nullptr, scratch, style_, layout->DeviceScratches(),
+                  e_.geometry.Value(kGeoResolution) / 1440.0, e_.geometry.Value(kGeoScratchWidth));
   }
 
  private:

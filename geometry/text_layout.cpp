@@ -8,6 +8,7 @@
 #include "geometry/element_buffer.h"
 #include "geometry/element_kind.h"
 #include "geometry/point_layout.h"
+#include "geometry/scratches.h"
 #include "geometry/text_align.h"
 #include "geometry/text_arc.h"
 #include "geometry/text_glyphs.h"
@@ -166,10 +167,15 @@ TPoint BoxCorner(const ElementGeometry& geometry) {
           ClampCoordinate(MmToTwips(geometry.BoxTop()))};
 }
 
-// The top-left corner of the drawn glyphs; blanks have no quadrilateral to count.
-TPoint QuadCorner(ConstPointSpan points, const TextLayout& layout, std::size_t m) {
+struct QuadBox {
   bool any = false;
-  TPoint corner{};
+  TPoint min;
+  TPoint max;
+};
+
+// The box of the drawn glyphs; blanks have no quadrilateral to count.
+QuadBox GlyphQuadBox(ConstPointSpan points, const TextLayout& layout, std::size_t m) {
+  QuadBox box;
   for (std::size_t g = 0; g < m; ++g) {
     const auto first = static_cast<std::size_t>(layout.Quads()) + 4 * g;
     bool empty = true;
@@ -177,11 +183,24 @@ TPoint QuadCorner(ConstPointSpan points, const TextLayout& layout, std::size_t m
     if (empty) continue;
     for (int c = 0; c < 4; ++c) {
       const TPoint& p = points[first + c];
-      corner = any ? TPoint{std::min(corner.x, p.x), std::min(corner.y, p.y)} : p;
-      any = true;
+      box.min = box.any ? TPoint{std::min(box.min.x, p.x), std::min(box.min.y, p.y)} : p;
+      box.max = box.any ? TPoint{std::max(box.max.x, p.x), std::max(box.max.y, p.y)} : p;
+      box.any = true;
     }
   }
-  return corner;
+  return box;
+}
+
+// Scratch strips across the box of the glyphs.
+void BuildTextScratches(PointSpan points, const TextLayout& layout, const QuadBox& box,
+                        ElementStyle style) {
+  if (layout.k <= 0 || !box.any) return;
+  const double mm_per_twip = kMmPerInch / kTwipsPerInch;
+  const double w = (static_cast<double>(box.max.x) - box.min.x) * mm_per_twip;
+  const double h = (static_cast<double>(box.max.y) - box.min.y) * mm_per_twip;
+  const double cx = (static_cast<double>(box.min.x) + box.max.x) / 2 * mm_per_twip;
+  const double cy = (static_cast<double>(box.min.y) + box.max.y) / 2 * mm_per_twip;
+  ScratchStrips(points, layout.Scratches(), style, w, h, cx, cy);
 }
 
 WalkGlyph ToWalkGlyph(const LayoutContext& ctx, ConstPointSpan points, const GlyphUnit& unit,
@@ -451,8 +470,13 @@ bool LayoutText(std::u16string_view text, const ElementGeometry& geometry, int k
     return false;
   }
   WriteRecords(ctx, points, placed);
-  points[kHeaderCorner] =
-      kind == ekPathText ? QuadCorner(points, ctx.layout, placed.size()) : BoxCorner(geometry);
+  const QuadBox box = GlyphQuadBox(points, ctx.layout, placed.size());
+  if (kind == ekPathText) {
+    points[kHeaderCorner] = box.any ? box.min : TPoint{};
+  } else {
+    points[kHeaderCorner] = BoxCorner(geometry);
+  }
+  BuildTextScratches(points, ctx.layout, box, style);
   return true;
 }
 

@@ -173,6 +173,20 @@ TEST_F(TextDrawTest, HollowTextWithATextureIsStrokedInInkAndFilledWithIt) {
   EXPECT_GT(green, 20);
 }
 
+TEST_F(TextDrawTest, ScratchesAreDrawnInTheScratchColour) {
+  DibCanvas canvas(240, 160);
+  TextElementWin text(L"WORN", 21, TextMode(1) | (4u << 16), kLatinFace, 40, 9);
+  text.geometry()[10] = 0.4;
+  text.colors()[2] = RGB(255, 0, 0);
+  ASSERT_TRUE(text.Init());
+  ASSERT_TRUE(text.Draw(canvas.dc()));
+  int red = 0;
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 240; ++x) red += canvas.At(x, y) == 0xFF0000;
+  }
+  EXPECT_GT(red, 20);
+}
+
 TEST_F(TextDrawTest, LineTextQueriesOfItsLineBreak) {
   DibCanvas canvas(200, 200);
   TextElementWin text(L"AB\rCD", 21, TextMode(1));

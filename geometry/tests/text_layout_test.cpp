@@ -242,6 +242,23 @@ TEST(TextLayoutTest, FullWidthFontsFitByTheReferenceCharacterAndKeepTheHeight) {
   }
 }
 
+TEST(TextLayoutTest, ScratchStripsCrossTheGlyphs) {
+  ElementStyle style = Mode(1);
+  SetStyleWordField(kFieldScratchCount, 3, style);
+  TextElement e(u"WORN", ekPathText, style);
+  ASSERT_TRUE(e.Layout(kStraightGuide));
+  const TextLayout layout{4, 4, 3};
+  int inside = 0;
+  for (int j = 0; j < 12; ++j) {
+    const TPoint p = e.points()[static_cast<std::size_t>(layout.Scratches() + j)];
+    // The glyphs cover x 0 .. 2268 and y -454 .. 113 (baseline alignment).
+    inside += p.x >= -600 && p.x <= 2900 && p.y >= -1100 && p.y <= 800;
+  }
+  EXPECT_EQ(inside, 12);
+  EXPECT_NE(e.points()[static_cast<std::size_t>(layout.Scratches())],
+            e.points()[static_cast<std::size_t>(layout.Scratches() + 3)]);
+}
+
 TEST(TextLayoutTest, ShapedTextReordersWordsAndUsesTheBlankGlyph) {
   TextElement e(u"AB CD", ekPathText, Mode(2, 2));
   ASSERT_TRUE(e.Layout(kStraightGuide));
