@@ -372,11 +372,12 @@ void PlaceOnLines(const LayoutContext& ctx, PointSpan points, const std::vector<
   const std::vector<LineSegment> segments = LineSegments(box, lines, extent, options);
   const bool shaped = LayoutMode(style) == kLayoutShaped;
   const WalkOptions walk = WalkOptionsOf(ctx, LayoutMode(style) == kLayoutFitted, true);
+  std::vector<std::vector<const GlyphUnit*>> rows(static_cast<std::size_t>(lines));
+  for (const GlyphUnit& u : units) {
+    if (u.line >= 0 && u.line < lines) rows[static_cast<std::size_t>(u.line)].push_back(&u);
+  }
   for (int li = 0; li < lines; ++li) {
-    std::vector<const GlyphUnit*> line;
-    for (const GlyphUnit& u : units) {
-      if (u.line == li) line.push_back(&u);
-    }
+    std::vector<const GlyphUnit*>& line = rows[static_cast<std::size_t>(li)];
     if (!shaped) line = InOrder(line, (style & kTextReversedFlag) != 0);
     const TPointF ends[] = {segments[static_cast<std::size_t>(li)].from,
                             segments[static_cast<std::size_t>(li)].to};

@@ -15,7 +15,9 @@ namespace {
 constexpr std::int64_t kLengthLimit = std::int64_t{1} << 40;
 std::int64_t LimitLength(std::int64_t v) { return std::clamp(v, -kLengthLimit, kLengthLimit); }
 
-// A widened blank is walked in this many steps at most; the last one takes the rest.
+// The steps of all widened blanks of a text together; once they are spent, a blank's
+// rest is walked in one move. Stored spacings can ask for any width, and no path needs
+// more steps than this to follow it.
 constexpr std::int64_t kMaxBlankSteps = 1 << 16;
 
 // Shares a total over several advances so that rounding never accumulates: the k-th
@@ -182,6 +184,7 @@ std::vector<WalkMove> SplitSteppedBlanks(const SpacedAdvances& spaced) {
   q = std::max<std::int64_t>(q, 1);
   std::vector<WalkMove> moves;
   moves.reserve(spaced.advance.size());
+  std::int64_t steps_left = kMaxBlankSteps;
   for (std::size_t i = 0; i < spaced.advance.size(); ++i) {
     const int glyph = static_cast<int>(i);
     const std::int64_t a = spaced.advance[i];
@@ -191,10 +194,11 @@ std::vector<WalkMove> SplitSteppedBlanks(const SpacedAdvances& spaced) {
     }
     moves.push_back({q, glyph});
     std::int64_t left = a - q;
-    for (std::int64_t n = 1; left > 0; ++n) {
-      const std::int64_t step = n < kMaxBlankSteps ? std::min(q, left) : left;
+    while (left > 0) {
+      const std::int64_t step = steps_left > 1 ? std::min(q, left) : left;
       moves.push_back({step, -1});
       left -= step;
+      if (steps_left > 0) --steps_left;
     }
   }
   return moves;

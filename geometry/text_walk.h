@@ -53,7 +53,8 @@ SpacedAdvances SpaceAdvances(double path_length, std::span<const WalkGlyph> glyp
                              const WalkOptions& options);
 
 // A stepped blank keeps one piece of q twips (q = the first unstepped advance / 8 + 2, or 2)
-// and walks the rest in steps of q, so that a wide blank follows a curve.
+// and walks the rest in steps of q, so that a wide blank follows a curve; a text takes
+// 65536 steps at most, after which a blank's rest is one move.
 std::vector<WalkMove> SplitSteppedBlanks(const SpacedAdvances& spaced);
 
 // Places the glyphs in order until the glyphs or the path run out: the result holds the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -248,13 +249,16 @@ TEST(TextLayoutTest, ScratchStripsCrossTheGlyphs) {
   TextElement e(u"WORN", ekPathText, style);
   ASSERT_TRUE(e.Layout(kStraightGuide));
   const TextLayout layout{4, 4, 3};
-  int inside = 0;
-  for (int j = 0; j < 12; ++j) {
-    const TPoint p = e.points()[static_cast<std::size_t>(layout.Scratches() + j)];
-    // The glyphs cover x 0 .. 2268 and y -454 .. 113 (baseline alignment).
-    inside += p.x >= -600 && p.x <= 2900 && p.y >= -1100 && p.y <= 800;
+  // The glyphs cover x 0 .. 2268 and y -454 .. 113 (baseline alignment); the strips run
+  // from one edge of that box to the opposite one, top to bottom or left to right.
+  for (int i = 0; i < 3; ++i) {
+    const TPoint start = e.points()[static_cast<std::size_t>(layout.Scratches() + 4 * i)];
+    const TPoint end = e.points()[static_cast<std::size_t>(layout.Scratches() + 4 * i + 3)];
+    const bool down = std::abs(start.y + 454) <= 1 && std::abs(end.y - 113) <= 1;
+    const bool across = std::abs(start.x) <= 1 && std::abs(end.x - 2268) <= 1;
+    EXPECT_TRUE(down || across) << i << ": " << start.x << "," << start.y << " " << end.x << ","
+                                << end.y;
   }
-  EXPECT_EQ(inside, 12);
   EXPECT_NE(e.points()[static_cast<std::size_t>(layout.Scratches())],
             e.points()[static_cast<std::size_t>(layout.Scratches() + 3)]);
 }

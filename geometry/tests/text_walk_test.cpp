@@ -96,6 +96,13 @@ TEST(TextWalkTest, SteppedBlanksKeepOnePieceAndWalkTheRest) {
   }
   SpacedAdvances all{{7}, {true}};
   EXPECT_EQ(SplitSteppedBlanks(all).size(), 4u);  // q = 2: 2 + 2 + 2 + 1
+  // Blanks of any width cost a bounded number of moves, and keep their length.
+  SpacedAdvances huge{{std::int64_t{1} << 40, std::int64_t{1} << 40}, {true, true}};
+  const std::vector<WalkMove> bounded = SplitSteppedBlanks(huge);
+  EXPECT_LE(bounded.size(), 2u * 2u + 65536u);  // a piece and a rest per blank besides
+  std::int64_t total = 0;
+  for (const WalkMove& m : bounded) total += m.length;
+  EXPECT_EQ(total, std::int64_t{1} << 41);
 }
 
 TEST(TextWalkTest, FittedTextEndsAtThePathEndInBothVariants) {
