@@ -13,8 +13,10 @@ namespace {
 
 // Chords of a flattened piece are at most about this long (twips), within these counts.
 constexpr double kChordLength = 20.0;
-constexpr int kMinChords = 2;
-constexpr int kMaxChords = 256;
+constexpr std::size_t kMinChords = 1;
+constexpr std::size_t kMaxChords = 256;
+// All pieces of a guide together; a spline of many samples gets fewer chords per piece.
+constexpr std::size_t kMaxGuideChords = std::size_t{1} << 17;
 
 TPointF Cubic(const TPoint& p0, const TPoint& p1, const TPoint& p2, const TPoint& p3, double t) {
   const double u = 1.0 - t;
@@ -84,10 +86,13 @@ std::vector<TPointF> FlattenGuide(const GuideShape& shape) {
     }
     return line;
   }
+  const std::size_t pieces = (p.size() - 1) / 3;
+  const auto most = static_cast<double>(std::clamp<std::size_t>(
+      kMaxGuideChords / std::max<std::size_t>(pieces, 1), kMinChords, kMaxChords));
   for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
     const double hull = Hull(p[i], p[i + 1], p[i + 2], p[i + 3]);
-    const int chords = static_cast<int>(
-        std::clamp(std::ceil(hull / kChordLength), double{kMinChords}, double{kMaxChords}));
+    const int chords =
+        static_cast<int>(std::clamp(std::ceil(hull / kChordLength), double{kMinChords}, most));
     for (int c = 1; c <= chords; ++c) {
       line.push_back(Cubic(p[i], p[i + 1], p[i + 2], p[i + 3], static_cast<double>(c) / chords));
     }

@@ -15,17 +15,16 @@ class FixedTextMeasure : public TextMeasure {
   std::int64_t average_width_percent = 100;  // of the cell width
   std::int64_t b_width_percent = 100;        // of the cell width
   std::int64_t height_percent = 100;         // of the cell height
-  std::vector<TPoint> cells_used;
 
   FontFacts UseCell(TPoint cell) override {
     cell_ = cell;
-    cells_used.push_back(cell);
-    return {charset, cell.y * 4 / 5, cell.y / 5, cell.y * height_percent / 100,
-            cell.x * average_width_percent / 100};
+    const std::int64_t h = cell.y;
+    return {charset, h * 4 / 5, h / 5, h * height_percent / 100,
+            std::int64_t{cell.x} * average_width_percent / 100};
   }
   std::int64_t BWidth(char16_t) override { return cell_.x * b_width_percent / 100; }
   TPoint Extent(std::u16string_view text) override {
-    return {static_cast<std::int32_t>(cell_.x * static_cast<std::int64_t>(text.size())), cell_.y};
+    return {ClampCoordinate(cell_.x * static_cast<std::int64_t>(text.size())), cell_.y};
   }
   TPoint GlyphExtent(std::uint16_t) override { return {cell_.x, cell_.y}; }
   std::vector<std::int64_t> Advances(std::u16string_view text) override {
