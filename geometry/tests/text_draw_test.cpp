@@ -187,6 +187,36 @@ TEST_F(TextDrawTest, ScratchesAreDrawnInTheScratchColour) {
   EXPECT_GT(red, 20);
 }
 
+TEST_F(TextDrawTest, ShapedAndWordModesDrawTheirGlyphRecords) {
+  const struct {
+    int kind;
+    DWORD style;
+    int glyphs;
+  } cases[] = {
+      {22, TextMode(2), 5},     // shaped: one glyph per character here, the blank included
+      {22, TextMode(2, 2), 5},  // upside down: each word reversed
+      {20, TextMode(3, 1), 2},  // sideways words on an arc: one record per word
+      {22, TextMode(3, 3), 2},
+  };
+  for (const auto& c : cases) {
+    DibCanvas canvas(240, 200);
+    TextElementWin text(L"AB CD", c.kind, c.style);
+    ASSERT_TRUE(text.Init(
+        c.kind == 22 ? std::vector<POINT>{{2000, 25000}, {58000, 25000}} : std::vector<POINT>{},
+        2400, 0));
+    ASSERT_TRUE(text.Draw(canvas.dc())) << c.kind << "/" << c.style;
+    ASSERT_EQ(text.M(), c.glyphs) << c.kind << "/" << c.style;
+    EXPECT_GT(canvas.CountNot(kWhite), 50) << c.kind << "/" << c.style;
+  }
+  TextElementWin upside_down(L"AB CD", 22, TextMode(2, 2));
+  ASSERT_TRUE(upside_down.Init({{2000, 25000}, {58000, 25000}}));
+  ASSERT_TRUE(upside_down.Draw(nullptr));
+  const int shows[] = {1, 0, 2, 4, 3};
+  for (int g = 0; g < 5; ++g) EXPECT_EQ(upside_down.Map(g).y, shows[g]) << g;
+  // The blank is the font's glyph of the space now, not the character code.
+  EXPECT_NE(upside_down.points()[5].y, 0);
+}
+
 TEST_F(TextDrawTest, LineTextQueriesOfItsLineBreak) {
   DibCanvas canvas(200, 200);
   TextElementWin text(L"AB\rCD", 21, TextMode(1));
