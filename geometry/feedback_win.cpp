@@ -1,6 +1,7 @@
 #include "geometry/feedback_win.h"
 
 #include "geometry/element_kind.h"
+#include "geometry/text_feedback_win.h"
 
 namespace tessaroxa::geometry {
 
@@ -44,17 +45,25 @@ void PaintActivationHighlight(HDC dc, HRGN rgn, int kind) {
   SetROP2(dc, old_mode);
 }
 
-void DrawFeedback(HDC dc, Feedback feedback, const ElementGeometry& /*geometry*/,
-                  ConstPointSpan /*points*/, ElementStyle /*style*/, HRGN rgn, int kind) {
+void DrawFeedback(HDC dc, Feedback feedback, const ElementGeometry& geometry, ConstPointSpan points,
+                  ElementStyle style, HRGN rgn, int kind) {
+  const bool guide = kind == ekPathText;
   switch (feedback) {
     case Feedback::kShapeHighlight:
       PaintActivationHighlight(dc, rgn, kind);
       break;
     case Feedback::kShowTextFrames:
+      if (guide) DrawGuideFeedback(dc, geometry, points, style);
+      DrawCharacterFrames(dc, points);
+      break;
     case Feedback::kHideTextFrames:
+      DrawCharacterFrames(dc, points);
+      if (guide) DrawGuideFeedback(dc, geometry, points, style);
+      break;
     case Feedback::kTextStatus:
-      // Character frames and guide paths are drawn by the text drawing routines, which
-      // take them over from here; the state change alone is kept until then.
+      if (guide && (style & sfSelected) != 0) DrawGuideFeedback(dc, geometry, points, style);
+      if (CharacterFramesShown(points, style)) DrawCharacterFrames(dc, points);
+      DrawSelectionHighlight(dc, points);
       break;
     case Feedback::kNothing:
       break;

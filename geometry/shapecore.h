@@ -118,4 +118,34 @@ double WINAPI MaxF(double a, double b);
 double WINAPI MinF(double a, double b);
 bool WINAPI EqualPoint(POINT a, POINT b);
 
+// Lays out (when sfRebuild is set) and draws a text element of kind 20 (arc), 21 (lines)
+// or any other (guide path), then its editing feedback outside print mode. Pattern is the
+// texture bitmap or 0. *Rgn is replaced by the new outline region when the device data is
+// recomputed. False, drawing nothing, for an empty text, an unusable geometry or a text
+// that cannot be laid out.
+bool WINAPI TextDraw(HDC dc, const double* geometry, int geometry_high, POINT* points,
+                     int points_high, const DWORD* colors, int colors_high, HBITMAP pattern,
+                     const wchar_t* text, const wchar_t* font_name, HRGN* rgn, DWORD* style,
+                     int kind);
+
+// The character cell in device pixels, plus the size offset of CharIndex when it is >= 0.
+POINT WINAPI GetCharSize(const double* geometry, int geometry_high, const POINT* points,
+                         int points_high, int char_index);
+// The bounding rectangle of the device quadrilateral of the glyph showing CharIndex; all
+// zero when no glyph shows it.
+RECT WINAPI GetCharBounds(const POINT* points, int points_high, int char_index);
+// The centre of GetCharBounds, each sum halved toward zero.
+POINT WINAPI GetCharCenter(const POINT* points, int points_high, int char_index);
+// The first glyph record showing CharIndex, -1 for none.
+int WINAPI BoundsIndex(const POINT* points, int points_high, int char_index);
+
+// Selects character Index (negative: none) when it differs and lies below N, and moves
+// the XOR highlight on DC. True when the selection changed.
+bool WINAPI SetTextSelIndex(HDC dc, POINT* points, int points_high, int index, DWORD style);
+// The selected character, -1 for none.
+int WINAPI GetTextSelIndex(const POINT* points, int points_high);
+// Selects the character whose glyph holds the device point (X, Y), or none; returns it
+// (-1 for none).
+int WINAPI TextSelectAtPos(HDC dc, POINT* points, int points_high, int x, int y, DWORD style);
+
 }  // extern "C"

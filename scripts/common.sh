@@ -11,6 +11,7 @@ TESSAROXA_PACKAGES=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
   wine64 xvfb xauth
   libtiff-tools imagemagick netpbm
+  fonts-dejavu-core fonts-droid-fallback
 )
 
 say() { printf 'tessaroxa: %s\n' "$*"; }

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "geometry/bspline.h"
+#include "geometry/point_layout.h"
 #include "geometry/tests/dense_solve.h"
+#include "geometry/text_walk.h"
 
 namespace tessaroxa::geometry {
 namespace {
@@ -65,6 +67,32 @@ void BM_CopySampleCount(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopySampleCount);
+
+// Placing a 200-glyph text, fitted, along a 64-point curved guide.
+void BM_WalkTextOnGuide(benchmark::State& state) {
+  TBSpline spline(Wave(64));
+  std::vector<TPointF> polyline;
+  for (const TPoint& p : spline.Samples(16)) polyline.push_back({double(p.x), double(p.y)});
+  std::vector<WalkGlyph> glyphs(200, WalkGlyph{12, false, {}, 0});
+  for (std::size_t i = 5; i < glyphs.size(); i += 6) glyphs[i].gap = true;
+  WalkOptions options;
+  options.fitted = true;
+  for (auto _ : state) {
+    const std::vector<PlacedGlyph> placed = WalkPath(polyline, glyphs, options);
+    benchmark::DoNotOptimize(placed.data());
+  }
+}
+BENCHMARK(BM_WalkTextOnGuide);
+
+// Reference: copying the point buffer of the same 200-character text.
+void BM_CopyTextBuffer(benchmark::State& state) {
+  const TPoints buffer(static_cast<std::size_t>(TextDataSize(200, 64, 0)), TPoint{1, 2});
+  for (auto _ : state) {
+    TPoints copy = buffer;
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_CopyTextBuffer);
 
 }  // namespace
 }  // namespace tessaroxa::geometry
