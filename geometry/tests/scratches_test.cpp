@@ -13,14 +13,7 @@
 namespace tessaroxa::geometry {
 namespace {
 
-using testing::kCx;
-using testing::kCy;
-using testing::KindGeometry;
-using testing::kUnwritten;
-using testing::MarkedShape;
-using testing::MarkGeometry;
-using testing::Twips;
-using testing::WithCount;
+using namespace testing;  // the mark fixture's
 
 constexpr ElementStyle kEven = sfEvenPlacement;
 

@@ -57,8 +57,7 @@ const std::vector<std::string_view> kSeal = {
 class CmdforgeEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (ULONG i = 0; i < 8; ++i) PortwireDetach(i);
-    ASSERT_TRUE(PortwireAttach(0));
+    ASSERT_TRUE(testing::AttachOnlyEngraverZero());
     host_ = testing::CreateHostWindow();
     ASSERT_NE(host_, nullptr);
     library_ = LoadLibraryW((ProgramFolder() + L"Cmdforge.dll").c_str());

@@ -50,9 +50,7 @@ using Report = std::pair<WPARAM, LPARAM>;
 class LinkShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A fresh engraver at index 0 and none elsewhere.
-    for (ULONG i = 0; i < 8; ++i) PortwireDetach(i);
-    ASSERT_TRUE(PortwireAttach(0));
+    ASSERT_TRUE(testing::AttachOnlyEngraverZero());
     host_ = testing::CreateHostWindow();
     ASSERT_NE(host_, nullptr);
     state_.Texts = {u"Engraver", u"No answer ", u"Next job", u"Start the next job?"};

@@ -1,6 +1,6 @@
-// What the tests that run a job against the stand-in device library share: the text an
-// engraver received, the padding of sent packets, and a message-only host window whose
-// waits serve this thread's messages and have a time limit.
+// What the tests that run a job against the stand-in device library share: a fresh
+// engraver, the text it received, the padding of sent packets, and a message-only host
+// window whose waits serve this thread's messages and have a time limit.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +10,12 @@
 #include "portwire/portwire.h"
 
 namespace tessaroxa::jobcompiler::testing {
+
+// A fresh engraver at index 0 and none elsewhere.
+inline bool AttachOnlyEngraverZero() {
+  for (ULONG i = 0; i < 8; ++i) PortwireDetach(i);
+  return PortwireAttach(0) != FALSE;
+}
 
 // The text the engraver at `index` received so far, or "<none>" with none attached.
 inline std::string Received(ULONG index) {
