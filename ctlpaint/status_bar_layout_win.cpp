@@ -8,7 +8,7 @@
 #include "ctlpaint/status_layout.h"
 
 namespace cp = tessaroxa::ctlpaint;
-using cp::FontSelected;
+using tessaroxa::DcSelection;
 
 namespace tessaroxa::ctlpaint {
 
@@ -30,7 +30,7 @@ void Store(RECT* out, const cp::Rect& r) {
 BOOL RowOfTexts(HDC dc, HFONT font, std::initializer_list<const wchar_t*> texts,
                 std::initializer_list<RECT*> outs, int height) {
   if (dc == nullptr || font == nullptr) return FALSE;
-  FontSelected selected(dc, font);
+  DcSelection selected(dc, font);
   std::vector<int> widths;
   for (const wchar_t* text : texts) widths.push_back(cp::DcTextWidth(dc, text));
   const std::vector<cp::Rect> panes = cp::RowOfPanes(widths, height);
@@ -59,7 +59,7 @@ extern "C" BOOL WINAPI StatusBarSetDocumentBarRect(HDC dc, HFONT font, RECT* r1,
                                                    RECT print_b, int /*width*/, int height,
                                                    const wchar_t* text) {
   if (dc == nullptr || font == nullptr) return FALSE;
-  FontSelected selected(dc, font);
+  DcSelection selected(dc, font);
   cp::DocumentWidths widths;
   widths.position = cp::DcTextWidth(dc, L"9999.9mm");
   widths.size = cp::DcTextWidth(dc, L"999.99mm x 999.99mm");
@@ -76,7 +76,7 @@ extern "C" BOOL WINAPI StatusBarSetPrgBarInfo(HDC dc, HFONT font, RECT* text_rec
                                               int bar_width, int width, int height,
                                               const wchar_t* text) {
   if (dc == nullptr || font == nullptr) return FALSE;
-  FontSelected selected(dc, font);
+  DcSelection selected(dc, font);
   const cp::ProgressLayout layout =
       cp::ProgressBarLayout(cp::DcTextWidth(dc, text), bar_width, width, height);
   Store(text_rect, layout.text);
@@ -88,7 +88,7 @@ extern "C" BOOL WINAPI StatusBarSetKeyboardStateLamp(HDC dc, HFONT font, RECT* s
                                                      RECT* num_lamp, RECT* caps_lamp, int width,
                                                      int height) {
   if (dc == nullptr || font == nullptr) return FALSE;
-  FontSelected selected(dc, font);
+  DcSelection selected(dc, font);
   const cp::LampLayout lamps = cp::KeyboardLamps(cp::DcTextWidth(dc, cp::kScrollLabel),
                                                  cp::DcTextWidth(dc, cp::kNumLabel), width, height);
   Store(scrl_lamp, lamps.scroll);

@@ -2,8 +2,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paintvane.h"
 #include "imaging/pixvane.h"
+
+using tessaroxa::DcColors;
+using tessaroxa::OwnedGdi;
+using tessaroxa::ctlpaint::MemoryDc;
 
 namespace {
 
@@ -19,41 +25,6 @@ bool IsBitmap(HBITMAP bitmap, BITMAP* description) {
 bool ArgumentsUsable(HDC dc, HBITMAP bitmap, int width, int height, BITMAP* description) {
   return dc != nullptr && width > 0 && height > 0 && IsBitmap(bitmap, description);
 }
-
-// A memory DC with one bitmap selected for the scope.
-class SelectedBitmap {
- public:
-  SelectedBitmap(HDC like, HBITMAP bitmap) : dc_(CreateCompatibleDC(like)) {
-    if (dc_ != nullptr) old_ = SelectObject(dc_, bitmap);
-  }
-  ~SelectedBitmap() {
-    if (dc_ == nullptr) return;
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-  }
-  SelectedBitmap(const SelectedBitmap&) = delete;
-  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-  HDC dc() const { return dc_; }
-  explicit operator bool() const { return dc_ != nullptr && old_ != nullptr; }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_ = nullptr;
-};
-
-class OwnedBitmap {
- public:
-  explicit OwnedBitmap(HBITMAP bitmap) : bitmap_(bitmap) {}
-  ~OwnedBitmap() {
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-  }
-  OwnedBitmap(const OwnedBitmap&) = delete;
-  OwnedBitmap& operator=(const OwnedBitmap&) = delete;
-  HBITMAP get() const { return bitmap_; }
-
- private:
-  HBITMAP bitmap_;
-};
 
 // Copies the whole bitmap to (x, y, width, height) of `dc` as device-independent
 // bits, so that printer drivers get pixels rather than a screen bitmap.
@@ -87,22 +58,7 @@ bool TransferDeviceIndependent(HDC dc, HBITMAP bitmap, int x, int y, int width, 
 
 // The destination colours under which a monochrome mask combines as intended: its
 // white bits keep the destination (AND with white), its black ones clear it.
-class MaskColours {
- public:
-  explicit MaskColours(HDC dc)
-      : dc_(dc), bk_(SetBkColor(dc, RGB(255, 255, 255))), text_(SetTextColor(dc, RGB(0, 0, 0))) {}
-  ~MaskColours() {
-    SetBkColor(dc_, bk_);
-    SetTextColor(dc_, text_);
-  }
-  MaskColours(const MaskColours&) = delete;
-  MaskColours& operator=(const MaskColours&) = delete;
-
- private:
-  HDC dc_;
-  COLORREF bk_;
-  COLORREF text_;
-};
+DcColors MaskColours(HDC dc) { return DcColors(dc, RGB(255, 255, 255), RGB(0, 0, 0)); }
 
 // Steps 1 to 3 of the transparent stretch: the work bitmap holds the picture at the
 // target size with its transparent pixels black, the mask is white exactly there.
@@ -124,10 +80,10 @@ TransparentParts PrepareTransparent(HDC dc, HBITMAP bitmap, const BITMAP& descri
   parts.mask = CreateBitmap(width, height, 1, 1, nullptr);
   if (parts.work == nullptr || parts.mask == nullptr) return parts;
 
-  SelectedBitmap source(dc, bitmap);
-  SelectedBitmap work(dc, parts.work);
-  SelectedBitmap mask(dc, parts.mask);
-  if (!source || !work || !mask) return parts;
+  MemoryDc source(dc, bitmap);
+  MemoryDc work(dc, parts.work);
+  MemoryDc mask(dc, parts.mask);
+  if (!source.ok() || !work.ok() || !mask.ok()) return parts;
   POINT origin{};
   SetStretchBltMode(work.dc(), stretch_mode);
   // HALFTONE moves the brush origin; the caller's stays where it was.
@@ -151,16 +107,16 @@ TransparentParts PrepareTransparent(HDC dc, HBITMAP bitmap, const BITMAP& descri
 }
 
 bool CombineOnScreen(HDC dc, int x, int y, int width, int height, const TransparentParts& parts) {
-  SelectedBitmap work(dc, parts.work);
-  SelectedBitmap mask(dc, parts.mask);
-  if (!work || !mask) return false;
-  MaskColours colours(dc);
+  MemoryDc work(dc, parts.work);
+  MemoryDc mask(dc, parts.mask);
+  if (!work.ok() || !mask.ok()) return false;
+  const DcColors colours = MaskColours(dc);
   return BitBlt(dc, x, y, width, height, mask.dc(), 0, 0, SRCAND) &&
          BitBlt(dc, x, y, width, height, work.dc(), 0, 0, SRCPAINT);
 }
 
 bool CombineOnPrinter(HDC dc, int x, int y, int width, int height, const TransparentParts& parts) {
-  MaskColours colours(dc);
+  const DcColors colours = MaskColours(dc);
   const int previous_mode = SetStretchBltMode(dc, COLORONCOLOR);
   const bool done = TransferDeviceIndependent(dc, parts.mask, x, y, width, height, SRCAND) &&
                     TransferDeviceIndependent(dc, parts.work, x, y, width, height, SRCPAINT);
@@ -174,8 +130,8 @@ bool TransparentStretch(HDC dc, HBITMAP bitmap, const BITMAP& description, int x
   const TransparentParts parts =
       PrepareTransparent(dc, bitmap, description, width, height, monochrome, for_printer,
                          transparent_color, stretch_mode);
-  OwnedBitmap work(parts.work);
-  OwnedBitmap mask(parts.mask);
+  OwnedGdi<HBITMAP> work(parts.work);
+  OwnedGdi<HBITMAP> mask(parts.mask);
   if (parts.work == nullptr || parts.mask == nullptr) return false;
   return for_printer ? CombineOnPrinter(dc, x, y, width, height, parts)
                      : CombineOnScreen(dc, x, y, width, height, parts);
@@ -217,8 +173,8 @@ extern "C" BOOL WINAPI StretchDraw(HDC dc, HBITMAP bitmap, int x, int y, int wid
   if (!ArgumentsUsable(dc, bitmap, width, height, &description)) return FALSE;
   try {
     if (!transparent) {
-      SelectedBitmap source(dc, bitmap);
-      if (!source) return FALSE;
+      MemoryDc source(dc, bitmap);
+      if (!source.ok()) return FALSE;
       const int previous_mode = SetStretchBltMode(dc, stretch_mode);
       const bool done = StretchBlt(dc, x, y, width, height, source.dc(), 0, 0, description.bmWidth,
                                    description.bmHeight, SRCCOPY) != 0;
@@ -227,10 +183,10 @@ extern "C" BOOL WINAPI StretchDraw(HDC dc, HBITMAP bitmap, int x, int y, int wid
     }
     // Drawn off screen over a copy of the destination, then copied back in one go,
     // so the screen never shows the masked intermediate.
-    OwnedBitmap area(CreateCompatibleBitmap(dc, width, height));
+    OwnedGdi<HBITMAP> area(CreateCompatibleBitmap(dc, width, height));
     if (area.get() == nullptr) return FALSE;
-    SelectedBitmap canvas(dc, area.get());
-    if (!canvas) return FALSE;
+    MemoryDc canvas(dc, area.get());
+    if (!canvas.ok()) return FALSE;
     BitBlt(canvas.dc(), 0, 0, width, height, dc, x, y, SRCCOPY);
     if (!TransparentStretch(canvas.dc(), bitmap, description, 0, 0, width, height, monochrome,
                             false, transparent_color, stretch_mode)) {
@@ -245,7 +201,7 @@ extern "C" BOOL WINAPI StretchDraw(HDC dc, HBITMAP bitmap, int x, int y, int wid
 extern "C" BOOL WINAPI DrawBitmapEx(HDC dc, HBITMAP bitmap, DWORD rop) {
   BITMAP description{};
   if (dc == nullptr || !IsBitmap(bitmap, &description)) return FALSE;
-  SelectedBitmap source(dc, bitmap);
-  if (!source) return FALSE;
+  MemoryDc source(dc, bitmap);
+  if (!source.ok()) return FALSE;
   return BitBlt(dc, 0, 0, description.bmWidth, description.bmHeight, source.dc(), 0, 0, rop);
 }

@@ -57,7 +57,7 @@ void PaintTileFrames(HDC dc, const cp::Rect& frame, BYTE state, bool has_caption
 
 void PaintCaption(HDC dc, const cp::PictureTileLayout& layout, const wchar_t* caption, HFONT font,
                   bool checked) {
-  cp::FontSelected selected(dc, font);
+  tessaroxa::DcSelection selected(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kCaptionColour);
   RECT text = cp::ToRECT(layout.caption);

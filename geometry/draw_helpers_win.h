@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "common/gdi_holders_win.h"
+
 namespace tessaroxa::geometry {
 
 // End and join styles of the element pens.
@@ -40,64 +42,5 @@ bool SetBrushOriginAt(HDC dc, POINT device_point);
 // Makes the DC's current path a region and fills it with a pattern brush of `pattern`;
 // both are freed. False when there is no path or no brush.
 bool FillPathWithPattern(HDC dc, HBITMAP pattern);
-
-// Owns one GDI object and deletes it when it goes.
-template <typename Handle>
-class OwnedGdi {
- public:
-  explicit OwnedGdi(Handle handle = nullptr) : handle_(handle) {}
-  ~OwnedGdi() {
-    if (handle_ != nullptr) DeleteObject(handle_);
-  }
-  OwnedGdi(const OwnedGdi&) = delete;
-  OwnedGdi& operator=(const OwnedGdi&) = delete;
-
-  Handle get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-  // Hands the object over; the holder forgets it.
-  Handle release() {
-    Handle handle = handle_;
-    handle_ = nullptr;
-    return handle;
-  }
-
- private:
-  Handle handle_;
-};
-
-// Selects an object into a DC while it lives and puts the previous one back.
-class DcSelection {
- public:
-  DcSelection(HDC dc, HGDIOBJ object)
-      : dc_(dc), old_(dc != nullptr && object != nullptr ? SelectObject(dc, object) : nullptr) {}
-  ~DcSelection() {
-    if (old_ != nullptr && old_ != HGDI_ERROR) SelectObject(dc_, old_);
-  }
-  DcSelection(const DcSelection&) = delete;
-  DcSelection& operator=(const DcSelection&) = delete;
-
-  bool ok() const { return old_ != nullptr && old_ != HGDI_ERROR; }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
-
-// A memory DC deleted when it goes.
-class MemoryDC {
- public:
-  explicit MemoryDC(HDC compatible_with = nullptr) : dc_(CreateCompatibleDC(compatible_with)) {}
-  ~MemoryDC() {
-    if (dc_ != nullptr) DeleteDC(dc_);
-  }
-  MemoryDC(const MemoryDC&) = delete;
-  MemoryDC& operator=(const MemoryDC&) = delete;
-
-  HDC get() const { return dc_; }
-  explicit operator bool() const { return dc_ != nullptr; }
-
- private:
-  HDC dc_;
-};
 
 }  // namespace tessaroxa::geometry

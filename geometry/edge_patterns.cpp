@@ -24,6 +24,20 @@ constexpr double kSecondControl = 0.75;
 
 double Positive(double v) { return PositiveDivisor(v); }
 
+// Keeps the band's half-axes positive; radial scratches run the other way, so their
+// band's outer and inner ellipses change places.
+EdgeBand SettledBand(EdgeBand band, ElementStyle style) {
+  band.ao = Positive(band.ao);
+  band.bo = Positive(band.bo);
+  band.ai = Positive(band.ai);
+  band.bi = Positive(band.bi);
+  if ((style & kScratchRadial) != 0) {
+    std::swap(band.ao, band.ai);
+    std::swap(band.bo, band.bi);
+  }
+  return band;
+}
+
 // Adds the remainder of a split one by one to the pieces after the first.
 void SpreadRemainder(std::array<int, 4>& counts, int remainder) {
   for (int i = 0; i < remainder; ++i) ++counts[static_cast<std::size_t>(1 + i % 3)];
@@ -176,15 +190,9 @@ EdgeBand LozengeBand(const ShapeFrame& f, double sw, double amplitude, ElementSt
     band.ao = f.w / 2 - (f.lw - m) / std::cos(a) + amplitude / std::cos(a);
     band.bo = f.h / 2 - (f.lw - m) / std::sin(a) + amplitude / std::sin(a);
   }
-  band.ai = Positive(band.ao - amplitude / std::cos(a));
-  band.bi = Positive(band.bo - amplitude / std::sin(a));
-  band.ao = Positive(band.ao);
-  band.bo = Positive(band.bo);
-  if ((style & kScratchRadial) != 0) {
-    std::swap(band.ao, band.ai);
-    std::swap(band.bo, band.bi);
-  }
-  return band;
+  band.ai = band.ao - amplitude / std::cos(a);
+  band.bi = band.bo - amplitude / std::sin(a);
+  return SettledBand(band, style);
 }
 
 void ClippedEllipseWave(WaveWriter& out, const ShapeFrame& f, const EdgeBand& band, double a0,
@@ -261,15 +269,7 @@ EdgeBand EdgeBandOf(double w, double h, double lw, double sw, double amplitude,
     band.bo = band.bi + amplitude;
     band.line_inset = m - sw / 2;
   }
-  band.ao = Positive(band.ao);
-  band.bo = Positive(band.bo);
-  band.ai = Positive(band.ai);
-  band.bi = Positive(band.bi);
-  if ((style & kScratchRadial) != 0) {
-    std::swap(band.ao, band.ai);
-    std::swap(band.bo, band.bi);
-  }
-  return band;
+  return SettledBand(band, style);
 }
 
 std::array<int, 4> RectangleSegmentCounts(double ao, double bo, int k) {

@@ -27,24 +27,6 @@ class BitmapDC {
   DcSelection selection_;
 };
 
-// Colours a DC uses when it turns 1-bit pixels into colours, put back afterwards.
-class MonoColors {
- public:
-  MonoColors(HDC dc, COLORREF background, COLORREF text)
-      : dc_(dc), old_background_(SetBkColor(dc, background)), old_text_(SetTextColor(dc, text)) {}
-  ~MonoColors() {
-    SetBkColor(dc_, old_background_);
-    SetTextColor(dc_, old_text_);
-  }
-  MonoColors(const MonoColors&) = delete;
-  MonoColors& operator=(const MonoColors&) = delete;
-
- private:
-  HDC dc_;
-  COLORREF old_background_;
-  COLORREF old_text_;
-};
-
 bool FitsInt(std::int64_t v) {
   return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
@@ -131,7 +113,7 @@ bool TransparentCopy(HDC dc, HBITMAP bitmap, int x, int y, int src_x, int src_y,
   SetTextColor(work_dc.get(), kWhite);
   BitBlt(work_dc.get(), 0, 0, width, height, mask_dc.get(), 0, 0, SRCAND);
 
-  const MonoColors colors(dc, kWhite, kBlack);
+  const DcColors colors(dc, kWhite, kBlack);
   const int left = static_cast<int>(to_x);
   const int top = static_cast<int>(to_y);
   BitBlt(dc, left, top, width, height, mask_dc.get(), 0, 0, SRCAND);

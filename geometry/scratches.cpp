@@ -46,6 +46,19 @@ class ScratchWriter {
   bool Even() const { return (style_ & sfEvenPlacement) != 0; }
   // The radial rules' random advance with the pull back to the regular place.
   double Advance(double s, double regular, double step, double advance) const;
+  // Moves `s` to the next scratch and returns how far its inner end strays: tangential
+  // scratches keep the regular places and stray by `stray()` to either side; radial ones
+  // keep them only when placed evenly, otherwise they move on by `stride()`.
+  template <class Stray, class Stride>
+  double NextPlace(double& s, double regular, double step, Stray stray, Stride stride) const {
+    if (!Radial()) {
+      s = regular;
+      const double dev = stray();
+      return CoinHeads() ? -dev : dev;
+    }
+    s = Even() ? regular : Advance(s, regular, step, stride());
+    return 0;
+  }
   void Put(TPointF outer, TPointF inner);
 
   PointSpan points_;
@@ -82,19 +95,16 @@ void ScratchWriter::LengthRule(const OutlineWalk& outer, const OutlineWalk& inne
   double s = first;
   for (int i = 0; i < count; ++i) {
     Randomize();
-    const double regular = i * step + first;
-    double dev = 0;
-    if (!Radial()) {
-      s = regular;
-      dev = offset < lw / 2 ? Random() * offset
-                            : std::min(std::max(Random() * offset, 0.5), 2.5 * lw / 2);
-      if (CoinHeads()) dev = -dev;
-    } else if (Even()) {
-      s = regular;
-    } else {
-      const double least = std::min(std::max(1.5 * sw_ / ratio, 1.0), step);
-      s = Advance(s, regular, step, std::max(Random() * step, least));
-    }
+    const double dev = NextPlace(
+        s, i * step + first, step,
+        [&] {
+          return offset < lw / 2 ? Random() * offset
+                                 : std::min(std::max(Random() * offset, 0.5), 2.5 * lw / 2);
+        },
+        [&] {
+          const double least = std::min(std::max(1.5 * sw_ / ratio, 1.0), step);
+          return std::max(Random() * step, least);
+        });
     Put(outer.At(s).at, inner.At(s * ratio + dev).at);
   }
 }
@@ -113,17 +123,9 @@ void ScratchWriter::AngleRule(const Ellipse& outer, const Ellipse& inner, double
   double s = first;
   for (int i = 0; i < count; ++i) {
     Randomize();
-    const double regular = i * step + first;
-    double dev = 0;
-    if (!Radial()) {
-      s = regular;
-      dev = std::min(std::max(Random() * half, g), 50.0);
-      if (CoinHeads()) dev = -dev;
-    } else if (Even()) {
-      s = regular;
-    } else {
-      s = Advance(s, regular, step, std::min(std::max(Random() * step, g), step));
-    }
+    const double dev = NextPlace(
+        s, i * step + first, step, [&] { return std::min(std::max(Random() * half, g), 50.0); },
+        [&] { return std::min(std::max(Random() * step, g), step); });
     Put(outer.AtTenths(s), inner.AtTenths(s + dev));
   }
 }

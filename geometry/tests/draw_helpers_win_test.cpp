@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "geometry/tests/dib_canvas_win.h"
+#include "geometry/tests/section_win.h"
 
 namespace tessaroxa::geometry {
 namespace {
@@ -99,7 +99,7 @@ TEST(DrawHelpersWinTest, BrushesByStyle) {
 }
 
 TEST(DrawHelpersWinTest, RegionAndBrushOriginFollowTheLogicalOrigin) {
-  DibCanvas canvas(8, 8);
+  SectionCanvas canvas(32, 8, 8);
   ASSERT_TRUE(canvas.ok());
   SetWindowOrgEx(canvas.dc(), 10, 20, nullptr);
   SetViewportOrgEx(canvas.dc(), 3, 4, nullptr);
@@ -126,7 +126,7 @@ TEST(DrawHelpersWinTest, RegionAndBrushOriginFollowTheLogicalOrigin) {
 }
 
 TEST(DrawHelpersWinTest, FillPathWithPatternPaintsThePathOnly) {
-  DibCanvas canvas(16, 16);
+  SectionCanvas canvas(32, 16, 16);
   ASSERT_TRUE(canvas.ok());
   const OwnedGdi<HBITMAP> black(CreateCompatibleBitmap(canvas.dc(), 4, 4));  // starts black
   ASSERT_TRUE(black);

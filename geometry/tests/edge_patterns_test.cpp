@@ -13,13 +13,7 @@
 namespace tessaroxa::geometry {
 namespace {
 
-using testing::kCx;
-using testing::kCy;
-using testing::kUnwritten;
-using testing::MarkedShape;
-using testing::MarkGeometry;
-using testing::Twips;
-using testing::WithCount;
+using namespace testing;  // the mark fixture's
 
 TEST(EdgePatternTest, BulgeRatioByPattern) {
   EXPECT_EQ(BulgeRatio(1), 0.5);
@@ -137,14 +131,9 @@ TEST(EdgePatternTest, GoldenFirstSegmentPerKindAndPattern) {
       {7, 5, 0x0, {{772, 720}, {857, 731}, {1031, 818}, {1100, 884}}},
       {7, 5, 0x800, {{836, 720}, {882, 775}, {1024, 846}, {1104, 854}}},
   };
-  const double p12[] = {0, 0, 3, 2, 0, 0, 6, 4};
-  const double p13[] = {0, 0, 0, 0, 0, 0, 0, 6};
   for (const Golden& golden : goldens) {
-    MarkGeometry geometry;
-    geometry.p12 = p12[golden.kind];
-    geometry.p13 = p13[golden.kind];
-    if (golden.kind == ekPointedEllipse) geometry.w = 24;
-    MarkedShape shape(golden.kind, WithCount(9, golden.pattern) | golden.bits, geometry);
+    MarkedShape shape(golden.kind, WithCount(9, golden.pattern) | golden.bits,
+                      KindGeometry(golden.kind));
     ASSERT_TRUE(shape.Build(7));
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(shape.At(i), golden.points[i])

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "geometry/element_geometry.h"
+#include "geometry/element_kind.h"
 #include "geometry/point_layout.h"
 #include "geometry/points.h"
 #include "geometry/random_source.h"
@@ -26,6 +27,18 @@ struct MarkGeometry {
     return {254, 0, 0, 50.8, 25.4, 0, 0, w, h, lw, sw, amplitude, p12, p13, 0, 0};
   }
 };
+
+// The geometry the golden tables of kinds 0-7 were taken with: the kinds with parameters
+// of their own get values that show them, the pointed ellipse a wider box.
+inline MarkGeometry KindGeometry(int kind) {
+  constexpr double p12[] = {0, 0, 3, 2, 0, 0, 6, 4};
+  constexpr double p13[] = {0, 0, 0, 0, 0, 0, 0, 6};
+  MarkGeometry geometry;
+  geometry.p12 = p12[kind];
+  geometry.p13 = p13[kind];
+  if (kind == ekPointedEllipse) geometry.w = 24;
+  return geometry;
+}
 
 inline ElementStyle WithCount(int k, int pattern = 0) {
   return (static_cast<ElementStyle>(k) << 16) | static_cast<ElementStyle>(pattern);

@@ -13,13 +13,7 @@
 namespace tessaroxa::geometry {
 namespace {
 
-using testing::kCx;
-using testing::kCy;
-using testing::kUnwritten;
-using testing::MarkedShape;
-using testing::MarkGeometry;
-using testing::Twips;
-using testing::WithCount;
+using namespace testing;  // the mark fixture's
 
 constexpr ElementStyle kEven = sfEvenPlacement;
 
@@ -165,14 +159,8 @@ TEST(BandScratchesTest, GoldenScratchEndsPerKindAndPlacement) {
       {7, 0x800, {{830, 730}, {854, 729}, {2081, 655}, {2070, 658}}},
       {7, 0x4000800, {{974, 638}, {986, 645}, {1458, 977}, {1460, 966}}},
   };
-  const double p12[] = {0, 0, 3, 2, 0, 0, 6, 4};
-  const double p13[] = {0, 0, 0, 0, 0, 0, 0, 6};
   for (const Golden& golden : goldens) {
-    MarkGeometry geometry;
-    geometry.p12 = p12[golden.kind];
-    geometry.p13 = p13[golden.kind];
-    if (golden.kind == ekPointedEllipse) geometry.w = 24;
-    MarkedShape shape(golden.kind, WithCount(2) | golden.bits, geometry);
+    MarkedShape shape(golden.kind, WithCount(2) | golden.bits, KindGeometry(golden.kind));
     ASSERT_TRUE(shape.Build(7));
     const TPoint ends[4] = {shape.At(0), shape.At(3), shape.At(4), shape.At(7)};
     for (int i = 0; i < 4; ++i) {

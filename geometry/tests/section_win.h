@@ -1,5 +1,5 @@
-// Small 1-bit and 24-bit top-down DIB sections for the raster tests, written and read as
-// COLORREF values (1-bit pixels are black or white), and a memory DC to draw into one.
+// Small 1-, 24- and 32-bit top-down DIB sections for the drawing tests, written and read
+// as COLORREF values (1-bit pixels are black or white), and a memory DC to draw into one.
 #pragma once
 
 #include <windows.h>
@@ -42,34 +42,38 @@ class Section {
 
   HBITMAP bitmap() const { return bitmap_; }
   bool ok() const { return bitmap_ != nullptr && pixels_ != nullptr; }
+  int bits() const { return bits_; }
   int width() const { return width_; }
   int height() const { return height_; }
 
   void Set(int x, int y, COLORREF c) {
     GdiFlush();
-    std::uint8_t* row = pixels_ + y * stride_;
-    if (bits_ == 1) {
-      const auto bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
-      if ((c & 0xFFFFFF) == 0xFFFFFF)
-        row[x / 8] |= bit;
-      else
-        row[x / 8] &= static_cast<std::uint8_t>(~bit);
-      return;
-    }
-    row[3 * x] = GetBValue(c);
-    row[3 * x + 1] = GetGValue(c);
-    row[3 * x + 2] = GetRValue(c);
+    Put(x, y, c);
   }
   COLORREF At(int x, int y) const {
     GdiFlush();
-    const std::uint8_t* row = pixels_ + y * stride_;
-    if (bits_ == 1) return (row[x / 8] & (0x80 >> (x % 8))) != 0 ? 0xFFFFFF : 0;
-    return RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+    return Get(x, y);
   }
+  bool Inked(int x, int y) const { return At(x, y) != 0xFFFFFF; }
   void Fill(COLORREF c) {
+    GdiFlush();
     for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) Set(x, y, c);
+      for (int x = 0; x < width_; ++x) Put(x, y, c);
   }
+  // How many pixels differ from `c`.
+  int CountNot(COLORREF c) const {
+    GdiFlush();
+    int count = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) count += Get(x, y) != c;
+    return count;
+  }
+  // The rows, top-down, each padded to four bytes.
+  const std::uint8_t* Pixels() const {
+    GdiFlush();
+    return pixels_;
+  }
+  int Stride() const { return stride_; }
   // The pixels as rows of characters through the inverse of a legend.
   std::vector<std::string> Rows(char (*name)(COLORREF)) const {
     std::vector<std::string> rows(static_cast<std::size_t>(height_));
@@ -79,6 +83,28 @@ class Section {
   }
 
  private:
+  COLORREF Get(int x, int y) const {
+    const std::uint8_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_;
+    if (bits_ == 1) return (row[x / 8] & (0x80 >> (x % 8))) != 0 ? 0xFFFFFF : 0;
+    const std::uint8_t* p = row + (bits_ / 8) * x;
+    return RGB(p[2], p[1], p[0]);
+  }
+  void Put(int x, int y, COLORREF c) {
+    std::uint8_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * stride_;
+    if (bits_ == 1) {
+      const auto bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
+      if ((c & 0xFFFFFF) == 0xFFFFFF)
+        row[x / 8] |= bit;
+      else
+        row[x / 8] &= static_cast<std::uint8_t>(~bit);
+      return;
+    }
+    std::uint8_t* p = row + (bits_ / 8) * x;
+    p[0] = GetBValue(c);
+    p[1] = GetGValue(c);
+    p[2] = GetRValue(c);
+  }
+
   int bits_, width_, height_;
   int stride_ = 0;
   HBITMAP bitmap_ = nullptr;
@@ -102,6 +128,19 @@ class SectionDC {
  private:
   HDC dc_;
   HGDIOBJ old_;
+};
+
+// A section, white at the start, with a memory DC selected on it for its whole life.
+class SectionCanvas : public Section {
+ public:
+  SectionCanvas(int bits, int width, int height) : Section(bits, width, height), dc_(*this) {
+    if (Section::ok()) Fill(0xFFFFFF);
+  }
+  HDC dc() const { return dc_.get(); }
+  bool ok() const { return Section::ok() && dc_.get() != nullptr; }
+
+ private:
+  SectionDC dc_;
 };
 
 // The pixels of any bitmap (not selected in a DC) as rows of characters.

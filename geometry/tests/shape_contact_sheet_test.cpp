@@ -2,12 +2,8 @@
 // the build tree, for people to look at; nothing here compares pixels.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <vector>
-
-#include "geometry/tests/dib_surface_win.h"
-#include "geometry/tests/shape_element_win.h"
-#include "imaging/png_codec.h"
+#include "geometry/tests/contact_sheet_win.h"
+#include "geometry/tests/shape_kinds_win.h"
 
 namespace tessaroxa::geometry {
 namespace {
@@ -16,28 +12,7 @@ constexpr double kCellWidth = 26, kCellHeight = 16;  // millimetres
 constexpr int kPixelsPerMm = 10;
 constexpr COLORREF kInk = RGB(20, 40, 140);
 
-DWORD Count(int k) { return static_cast<DWORD>(k) << 16; }
-DWORD Option(int v) { return static_cast<DWORD>(v) << 4; }
-
-struct SheetKind {
-  int kind;
-  ShapeSize size;
-  DWORD option;
-};
-
 TEST(ShapeContactSheetTest, WritesEveryKindWithItsVariants) {
-  const SheetKind kinds[] = {
-      {0, {}, 0},
-      {1, {}, 0},
-      {2, {20, 12, 1, 0.4, 0.6, 3, 0}, 0},
-      {3, {20, 12, 1, 0.4, 0.6, 2, 0}, 0},
-      {4, {}, Option(1)},
-      {5, {}, 0},
-      {6, {20, 12, 1, 0.4, 0.6, 6, 0}, 0},
-      {7, {24, 12, 1, 0.4, 0.6, 4, 6}, 0},
-      {8, {}, 0},
-      {9, {20, 12, 1, 0.4, 0.6, 30, 300}, Option(1)},
-  };
   const DWORD variants[] = {0,
                             0x8,
                             Count(16) | 1,
@@ -47,16 +22,16 @@ TEST(ShapeContactSheetTest, WritesEveryKindWithItsVariants) {
                             Count(8) | 0x2000000 | 0x8,
                             Count(8) | 0x800 | 0x4000000};
   const int columns = static_cast<int>(std::size(variants));
-  const int rows = static_cast<int>(std::size(kinds)) + 1;
-  DibSurface sheet(static_cast<int>(columns * kCellWidth * kPixelsPerMm),
-                   static_cast<int>(rows * kCellHeight * kPixelsPerMm), 24);
+  const int rows = static_cast<int>(std::size(kKinds)) + 1;
+  SectionCanvas sheet(24, static_cast<int>(columns * kCellWidth * kPixelsPerMm),
+                      static_cast<int>(rows * kCellHeight * kPixelsPerMm));
   ASSERT_TRUE(sheet.ok());
 
   const auto place = [](ShapeElement& element, int column, int row) {
     element.MoveTo(2 + column * kCellWidth, 2 + row * kCellHeight);
   };
   for (int row = 0; row < rows - 1; ++row) {
-    const SheetKind& k = kinds[row];
+    const KindCase& k = kKinds[row];
     for (int column = 0; column < columns; ++column) {
       ShapeElement element(k.kind, variants[column] | k.option, k.size, kInk);
       place(element, column, row);
@@ -81,17 +56,7 @@ TEST(ShapeContactSheetTest, WritesEveryKindWithItsVariants) {
     EXPECT_TRUE(rules.Draw(sheet.dc()));
   }
 
-  imaging::Pixmap picture;
-  ASSERT_TRUE(imaging::AllocatePixmap(picture, static_cast<std::uint64_t>(sheet.width()),
-                                      static_cast<std::uint64_t>(sheet.height()), 24));
-  ASSERT_EQ(picture.stride, static_cast<std::size_t>(sheet.Stride()));
-  const std::uint8_t* pixels = sheet.Pixels();
-  picture.pixels.assign(pixels, pixels + picture.stride * static_cast<std::size_t>(sheet.height()));
-  std::vector<std::uint8_t> png;
-  ASSERT_TRUE(imaging::EncodePng(picture, imaging::PngOptions{false, 0}, png));
-  std::ofstream out(TESSAROXA_CONTACT_SHEET, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  EXPECT_TRUE(out.good()) << TESSAROXA_CONTACT_SHEET;
+  EXPECT_TRUE(WriteSheetPng(sheet, TESSAROXA_CONTACT_SHEET)) << TESSAROXA_CONTACT_SHEET;
 }
 
 }  // namespace

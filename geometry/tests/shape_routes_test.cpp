@@ -7,36 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/tests/dib_surface_win.h"
-#include "geometry/tests/shape_element_win.h"
+#include "geometry/tests/section_win.h"
+#include "geometry/tests/shape_kinds_win.h"
 
 namespace tessaroxa::geometry {
 namespace {
 
 constexpr DWORD kFilled = 0x8;
 constexpr DWORD kCurved = 0x2000000;
-
-DWORD Count(int k) { return static_cast<DWORD>(k) << 16; }
-DWORD Option(int v) { return static_cast<DWORD>(v) << 4; }
-
-struct KindCase {
-  int kind;
-  ShapeSize size;
-  DWORD option;
-};
-
-const KindCase kKinds[] = {
-    {0, {}, 0},
-    {1, {}, 0},
-    {2, {20, 12, 1, 0.4, 0.6, 3, 0}, 0},
-    {3, {20, 12, 1, 0.4, 0.6, 2, 0}, 0},
-    {4, {}, Option(1)},
-    {5, {}, 0},
-    {6, {20, 12, 1, 0.4, 0.6, 6, 0}, 0},
-    {7, {24, 12, 1, 0.4, 0.6, 4, 6}, 0},
-    {8, {}, 0},
-    {9, {20, 12, 1, 0.4, 0.6, 30, 300}, Option(1)},
-};
 
 struct Variant {
   const char* name;
@@ -61,7 +39,7 @@ struct InkReport {
 // Ink on the surface, and how much of it lies outside `box` grown by two pixels: a
 // rounded rectangle's region is the band from its outer edge, 0.06 mm in, whose box
 // leaves out its right and bottom pixel, while its stroke reaches the element box.
-InkReport InkAround(const DibSurface& surface, RECT box, int slack = 2) {
+InkReport InkAround(const Section& surface, RECT box, int slack = 2) {
   InflateRect(&box, slack, slack);
   InkReport report;
   for (int y = 0; y < surface.height(); ++y) {
@@ -92,13 +70,13 @@ bool Contains(const RECT& outer, const RECT& inner) {
 
 TEST(ShapeRoutesTest, EveryKindInksInsideItsOutlineRegionOnBothDepths) {
   for (int bits : {1, 24}) {
-    DibSurface surface(300, 170, bits);
+    SectionCanvas surface(bits, 300, 170);
     ASSERT_TRUE(surface.ok());
     for (const KindCase& k : kKinds) {
       for (const Variant& v : kVariants) {
         const std::string what =
             "kind " + std::to_string(k.kind) + " " + v.name + " " + std::to_string(bits) + "-bit";
-        surface.Clear();
+        surface.Fill(0xFFFFFF);
         ShapeElement element(k.kind, v.style | k.option, k.size);
         ASSERT_TRUE(element.Draw(surface.dc())) << what;
         ASSERT_NE(element.rgn(), nullptr) << what;
@@ -118,9 +96,9 @@ TEST(ShapeRoutesTest, EveryKindInksInsideItsOutlineRegionOnBothDepths) {
 
 TEST(ShapeRoutesTest, PathsAndRuleLinesInkInsideTheirRegions) {
   for (int bits : {1, 24}) {
-    DibSurface surface(300, 170, bits);
+    SectionCanvas surface(bits, 300, 170);
     for (DWORD closed_fill : {DWORD{0}, DWORD{0x20 | kFilled}, DWORD{0x40}}) {
-      surface.Clear();
+      surface.Fill(0xFFFFFF);
       ShapeElement path(10, Count(5) | closed_fill, {});
       const POINT microns[] = {
           {4000, 4000}, {20000, 3000}, {22000, 12000}, {8000, 13000}, {5000, 8000}};
@@ -134,7 +112,7 @@ TEST(ShapeRoutesTest, PathsAndRuleLinesInkInsideTheirRegions) {
       EXPECT_EQ(ink.outside, 0) << closed_fill;
     }
     for (int layout = 0; layout < 8; ++layout) {
-      surface.Clear();
+      surface.Fill(0xFFFFFF);
       ShapeElement rules(11, Option(layout), {20, 12, 1, 0.4, 8, 16, 0});
       ASSERT_TRUE(rules.Draw(surface.dc())) << layout;
       const InkReport ink = InkAround(surface, rules.RegionBox());
@@ -145,9 +123,9 @@ TEST(ShapeRoutesTest, PathsAndRuleLinesInkInsideTheirRegions) {
 }
 
 TEST(ShapeRoutesTest, RuleLayoutFiveDrawsItsUprightsWithTheScratchWidth) {
-  DibSurface surface(300, 170, 24);
+  SectionCanvas surface(24, 300, 170);
   const auto upright_width = [&](double sw) {
-    surface.Clear();
+    surface.Fill(0xFFFFFF);
     ShapeElement rules(11, Option(5), {20, 12, 0.5, sw, 8, 16, 0});
     EXPECT_TRUE(rules.Draw(surface.dc()));
     // The left upright stands at x = 12 mm - (8 - sw) / 2 mm; count ink across mid-height.
@@ -160,7 +138,7 @@ TEST(ShapeRoutesTest, RuleLayoutFiveDrawsItsUprightsWithTheScratchWidth) {
 }
 
 TEST(ShapeRoutesTest, RegionBoxesOfThinRectanglesAndFilledStars) {
-  DibSurface surface(300, 170, 24);
+  SectionCanvas surface(24, 300, 170);
   // 0.15 mm tall with a 0.1 mm line: a centre line 1 pixel wide, widened to 3.
   ShapeElement thin(1, 0, {20, 0.15, 0.1, 0, 0, 0, 0});
   ASSERT_TRUE(thin.Draw(surface.dc()));
@@ -201,7 +179,7 @@ TEST(ShapeRoutesTest, WithoutADeviceContextOnlyTheGeometryIsBuilt) {
 }
 
 TEST(ShapeRoutesTest, SizesOfOneTenthMillimetrePassAndSmallerFail) {
-  DibSurface surface(300, 170, 24);
+  SectionCanvas surface(24, 300, 170);
   for (int kind : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
     for (const auto& [size, drawn] : {std::pair{0.1, true}, std::pair{0.09, false}}) {
       ShapeSize s{20, size, 0.05, 0, 0, kind == 9 ? 10.0 : 0.0, kind == 9 ? 200.0 : 0.0};
@@ -219,9 +197,9 @@ TEST(ShapeRoutesTest, SizesOfOneTenthMillimetrePassAndSmallerFail) {
 }
 
 TEST(ShapeRoutesTest, FilledRectangleHasAHairlineUnlessBit100) {
-  DibSurface surface(300, 170, 24);
+  SectionCanvas surface(24, 300, 170);
   for (const auto& [bits, hairline] : {std::pair{DWORD{0}, true}, std::pair{DWORD{0x100}, false}}) {
-    surface.Clear();
+    surface.Fill(0xFFFFFF);
     ShapeElement element(1, kFilled | bits, {20, 12, 2, 0, 0, 0, 0});
     ASSERT_TRUE(element.Draw(surface.dc()));
     // The outer edge lies 0.06 mm in (pixel 20 or 21), the inner edge 2 mm in (pixel 40).
@@ -232,7 +210,7 @@ TEST(ShapeRoutesTest, FilledRectangleHasAHairlineUnlessBit100) {
 }
 
 TEST(ShapeRoutesTest, ScratchesKeepTheCallersClipAndNeverDrawEmptySlots) {
-  DibSurface surface(300, 170, 24);
+  SectionCanvas surface(24, 300, 170);
   HRGN caller_clip = CreateRectRgn(5, 6, 250, 160);
   SelectClipRgn(surface.dc(), caller_clip);
   ShapeElement star(8, Count(5) | kFilled, {20, 12, 1, 0.5, 0, 0, 0});
@@ -250,23 +228,23 @@ TEST(ShapeRoutesTest, ScratchesKeepTheCallersClipAndNeverDrawEmptySlots) {
   const auto red_pixels = [&] {
     int red = 0;
     for (int y = 0; y < 170; ++y)
-      for (int x = 0; x < 300; ++x) red += surface.At(x, y) == 0xFF0000u;
+      for (int x = 0; x < 300; ++x) red += surface.At(x, y) == RGB(255, 0, 0);
     return red;
   };
   ShapeElement rect(1, Count(6), {20, 12, 2, 0.5, 0, 0, 0});
   rect.colors()[2] = RGB(255, 0, 0);
-  surface.Clear();
+  surface.Fill(0xFFFFFF);
   ASSERT_TRUE(rect.Draw(surface.dc()));
   EXPECT_GT(red_pixels(), 0);
   rect.geometry()[9] = 0.05;
   rect.MoveTo(2, 2);
-  surface.Clear();
+  surface.Fill(0xFFFFFF);
   ASSERT_TRUE(rect.Draw(surface.dc()));
   EXPECT_EQ(red_pixels(), 0);
 }
 
 TEST(ShapeRoutesTest, HollowEdgeIsAWhiteWaveOverAStrokedBorder) {
-  DibSurface surface(300, 170, 24);
+  SectionCanvas surface(24, 300, 170);
   ShapeElement element(1, kFilled | 0x200 | Count(12) | 1, {20, 12, 2, 0.4, 0.8, 0, 0});
   ASSERT_TRUE(element.Draw(surface.dc()));
   // The stroked form inks the whole border (the filled form would leave the band between
@@ -282,7 +260,7 @@ TEST(ShapeRoutesTest, HollowEdgeIsAWhiteWaveOverAStrokedBorder) {
 }
 
 TEST(ShapeRoutesTest, HoverHighlightCoversTheOutlineRegionAndGoesAwayAgain) {
-  DibSurface surface(300, 170, 24);
+  SectionCanvas surface(24, 300, 170);
   ShapeElement element(6, Count(6), {20, 12, 1, 0.4, 0.6, 6, 0});
   ASSERT_TRUE(element.Draw(surface.dc()));
   std::vector<std::uint32_t> drawn;

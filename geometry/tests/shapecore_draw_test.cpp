@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "geometry/shapecore.h"
-#include "geometry/tests/dib_canvas_win.h"
+#include "geometry/tests/section_win.h"
 
 namespace tessaroxa::geometry {
 namespace {
 
 TEST(ShapecoreDrawTest, FilmDrawInvertsTheWholeRectangleAndUndoesItself) {
-  DibCanvas canvas(12, 10);
+  SectionCanvas canvas(32, 12, 10);
   ASSERT_TRUE(canvas.ok());
   canvas.Fill(0x123456);
   ASSERT_TRUE(FilmDraw(canvas.dc(), 10, 8, RGB(255, 0, 0)));

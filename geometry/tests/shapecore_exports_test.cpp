@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "geometry/tests/dib_canvas_win.h"
+#include "geometry/tests/section_win.h"
 
 namespace tessaroxa::geometry {
 namespace {
@@ -172,7 +172,7 @@ TEST(ShapecoreExportsTest, EmptyTextDropsTheRegionAndTheSelection) {
 }
 
 TEST(ShapecoreExportsTest, ShapeHighlightIsXoredOnAndOff) {
-  DibCanvas canvas(40, 40);
+  SectionCanvas canvas(32, 40, 40);
   ASSERT_TRUE(canvas.ok());
   HRGN rgn = CreateRectRgn(10, 10, 30, 30);
   DWORD style = kDefault;
@@ -205,7 +205,7 @@ TEST(ShapecoreExportsTest, ShapeHighlightIsXoredOnAndOff) {
 }
 
 TEST(ShapecoreExportsTest, PictureHighlightIsADashedFrameAroundItsBox) {
-  DibCanvas canvas(40, 40);
+  SectionCanvas canvas(32, 40, 40);
   ASSERT_TRUE(canvas.ok());
   HRGN rgn = CreateRectRgn(10, 10, 30, 30);
   DWORD style = kDefault;

@@ -6,15 +6,13 @@
 
 #include "geometry/element_style.h"
 #include "geometry/shapecore.h"
-#include "geometry/tests/dib_canvas_win.h"
 #include "geometry/tests/section_win.h"
 
 namespace tessaroxa::geometry {
 namespace {
 
 constexpr int kImage = 12;
-constexpr COLORREF kRed = 0x0000FF, kMagenta = 0xFF00FF;
-constexpr std::uint32_t kWhiteRgb = 0xFFFFFF, kRedRgb = 0xFF0000;
+constexpr COLORREF kRed = 0x0000FF, kMagenta = 0xFF00FF, kWhite = 0xFFFFFF;
 
 // A picture element of 1 x 1 mm centred on a 2 x 2 mm seal at 254 dpi (10 pixels a
 // millimetre): its box is (5, 5)-(15, 15) on the device, and its 4 x 3 picture is red
@@ -64,16 +62,16 @@ TEST(ShapecoreShapeDrawTest, PictureOnScreenAtTheBoxCorner) {
     DWORD style;
     int clip_right;  // the DC's clip: (0, 0)-(clip_right, 32)
     int expect_red;
-    std::uint32_t at_magenta;  // the canvas at the picture's magenta pixel
+    COLORREF at_magenta;  // the canvas at the picture's magenta pixel
   };
   const Case cases[] = {
-      {"opaque", sfRebuild, 32, 11, 0xFF00FF},
-      {"transparent", sfRebuild | sfTransparent, 32, 11, kWhiteRgb},
+      {"opaque", sfRebuild, 32, 11, kMagenta},
+      {"transparent", sfRebuild | sfTransparent, 32, 11, kWhite},
       // Only the columns 5 and 6 lie inside the clip.
-      {"clipped", sfRebuild, 7, 5, 0xFF00FF},
+      {"clipped", sfRebuild, 7, 5, kMagenta},
   };
   for (const auto& c : cases) {
-    DibCanvas canvas(32, 32);
+    SectionCanvas canvas(32, 32, 32);
     ASSERT_TRUE(canvas.ok());
     IntersectClipRect(canvas.dc(), 0, 0, c.clip_right, 32);
     PictureElement element(c.style);
@@ -82,51 +80,51 @@ TEST(ShapecoreShapeDrawTest, PictureOnScreenAtTheBoxCorner) {
     EXPECT_EQ(element.style_ & (sfRebuild | sfDeviceStale), 0u) << c.name;
     int red = 0;
     for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) red += canvas.At(x, y) == kRedRgb;
+      for (int x = 0; x < 32; ++x) red += canvas.At(x, y) == kRed;
     EXPECT_EQ(red, c.expect_red) << c.name;
     EXPECT_EQ(canvas.At(6, 6), c.at_magenta) << c.name;
-    EXPECT_EQ(canvas.At(5, 5), kRedRgb) << c.name;
+    EXPECT_EQ(canvas.At(5, 5), kRed) << c.name;
     const int drawn = c.clip_right < 9 ? c.clip_right - 5 : 4;
-    EXPECT_EQ(canvas.CountNot(kWhiteRgb), drawn * 3 - (c.at_magenta == kWhiteRgb)) << c.name;
+    EXPECT_EQ(canvas.CountNot(kWhite), drawn * 3 - (c.at_magenta == kWhite)) << c.name;
   }
 }
 
 TEST(ShapecoreShapeDrawTest, PictureInPrintModeIsDrawnWhole) {
-  DibCanvas canvas(32, 32);
+  SectionCanvas canvas(32, 32, 32);
   ASSERT_TRUE(canvas.ok());
   PictureElement element(sfRebuild | sfPrintMode);
   ASSERT_TRUE(element.Draw(canvas.dc()));
-  EXPECT_EQ(canvas.At(5, 5), kRedRgb);
-  EXPECT_EQ(canvas.At(8, 7), kRedRgb);
-  EXPECT_EQ(canvas.At(9, 7), kWhiteRgb);
-  EXPECT_EQ(canvas.At(8, 8), kWhiteRgb);
-  EXPECT_EQ(canvas.CountNot(kWhiteRgb), 12);
+  EXPECT_EQ(canvas.At(5, 5), kRed);
+  EXPECT_EQ(canvas.At(8, 7), kRed);
+  EXPECT_EQ(canvas.At(9, 7), kWhite);
+  EXPECT_EQ(canvas.At(8, 8), kWhite);
+  EXPECT_EQ(canvas.CountNot(kWhite), 12);
 }
 
 TEST(ShapecoreShapeDrawTest, OutsideTheClipNothingIsDoneUnlessTheGeometryIsPending) {
-  DibCanvas canvas(32, 32);
+  SectionCanvas canvas(32, 32, 32);
   ASSERT_TRUE(canvas.ok());
   // Built once at the seal origin (100, 100) mm, far outside the 32-pixel canvas.
   PictureElement element(sfRebuild, 100.0);
   ASSERT_TRUE(element.Draw(canvas.dc()));
   EXPECT_TRUE(SameRect(element.RegionBox(), RECT{1005, 1005, 1015, 1015}));
-  EXPECT_EQ(canvas.CountNot(kWhiteRgb), 0);
+  EXPECT_EQ(canvas.CountNot(kWhite), 0);
 
   // Nothing pending: not drawn, and true.
   const std::vector<POINT> points = element.points_;
   element.style_ |= 0x100;  // a request the drawing would answer
   ASSERT_TRUE(element.Draw(canvas.dc()));
   EXPECT_EQ(element.style_ & 0x100, 0x100u);
-  EXPECT_EQ(canvas.CountNot(kWhiteRgb), 0);
+  EXPECT_EQ(canvas.CountNot(kWhite), 0);
 
   // Moved back inside but not marked: the picture goes to the box it has, outside.
   element.geometry_[1] = element.geometry_[2] = 0.0;
   ASSERT_TRUE(element.Draw(canvas.dc()));
-  EXPECT_EQ(canvas.CountNot(kWhiteRgb), 0);
+  EXPECT_EQ(canvas.CountNot(kWhite), 0);
   // Marked for a rebuild it is drawn at its new place.
   element.style_ |= sfRebuild;
   ASSERT_TRUE(element.Draw(canvas.dc()));
-  EXPECT_EQ(canvas.At(5, 5), kRedRgb);
+  EXPECT_EQ(canvas.At(5, 5), kRed);
   EXPECT_NE(element.points_[0].x, points[0].x);
 }
 
@@ -144,7 +142,7 @@ TEST(ShapecoreShapeDrawTest, PictureRouteRefusalsChangeNothing) {
       {"buffer too short", 0, 254, true, true},
   };
   for (const auto& c : cases) {
-    DibCanvas canvas(32, 32);
+    SectionCanvas canvas(32, 32, 32);
     PictureElement element(sfRebuild | sfPrintMode);
     element.geometry_[c.index] = c.value;
     if (c.short_buffer) element.points_.pop_back();
@@ -153,7 +151,7 @@ TEST(ShapecoreShapeDrawTest, PictureRouteRefusalsChangeNothing) {
         << c.name;
     EXPECT_EQ(element.style_, sfRebuild | sfPrintMode) << c.name;
     EXPECT_EQ(element.rgn_, nullptr) << c.name;
-    EXPECT_EQ(canvas.CountNot(kWhiteRgb), 0) << c.name;
+    EXPECT_EQ(canvas.CountNot(kWhite), 0) << c.name;
     for (std::size_t i = 0; i < before.size(); ++i) {
       EXPECT_EQ(element.points_[i].x, before[i].x) << c.name;
       EXPECT_EQ(element.points_[i].y, before[i].y) << c.name;
@@ -166,13 +164,13 @@ TEST(ShapecoreShapeDrawTest, WithoutADcTheBoxAndRegionAreStillBuilt) {
   EXPECT_FALSE(element.Draw(nullptr));
   EXPECT_TRUE(SameRect(element.RegionBox(), RECT{5, 5, 15, 15}));
   EXPECT_EQ(element.style_ & 0x100, 0x100u);  // kept for a call that draws
-  DibCanvas canvas(32, 32);
+  SectionCanvas canvas(32, 32, 32);
   EXPECT_TRUE(element.Draw(canvas.dc()));
   EXPECT_EQ(element.style_ & 0x100, 0u);
 }
 
 TEST(ShapecoreShapeDrawTest, ANewResolutionReplacesTheRegion) {
-  DibCanvas canvas(32, 32);
+  SectionCanvas canvas(32, 32, 32);
   PictureElement element;
   ASSERT_TRUE(element.Draw(canvas.dc()));
   element.geometry_[0] = 127;

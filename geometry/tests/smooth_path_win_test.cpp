@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/tests/dib_canvas_win.h"
+#include "geometry/tests/section_win.h"
 
 namespace tessaroxa::geometry {
 namespace {
 
 TEST(SmoothPathTest, DrawsTheCurveThroughItsPoints) {
-  DibCanvas canvas(120, 80);
+  SectionCanvas canvas(32, 120, 80);
   ASSERT_TRUE(canvas.ok());
   const TPoints points = {{10, 60}, {60, 10}, {110, 60}};
   ASSERT_TRUE(DrawSmoothPath(canvas.dc(), points, 3, false, 16));
@@ -25,7 +25,7 @@ TEST(SmoothPathTest, DrawsTheCurveThroughItsPoints) {
 }
 
 TEST(SmoothPathTest, ClosedCurveAndATinyPathStillDraw) {
-  DibCanvas canvas(60, 60);
+  SectionCanvas canvas(32, 60, 60);
   ASSERT_TRUE(canvas.ok());
   ASSERT_TRUE(DrawSmoothPath(canvas.dc(), TPoints{{10, 10}, {50, 10}, {30, 50}}, 3, true, 16));
   EXPECT_EQ(canvas.At(30, 50), 0u);
@@ -36,7 +36,7 @@ TEST(SmoothPathTest, ClosedCurveAndATinyPathStillDraw) {
 }
 
 TEST(SmoothPathTest, TooFewPointsOrACountBeyondTheListDrawNothing) {
-  DibCanvas canvas(20, 20);
+  SectionCanvas canvas(32, 20, 20);
   ASSERT_TRUE(canvas.ok());
   const TPoints points = {{1, 1}, {15, 15}};
   EXPECT_FALSE(DrawSmoothPath(canvas.dc(), points, 1, false, 16));

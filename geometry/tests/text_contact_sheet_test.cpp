@@ -3,12 +3,10 @@
 // pixels.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
 
-#include "geometry/tests/dib_canvas_win.h"
+#include "geometry/tests/contact_sheet_win.h"
 #include "geometry/tests/text_element_win.h"
-#include "imaging/png_codec.h"
 
 namespace tessaroxa::geometry {
 namespace {
@@ -55,7 +53,7 @@ TEST(TextContactSheetTest, WritesArcLineAndPathTextInTwoFonts) {
   const int columns = static_cast<int>(std::size(entries));
   const int rows = static_cast<int>(std::size(fonts));
   const int cell = static_cast<int>(kCellMm * kPixelsPerMm);
-  DibCanvas sheet(columns * cell, rows * cell);
+  SectionCanvas sheet(32, columns * cell, rows * cell);
   ASSERT_TRUE(sheet.ok());
 
   for (int row = 0; row < rows; ++row) {
@@ -76,23 +74,7 @@ TEST(TextContactSheetTest, WritesArcLineAndPathTextInTwoFonts) {
     }
   }
 
-  imaging::Pixmap picture;
-  ASSERT_TRUE(imaging::AllocatePixmap(picture, static_cast<std::uint64_t>(columns * cell),
-                                      static_cast<std::uint64_t>(rows * cell), 24));
-  for (int y = 0; y < rows * cell; ++y) {
-    std::uint8_t* out = picture.Row(y);
-    for (int x = 0; x < columns * cell; ++x) {
-      const std::uint32_t rgb = sheet.At(x, y);
-      out[3 * x] = static_cast<std::uint8_t>(rgb);
-      out[3 * x + 1] = static_cast<std::uint8_t>(rgb >> 8);
-      out[3 * x + 2] = static_cast<std::uint8_t>(rgb >> 16);
-    }
-  }
-  std::vector<std::uint8_t> png;
-  ASSERT_TRUE(imaging::EncodePng(picture, imaging::PngOptions{false, 0}, png));
-  std::ofstream out(TESSAROXA_TEXT_CONTACT_SHEET, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  EXPECT_TRUE(out.good()) << TESSAROXA_TEXT_CONTACT_SHEET;
+  EXPECT_TRUE(WriteSheetPng(sheet, TESSAROXA_CONTACT_SHEET)) << TESSAROXA_CONTACT_SHEET;
 }
 
 }  // namespace

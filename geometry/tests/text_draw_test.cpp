@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "geometry/tests/dib_canvas_win.h"
+#include "geometry/tests/section_win.h"
 #include "geometry/tests/text_element_win.h"
 
 namespace tessaroxa::geometry {
@@ -16,7 +16,7 @@ class TextDrawTest : public ::testing::Test {
 };
 
 TEST_F(TextDrawTest, PathTextDrawsEveryCharacterAlongItsGuide) {
-  DibCanvas canvas(200, 120);
+  SectionCanvas canvas(32, 200, 120);
   ASSERT_TRUE(canvas.ok());
   TextElementWin text(L"ABCD", 22, TextMode(1));
   ASSERT_TRUE(text.Init({{2000, 10000}, {45000, 10000}}));
@@ -41,7 +41,7 @@ TEST_F(TextDrawTest, PathTextDrawsEveryCharacterAlongItsGuide) {
 }
 
 TEST_F(TextDrawTest, ARoundSealReadsUprightAtTheTop) {
-  DibCanvas canvas(200, 200);
+  SectionCanvas canvas(32, 200, 200);
   TextElementWin text(L"SEAL", 20, TextMode(0) | 0x1, kLatinFace, 40, 5);
   ASSERT_TRUE(text.Init({}, 1500, 0));
   ASSERT_TRUE(text.Draw(canvas.dc()));
@@ -57,7 +57,7 @@ TEST_F(TextDrawTest, ARoundSealReadsUprightAtTheTop) {
 }
 
 TEST_F(TextDrawTest, UnusableTextsDrawNothing) {
-  DibCanvas canvas(100, 100);
+  SectionCanvas canvas(32, 100, 100);
   TextElementWin empty(L"", 21, TextMode(0));
   EXPECT_FALSE(empty.Init());
   EXPECT_FALSE(empty.Draw(canvas.dc()));
@@ -71,7 +71,7 @@ TEST_F(TextDrawTest, UnusableTextsDrawNothing) {
 }
 
 TEST_F(TextDrawTest, SelectionHighlightIsDrawnAndErasedInXor) {
-  DibCanvas canvas(220, 120);
+  SectionCanvas canvas(32, 220, 120);
   TextElementWin text(L"A BC", 22, TextMode(1));
   ASSERT_TRUE(text.Init({{2000, 12000}, {50000, 12000}}));
   ASSERT_TRUE(text.Draw(canvas.dc()));
@@ -101,12 +101,12 @@ TEST_F(TextDrawTest, SelectionHighlightIsDrawnAndErasedInXor) {
 }
 
 TEST_F(TextDrawTest, SelectAndClearRestoresThePicture) {
-  DibCanvas canvas(220, 120);
+  SectionCanvas canvas(32, 220, 120);
   TextElementWin text(L"XYZ", 22, TextMode(1) | kStyleSelected);
   ASSERT_TRUE(text.Init({{2000, 12000}, {50000, 12000}}));
   text.style() |= kStyleSelected;
   ASSERT_TRUE(text.Draw(canvas.dc()));  // glyphs, guide and frames
-  DibCanvas before(220, 120);
+  SectionCanvas before(32, 220, 120);
   BitBlt(before.dc(), 0, 0, 220, 120, canvas.dc(), 0, 0, SRCCOPY);
   POINT* points = text.points().data();
   ASSERT_TRUE(SetTextSelIndex(canvas.dc(), points, text.high(), 1, 0));
@@ -119,7 +119,7 @@ TEST_F(TextDrawTest, SelectAndClearRestoresThePicture) {
 }
 
 TEST_F(TextDrawTest, HoverFramesComeAndGoWithGraphicActivate) {
-  DibCanvas canvas(220, 120);
+  SectionCanvas canvas(32, 220, 120);
   TextElementWin text(L"HI", 22, TextMode(1));
   ASSERT_TRUE(text.Init({{2000, 12000}, {30000, 12000}}));
   ASSERT_TRUE(text.Draw(canvas.dc()));
@@ -138,8 +138,8 @@ TEST_F(TextDrawTest, HoverFramesComeAndGoWithGraphicActivate) {
 }
 
 TEST_F(TextDrawTest, PrintModeDrawsNoFeedback) {
-  DibCanvas plain(220, 120);
-  DibCanvas printed(220, 120);
+  SectionCanvas plain(32, 220, 120);
+  SectionCanvas printed(32, 220, 120);
   TextElementWin a(L"AB", 22, TextMode(1));
   ASSERT_TRUE(a.Init({{2000, 12000}, {30000, 12000}}));
   ASSERT_TRUE(a.Draw(plain.dc()));
@@ -152,21 +152,21 @@ TEST_F(TextDrawTest, PrintModeDrawsNoFeedback) {
 }
 
 TEST_F(TextDrawTest, HollowTextWithATextureIsStrokedInInkAndFilledWithIt) {
-  DibCanvas canvas(240, 160);
+  SectionCanvas canvas(32, 240, 160);
   TextElementWin text(L"O", 21, TextMode(1) | 0x200, kLatinFace, 40, 30);
   text.geometry()[9] = 0.3;
   ASSERT_TRUE(text.Init());
-  DibCanvas texture(8, 8);
-  texture.Fill(0x00C800);  // the same green as 0xRRGGBB
+  SectionCanvas texture(32, 8, 8);
+  texture.Fill(RGB(0, 0xC8, 0));
   HBITMAP pattern = static_cast<HBITMAP>(GetCurrentObject(texture.dc(), OBJ_BITMAP));
   ASSERT_TRUE(text.Draw(canvas.dc(), pattern));
   int ink = 0;
   int green = 0;
   for (int y = 0; y < 160; ++y) {
     for (int x = 0; x < 240; ++x) {
-      const std::uint32_t p = canvas.At(x, y);
-      ink += p == 0x14288C;
-      green += p == 0x00C800;
+      const COLORREF p = canvas.At(x, y);
+      ink += p == RGB(0x14, 0x28, 0x8C);
+      green += p == RGB(0, 0xC8, 0);
     }
   }
   EXPECT_GT(ink, 20);
@@ -174,7 +174,7 @@ TEST_F(TextDrawTest, HollowTextWithATextureIsStrokedInInkAndFilledWithIt) {
 }
 
 TEST_F(TextDrawTest, ScratchesAreDrawnInTheScratchColour) {
-  DibCanvas canvas(240, 160);
+  SectionCanvas canvas(32, 240, 160);
   TextElementWin text(L"WORN", 21, TextMode(1) | (4u << 16), kLatinFace, 40, 9);
   text.geometry()[10] = 0.4;
   text.colors()[2] = RGB(255, 0, 0);
@@ -182,7 +182,7 @@ TEST_F(TextDrawTest, ScratchesAreDrawnInTheScratchColour) {
   ASSERT_TRUE(text.Draw(canvas.dc()));
   int red = 0;
   for (int y = 0; y < 160; ++y) {
-    for (int x = 0; x < 240; ++x) red += canvas.At(x, y) == 0xFF0000;
+    for (int x = 0; x < 240; ++x) red += canvas.At(x, y) == RGB(255, 0, 0);
   }
   EXPECT_GT(red, 20);
 }
@@ -199,7 +199,7 @@ TEST_F(TextDrawTest, ShapedAndWordModesDrawTheirGlyphRecords) {
       {22, TextMode(3, 3), 2},
   };
   for (const auto& c : cases) {
-    DibCanvas canvas(240, 200);
+    SectionCanvas canvas(32, 240, 200);
     TextElementWin text(L"AB CD", c.kind, c.style);
     ASSERT_TRUE(text.Init(
         c.kind == 22 ? std::vector<POINT>{{2000, 25000}, {58000, 25000}} : std::vector<POINT>{},
@@ -218,7 +218,7 @@ TEST_F(TextDrawTest, ShapedAndWordModesDrawTheirGlyphRecords) {
 }
 
 TEST_F(TextDrawTest, LineTextQueriesOfItsLineBreak) {
-  DibCanvas canvas(200, 200);
+  SectionCanvas canvas(32, 200, 200);
   TextElementWin text(L"AB\rCD", 21, TextMode(1));
   ASSERT_TRUE(text.Init());
   ASSERT_TRUE(text.Draw(canvas.dc()));
@@ -231,7 +231,7 @@ TEST_F(TextDrawTest, LineTextQueriesOfItsLineBreak) {
 }
 
 TEST_F(TextDrawTest, CjkFontFitsByTheWidthOfItsReferenceCharacter) {
-  DibCanvas canvas(200, 120);
+  SectionCanvas canvas(32, 200, 120);
   TextElementWin text(L"中文印章", 22, TextMode(1), kCjkFace);
   ASSERT_TRUE(text.Init({{2000, 12000}, {60000, 12000}}));
   ASSERT_TRUE(text.Draw(canvas.dc()));

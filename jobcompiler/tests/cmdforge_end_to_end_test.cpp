@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jobcompiler/compile_job.h"
@@ -18,6 +19,7 @@
 #include "jobcompiler/tests/picture_fixture.h"
 #include "jobcompiler/tests/recording_sink.h"
 #include "portwire/portwire.h"
+#include "portwire/tests/stand_in_host_win.h"
 
 namespace tessaroxa::jobcompiler {
 namespace {
@@ -30,6 +32,7 @@ using SetFn = INT_PTR(WINAPI*)(int, INT_PTR);
 using GetFn = INT_PTR(WINAPI*)(int);
 using FinalizeFn = void(WINAPI*)();
 using Report = std::pair<WPARAM, LPARAM>;
+using testing::Padded;
 
 template <typename Function>
 Function Export(HMODULE module, const char* name) {
@@ -43,19 +46,8 @@ std::wstring ProgramFolder() {
   return folder.substr(0, folder.find_last_of(L"\\/") + 1);
 }
 
-std::string Received() {
-  const LONG n = PortwireReceivedText(0, nullptr, 0);
-  if (n < 0) return "<none>";
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  PortwireReceivedText(0, text.data(), static_cast<ULONG>(text.size()));
-  text.resize(static_cast<std::size_t>(n));
-  return text;
-}
-
-std::string Padded(std::string text) {
-  text.resize((text.size() + 29) / 30 * 30, 'F');
-  return text;
-}
+// The engraver at index 0 is the one the library drives.
+std::string Received() { return testing::Received(0); }
 
 const std::vector<std::string_view> kSeal = {
     "..######..", ".#......#.", "#..####..#", "#..#..#..#",
@@ -65,10 +57,8 @@ const std::vector<std::string_view> kSeal = {
 class CmdforgeEndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (ULONG i = 0; i < 8; ++i) PortwireDetach(i);
-    ASSERT_TRUE(PortwireAttach(0));
-    host_ = CreateWindowExW(0, L"STATIC", L"host", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(testing::AttachOnlyEngraverZero());
+    host_ = testing::CreateHostWindow();
     ASSERT_NE(host_, nullptr);
     library_ = LoadLibraryW((ProgramFolder() + L"Cmdforge.dll").c_str());
     ASSERT_NE(library_, nullptr);
@@ -85,27 +75,18 @@ class CmdforgeEndToEndTest : public ::testing::Test {
   }
 
   void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.hwnd == host_ && message.message == WM_ENGRAVER_STATUS) {
-        reports_.emplace_back(message.wParam, message.lParam);
-        if (message.wParam == eskFileWritten) {
-          written_ = reinterpret_cast<const wchar_t*>(message.lParam);
-        }
-      } else {
-        DispatchMessageW(&message);
+    testing::PumpMessages(host_, [&](const MSG& message) {
+      if (message.message != WM_ENGRAVER_STATUS) return false;
+      reports_.emplace_back(message.wParam, message.lParam);
+      if (message.wParam == eskFileWritten) {
+        written_ = reinterpret_cast<const wchar_t*>(message.lParam);
       }
-    }
+      return true;
+    });
   }
   template <typename Condition>
   bool WaitUntil(Condition condition) {
-    const ULONGLONG end = GetTickCount64() + kWaitMs;
-    for (;;) {
-      Pump();
-      if (condition()) return true;
-      if (GetTickCount64() > end) return false;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
+    return testing::PumpUntil([&] { Pump(); }, condition, kWaitMs);
   }
   bool Seen(WPARAM kind, LPARAM value) {
     return std::find(reports_.begin(), reports_.end(), Report(kind, value)) != reports_.end();
@@ -177,6 +158,21 @@ class CmdforgeEndToEndTest : public ::testing::Test {
     AppendMove(command, dx, dy);
     return command + "S1PF";
   }
+  // Names this test's file in the program folder; TearDown removes it.
+  void NameTestFile(const wchar_t* suffix) {
+    egv_ = ProgramFolder() + L"e2e-" + std::to_wstring(GetCurrentProcessId()) + suffix;
+  }
+  bool WriteTestFile(const wchar_t* suffix, std::string_view text) {
+    NameTestFile(suffix);
+    HANDLE file = CreateFileW(egv_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok =
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+    return ok != FALSE && written == text.size();
+  }
   INT_PTR HandOverSeal() {
     HBITMAP bitmap = testing::MonochromeBitmap(testing::PictureFromText(kSeal));
     const INT_PTR result = set_(spJobBitmap, reinterpret_cast<INT_PTR>(bitmap));
@@ -236,7 +232,7 @@ TEST_F(CmdforgeEndToEndTest, BitmapJobReachesTheEngraverWithReportsInOrder) {
 
 TEST_F(CmdforgeEndToEndTest, FileJobReachesTheEngraverAsTheSameText) {
   PushSettings();
-  egv_ = ProgramFolder() + L"e2e-" + std::to_wstring(GetCurrentProcessId()) + L".egv";
+  NameTestFile(L".egv");
   const std::u16string name(egv_.begin(), egv_.end());
   ASSERT_EQ(set_(spEgvOutputFile, reinterpret_cast<INT_PTR>(name.c_str())), 1);
   const std::string before = Received();
@@ -275,14 +271,7 @@ TEST_F(CmdforgeEndToEndTest, BandBufferJobIsTheSameAsTheBitmapJob) {
 
 TEST_F(CmdforgeEndToEndTest, PlotterFileJobsAreCompiledAndSent) {
   PushSettings();
-  egv_ = ProgramFolder() + L"e2e-" + std::to_wstring(GetCurrentProcessId()) + L".plt";
-  HANDLE file = CreateFileW(egv_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  const char plot[] = "IN;PU0,0;PD400,0,400,400,0,400,0,0;";
-  DWORD written = 0;
-  WriteFile(file, plot, sizeof(plot) - 1, &written, nullptr);
-  CloseHandle(file);
+  ASSERT_TRUE(WriteTestFile(L".plt", "IN;PU0,0;PD400,0,400,400,0,400,0,0;"));
   const std::u16string name(egv_.begin(), egv_.end());
   const double size_mm[2] = {10.0, 10.0};
   for (const std::int32_t style : {kStyleRaster, kStyleCutDrawnLines}) {
@@ -305,14 +294,7 @@ TEST_F(CmdforgeEndToEndTest, PlotterFileJobsAreCompiledAndSent) {
 
 TEST_F(CmdforgeEndToEndTest, ForeignFileSendsNothing) {
   PushSettings();
-  egv_ = ProgramFolder() + L"e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-plot.egv";
-  HANDLE file = CreateFileW(egv_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  const char plot[] = "IN;PU0,0;PD100,0,100,100;";
-  DWORD written = 0;
-  WriteFile(file, plot, sizeof(plot) - 1, &written, nullptr);
-  CloseHandle(file);
+  ASSERT_TRUE(WriteTestFile(L"-plot.egv", "IN;PU0,0;PD100,0,100,100;"));
   const std::string before = Received();
   const std::u16string name(egv_.begin(), egv_.end());
   set_(spSendAfterCompile, 1);

@@ -12,25 +12,15 @@
 #include "jobcompiler/link_shell_win.h"
 #include "jobcompiler/qeltrace.h"
 #include "portwire/portwire.h"
+#include "portwire/tests/stand_in_host_win.h"
 
 namespace tessaroxa::jobcompiler {
 namespace {
 
 constexpr DWORD kWaitMs = 10000;
 
-std::string Received(ULONG index) {
-  const LONG n = PortwireReceivedText(index, nullptr, 0);
-  if (n < 0) return "<none>";
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  PortwireReceivedText(index, text.data(), static_cast<ULONG>(text.size()));
-  text.resize(static_cast<std::size_t>(n));
-  return text;
-}
-
-std::string Padded(std::string text) {
-  text.resize((text.size() + 29) / 30 * 30, 'F');
-  return text;
-}
+using testing::Padded;
+using testing::Received;
 
 // Answers the retry box after failed calls with Retry and after a stall with Cancel;
 // the next-job question with Cancel.
@@ -60,11 +50,8 @@ using Report = std::pair<WPARAM, LPARAM>;
 class LinkShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A fresh engraver at index 0 and none elsewhere.
-    for (ULONG i = 0; i < 8; ++i) PortwireDetach(i);
-    ASSERT_TRUE(PortwireAttach(0));
-    host_ = CreateWindowExW(0, L"STATIC", L"host", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(testing::AttachOnlyEngraverZero());
+    host_ = testing::CreateHostWindow();
     ASSERT_NE(host_, nullptr);
     state_.Texts = {u"Engraver", u"No answer ", u"Next job", u"Start the next job?"};
   }
@@ -83,26 +70,20 @@ class LinkShellTest : public ::testing::Test {
 
   // Serves this thread's messages (the plug window's among them) and keeps the reports.
   void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.hwnd == host_ && message.message == WM_ENGRAVER_STATUS) {
+    testing::PumpMessages(host_, [&](const MSG& message) {
+      if (message.message == WM_ENGRAVER_STATUS) {
         reports_.emplace_back(message.wParam, message.lParam);
-      } else if (message.hwnd == host_ && message.message == WM_APP) {
+      } else if (message.message == WM_APP) {
         marker_seen_ = true;
       } else {
-        DispatchMessageW(&message);
+        return false;
       }
-    }
+      return true;
+    });
   }
   template <typename Condition>
   bool WaitUntil(Condition condition, DWORD timeout_ms = kWaitMs) {
-    const ULONGLONG end = GetTickCount64() + timeout_ms;
-    for (;;) {
-      Pump();
-      if (condition()) return true;
-      if (GetTickCount64() > end) return false;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
+    return testing::PumpUntil([&] { Pump(); }, condition, timeout_ms);
   }
   // Waits for a report from the cursor on and moves the cursor past it.
   bool WaitForReport(TEngraverStatusKind kind, LPARAM value) {

@@ -13,6 +13,7 @@
 #include "jobcompiler/tests/fake_link.h"
 #include "jobcompiler/tests/recording_sink.h"
 #include "portwire/portwire.h"
+#include "portwire/tests/stand_in_host_win.h"
 
 namespace tessaroxa::jobcompiler {
 namespace {
@@ -44,14 +45,7 @@ class PortwireDevice : public Ch341Device {
   }
 };
 
-std::string Received(ULONG index) {
-  const LONG n = PortwireReceivedText(index, nullptr, 0);
-  if (n < 0) return "<none>";
-  std::string text(static_cast<std::size_t>(n) + 1, '\0');
-  PortwireReceivedText(index, text.data(), static_cast<ULONG>(text.size()));
-  text.resize(static_cast<std::size_t>(n));
-  return text;
-}
+using testing::Received;
 
 // The first index 0-7 whose status answers with the engraver's signature.
 std::int32_t FindEngraver(Ch341Device& device) {

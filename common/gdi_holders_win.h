@@ -1,0 +1,87 @@
+// Scoped holders of GDI objects and DCs for the Win32 glue of every subsystem: an owned
+// object, a selection into a DC, a memory DC, a DC's colours.
+#pragma once
+
+#include <windows.h>
+
+namespace tessaroxa {
+
+// Owns one GDI object and deletes it when it goes.
+template <typename Handle>
+class OwnedGdi {
+ public:
+  explicit OwnedGdi(Handle handle = nullptr) : handle_(handle) {}
+  ~OwnedGdi() {
+    if (handle_ != nullptr) DeleteObject(handle_);
+  }
+  OwnedGdi(const OwnedGdi&) = delete;
+  OwnedGdi& operator=(const OwnedGdi&) = delete;
+
+  Handle get() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+  // Hands the object over; the holder forgets it.
+  Handle release() {
+    Handle handle = handle_;
+    handle_ = nullptr;
+    return handle;
+  }
+
+ private:
+  Handle handle_;
+};
+
+// Selects an object into a DC while it lives and puts the previous one back.
+class DcSelection {
+ public:
+  DcSelection(HDC dc, HGDIOBJ object)
+      : dc_(dc), old_(dc != nullptr && object != nullptr ? SelectObject(dc, object) : nullptr) {}
+  ~DcSelection() {
+    if (old_ != nullptr && old_ != HGDI_ERROR) SelectObject(dc_, old_);
+  }
+  DcSelection(const DcSelection&) = delete;
+  DcSelection& operator=(const DcSelection&) = delete;
+
+  bool ok() const { return old_ != nullptr && old_ != HGDI_ERROR; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+// A memory DC deleted when it goes.
+class MemoryDC {
+ public:
+  explicit MemoryDC(HDC compatible_with = nullptr) : dc_(CreateCompatibleDC(compatible_with)) {}
+  ~MemoryDC() {
+    if (dc_ != nullptr) DeleteDC(dc_);
+  }
+  MemoryDC(const MemoryDC&) = delete;
+  MemoryDC& operator=(const MemoryDC&) = delete;
+
+  HDC get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HDC dc_;
+};
+
+// The background and text colours of a DC (those 1-bit pixels turn into, among other
+// uses) for the scope, put back when it goes.
+class DcColors {
+ public:
+  DcColors(HDC dc, COLORREF background, COLORREF text)
+      : dc_(dc), old_background_(SetBkColor(dc, background)), old_text_(SetTextColor(dc, text)) {}
+  ~DcColors() {
+    SetBkColor(dc_, old_background_);
+    SetTextColor(dc_, old_text_);
+  }
+  DcColors(const DcColors&) = delete;
+  DcColors& operator=(const DcColors&) = delete;
+
+ private:
+  HDC dc_;
+  COLORREF old_background_;
+  COLORREF old_text_;
+};
+
+}  // namespace tessaroxa
