@@ -111,7 +111,7 @@ class EngraverLink final : public JobLink {
   void PassPausePoint();
   void RunCommandSender();
   void SendOneCommand();
-  bool CommandMayGo(const std::string& text);
+  bool CommandMayGo(const std::string& text, bool stopped_job);
   void WaitForCommandEnd();
   void RunMonitor();
   void RunCompiler();
@@ -140,6 +140,9 @@ class EngraverLink final : public JobLink {
   std::atomic<bool> sending_{false};    // from the first packet to the job's end
   std::atomic<bool> streaming_{false};  // while bytes of the job remain
   std::atomic<bool> failed_{false};
+  // A job was aborted while it was sent or paused: the bare stop that follows goes out
+  // even when the sender has already ended it.
+  std::atomic<bool> stopped_job_{false};
 
   // The command sender.
   TransferState command_;

@@ -40,6 +40,7 @@ void EngraverLink::TogglePause() {
 }
 
 void EngraverLink::AbortTransfer() {
+  if (sending_ || paused_) stopped_job_ = true;
   job_.aborted = true;
   paused_ = false;
   pause_event_.Set();
@@ -149,21 +150,23 @@ void EngraverLink::RunCommandSender() {
 
 // A bare stop goes out only while a job is sent or paused, a bare pause only while one
 // is sent; anything longer always goes.
-bool EngraverLink::CommandMayGo(const std::string& text) {
+bool EngraverLink::CommandMayGo(const std::string& text, bool stopped_job) {
   if (text.size() > 2) return true;
-  if (text[0] == 'I') return sending_ || paused_;
+  if (text[0] == 'I') return stopped_job || sending_ || paused_;
   if (text[0] == 'P') return sending_.load();
   return true;
 }
 
 void EngraverLink::SendOneCommand() {
   command_.aborted = false;
+  // The first command after an abort is the stop that came with it, if any.
+  const bool stopped_job = stopped_job_.exchange(false);
   const std::string text = command_.text;
   if (!text.empty()) {
     watch_.Arm();
     monitor_event_.Set();
   }
-  if (!text.empty() && CommandMayGo(text)) {
+  if (!text.empty() && CommandMayGo(text, stopped_job)) {
     if (text != kPauseCommand) {
       // Let a pause that was asked for take hold first, so the command does not slip
       // in before it.

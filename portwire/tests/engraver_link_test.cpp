@@ -267,5 +267,33 @@ TEST(EngraverLinkTest, ClosingEndsATransferThatCannotWrite) {
   EXPECT_TRUE(f.link.Stop());
 }
 
+TEST(EngraverLinkTest, PauseHoldsTheJobAndResumeOrStopReleasesIt) {
+  for (const bool resume : {true, false}) {
+    SCOPED_TRACE(resume ? "resume" : "stop");
+    LinkFixture f(1);
+    f.Start();
+    f.state.JobText = "ICV2450321R100S0B100ER10FNSE";
+    ASSERT_TRUE(f.link.Queue().QueueCompiledJob(TJobSettings{}));
+    f.bank.HoldBusy(0, 300);
+    ASSERT_TRUE(f.link.Queue().StartNextJob());
+    ASSERT_TRUE(WaitUntil([&] { return f.link.JobCount() == 1; }));
+    f.link.Queue().QueueCommand(CommandSlot::kPauseResume, "");
+    ASSERT_TRUE(f.sink.WaitFor(eskPaused, 1));
+    ASSERT_TRUE(WaitUntil([&] { return f.link.HeldAtPause() && !f.link.CommandBusy(); }));
+    EXPECT_TRUE(f.link.JobSenderBusy());
+    if (resume) {
+      f.link.Queue().QueueCommand(CommandSlot::kPauseResume, "");
+      ASSERT_TRUE(f.sink.WaitFor(eskPaused, 0));
+    } else {
+      f.link.Queue().QueueCommand(CommandSlot::kStop, "");
+    }
+    EXPECT_TRUE(WaitUntil([&] { return f.Idle(); }));
+    EXPECT_FALSE(f.link.JobPaused());
+    EXPECT_FALSE(f.link.HeldAtPause());
+    EXPECT_EQ(f.sink.CountOf(eskStopped, 0), resume ? 0u : 1u);
+    EXPECT_TRUE(f.link.Stop());
+  }
+}
+
 }  // namespace
 }  // namespace tessaroxa::jobcompiler
