@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "geometry/point_layout.h"
 #include "geometry/tests/fixed_text_measure.h"
 #include "geometry/text_device.h"
+#include "geometry/text_guide.h"
 #include "geometry/text_header.h"
 
 namespace tessaroxa::geometry {
@@ -270,6 +273,17 @@ TEST(TextLayoutTest, ShapedTextReordersWordsAndUsesTheBlankGlyph) {
   ASSERT_EQ(e.M(), 5);
   const int shows[] = {1, 0, 2, 4, 3};
   for (int g = 0; g < 5; ++g) EXPECT_EQ(e.Map(g).y, shows[g]) << g;
+}
+
+TEST(TextGuideTest, GuideOffsetsBeyondAnyPageSaturate) {
+  std::vector<double> values(16, 0.0);
+  values[kGeoOffsetX] = 1e300;
+  values[kGeoOffsetY] = -1e300;
+  const std::vector<TPoint> path = {{1000, -1000}, {0, 0}};
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  EXPECT_EQ(GuidePointsToTwips(path, ElementGeometry(values)),
+            (TPoints{{kMax, kMin}, {kMax, kMin}}));
 }
 
 }  // namespace
