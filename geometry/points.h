@@ -4,6 +4,7 @@
 // caller's real length, so every index it computes can be checked against that length.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -43,6 +44,17 @@ inline std::int32_t ClampCoordinate(std::int64_t v) {
 
 // Rounds (halves to even) to a coordinate.
 inline std::int32_t RoundCoordinate(double v) { return ClampCoordinate(Round(v)); }
+
+// A term of a coordinate sum. Stored values can be any double: the term is held far
+// beyond any coordinate, so that a few of them added together cannot overflow and still
+// saturate through ClampCoordinate.
+inline std::int64_t ClampTerm(std::int64_t v) {
+  constexpr std::int64_t kTermLimit = std::int64_t{1} << 60;
+  return std::clamp(v, -kTermLimit, kTermLimit);
+}
+
+// ClampTerm of a value rounded halves to even.
+inline std::int64_t RoundTerm(double v) { return ClampTerm(Round(v)); }
 
 // A run of points inside a buffer: its first index and its length.
 struct PointRange {

@@ -333,8 +333,12 @@ void ScratchControls(PointSpan points, std::int64_t i, double amplitude, bool ma
   }
   const double phi = SegmentDirection(dx, dy);
   const double s = std::sin(phi), co = std::cos(phi);
-  TPoint c1{ClampCoordinate(p0.x + Trunc(hx - c * s)), ClampCoordinate(p0.y + Trunc(hy + c * co))};
-  TPoint c2{ClampCoordinate(p0.x + Trunc(hx + c * s)), ClampCoordinate(p0.y + Trunc(hy - c * co))};
+  // A strip amplitude comes from the element box, which stored geometry can make huge.
+  const auto offset = [](double v) { return ClampTerm(Trunc(v)); };
+  TPoint c1{ClampCoordinate(p0.x + offset(hx - c * s)),
+            ClampCoordinate(p0.y + offset(hy + c * co))};
+  TPoint c2{ClampCoordinate(p0.x + offset(hx + c * s)),
+            ClampCoordinate(p0.y + offset(hy - c * co))};
   if (may_swap && CoinHeads()) std::swap(c1, c2);
   points[at + 1] = c1;
   points[at + 2] = c2;
@@ -375,7 +379,7 @@ bool ScratchStrips(PointSpan points, std::int64_t first, ElementStyle style, dou
     Randomize();
     const bool regular = (style & sfEvenPlacement) != 0 || i == k - 1;
     const double shift = regular ? i * gap : (std::max(Random(), q) + i - 1) * gap;
-    const std::int64_t d = MmToTwips(shift);
+    const std::int64_t d = ClampTerm(MmToTwips(shift));
     for (std::size_t p = 0; p < 4; ++p) {
       TPoint moved = points[at + p];
       if (down) {

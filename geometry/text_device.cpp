@@ -87,16 +87,16 @@ TPoint CharCenter(ConstPointSpan points, int char_index) {
 
 TPoint CharSize(const ElementGeometry& geometry, ConstPointSpan points, int char_index) {
   const double s = geometry.Value(kGeoResolution) / kMmPerInch;
-  std::int64_t x = Round(geometry.Value(kGeoParam11) * s);
-  std::int64_t y = Round(geometry.Value(kGeoParam12) * s);
+  std::int64_t x = RoundTerm(geometry.Value(kGeoParam11) * s);
+  std::int64_t y = RoundTerm(geometry.Value(kGeoParam12) * s);
   if (char_index >= 0 && points.size() >= kTextHeaderPoints) {
     const std::int64_t n = points[kHeaderCounts].x;
     const TextLayout layout{n, 0, 0};
     const std::int64_t at = layout.CharOffsetPlane(kOffsetCellSize) + char_index;
     if (char_index < n && RangeFits({at, 1}, points.size())) {
       const TPoint offset = points[static_cast<std::size_t>(at)];
-      x += Round(offset.x * s / 1000.0);
-      y += Round(offset.y * s / 1000.0);
+      x += RoundTerm(offset.x * s / 1000.0);
+      y += RoundTerm(offset.y * s / 1000.0);
     }
   }
   return {ClampCoordinate(x), ClampCoordinate(y)};

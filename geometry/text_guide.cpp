@@ -37,8 +37,8 @@ double Hull(const TPoint& p0, const TPoint& p1, const TPoint& p2, const TPoint& 
 }  // namespace
 
 TPoints GuidePointsToTwips(ConstPointSpan path, const ElementGeometry& geometry) {
-  const std::int64_t ox = MmToTwips(geometry.Value(kGeoOffsetX));
-  const std::int64_t oy = MmToTwips(geometry.Value(kGeoOffsetY));
+  const std::int64_t ox = ClampTerm(MmToTwips(geometry.Value(kGeoOffsetX)));
+  const std::int64_t oy = ClampTerm(MmToTwips(geometry.Value(kGeoOffsetY)));
   TPoints twips;
   twips.reserve(path.size());
   for (const TPoint& p : path) {

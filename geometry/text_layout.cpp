@@ -153,7 +153,7 @@ void WriteRecords(const LayoutContext& ctx, PointSpan points,
     for (int corner = 0; corner < 4; ++corner) at(layout.Quads() + 4 * g + corner) = quad[corner];
     const TPoint shift =
         GlyphAnchorShift(angle, align, {p.measured.facts.ascent, p.measured.facts.descent}, base);
-    at(layout.Anchors() + g) = {p.placed.anchor.x + shift.x, p.placed.anchor.y + shift.y};
+    at(layout.Anchors() + g) = AddPoint(p.placed.anchor, shift);
     at(layout.Cells() + g) = p.measured.cell;
     at(layout.GlyphMap() + g) = {angle, c};
     const double stroke_mm = line_width + Offset(points, layout, kOffsetAngleStroke, c).y / 1000.0;

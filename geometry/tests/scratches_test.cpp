@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -340,6 +341,17 @@ TEST(ScratchStripsTest, StarsGetTheirStripsWithTheirOutline) {
   MarkedShape shape(ekStar, WithCount(3) | sfFilled);
   ASSERT_TRUE(shape.Build());
   for (int i = 0; i < 12; ++i) EXPECT_NE(shape.At(i), kUnwritten);
+}
+
+TEST(ScratchStripsTest, HugeBoxesSaturateTheStrips) {
+  // A star or picture box from stored geometry: strips far beyond any page end on the
+  // coordinate limits instead of overflowing.
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+    TPoints p(4 * 3, kUnwritten);
+    ScopedSeedClock clock(seed);
+    ASSERT_TRUE(ScratchStrips(p, 0, WithCount(3), 1e300, 1e300, 0, 0));
+    EXPECT_EQ(std::count(p.begin(), p.end(), kUnwritten), 0) << seed;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace tessaroxa::geometry {
 namespace {
@@ -20,6 +22,17 @@ TEST(ShapeBoundsTest, EachTermIsRoundedHalfToEvenOnItsOwn) {
       {{0, 0, 0, 40, 30, 1, 1, 10, 5}, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(ShapeBounds(ElementGeometry(c.g)), c.r);
+}
+
+// Stored geometry can hold any double: terms that round beyond the 64-bit range must
+// saturate the rectangle, not overflow when they are added.
+TEST(ShapeBoundsTest, HugeStoredValuesSaturate) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  const std::array<double, 9> huge{1e300, 0, 0, 1e300, 1e300, 1e300, 1e300, 1e300, 1e300};
+  EXPECT_EQ(ShapeBounds(ElementGeometry(huge)), (BoundsRect{kMax, kMax, kMax, kMax}));
+  const std::array<double, 9> below{1e300, 0, 0, -1e300, -1e300, -1e300, -1e300, -1e300, -1e300};
+  EXPECT_EQ(ShapeBounds(ElementGeometry(below)), (BoundsRect{kMin, kMin, kMin, kMin}));
 }
 
 }  // namespace

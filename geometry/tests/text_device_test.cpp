@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "geometry/text_header.h"
@@ -110,6 +112,21 @@ TEST(TextDeviceTest, CharSizeAddsTheCharactersSizeOffset) {
   EXPECT_EQ(CharSize(geometry, points, 0), (TPoint{40, 50}));
   EXPECT_EQ(CharSize(geometry, points, 1), (TPoint{50, 30}));
   EXPECT_EQ(CharSize(geometry, points, 2), (TPoint{40, 50}));  // beyond N: the cell alone
+}
+
+TEST(TextDeviceTest, CharSizeOfHugeStoredValuesSaturates) {
+  std::vector<TPoint> points(static_cast<std::size_t>(TextLayout{1, 0, 0}.GuidePath()));
+  points[kHeaderCounts] = {1, 0};
+  points[static_cast<std::size_t>(TextLayout{1, 0, 0}.CharOffsetPlane(kOffsetCellSize))] = {1000,
+                                                                                            -1000};
+  std::vector<double> values(16, 0.0);
+  values[kGeoResolution] = 1e300;
+  values[kGeoParam11] = 4;
+  values[kGeoParam12] = -4;
+  const ElementGeometry geometry(values);
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  EXPECT_EQ(CharSize(geometry, points, 0), (TPoint{kMax, kMin}));
 }
 
 }  // namespace

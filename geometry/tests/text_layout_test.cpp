@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "geometry/point_layout.h"
 #include "geometry/tests/fixed_text_measure.h"
 #include "geometry/text_device.h"
+#include "geometry/text_guide.h"
 #include "geometry/text_header.h"
 
 namespace tessaroxa::geometry {
@@ -270,6 +273,42 @@ TEST(TextLayoutTest, ShapedTextReordersWordsAndUsesTheBlankGlyph) {
   ASSERT_EQ(e.M(), 5);
   const int shows[] = {1, 0, 2, 4, 3};
   for (int g = 0; g < 5; ++g) EXPECT_EQ(e.Map(g).y, shows[g]) << g;
+}
+
+TEST(TextLayoutTest, AnchorsOnTheCoordinateLimitStayThere) {
+  // A guide moved to the coordinate limit by stored geometry; the smaller glyph's anchor
+  // shift pushes it outward.
+  const std::u16string text = u"AB";
+  std::vector<double> geometry(16, 0.0);
+  geometry[kGeoResolution] = 1440;
+  geometry[kGeoParam11] = geometry[kGeoParam12] = 10;
+  geometry[kGeoOffsetX] = 1e300;
+  ElementStyle style = Mode(kLayoutNatural, 2);
+  const std::vector<TPoint> guide = {{0, 0}, {0, 80000}};
+  std::vector<TPoint> points(static_cast<std::size_t>(TextDataSize(2, 2, style)));
+  TextDataInit(2, points, guide, 2, 0, style, ekPathText);
+  ASSERT_TRUE(SetTextDelta(points, -5000, 0, 3, style));  // character 0: a smaller cell
+  style &= ~sfRebuild;
+  FixedTextMeasure measure;
+  ASSERT_TRUE(LayoutText(text, ElementGeometry(geometry), ekPathText, measure, points, style));
+  ASSERT_EQ(points[kHeaderCounts].y, 2);
+  const TextLayout blocks{2, 2, 0};
+  for (int g = 0; g < 2; ++g) {
+    EXPECT_EQ(points[static_cast<std::size_t>(blocks.Anchors() + g)].x,
+              std::numeric_limits<std::int32_t>::max())
+        << g;
+  }
+}
+
+TEST(TextGuideTest, GuideOffsetsBeyondAnyPageSaturate) {
+  std::vector<double> values(16, 0.0);
+  values[kGeoOffsetX] = 1e300;
+  values[kGeoOffsetY] = -1e300;
+  const std::vector<TPoint> path = {{1000, -1000}, {0, 0}};
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  EXPECT_EQ(GuidePointsToTwips(path, ElementGeometry(values)),
+            (TPoints{{kMax, kMin}, {kMax, kMin}}));
 }
 
 }  // namespace
