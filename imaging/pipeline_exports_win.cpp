@@ -9,22 +9,11 @@
 #include "imaging/pixvane.h"
 #include "imaging/resample_win.h"
 #include "imaging/resampler.h"
+#include "imaging/transform_steps_win.h"
 
 using namespace tessaroxa::imaging;
 
 namespace {
-
-constexpr UINT kStatusProgress = WM_USER + 20;
-
-void ReportStep(HWND window) {
-  if (window != nullptr) SendMessageW(window, kStatusProgress, 1, 10);
-}
-
-bool Read24(HBITMAP bitmap, Pixmap& picture) {
-  if (!BitmapToPixmap(bitmap, picture)) return false;
-  picture = To24Bit(picture);
-  return !picture.pixels.empty();
-}
 
 std::mt19937 ClockSeededRandom() {
   LARGE_INTEGER counter{};

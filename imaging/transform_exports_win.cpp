@@ -8,22 +8,11 @@
 #include "imaging/dib_win.h"
 #include "imaging/fingerprint_transform.h"
 #include "imaging/pixvane.h"
+#include "imaging/transform_steps_win.h"
 
 using namespace tessaroxa::imaging;
 
 namespace {
-
-constexpr UINT kStatusProgress = WM_USER + 20;
-
-void ReportStep(HWND window) {
-  if (window != nullptr) SendMessageW(window, kStatusProgress, 1, 10);
-}
-
-bool Read24(HBITMAP bitmap, Pixmap& picture) {
-  if (!BitmapToPixmap(bitmap, picture)) return false;
-  picture = To24Bit(picture);
-  return !picture.pixels.empty();
-}
 
 bool IsOneBitDibSection(HBITMAP bitmap) {
   DIBSECTION section{};
