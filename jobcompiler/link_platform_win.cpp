@@ -1,11 +1,8 @@
 #include "jobcompiler/link_platform_win.h"
 
+#include "common/wide_text_win.h"
+
 namespace tessaroxa::jobcompiler {
-namespace {
-
-std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-
-}  // namespace
 
 void SystemThreadPriorities::SetCurrentThread(std::int32_t level) {
   static const int kLevels[] = {THREAD_PRIORITY_IDLE,         THREAD_PRIORITY_LOWEST,
@@ -28,10 +25,10 @@ int MessageBoxes::Show(std::wstring& open_caption, const std::u16string& caption
                        const std::u16string& text, UINT type) {
   {
     std::lock_guard lock(lock_);
-    open_caption = Wide(caption);
+    open_caption = WideText(caption);
   }
-  const int answer = MessageBoxW(host_.HostWindow(), Wide(text).c_str(), Wide(caption).c_str(),
-                                 type | MB_SETFOREGROUND);
+  const int answer = MessageBoxW(host_.HostWindow(), WideText(text).c_str(),
+                                 WideText(caption).c_str(), type | MB_SETFOREGROUND);
   std::lock_guard lock(lock_);
   open_caption.clear();
   return answer;
