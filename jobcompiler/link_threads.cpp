@@ -35,7 +35,8 @@ void EngraverLink::SendCommand(std::string text) {
 void EngraverLink::TogglePause() {
   if (!sending_) return;
   paused_ = !paused_;
-  watch_.Touch();
+  // The host's thread presses pause and resume: it must not wait for an open box.
+  watch_.Renew();
   services_.sink.PostStatus(eskPaused, paused_ ? 1 : 0);
 }
 
