@@ -12,6 +12,11 @@ bool LinkShell::Start(TLibraryState& state, std::function<void()> compile, LinkB
   link_ = std::make_unique<EngraverLink>(
       state, LinkServices{device_, device_, clock_, used_boxes, priorities_, sink_});
   window_.Create(*link_);
+  link_->SetFaultReporter([](const char* what) {
+    OutputDebugStringA("Cmdforge: a thread of the engraver link ended: ");
+    OutputDebugStringA(what);
+    OutputDebugStringA("\n");
+  });
   link_->Start(std::move(compile));
   return true;
 }
