@@ -21,18 +21,18 @@ bool LinkShell::Start(TLibraryState& state, std::function<void()> compile, LinkB
   return true;
 }
 
-void LinkShell::Stop() {
-  if (link_ == nullptr) return;
+bool LinkShell::Stop() {
+  if (link_ == nullptr) return true;
   if (!link_->Stop()) {
     // A thread is still inside the link or the device library: leave both to it rather
-    // than pull them away under it.
-    (void)link_.release();
+    // than pull them away under it. Plug events no longer reach the half-stopped link.
     window_.Destroy();
-    return;
+    return false;
   }
   window_.Destroy();
   link_.reset();
   device_.Unload();
+  return true;
 }
 
 void LinkShell::SetHostWindow(HWND window) {
