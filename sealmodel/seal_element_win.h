@@ -107,6 +107,10 @@ class TQelSeal32Basic : public framework::TComponent {
 
   // --- State. ---
   const ElementData& Data() const { return data_; }
+  // The buffer, style word and region lent to the engine's selection and hover calls;
+  // the element keeps them.
+  ElementData& DataForEngine() { return data_; }
+  HRGN& RegionForEngine() { return region_; }
   int Kind() const { return data_.Kind(); }
   bool Active() const { return active_; }
   bool Dragging() const { return dragging_; }
