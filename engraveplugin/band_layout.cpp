@@ -21,15 +21,16 @@ std::int32_t EdgeRun(std::int32_t limit, Ink ink) {
 
 }  // namespace
 
-std::optional<BandLayout> MetafileBands(std::int32_t width, std::int32_t height) {
-  if (width <= 0 || height <= 0) return std::nullopt;
+std::optional<BandLayout> MetafileBands(std::int32_t width, std::int32_t height,
+                                        std::int64_t band_bytes) {
+  if (width <= 0 || height <= 0 || band_bytes <= 0) return std::nullopt;
   BandLayout layout;
   layout.RowBytes = static_cast<std::int32_t>(((std::int64_t{width} + 31) & ~std::int64_t{31}) / 8);
   layout.BandRows = height;
-  if (std::int64_t{height} * layout.RowBytes > kBandBytes) {
-    layout.BandRows = layout.RowBytes > kBandBytes
+  if (std::int64_t{height} * layout.RowBytes > band_bytes) {
+    layout.BandRows = layout.RowBytes > band_bytes
                           ? 2
-                          : static_cast<std::int32_t>(kBandBytes / layout.RowBytes + 1);
+                          : static_cast<std::int32_t>(band_bytes / layout.RowBytes + 1);
   }
   layout.Bands = height / layout.BandRows + (height % layout.BandRows > 0 ? 1 : 0);
   return layout;

@@ -20,7 +20,8 @@ struct BandLayout {
   std::int32_t Bands = 0;
 };
 // Nothing when a side is not above 0.
-std::optional<BandLayout> MetafileBands(std::int32_t width, std::int32_t height);
+std::optional<BandLayout> MetafileBands(std::int32_t width, std::int32_t height,
+                                        std::int64_t band_bytes = kBandBytes);
 
 // Band k's rows: `Rows` memory rows of the band bitmap from `SourceRow` go to the
 // buffer's memory rows from `DestRow` (both bottom-up). A last band shorter than R holds
