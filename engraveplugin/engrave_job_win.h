@@ -45,6 +45,9 @@ struct JobTargets {
   CompilerParams& Compiler;
   HWND Host = nullptr;
   std::int64_t BandBytes = kBandBytes;
+  // A compile in progress ends within seconds; a compiler that stays busy longer
+  // refuses the job rather than hanging the dialog.
+  DWORD CompilingWaitMs = 60000;
 };
 // The plug-in's settings, the job compiler and the engrave dialog's host.
 JobTargets PluginTargets();
@@ -73,7 +76,7 @@ std::int32_t BorderLineWidth(HDC dc, std::int32_t w, std::int32_t h);
 void EraseBorderLine(HDC dc, RECT rect, std::int32_t n);
 
 // Waits, serving this thread's messages, while the compiler compiles; false when it is
-// still compiling after the time limit.
-bool WaitWhileCompiling(CompilerParams& compiler);
+// still compiling after wait_ms.
+bool WaitWhileCompiling(CompilerParams& compiler, DWORD wait_ms);
 
 }  // namespace tessaroxa::engraveplugin

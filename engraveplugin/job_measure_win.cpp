@@ -1,59 +1,29 @@
 #include <algorithm>
 
-#include "common/gdi_holders_win.h"
 #include "engraveplugin/engrave_job_win.h"
 #include "engraveplugin/metafile_file_win.h"
 #include "engraveplugin/metafile_header.h"
-#include "imaging/pixvane.h"
 #include "jobcompiler/cmdforge.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
-
-// A 1-bit DIB section filled white, with its bits.
-struct ScanBitmap {
-  OwnedGdi<HBITMAP> bitmap;
-  const std::uint8_t* bits = nullptr;
-  std::int32_t row_bytes = 0;
-
-  ScanBitmap(std::int32_t w, std::int32_t h) : bitmap(Create1BitDIBitmap(w, h)) {
-    DIBSECTION section{};
-    if (!bitmap || GetObjectW(bitmap.get(), sizeof(section), &section) != sizeof(section) ||
-        section.dsBm.bmBits == nullptr) {
-      return;
-    }
-    bits = static_cast<const std::uint8_t*>(section.dsBm.bmBits);
-    row_bytes = section.dsBm.bmWidthBytes;
-    std::fill_n(static_cast<std::uint8_t*>(section.dsBm.bmBits),
-                static_cast<std::size_t>(row_bytes) * h, std::uint8_t{0xFF});
-  }
-};
 
 // The drawing stretched to w × h is moved left (or up) one pixel at a time over a single
 // column (or row); the first drawing column (row) from the far end that holds ink ends
 // the scan. Answers its index, 0 when none of the scanned ones holds ink.
 std::int32_t ScanInk(const JobMetafile& metafile, std::int32_t w, std::int32_t h,
                      std::int32_t scan, std::int32_t across, bool columns) {
-  ScanBitmap strip(columns ? 1 : across, columns ? across : 1);
-  MemoryDC dc;
-  if (strip.bits == nullptr || !dc) return 0;
-  DcSelection selected(dc.get(), strip.bitmap.get());
+  const MonoStrip strip(columns ? 1 : across, columns ? across : 1);
+  if (!strip) return 0;
   const auto inked = [&] {
-    GdiFlush();
-    if (columns) {
-      for (std::int32_t y = 0; y < across; ++y) {
-        if ((strip.bits[static_cast<std::size_t>(y) * strip.row_bytes] & 0x80) == 0) return true;
-      }
-      return false;
-    }
-    for (std::int32_t x = 0; x < across; ++x) {
-      if ((strip.bits[x / 8] & (0x80 >> (x % 8))) == 0) return true;
+    for (std::int32_t i = 0; i < across; ++i) {
+      if (columns ? strip.Black(0, i) : strip.Black(i, 0)) return true;
     }
     return false;
   };
   for (std::int32_t at = scan; at >= 1; --at) {
     const RECT rect = columns ? RECT{-at, 0, w - at, h} : RECT{0, -at, w, h - at};
-    metafile.Play(dc.get(), rect);
+    metafile.Play(strip.dc(), rect);
     if (inked()) return at;
   }
   return 0;

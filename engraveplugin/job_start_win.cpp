@@ -17,10 +17,6 @@ namespace {
 
 using namespace jobcompiler;
 
-// A compile in progress ends within seconds; a compiler that stays busy longer refuses
-// the job rather than hanging the dialog.
-constexpr ULONGLONG kCompilingWaitMs = 60000;
-
 constexpr int kSaveTitleText = 7;
 constexpr int kAppendTitleText = 59;
 
@@ -126,7 +122,7 @@ bool StartRasterJob(EngraveJob& job, const JobTargets& targets) {
   if (!scale.Unit() && !ReplaceWorkBitmap(job, StretchedPicture(job.WorkBitmap, *size, scale))) {
     return false;
   }
-  const bool taken = WaitWhileCompiling(targets.Compiler) &&
+  const bool taken = WaitWhileCompiling(targets.Compiler, targets.CompilingWaitMs) &&
                      targets.Compiler.Set(spJobBitmap,
                                           reinterpret_cast<std::intptr_t>(job.WorkBitmap)) != 0;
   DeleteWorkBitmap(job);
@@ -138,7 +134,7 @@ bool StartHpglJob(EngraveJob& job, const JobTargets& targets) {
   const double step = CurrentStep(targets.Settings);
   const double size[2] = {job.JobWidthMm * scale.X / step, job.JobHeightMm * scale.Y / step};
   targets.Compiler.SetAddress(spHPGLSize, size);
-  return WaitWhileCompiling(targets.Compiler) &&
+  return WaitWhileCompiling(targets.Compiler, targets.CompilingWaitMs) &&
          targets.Compiler.SetAddress(spHPGLFile, job.JobFileName.c_str()) != 0;
 }
 
@@ -146,8 +142,8 @@ bool StartHpglJob(EngraveJob& job, const JobTargets& targets) {
 
 JobTargets PluginTargets() { return {Plugin().Settings(), Compiler(), EngraveHostWindow()}; }
 
-bool WaitWhileCompiling(CompilerParams& compiler) {
-  const ULONGLONG end = GetTickCount64() + kCompilingWaitMs;
+bool WaitWhileCompiling(CompilerParams& compiler, DWORD wait_ms) {
+  const ULONGLONG end = GetTickCount64() + wait_ms;
   while (compiler.Get(gqCompiling) != 0) {
     if (GetTickCount64() > end) return false;
     MSG message;

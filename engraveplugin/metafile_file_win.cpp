@@ -1,6 +1,9 @@
 #include "engraveplugin/metafile_file_win.h"
 
+#include <algorithm>
+
 #include "ctlpaint/paintvane.h"
+#include "imaging/pixvane.h"
 #include "engraveplugin/metafile_header.h"
 
 namespace tessaroxa::engraveplugin {
@@ -49,6 +52,35 @@ JobMetafile::JobMetafile(const std::vector<std::uint8_t>& bytes, TJobFileKind ki
                        MulDiv(header->Bottom - header->Top, 2540, inch), nullptr};
   handle_ = SetWinMetaFileBits(static_cast<UINT>(bytes.size() - kWmfPlaceableHeaderBytes),
                                bytes.data() + kWmfPlaceableHeaderBytes, nullptr, &picture);
+}
+
+MonoStrip::MonoStrip(std::int32_t w, std::int32_t h)
+    : bitmap_(Create1BitDIBitmap(w, h)), dc_(CreateCompatibleDC(nullptr)), height_(h) {
+  DIBSECTION section{};
+  if (bitmap_ == nullptr || dc_ == nullptr ||
+      GetObjectW(bitmap_, sizeof(section), &section) != sizeof(section) ||
+      section.dsBm.bmBits == nullptr) {
+    return;
+  }
+  old_ = SelectObject(dc_, bitmap_);
+  row_bytes_ = section.dsBm.bmWidthBytes;
+  auto* bits = static_cast<std::uint8_t*>(section.dsBm.bmBits);
+  std::fill_n(bits, static_cast<std::size_t>(row_bytes_) * h, std::uint8_t{0xFF});
+  bits_ = bits;
+}
+
+bool MonoStrip::Black(std::int32_t x, std::int32_t y) const {
+  GdiFlush();
+  // Bottom-up rows, the leftmost pixel in the highest bit, 0 black.
+  const std::uint8_t byte =
+      bits_[static_cast<std::size_t>(height_ - 1 - y) * row_bytes_ + static_cast<std::size_t>(x / 8)];
+  return (byte & (0x80 >> (x % 8))) == 0;
+}
+
+MonoStrip::~MonoStrip() {
+  if (old_ != nullptr) SelectObject(dc_, old_);
+  if (dc_ != nullptr) DeleteDC(dc_);
+  if (bitmap_ != nullptr) DeleteObject(bitmap_);
 }
 
 JobMetafile::~JobMetafile() {

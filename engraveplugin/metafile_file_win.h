@@ -35,4 +35,25 @@ class JobMetafile {
   HENHMETAFILE handle_ = nullptr;
 };
 
+// A white 1-bit DIB section that a metafile is played into, read pixel by pixel.
+class MonoStrip {
+ public:
+  MonoStrip(std::int32_t w, std::int32_t h);
+  explicit operator bool() const { return bits_ != nullptr && dc_ != nullptr; }
+  HDC dc() const { return dc_; }
+  // After the drawing has reached the bits.
+  bool Black(std::int32_t x, std::int32_t y) const;
+  ~MonoStrip();
+  MonoStrip(const MonoStrip&) = delete;
+  MonoStrip& operator=(const MonoStrip&) = delete;
+
+ private:
+  HBITMAP bitmap_ = nullptr;
+  HDC dc_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  const std::uint8_t* bits_ = nullptr;
+  std::int32_t height_ = 0;
+  std::int32_t row_bytes_ = 0;
+};
+
 }  // namespace tessaroxa::engraveplugin

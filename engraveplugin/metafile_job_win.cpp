@@ -46,6 +46,25 @@ TLocateFrameGeometry ScaledFrame(TLocateFrameGeometry g, RotaryScale scale) {
   return g;
 }
 
+// The width of the drawing's border line as a full-size drawing would show it: its
+// row H div 3 and its column 2W div 3 are drawn alone, so the answer does not depend on
+// the band height.
+std::int32_t MetafileBorderWidth(const JobMetafile& metafile, RECT draw, std::int32_t w,
+                                 std::int32_t h) {
+  const std::int32_t row = h / 3;
+  const auto column = static_cast<std::int32_t>(2 * std::int64_t{w} / 3);
+  const MonoStrip across(w, 1), down(1, h);
+  if (!across || !down) return 0;
+  RECT at_row = draw, at_column = draw;
+  OffsetRect(&at_row, 0, -row);
+  OffsetRect(&at_column, -column, 0);
+  metafile.Play(across.dc(), at_row);
+  metafile.Play(down.dc(), at_column);
+  return BorderLineWidth(w, h, [&](std::int32_t x, std::int32_t y) {
+    return y == row ? across.Black(x, 0) : down.Black(0, y);
+  });
+}
+
 // Draws every band and copies it into the buffer; false when a band could not be made.
 bool DrawBands(const EngraveJob& job, const JobMetafile& metafile, TJobFileKind kind,
                const TLocateFrameGeometry& g, const BandLayout& layout, RotaryScale scale,
@@ -66,9 +85,7 @@ bool DrawBands(const EngraveJob& job, const JobMetafile& metafile, TJobFileKind 
   if (framed) {
     OffsetRect(&draw, -g.OffsetX, -g.OffsetY);
   } else if (!s.OutBoundsLine) {
-    band.Fill(0xFF);
-    metafile.Play(dc.get(), draw);
-    border = BorderLineWidth(dc.get(), job.JobWidth, rows);
+    border = MetafileBorderWidth(metafile, draw, g.Width, g.Height);
   }
   for (std::int32_t k = 0; k < layout.Bands; ++k) {
     if (framed) {
@@ -101,7 +118,7 @@ bool StartMetafileJob(EngraveJob& job, TJobFileKind kind, const JobTargets& targ
   // A job with a side of 0, or larger than the compiler accepts, is not started.
   if (!layout || !JobPictureBytes(g.Width, g.Height)) return false;
   const JobMetafile metafile(ReadJobFile(job.JobFileName), kind);
-  if (!metafile || !WaitWhileCompiling(compiler)) return false;
+  if (!metafile || !WaitWhileCompiling(compiler, targets.CompilingWaitMs)) return false;
 
   const std::int32_t size[2] = {g.Width, g.Height};
   auto* buffer = reinterpret_cast<std::uint8_t*>(compiler.SetAddress(spBandBuffer, size));
