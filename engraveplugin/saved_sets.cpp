@@ -135,6 +135,8 @@ std::optional<std::wstring> BuildSavedSetEntry(const SavedSet& s) {
   add(s.Step.Text());
   add(s.Power.Text());
   for (const bool flag : s.Flags) add(flag ? L"1" : L"0");
+  // A value this short is not read as a set: it would be written and never listed.
+  if (entry.size() <= kShortestSavedSet) return std::nullopt;
   return entry;
 }
 

@@ -47,7 +47,8 @@ struct SavedSet {
 
 // A name that can be stored: not empty, no "%", no "}" and no control character.
 bool StorableSetName(std::wstring_view name);
-// The entry's value; nothing for a name that cannot be stored.
+// The entry's value; nothing for a name that cannot be stored or a value too short to
+// be read back as a set.
 std::optional<std::wstring> BuildSavedSetEntry(const SavedSet& set);
 // Nothing for a value of 40 characters or fewer, one without "%", one with fewer than
 // sixteen fields, a number that does not convert or an index outside its table.

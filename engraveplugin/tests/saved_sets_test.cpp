@@ -77,6 +77,10 @@ TEST(SavedSetsTest, NamesThatWouldCutTheLineAreRefused) {
     EXPECT_FALSE(BuildSavedSetEntry(set)) << name;
   }
   EXPECT_TRUE(StorableSetName(L"{ok"));
+  // Numbers without decimals and a short name: too short to be read back, not written.
+  SavedSet bare;
+  bare.Name = L"n";
+  EXPECT_FALSE(BuildSavedSetEntry(bare));
 }
 
 TEST(SavedSetsTest, UnreadableEntriesAreNotSets) {
