@@ -60,6 +60,10 @@ bool MeasureJob(EngraveJob& job, TJobFileKind kind, const JobTargets& targets);
 // Starts the job; true when the compiler took it. The job's bitmap is gone afterwards.
 bool StartJob(EngraveJob& job, bool start_now, const JobTargets& targets);
 
+// StartJob's branch for a placeable or enhanced metafile: drawn band by band straight
+// into the compiler's buffer.
+bool StartMetafileJob(EngraveJob& job, TJobFileKind kind, const JobTargets& targets);
+
 // Has the compiler trace the locate frame around the job on the machine.
 void TraceLocateFrame(const EngraveJob& job, const JobTargets& targets);
 

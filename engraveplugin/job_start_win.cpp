@@ -11,8 +11,6 @@
 
 namespace tessaroxa::engraveplugin {
 
-bool StartMetafileJob(EngraveJob& job, TJobFileKind kind, const JobTargets& targets);
-
 namespace {
 
 using namespace jobcompiler;
@@ -130,6 +128,7 @@ bool StartRasterJob(EngraveJob& job, const JobTargets& targets) {
 }
 
 bool StartHpglJob(EngraveJob& job, const JobTargets& targets) {
+  if (job.JobWidth <= 0 || job.JobHeight <= 0) return false;  // nothing measured to engrave
   const RotaryScale scale = SendRotaryScale(job.JobWidth, job.JobHeight, targets);
   const double step = CurrentStep(targets.Settings);
   const double size[2] = {job.JobWidthMm * scale.X / step, job.JobHeightMm * scale.Y / step};

@@ -261,6 +261,12 @@ TEST_F(JobPreparationTest, PlotterJobSendsItsScaleBeforeItsSize) {
   EXPECT_EQ(compiler.calls[size].Numbers, (std::vector<double>{2.54, 2.54}));
   EXPECT_EQ(compiler.Find(spSendAfterCompile)->Raw, 0);
   EXPECT_EQ(compiler.calls.back().Code, spHPGLFile);
+
+  // A drawing that measured no size is not started.
+  RecordingCompiler unsized;
+  job.JobWidth = 0;
+  EXPECT_FALSE(StartJob(job, false, {s, unsized}));
+  EXPECT_EQ(unsized.Find(spHPGLFile), nullptr);
 }
 
 // Every frame shape around a white relief picture: the middle lies inside the shape

@@ -211,17 +211,16 @@ TEST_F(JobStartEndToEndTest, PictureAndMetafileJobs) {
 
 TEST_F(JobStartEndToEndTest, PlotterJob) {
   const std::wstring plt = File(L"e2e", L".plt");
-  const char text[] = "IN;PU0,0;PD400,0,400,400,0,400,0,0;";
-  ASSERT_TRUE(testing::WriteBytes(plt, text, sizeof(text) - 1));
+  const std::string text = "IN;PU0,0;PD400,0,400,400,0,400,0,0;PU100,100;PD300,300;";
+  ASSERT_TRUE(testing::WriteBytes(plt, text.data(), text.size()));
+  compiler_.reference.files.files[std::u16string(plt.begin(), plt.end())] = text;
+  settings_.Style = kStyleCutDrawnLines;
   settings_.OutBoundsLine = true;
+  PushSettings(settings_, compiler_);
   EngraveJob job = FileJob(plt, TJobFileKind::jfkHPGL);
   ASSERT_GT(job.JobWidth, 0);
-  const std::string before = jobcompiler::testing::Received(0);
-  ASSERT_TRUE(StartJob(job, true, Targets()));
-  ASSERT_TRUE(WaitUntil([&] {
-    return jobcompiler::testing::Received(0).size() > before.size() && LinkIdle();
-  }));
-  EXPECT_TRUE(jobcompiler::testing::Received(0).substr(before.size()).starts_with("I"));
+  ExpectSentAsTheCoreCompilesIt(job);
+  EXPECT_TRUE(compiler_.ReferenceJob().starts_with("ICV"));
   const auto scale = std::find(compiler_.codes.begin(), compiler_.codes.end(), spJobScale);
   EXPECT_LT(scale, std::find(compiler_.codes.begin(), compiler_.codes.end(), spHPGLSize));
 }
