@@ -38,8 +38,8 @@ std::optional<BandLayout> MetafileBands(std::int32_t width, std::int32_t height,
 
 BandCopy BandRows(const BandLayout& layout, std::int32_t height, std::int32_t band) {
   const std::int64_t first = std::int64_t{band} * layout.BandRows;
-  const auto rows = static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(height - first, 0, layout.BandRows));
+  const auto rows =
+      static_cast<std::int32_t>(std::clamp<std::int64_t>(height - first, 0, layout.BandRows));
   return {layout.BandRows - rows, static_cast<std::int32_t>(height - first - rows), rows};
 }
 

@@ -92,8 +92,8 @@ void ReadKey(const Key& key, const std::optional<std::wstring>& text, TS& settin
       }
       const double min = std::max(key.Min, double{std::numeric_limits<std::int32_t>::min()});
       const double max = std::min(key.Max, double{std::numeric_limits<std::int32_t>::max()});
-      settings.*member = static_cast<std::int32_t>(std::clamp(
-          *value, static_cast<std::int64_t>(min), static_cast<std::int64_t>(max)));
+      settings.*member = static_cast<std::int32_t>(
+          std::clamp(*value, static_cast<std::int64_t>(min), static_cast<std::int64_t>(max)));
     }
     void operator()(double TS::*member) const {
       std::optional<double> value = text ? framework::ParseIniFloat(*text) : std::nullopt;

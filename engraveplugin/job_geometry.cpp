@@ -30,13 +30,15 @@ std::wstring Lower(std::wstring text) {
 std::optional<std::int64_t> MulDiv64(std::int64_t a, std::int64_t b, std::int64_t c) {
   std::int64_t product = 0;
   if (c == 0 || c == std::numeric_limits<std::int64_t>::min() ||
-      __builtin_mul_overflow(a, b, &product) || product == std::numeric_limits<std::int64_t>::min()) {
+      __builtin_mul_overflow(a, b, &product) ||
+      product == std::numeric_limits<std::int64_t>::min()) {
     return std::nullopt;
   }
   const bool negative = (product < 0) != (c < 0);
   const std::uint64_t magnitude = static_cast<std::uint64_t>(product < 0 ? -product : product);
   const std::uint64_t divisor = static_cast<std::uint64_t>(c < 0 ? -c : c);
-  const std::uint64_t quotient = magnitude / divisor + (magnitude % divisor >= divisor - divisor / 2 ? 1 : 0);
+  const std::uint64_t quotient =
+      magnitude / divisor + (magnitude % divisor >= divisor - divisor / 2 ? 1 : 0);
   if (quotient > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
     return std::nullopt;
   }

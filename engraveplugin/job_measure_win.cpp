@@ -11,8 +11,8 @@ namespace {
 // The drawing stretched to w × h is moved left (or up) one pixel at a time over a single
 // column (or row); the first drawing column (row) from the far end that holds ink ends
 // the scan. Answers its index, 0 when none of the scanned ones holds ink.
-std::int32_t ScanInk(const JobMetafile& metafile, std::int32_t w, std::int32_t h,
-                     std::int32_t scan, std::int32_t across, bool columns) {
+std::int32_t ScanInk(const JobMetafile& metafile, std::int32_t w, std::int32_t h, std::int32_t scan,
+                     std::int32_t across, bool columns) {
   const MonoStrip strip(columns ? 1 : across, columns ? across : 1);
   if (!strip) return 0;
   const auto inked = [&] {
@@ -29,8 +29,7 @@ std::int32_t ScanInk(const JobMetafile& metafile, std::int32_t w, std::int32_t h
   return 0;
 }
 
-bool MeasureMetafile(EngraveJob& job, TJobFileKind kind, std::int32_t work_dpi,
-                     IntSize& size) {
+bool MeasureMetafile(EngraveJob& job, TJobFileKind kind, std::int32_t work_dpi, IntSize& size) {
   const std::vector<std::uint8_t> bytes = ReadJobFile(job.JobFileName);
   if (kind == TJobFileKind::jfkWMF) {
     const auto header = ReadWmfHeader(bytes.data(), bytes.size());

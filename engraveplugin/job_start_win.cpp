@@ -120,9 +120,9 @@ bool StartRasterJob(EngraveJob& job, const JobTargets& targets) {
   if (!scale.Unit() && !ReplaceWorkBitmap(job, StretchedPicture(job.WorkBitmap, *size, scale))) {
     return false;
   }
-  const bool taken = WaitWhileCompiling(targets.Compiler, targets.CompilingWaitMs) &&
-                     targets.Compiler.Set(spJobBitmap,
-                                          reinterpret_cast<std::intptr_t>(job.WorkBitmap)) != 0;
+  const bool taken =
+      WaitWhileCompiling(targets.Compiler, targets.CompilingWaitMs) &&
+      targets.Compiler.Set(spJobBitmap, reinterpret_cast<std::intptr_t>(job.WorkBitmap)) != 0;
   DeleteWorkBitmap(job);
   return taken;
 }
@@ -203,8 +203,8 @@ void TraceLocateFrame(const EngraveJob& job, const JobTargets& targets) {
   const TEngraverSettings& s = targets.Settings;
   if (s.LocateFrame <= 0 || s.LocateFrame > 7 || job.JobWidth <= 0 || job.JobHeight <= 0) return;
   const RotaryScale scale = SendRotaryScale(job.JobWidth, job.JobHeight, targets);
-  const IntSize size = FrameTraceSize(s, job.JobWidth, job.JobHeight, scale,
-                                      job.FileMode ? nullptr : &job.Rendered);
+  const IntSize size =
+      FrameTraceSize(s, job.JobWidth, job.JobHeight, scale, job.FileMode ? nullptr : &job.Rendered);
   const std::int32_t pair[2] = {size.X, size.Y};
   targets.Compiler.SetAddress(spLocateFrame + s.LocateFrame, pair);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ctlpaint/paintvane.h"
-#include "imaging/pixvane.h"
 #include "engraveplugin/metafile_header.h"
+#include "imaging/pixvane.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
@@ -72,8 +72,8 @@ MonoStrip::MonoStrip(std::int32_t w, std::int32_t h)
 bool MonoStrip::Black(std::int32_t x, std::int32_t y) const {
   GdiFlush();
   // Bottom-up rows, the leftmost pixel in the highest bit, 0 black.
-  const std::uint8_t byte =
-      bits_[static_cast<std::size_t>(height_ - 1 - y) * row_bytes_ + static_cast<std::size_t>(x / 8)];
+  const std::uint8_t byte = bits_[static_cast<std::size_t>(height_ - 1 - y) * row_bytes_ +
+                                  static_cast<std::size_t>(x / 8)];
   return (byte & (0x80 >> (x % 8))) == 0;
 }
 

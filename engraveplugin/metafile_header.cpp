@@ -15,9 +15,7 @@ std::uint32_t U32(const std::uint8_t* p) {
          std::uint32_t{p[3]} << 24;
 }
 std::int32_t I32(const std::uint8_t* p) { return static_cast<std::int32_t>(U32(p)); }
-std::uint16_t U16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
+std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 std::int16_t I16(const std::uint8_t* p) { return static_cast<std::int16_t>(U16(p)); }
 
 std::optional<IntSize> Accepted(std::int32_t w, std::int32_t h) {

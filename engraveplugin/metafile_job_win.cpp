@@ -76,8 +76,8 @@ bool DrawBands(const EngraveJob& job, const JobMetafile& metafile, TJobFileKind 
   if (band.bits == nullptr || !dc) return false;
   DcSelection selected(dc.get(), band.bitmap.get());
 
-  RECT draw = kind == TJobFileKind::jfkEMF ? job.EmfDrawRect
-                                           : RECT{0, 0, job.JobWidth, job.JobHeight};
+  RECT draw =
+      kind == TJobFileKind::jfkEMF ? job.EmfDrawRect : RECT{0, 0, job.JobWidth, job.JobHeight};
   draw.right = ScaledLength(draw.right, scale.X);
   draw.bottom = ScaledLength(draw.bottom, scale.Y);
   const bool framed = FramesPicture(s);
@@ -122,8 +122,7 @@ bool StartMetafileJob(EngraveJob& job, TJobFileKind kind, const JobTargets& targ
 
   const std::int32_t size[2] = {g.Width, g.Height};
   auto* buffer = reinterpret_cast<std::uint8_t*>(compiler.SetAddress(spBandBuffer, size));
-  if (buffer == nullptr ||
-      !DrawBands(job, metafile, kind, g, *layout, scale, buffer, targets)) {
+  if (buffer == nullptr || !DrawBands(job, metafile, kind, g, *layout, scale, buffer, targets)) {
     // Releases any buffer, so that nothing half drawn is compiled.
     compiler.Set(spBandsDone, 0);
     return false;

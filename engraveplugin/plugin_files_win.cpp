@@ -58,8 +58,7 @@ bool WriteSettingsSection(const std::wstring& section, const SettingsEntries& en
 }
 
 std::vector<std::wstring> LoadPluginTexts(const std::wstring& language_file,
-                                          const std::wstring& section, int message_key,
-                                          int count) {
+                                          const std::wstring& section, int message_key, int count) {
   std::vector<std::wstring> texts;
   if (count <= 0) return texts;
   const framework::TIniFile pack(FileExists(language_file) ? language_file

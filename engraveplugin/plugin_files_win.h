@@ -38,8 +38,7 @@ bool WriteSettingsSection(const std::wstring& section, const SettingsEntries& en
 // a missing key gives an empty text. A language file that does not exist is replaced by
 // the fallback pack.
 std::vector<std::wstring> LoadPluginTexts(const std::wstring& language_file,
-                                          const std::wstring& section, int message_key,
-                                          int count);
+                                          const std::wstring& section, int message_key, int count);
 
 bool FileExists(const std::wstring& path);
 

@@ -14,12 +14,12 @@ constexpr std::int32_t kMaxDecimals = 10;
 constexpr std::int32_t kMaxRotation = 3;
 constexpr std::int32_t kMaxStyle = 2;
 
-constexpr std::wstring_view kFrameNames[] = {
-    L"None",           L"Rectangle",   L"Ellipse",       L"Lozenge",
-    L"Bottom Triangle", L"Top Triangle", L"Left Triangle", L"Right Triangle"};
-constexpr std::wstring_view kModeNames[] = {
-    L"TopLeft",    L"Center",       L"TopCenter",   L"LeftCenter", L"BottomLeft",
-    L"BottomCenter", L"BottomRight", L"RightCenter", L"TopRight"};
+constexpr std::wstring_view kFrameNames[] = {L"None",          L"Rectangle",       L"Ellipse",
+                                             L"Lozenge",       L"Bottom Triangle", L"Top Triangle",
+                                             L"Left Triangle", L"Right Triangle"};
+constexpr std::wstring_view kModeNames[] = {L"TopLeft",     L"Center",      L"TopCenter",
+                                            L"LeftCenter",  L"BottomLeft",  L"BottomCenter",
+                                            L"BottomRight", L"RightCenter", L"TopRight"};
 
 std::optional<std::int32_t> ReadIndex(std::wstring_view text, std::int32_t max) {
   const std::optional<std::int64_t> value = framework::ParseIniInteger(std::wstring(text));
@@ -155,8 +155,9 @@ std::optional<SavedSet> ParseSavedSetEntry(std::wstring_view entry) {
 }
 
 std::wstring_view LocateFrameName(std::int32_t frame) {
-  return frame >= 0 && frame < static_cast<std::int32_t>(std::size(kFrameNames)) ? kFrameNames[frame]
-                                                                                 : L"";
+  return frame >= 0 && frame < static_cast<std::int32_t>(std::size(kFrameNames))
+             ? kFrameNames[frame]
+             : L"";
 }
 
 std::wstring_view LocateModeName(std::int32_t mode) {
@@ -224,16 +225,11 @@ std::wstring NewSavedSetKey(const std::vector<std::wstring>& keys) {
 
 std::vector<SetApplyStep> SavedSetApplyPlan(const SavedSet& s) {
   std::vector<SetApplyStep> plan = {
-      {SetTarget::kStyle, s.Style},
-      {SetTarget::kFrame, s.Frame},
-      {SetTarget::kLocateMode, s.Mode},
-      {SetTarget::kOriginX, 0, s.OriginX},
-      {SetTarget::kOriginY, 0, s.OriginY},
-      {SetTarget::kSpeed, 0, s.Speed},
-      {SetTarget::kMargin, 0, s.Margin},
-      {SetTarget::kRotation, s.Rotation},
-      {SetTarget::kStep, 0, s.Step},
-      {SetTarget::kPower, 0, s.Power},
+      {SetTarget::kStyle, s.Style},        {SetTarget::kFrame, s.Frame},
+      {SetTarget::kLocateMode, s.Mode},    {SetTarget::kOriginX, 0, s.OriginX},
+      {SetTarget::kOriginY, 0, s.OriginY}, {SetTarget::kSpeed, 0, s.Speed},
+      {SetTarget::kMargin, 0, s.Margin},   {SetTarget::kRotation, s.Rotation},
+      {SetTarget::kStep, 0, s.Step},       {SetTarget::kPower, 0, s.Power},
   };
   for (std::size_t i = 0; i < s.Flags.size(); ++i) {
     plan.push_back({SetTarget::kFlag, static_cast<std::int32_t>(i), {}, s.Flags[i]});

@@ -95,17 +95,17 @@ std::wstring NewSavedSetKey(const std::vector<std::wstring>& keys);
 // speed and step of the set land in the slots of the set's own style; then every other
 // field in order; then the change handling of the frame, mode and rotation boxes.
 enum class SetTarget {
-  kStyle,        // style box index, with its change handling
-  kFrame,        // frame box index, without
-  kLocateMode,   // straight into the record
-  kOriginX,      // the read origin
+  kStyle,       // style box index, with its change handling
+  kFrame,       // frame box index, without
+  kLocateMode,  // straight into the record
+  kOriginX,     // the read origin
   kOriginY,
-  kSpeed,        // spin edits, with their change handling
+  kSpeed,  // spin edits, with their change handling
   kMargin,
-  kRotation,     // rotation box index, without
+  kRotation,  // rotation box index, without
   kStep,
   kPower,
-  kFlag,         // a check box, with its change handling
+  kFlag,          // a check box, with its change handling
   kFrameChanged,  // change handling of the boxes whose index was set without it
   kModeChanged,
   kRotationChanged,

@@ -85,13 +85,14 @@ double FillAndCopy() {
   OwnedGdi<HBITMAP> from(WhitePicture());
   MemoryDC from_dc, to_dc;
   DcSelection from_in(from_dc.get(), from.get());
-  return Best([] {}, [&] {
-    OwnedGdi<HBITMAP> to(Create1BitDIBitmap(kSide, kSide));
-    DcSelection to_in(to_dc.get(), to.get());
-    PatBlt(to_dc.get(), 0, 0, kSide, kSide, BLACKNESS);
-    BitBlt(to_dc.get(), 0, 0, kSide, kSide, from_dc.get(), 0, 0, SRCAND);
-    GdiFlush();
-  });
+  return Best([] {},
+              [&] {
+                OwnedGdi<HBITMAP> to(Create1BitDIBitmap(kSide, kSide));
+                DcSelection to_in(to_dc.get(), to.get());
+                PatBlt(to_dc.get(), 0, 0, kSide, kSide, BLACKNESS);
+                BitBlt(to_dc.get(), 0, 0, kSide, kSide, from_dc.get(), 0, 0, SRCAND);
+                GdiFlush();
+              });
 }
 
 std::wstring WriteSealMetafile() {
@@ -126,7 +127,9 @@ void Run() {
         page.WorkBitmap = WhitePicture();
         page.Rendered = {1, 1000};
       },
-      [&] { StartJob(page, true, {relief, compiler}); });
+      [&] {
+        StartJob(page, true, {relief, compiler});
+      });
   Report("framed relief page up to its hand-over", framed, fill_copy, "goal <= 4");
 
   const std::wstring emf = WriteSealMetafile();
@@ -142,15 +145,17 @@ void Run() {
   // One play at full size into a new picture, the metafile read from its file.
   MemoryDC dc;
   const RECT whole{0, 0, file.JobWidth, file.JobHeight};
-  const double one_play = Best([] {}, [&] {
-    HENHMETAFILE metafile = GetEnhMetaFileW(emf.c_str());
-    OwnedGdi<HBITMAP> target(Create1BitDIBitmap(file.JobWidth, file.JobHeight));
-    DcSelection in(dc.get(), target.get());
-    PatBlt(dc.get(), 0, 0, whole.right, whole.bottom, WHITENESS);
-    PlayEnhMetaFile(dc.get(), metafile, &whole);
-    GdiFlush();
-    DeleteEnhMetaFile(metafile);
-  });
+  const double one_play =
+      Best([] {},
+           [&] {
+             HENHMETAFILE metafile = GetEnhMetaFileW(emf.c_str());
+             OwnedGdi<HBITMAP> target(Create1BitDIBitmap(file.JobWidth, file.JobHeight));
+             DcSelection in(dc.get(), target.get());
+             PatBlt(dc.get(), 0, 0, whole.right, whole.bottom, WHITENESS);
+             PlayEnhMetaFile(dc.get(), metafile, &whole);
+             GdiFlush();
+             DeleteEnhMetaFile(metafile);
+           });
 
   const double banded = Best([] {}, [&] { StartJob(file, true, {plain, compiler}); });
   Report("metafile job into the buffer", banded, one_play, "goal <= 1.5");

@@ -16,11 +16,11 @@ TEST(BandLayoutTest, BandSizes) {
     std::int32_t row_bytes, rows, bands;
   };
   const Case cases[] = {
-      {32768, 2000, 4096, 1025, 2},   // 8,192,000 bytes: the second band holds 975 rows
-      {32768, 2050, 4096, 1025, 2},   // an exact multiple of R
-      {32768, 1024, 4096, 1024, 1},   // 4 MiB exactly fit one band
+      {32768, 2000, 4096, 1025, 2},  // 8,192,000 bytes: the second band holds 975 rows
+      {32768, 2050, 4096, 1025, 2},  // an exact multiple of R
+      {32768, 1024, 4096, 1024, 1},  // 4 MiB exactly fit one band
       {33, 7, 8, 7, 1},
-      {40000000, 3, 5000000, 2, 2},   // a row alone exceeds the band size
+      {40000000, 3, 5000000, 2, 2},  // a row alone exceeds the band size
   };
   for (const Case& c : cases) {
     const auto layout = MetafileBands(c.w, c.h);

@@ -37,7 +37,8 @@ TEST(EngraverSettingsTest, ReadValuesAreCheckedAndHeldToTheirRange) {
   };
   const Case cases[] = {
       {kHardSection, L"SystemDPI", L"0", [](auto& s) { return double(s.SystemDPI); }, 10},
-      {kHardSection, L"SystemDPI", L"99999999999", [](auto& s) { return double(s.SystemDPI); }, 72000},
+      {kHardSection, L"SystemDPI", L"99999999999", [](auto& s) { return double(s.SystemDPI); },
+       72000},
       {kHardSection, L"SystemDPI", L"dpi", [](auto& s) { return double(s.SystemDPI); }, 1000},
       {kHardSection, L"SystemDPI", L"600", [](auto& s) { return double(s.SystemDPI); }, 600},
       {kDeviceSection, L"Steps", L"0", [](auto& s) { return double(s.Steps); }, 1},
@@ -46,7 +47,8 @@ TEST(EngraverSettingsTest, ReadValuesAreCheckedAndHeldToTheirRange) {
       {kRotarySection, L"RotaryPPR", L"0", [](auto& s) { return double(s.RotaryPPR); }, 200},
       {kDeviceSection, L"Rotate", L"7", [](auto& s) { return double(s.Rotate); }, 3},
       {kDeviceSection, L"LaserPower", L"150", [](auto& s) { return double(s.LaserPower); }, 100},
-      {kHardSection, L"BacklashAmend", L"-500", [](auto& s) { return double(s.BacklashAmend); }, -100},
+      {kHardSection, L"BacklashAmend", L"-500", [](auto& s) { return double(s.BacklashAmend); },
+       -100},
       {kDeviceSection, L"Speed", L"nan", [](auto& s) { return s.Speed; }, 320.0},
       {kDeviceSection, L"Speed", L"inf", [](auto& s) { return s.Speed; }, 320.0},
       {kDeviceSection, L"Speed", L"12,5", [](auto& s) { return s.Speed; }, 12.5},

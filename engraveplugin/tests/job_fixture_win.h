@@ -70,8 +70,10 @@ inline bool WriteEmf(const std::wstring& path, int w, int h,
   const RECT frame{0, 0, w, h};
   HDC reference = GetDC(nullptr);
   HDC dc = CreateEnhMetaFileW(reference, path.c_str(), &frame, nullptr);
-  const int px_w = MulDiv(w, GetDeviceCaps(reference, HORZRES), GetDeviceCaps(reference, HORZSIZE) * 100);
-  const int px_h = MulDiv(h, GetDeviceCaps(reference, VERTRES), GetDeviceCaps(reference, VERTSIZE) * 100);
+  const int px_w =
+      MulDiv(w, GetDeviceCaps(reference, HORZRES), GetDeviceCaps(reference, HORZSIZE) * 100);
+  const int px_h =
+      MulDiv(h, GetDeviceCaps(reference, VERTRES), GetDeviceCaps(reference, VERTSIZE) * 100);
   ReleaseDC(nullptr, reference);
   if (dc == nullptr) return false;
   const int lw = 1000, lh = MulDiv(1000, h, w);
@@ -99,9 +101,16 @@ inline bool WriteWmf(const std::wstring& path, int w, int h, int inch,
   std::vector<std::uint8_t> bytes(22 + size, 0);
   GetMetaFileBitsEx(metafile, size, bytes.data() + 22);
   DeleteMetaFile(metafile);
-  const std::uint16_t header[10] = {0xCDD7, 0x9AC6, 0, 0, 0, static_cast<std::uint16_t>(w),
-                                    static_cast<std::uint16_t>(h), static_cast<std::uint16_t>(inch),
-                                    0, 0};
+  const std::uint16_t header[10] = {0xCDD7,
+                                    0x9AC6,
+                                    0,
+                                    0,
+                                    0,
+                                    static_cast<std::uint16_t>(w),
+                                    static_cast<std::uint16_t>(h),
+                                    static_cast<std::uint16_t>(inch),
+                                    0,
+                                    0};
   std::uint16_t checksum = 0;
   for (const std::uint16_t word : header) checksum ^= word;
   std::memcpy(bytes.data(), header, sizeof(header));

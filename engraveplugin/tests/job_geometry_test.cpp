@@ -36,7 +36,7 @@ TEST(JobGeometryTest, LocateFrameMarginAndExtentsByShape) {
     std::int32_t frame;
     std::int32_t ext_x, ext_y;
   };
-  const Case cases[] = {{1, 0, 0}, {2, 0, 0}, {3, 19, 3},  {4, 22, 11},
+  const Case cases[] = {{1, 0, 0},   {2, 0, 0},  {3, 19, 3}, {4, 22, 11},
                         {5, 22, 11}, {6, 49, 7}, {7, 49, 7}};
   for (const Case& c : cases) {
     TEngraverSettings s;  // 1000 dpi, step 2: 500 dpi work resolution

@@ -66,7 +66,7 @@ TEST_F(JobPreparationTest, BandedMetafileLeavesOneFullSizeDrawing) {
   for (const bool framed : {false, true}) {
     for (const bool multiple : {true, false}) {
       TEngraverSettings s = framed ? Relief(2) : TEngraverSettings{};
-      s.Steps = 5;  // 200 dpi: a picture of about 200 × 140
+      s.Steps = 5;               // 200 dpi: a picture of about 200 × 140
       s.OutBoundsLine = framed;  // the unframed job also erases its ring
       EngraveJob job;
       job.FileMode = true;
@@ -92,7 +92,8 @@ TEST_F(JobPreparationTest, BandedMetafileLeavesOneFullSizeDrawing) {
           << "framed " << framed << ", band rows " << rows;
       const Call* done = banded.Find(spBandsDone);
       ASSERT_NE(done, nullptr);
-      EXPECT_EQ(done->Numbers, (std::vector<double>{double(expected.Width), double(expected.Height)}));
+      EXPECT_EQ(done->Numbers,
+                (std::vector<double>{double(expected.Width), double(expected.Height)}));
     }
   }
 }
@@ -129,7 +130,8 @@ TEST_F(JobPreparationTest, MetafilesWithoutAUsableHeaderAreNotMeasured) {
   RecordingCompiler compiler;
   EngraveJob job;
   job.FileMode = true;
-  for (const auto& [name, kind] : {std::pair{wmf, TJobFileKind::jfkWMF}, std::pair{emf, TJobFileKind::jfkEMF}}) {
+  for (const auto& [name, kind] :
+       {std::pair{wmf, TJobFileKind::jfkWMF}, std::pair{emf, TJobFileKind::jfkEMF}}) {
     job.JobFileName = name;
     EXPECT_FALSE(MeasureJob(job, kind, {s, compiler}));
     EXPECT_EQ(job.JobWidth, 0);
@@ -153,7 +155,7 @@ TEST_F(JobPreparationTest, PlaceableMetafileJob) {
   EXPECT_EQ(job.JobHeight, 50);
   ASSERT_TRUE(StartJob(job, true, {s, compiler}));
   const auto text = PictureToText(compiler.band_picture);
-  EXPECT_EQ(text[25].substr(0, 3), "###");   // the ring
+  EXPECT_EQ(text[25].substr(0, 3), "###");    // the ring
   EXPECT_EQ(text[25].substr(48, 4), "####");  // the ellipse
   EXPECT_EQ(text[25].substr(15, 5), ".....");
   // No frame: the offset (0, 0) is still sent.

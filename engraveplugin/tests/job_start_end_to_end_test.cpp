@@ -149,7 +149,8 @@ class JobStartEndToEndTest : public ::testing::Test {
   }
   EngraveJob PageJob() {
     EngraveJob job;
-    job.WorkBitmap = jobcompiler::testing::MonochromeBitmap(jobcompiler::testing::PictureFromText(kSeal));
+    job.WorkBitmap =
+        jobcompiler::testing::MonochromeBitmap(jobcompiler::testing::PictureFromText(kSeal));
     job.Rendered = {CurrentStep(settings_), settings_.SystemDPI};
     return job;
   }

@@ -69,9 +69,9 @@ TEST(MetafileHeaderTest, PlaceableHeadersThatDescribeNoDrawingAreRefused) {
   short_header.pop_back();
   const std::vector<std::vector<std::uint8_t>> refused = {
       wrong_key,
-      Wmf(100, 0, 100, 100, 1000),      // right = left
-      Wmf(0, 100, 100, 50, 1000),       // bottom above top
-      Wmf(0, 0, 1, 1, 60000),           // rounds to no pixel
+      Wmf(100, 0, 100, 100, 1000),           // right = left
+      Wmf(0, 100, 100, 50, 1000),            // bottom above top
+      Wmf(0, 0, 1, 1, 60000),                // rounds to no pixel
       Wmf(-32768, -32768, 32767, 32767, 1),  // 65535 inches: beyond the compiler's limit
       short_header,
   };

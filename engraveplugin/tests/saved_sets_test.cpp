@@ -62,8 +62,8 @@ TEST(SavedSetsTest, EntriesReadBackAsTheyWereBuilt) {
 }
 
 TEST(SavedSetsTest, NumbersWrittenWithACommaAreRead) {
-  const auto set = ParseSavedSetEntry(
-      L"{Komma} %1%0%1,5000%0,0000%320,00%0,2500%0%0%2%75%0%0%0%0%0%1%");
+  const auto set =
+      ParseSavedSetEntry(L"{Komma} %1%0%1,5000%0,0000%320,00%0,2500%0%0%2%75%0%0%0%0%0%1%");
   ASSERT_TRUE(set);
   EXPECT_EQ(set->OriginX.Value, 1.5);
   EXPECT_EQ(set->Margin.Value, 0.25);
@@ -141,8 +141,9 @@ TEST(SavedSetsTest, ApplyingSetsTheStyleFirst) {
   ASSERT_EQ(plan.size(), 19u);
   EXPECT_EQ(plan[0].Target, SetTarget::kStyle);
   EXPECT_EQ(plan[0].Index, 1);
-  const auto speed = std::find_if(plan.begin(), plan.end(),
-                                  [](const SetApplyStep& s) { return s.Target == SetTarget::kSpeed; });
+  const auto speed = std::find_if(plan.begin(), plan.end(), [](const SetApplyStep& s) {
+    return s.Target == SetTarget::kSpeed;
+  });
   ASSERT_NE(speed, plan.end());
   EXPECT_EQ(speed->Number.Text(), L"20.32");
   EXPECT_EQ(std::count_if(plan.begin(), plan.end(),

@@ -61,8 +61,8 @@ TEST_F(SettingsFileTest, WithoutAFileTheDefaultsArePushed) {
 }
 
 TEST_F(SettingsFileTest, SavingBeforeAnyDialogLeavesTheFileAsItWas) {
-  ASSERT_TRUE(WriteText(SettingsFileName(),
-                        L"[DeviceOptions]\r\nSteps=3\r\nSpeed=12,5\r\n; a remark\r\n"));
+  ASSERT_TRUE(
+      WriteText(SettingsFileName(), L"[DeviceOptions]\r\nSteps=3\r\nSpeed=12,5\r\n; a remark\r\n"));
   const std::vector<std::uint8_t> before = Bytes(SettingsFileName());
   BurnpluggerInitialize(false, true);
   EXPECT_EQ(GetWorkDPI(), 333);
@@ -160,18 +160,20 @@ TEST_F(SettingsFileTest, ListedSetsSkipUnreadableEntries) {
 }
 
 TEST_F(SettingsFileTest, OriginIsSentOnEveryCall) {
-  ASSERT_TRUE(WriteText(SettingsFileName(),
-                        L"[DeviceOptions]\r\nLogicOrgX=10\r\nLogicOrgY=20\r\n"));
+  ASSERT_TRUE(
+      WriteText(SettingsFileName(), L"[DeviceOptions]\r\nLogicOrgX=10\r\nLogicOrgY=20\r\n"));
   BurnpluggerInitialize(true, true);
   BurnpluggerInitialize(true, false);
-  const auto* origin = reinterpret_cast<const jobcompiler::TFPoint*>(GetSystemParams(jobcompiler::gqOrigin));
+  const auto* origin =
+      reinterpret_cast<const jobcompiler::TFPoint*>(GetSystemParams(jobcompiler::gqOrigin));
   ASSERT_NE(origin, nullptr);
   EXPECT_EQ(*origin, (jobcompiler::TFPoint{21, 11}));
 }
 
 TEST_F(SettingsFileTest, PluginTextsComeFromTheGivenPack) {
   const std::wstring pack = testing::TestFileName(L"pack", L".ini");
-  ASSERT_TRUE(WriteText(pack, L"[ROTARY_FIXTURE]\r\n0=Rotary\r\n11=Round\r\n[MESSAGE_BOX]\r\n-1=\r\n21=Save?\r\n"));
+  ASSERT_TRUE(WriteText(
+      pack, L"[ROTARY_FIXTURE]\r\n0=Rotary\r\n11=Round\r\n[MESSAGE_BOX]\r\n-1=\r\n21=Save?\r\n"));
   std::vector<std::wstring> texts = LoadPluginTexts(pack, L"ROTARY_FIXTURE", -1, 13);
   ASSERT_EQ(texts.size(), 13u);
   EXPECT_EQ(texts[0], L"Rotary");

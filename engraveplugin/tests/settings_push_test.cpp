@@ -57,8 +57,8 @@ TEST(SettingsPushTest, WithoutAFileEverySettingIsPushedInOrder) {
   RecordingCompiler compiler;
   MemorySettings file;
   plugin.Initialize(false, false, {file}, compiler);
-  const std::vector<std::int32_t> order = {31, 44, 4, 48, 2, 5, 3, 7, 10, 6, 11, 42,
-                                           47, 8, 46, 40, 36, 9, 21, 12, 13, 14, 41, 43};
+  const std::vector<std::int32_t> order = {31, 44, 4,  48, 2,  5, 3,  7,  10, 6,  11, 42,
+                                           47, 8,  46, 40, 36, 9, 21, 12, 13, 14, 41, 43};
   EXPECT_EQ(compiler.Codes(), order);
   const std::vector<std::intptr_t> first = {5, 0, 1000, 0, 2, 0};
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(compiler.calls[i].second, first[i]);
