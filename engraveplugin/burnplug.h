@@ -1,0 +1,25 @@
+// Exports of Burnplug.dll, the engraving plug-in, as the main program imports them, and
+// the message it sends to its host.
+#pragma once
+
+#include <windows.h>
+
+// Sent to the host window to have the selected seals rendered again: WParam is the
+// address of an HBITMAP variable that receives a 1-bit rendering (or 0), LParam the
+// resolution in dots per inch. The plug-in owns the bitmap it receives.
+inline constexpr UINT WM_RENDER_FOR_ENGRAVE = WM_USER + 207;
+
+extern "C" {
+
+// Loads the settings file once per process (again with reload) and pushes every setting
+// to the job compiler; with apply_origin the head is then sent to the origin.
+void WINAPI BurnpluggerInitialize(bool apply_origin, bool reload);
+// Writes the job options once an engrave dialog has been opened in this process; false
+// when the file could not be written (nothing to write counts as success).
+bool WINAPI BurnpluggerSaveParams();
+// The device resolution in dots per inch (after loading the settings).
+UINT WINAPI GetDeviceDPI();
+// The resolution a job picture is rendered at: device resolution / pixel step.
+int WINAPI GetWorkDPI();
+
+}  // extern "C"

@@ -1,0 +1,73 @@
+#include "engraveplugin/plugin_files_win.h"
+
+#include <windows.h>
+
+namespace tessaroxa::engraveplugin {
+
+const std::wstring& ProgramFolder() {
+  static const std::wstring folder = [] {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+      const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+      if (n < path.size()) {
+        path.resize(n);
+        break;
+      }
+      path.resize(path.size() * 2);
+    }
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+  }();
+  return folder;
+}
+
+std::wstring SettingsFileName() { return ProgramFolder() + L"EngraverSetting.ini"; }
+
+std::wstring WritableSettingsFileName() {
+  std::wstring name = SettingsFileName();
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    SetFileAttributesW(name.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+  }
+  return name;
+}
+
+std::wstring ManufacturerFileName() { return ProgramFolder() + L"Manufacturer\\Manufacturer.ini"; }
+
+std::wstring FallbackLanguageFile() {
+  return ProgramFolder() + L"Languages\\CHINESE_SIMPLIFIED.INI";
+}
+
+bool FileExists(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::optional<std::wstring> IniSettingsSource::Read(const std::wstring& section,
+                                                    const std::wstring& key) const {
+  std::wstring text = ini_.ReadString(section, key, L"");
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+bool WriteSettingsSection(const std::wstring& section, const SettingsEntries& entries) {
+  framework::TIniFile ini(WritableSettingsFileName());
+  bool written = true;
+  for (const auto& [key, text] : entries) written = ini.WriteString(section, key, text) && written;
+  ini.UpdateFile();
+  return written;
+}
+
+std::vector<std::wstring> LoadPluginTexts(const std::wstring& language_file,
+                                          const std::wstring& section, int message_key, int count) {
+  std::vector<std::wstring> texts;
+  if (count <= 0) return texts;
+  const framework::TIniFile pack(FileExists(language_file) ? language_file
+                                                           : FallbackLanguageFile());
+  for (int i = 0; i + 1 < count; ++i) {
+    texts.push_back(pack.ReadString(section, std::to_wstring(i), L""));
+  }
+  texts.push_back(pack.ReadString(L"MESSAGE_BOX", std::to_wstring(message_key), L""));
+  return texts;
+}
+
+}  // namespace tessaroxa::engraveplugin

@@ -1,0 +1,45 @@
+#include "engraveplugin/plugin_state_win.h"
+
+#include "engraveplugin/plugin_files_win.h"
+#include "jobcompiler/cmdforge.h"
+
+namespace tessaroxa::engraveplugin {
+namespace {
+
+HWND g_host_window = nullptr;
+
+}  // namespace
+
+std::intptr_t CmdforgeParams::Set(std::int32_t code, std::intptr_t value) {
+  return SetSystemParams(code, value);
+}
+
+std::intptr_t CmdforgeParams::Get(std::int32_t code) { return GetSystemParams(code); }
+
+PluginSettings& Plugin() {
+  static PluginSettings plugin;
+  return plugin;
+}
+
+CompilerParams& Compiler() {
+  static CmdforgeParams compiler;
+  return compiler;
+}
+
+void InitializeSettings(bool apply_origin, bool reload) {
+  const IniSettingsSource file(SettingsFileName());
+  const std::wstring oem_name = ManufacturerFileName();
+  std::optional<IniSettingsSource> oem;
+  if (FileExists(oem_name)) oem.emplace(oem_name);
+  Plugin().Initialize(apply_origin, reload, {file, oem ? &*oem : nullptr}, Compiler());
+}
+
+void SetEngraveHostWindow(HWND host) { g_host_window = host; }
+HWND EngraveHostWindow() { return g_host_window; }
+
+bool SaveJobOptions() {
+  if (g_host_window == nullptr) return true;
+  return WriteSettingsSection(kDeviceSection, JobOptionEntries(Plugin().Settings()));
+}
+
+}  // namespace tessaroxa::engraveplugin

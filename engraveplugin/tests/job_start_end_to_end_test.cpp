@@ -1,0 +1,274 @@
+// Jobs started by the plug-in against the job compiler library with the stand-in
+// engraver beside it. Every call also reaches the compiler's core wired over fakes, so
+// the text the engraver receives is compared with the core's text for the very picture
+// the plug-in prepared. Every wait serves this thread's messages and has a time limit.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engraveplugin/burnplug.h"
+#include "engraveplugin/engrave_job_win.h"
+#include "engraveplugin/plugin_state_win.h"
+#include "engraveplugin/settings_push.h"
+#include "engraveplugin/tests/job_fixture_win.h"
+#include "framework/dialogs_win.h"
+#include "jobcompiler/cmdforge.h"
+#include "jobcompiler/status_report.h"
+#include "jobcompiler/tests/library_fixture.h"
+#include "jobcompiler/tests/picture_bitmap_win.h"
+#include "jobcompiler/tests/picture_fixture.h"
+#include "portwire/tests/stand_in_host_win.h"
+
+namespace tessaroxa::engraveplugin {
+namespace {
+
+using namespace jobcompiler;
+using jobcompiler::testing::Padded;
+
+constexpr DWORD kWaitMs = 20000;
+
+const std::vector<std::string_view> kSeal = {
+    "....######....", "..##......##..", ".#...####...#.", "#...#....#...#",
+    "#...#....#...#", ".#...####...#.", "..##......##..", "....######....",
+};
+
+// Cmdforge, and beside it the compiler's core over fakes that compiles each job the
+// plug-in hands over at once.
+class TeeCompiler : public CompilerParams {
+ public:
+  std::intptr_t Set(std::int32_t code, std::intptr_t value) override {
+    if (code == spJobBitmap) {
+      if (auto picture = ReadJobBitmap(reinterpret_cast<HBITMAP>(value))) {
+        last_picture = *picture;
+        reference.host.bitmaps[value] = std::move(*picture);
+      }
+    }
+    if (code == spBandsDone && value != 0 && real_buffer_ != nullptr) {
+      std::memcpy(reference_buffer_, real_buffer_, buffer_bytes_);
+    }
+    const std::intptr_t answer = real_.Set(code, value);
+    const std::intptr_t reference_answer = reference.Set(code, value);
+    if (code == spBandBuffer && value != 0) {
+      const auto* size = reinterpret_cast<const std::int32_t*>(value);
+      real_buffer_ = reinterpret_cast<std::uint8_t*>(answer);
+      reference_buffer_ = reinterpret_cast<std::uint8_t*>(reference_answer);
+      buffer_bytes_ = RowStride(size[0]) * static_cast<std::size_t>(size[1]);
+      if (real_buffer_ == nullptr || reference_buffer_ == nullptr) real_buffer_ = nullptr;
+    }
+    const bool job = code == spJobBitmap || code == spBandsDone || code == spHPGLFile;
+    if (job && reference_answer != 0) reference.RunCompile();
+    codes.push_back(code);
+    return answer;
+  }
+  std::intptr_t Get(std::int32_t code) override { return real_.Get(code); }
+
+  // The core's text of the last job it compiled.
+  std::string ReferenceJob() const {
+    return reference.link.started.empty() ? std::string() : reference.link.started.back();
+  }
+
+  jobcompiler::testing::LibraryFixture reference;
+  std::vector<std::int32_t> codes;
+  JobPicture last_picture;  // the last bitmap handed over
+
+ private:
+  CmdforgeParams real_;
+  std::uint8_t* real_buffer_ = nullptr;
+  std::uint8_t* reference_buffer_ = nullptr;
+  std::size_t buffer_bytes_ = 0;
+};
+
+// The host: renders a page picture on request and collects the compiler's reports.
+struct Host {
+  HWND window = nullptr;
+  std::vector<LPARAM> render_requests;
+  JobPicture rendering;
+  std::vector<std::pair<WPARAM, LPARAM>> reports;
+};
+Host* g_host = nullptr;
+
+LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_RENDER_FOR_ENGRAVE && g_host != nullptr) {
+    g_host->render_requests.push_back(lparam);
+    *reinterpret_cast<HBITMAP*>(wparam) = jobcompiler::testing::MonochromeBitmap(g_host->rendering);
+    return 0;
+  }
+  if (message == WM_ENGRAVER_STATUS && g_host != nullptr) {
+    g_host->reports.emplace_back(wparam, lparam);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+class JobStartEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(jobcompiler::testing::AttachOnlyEngraverZero());
+    host_.window = jobcompiler::testing::CreateHostWindow();
+    ASSERT_NE(host_.window, nullptr);
+    SetWindowLongPtrW(host_.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HostProc));
+    g_host = &host_;
+    settings_.HandLocate = false;
+    settings_.Steps = 1;
+    compiler_.Set(spHostWindow, reinterpret_cast<std::intptr_t>(host_.window));
+    ASSERT_TRUE(WaitUntil([&] { return Seen(eskReady, 1); }));
+    PushSettings(settings_, compiler_);
+    ApplyOrigin(settings_, compiler_);
+    ASSERT_TRUE(WaitUntil([&] { return LinkIdle(); }));
+  }
+  void TearDown() override {
+    framework::SetDialogService({});
+    FinalizeCmdforge();
+    g_host = nullptr;
+    DestroyWindow(host_.window);
+    for (const std::wstring& file : files_) DeleteFileW(file.c_str());
+  }
+
+  template <typename Condition>
+  bool WaitUntil(Condition condition) {
+    return jobcompiler::testing::PumpUntil(
+        [&] { jobcompiler::testing::PumpMessages(host_.window, [](const MSG&) { return false; }); },
+        condition, kWaitMs);
+  }
+  bool Seen(WPARAM kind, LPARAM value) const {
+    return std::find(host_.reports.begin(), host_.reports.end(), std::pair(kind, value)) !=
+           host_.reports.end();
+  }
+  bool LinkIdle() {
+    return GetSystemParams(gqCompiling) == 0 && GetSystemParams(gqJobRunning) == 0 &&
+           GetSystemParams(gqCommandBusy) == 0 && GetSystemParams(gqTransferring) == 0;
+  }
+  JobTargets Targets() { return {settings_, compiler_, host_.window}; }
+  std::wstring File(const std::wstring& stem, const std::wstring& extension) {
+    files_.push_back(testing::TestFileName(stem, extension));
+    return files_.back();
+  }
+  EngraveJob PageJob() {
+    EngraveJob job;
+    job.WorkBitmap =
+        jobcompiler::testing::MonochromeBitmap(jobcompiler::testing::PictureFromText(kSeal));
+    job.Rendered = {CurrentStep(settings_), settings_.SystemDPI};
+    return job;
+  }
+  EngraveJob FileJob(const std::wstring& name, TJobFileKind kind) {
+    EngraveJob job;
+    job.FileMode = true;
+    job.JobFileName = name;
+    EXPECT_TRUE(MeasureJob(job, kind, Targets()));
+    return job;
+  }
+
+  // Starts the job and checks that the engraver received the core's text for it.
+  void ExpectSentAsTheCoreCompilesIt(EngraveJob& job) {
+    const std::string before = jobcompiler::testing::Received(0);
+    ASSERT_TRUE(StartJob(job, true, Targets()));
+    const std::string expected = Padded(compiler_.ReferenceJob());
+    ASSERT_FALSE(expected.empty());
+    ASSERT_TRUE(WaitUntil([&] {
+      return jobcompiler::testing::Received(0).size() >= before.size() + expected.size() &&
+             LinkIdle();
+    }));
+    EXPECT_EQ(jobcompiler::testing::Received(0).substr(before.size(), expected.size()), expected);
+  }
+
+  Host host_;
+  TEngraverSettings settings_;
+  TeeCompiler compiler_;
+  std::vector<std::wstring> files_;
+};
+
+TEST_F(JobStartEndToEndTest, PageJobs) {
+  EngraveJob plain = PageJob();
+  ExpectSentAsTheCoreCompilesIt(plain);
+  // Relief with an ellipse frame: the prepared picture is larger by the margin.
+  settings_.Grave = false;
+  settings_.LocateFrame = 2;
+  settings_.OutLine = 0.2;
+  PushSettings(settings_, compiler_);
+  EngraveJob relief = PageJob();
+  ExpectSentAsTheCoreCompilesIt(relief);
+  EXPECT_EQ(compiler_.last_picture.Width, 14 + 2 * 8);
+}
+
+TEST_F(JobStartEndToEndTest, PictureAndMetafileJobs) {
+  EngraveJob picture = PageJob();
+  picture.FileMode = true;
+  ExpectSentAsTheCoreCompilesIt(picture);
+
+  settings_.Steps = 20;  // 50 dpi keeps the jobs small
+  PushSettings(settings_, compiler_);
+  const std::wstring wmf = File(L"e2e", L".wmf"), emf = File(L"e2e", L".emf");
+  ASSERT_TRUE(testing::WriteWmf(wmf, 1000, 600, 1000, testing::DrawSeal));
+  ASSERT_TRUE(testing::WriteEmf(emf, 2540, 1524, testing::DrawSeal));
+  EngraveJob wmf_job = FileJob(wmf, TJobFileKind::jfkWMF);
+  ExpectSentAsTheCoreCompilesIt(wmf_job);
+  EngraveJob emf_job = FileJob(emf, TJobFileKind::jfkEMF);
+  ExpectSentAsTheCoreCompilesIt(emf_job);
+}
+
+TEST_F(JobStartEndToEndTest, PlotterJob) {
+  const std::wstring plt = File(L"e2e", L".plt");
+  const std::string text = "IN;PU0,0;PD400,0,400,400,0,400,0,0;PU100,100;PD300,300;";
+  ASSERT_TRUE(testing::WriteBytes(plt, text.data(), text.size()));
+  compiler_.reference.files.files[std::u16string(plt.begin(), plt.end())] = text;
+  settings_.Style = kStyleCutDrawnLines;
+  settings_.OutBoundsLine = true;
+  PushSettings(settings_, compiler_);
+  EngraveJob job = FileJob(plt, TJobFileKind::jfkHPGL);
+  ASSERT_GT(job.JobWidth, 0);
+  ExpectSentAsTheCoreCompilesIt(job);
+  EXPECT_TRUE(compiler_.ReferenceJob().starts_with("ICV"));
+  const auto scale = std::find(compiler_.codes.begin(), compiler_.codes.end(), spJobScale);
+  EXPECT_LT(scale, std::find(compiler_.codes.begin(), compiler_.codes.end(), spHPGLSize));
+}
+
+TEST_F(JobStartEndToEndTest, EngraveToFileWritesTheLaserPathFileAndSendsNothing) {
+  settings_.EngraveToFile = true;
+  settings_.CompilerMode = false;
+  PushSettings(settings_, compiler_);
+  const std::wstring egv = File(L"e2e", L".egv");
+  std::wstring title;
+  framework::SetDialogService([&](framework::TCommonDialog& dialog, HWND) {
+    auto& save = static_cast<framework::TSaveDialog&>(dialog);
+    title = save.title;
+    save.fileName = egv;
+    return true;
+  });
+  const std::string before = jobcompiler::testing::Received(0);
+  EngraveJob job = PageJob();
+  job.FormTexts.assign(80, L"");
+  job.FormTexts[7] = L"Write the job";
+  ASSERT_TRUE(StartJob(job, true, Targets()));
+  EXPECT_EQ(title, L"Write the job");
+  ASSERT_TRUE(WaitUntil([&] { return testing::FileExistsForTest(egv) && LinkIdle(); }));
+  EXPECT_EQ(jobcompiler::testing::Received(0), before);
+
+  // A cancelled question sends nothing at all.
+  framework::SetDialogService([](framework::TCommonDialog&, HWND) { return false; });
+  compiler_.codes.clear();
+  job = PageJob();
+  EXPECT_FALSE(StartJob(job, true, Targets()));
+  EXPECT_TRUE(compiler_.codes.empty());
+  DeleteObject(job.WorkBitmap);
+}
+
+TEST_F(JobStartEndToEndTest, StepChangeAsksTheHostForANewRendering) {
+  host_.rendering = jobcompiler::testing::PictureFromText(kSeal);
+  EngraveJob job = PageJob();
+  job.Rendered = {2, settings_.SystemDPI};  // rendered at step 2; the step is now 1
+  ExpectSentAsTheCoreCompilesIt(job);
+  EXPECT_EQ(host_.render_requests, std::vector<LPARAM>{1000});
+
+  // The resolution changed since the rendering: rendered again too.
+  job = PageJob();
+  job.Rendered = {1, 500};
+  ExpectSentAsTheCoreCompilesIt(job);
+  EXPECT_EQ(host_.render_requests, (std::vector<LPARAM>{1000, 1000}));
+}
+
+}  // namespace
+}  // namespace tessaroxa::engraveplugin
