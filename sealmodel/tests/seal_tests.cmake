@@ -1,0 +1,16 @@
+# Tests of the seal object, its stream record and the undo journal.
+tessaroxa_add_test(sealmodel_seal_core_tests MODE core
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/seal_geometry_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/seal_record_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/undo_journal_test.cpp
+  LINKS sealmodel_core)
+
+tessaroxa_add_fuzzer(seal_record_fuzzer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/seal_record_fuzzer.cpp
+  LINKS sealmodel_core
+  CORPUS corpus/seal_record)
+if(TARGET sealmodel_seal_core_tests)
+  target_compile_definitions(sealmodel_seal_core_tests PRIVATE
+    TESSAROXA_SEAL_CORPUS="${CMAKE_CURRENT_BINARY_DIR}/seal_corpus")
+endif()
