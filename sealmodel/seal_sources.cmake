@@ -5,3 +5,12 @@ target_sources(sealmodel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/seal_record.cpp
   ${CMAKE_CURRENT_LIST_DIR}/undo_journal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/undo_record.cpp)
+
+# Its Windows part joins the glue: the seal control, its painting and the journal over
+# the model's own classes.
+if(TARGET sealmodel)
+  target_sources(sealmodel PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/seal_object_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/seal_paint_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/undo_manager_win.cpp)
+endif()

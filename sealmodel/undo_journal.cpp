@@ -98,7 +98,7 @@ bool UndoJournal::Apply(Bytes& source, Bytes& other) {
     if (!IsListCode(head.code) && head.code != acInsertPoint && head.code != acDeletePoint)
       WriteObjectRecord(other, head.code, head.subIndex, head.object);
     Restore(head, *reader, other);
-    source.resize(source.size() - length);
+    source.erase(source.end() - static_cast<std::ptrdiff_t>(length), source.end());
     more = !source.empty();
   } catch (...) {
     undo_.clear();
@@ -444,11 +444,13 @@ void UndoJournal::RestoreMoveList(UndoRecordReader& r, std::size_t count, Bytes&
     double left, top;
   };
   std::vector<ObjectRef> refs{r.Ref()};  // the page
-  std::vector<Entry> entries(count - 1);
-  for (Entry& entry : entries) {
+  std::vector<Entry> entries;
+  while (refs.size() < count) {
+    Entry entry;
     entry.seal = r.Ref();
     entry.left = r.F64();
     entry.top = r.F64();
+    entries.push_back(entry);
     refs.push_back(entry.seal);
   }
   WriteListRecord(other, acMoveList, refs);

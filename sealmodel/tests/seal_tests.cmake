@@ -14,3 +14,11 @@ if(TARGET sealmodel_seal_core_tests)
   target_compile_definitions(sealmodel_seal_core_tests PRIVATE
     TESSAROXA_SEAL_CORPUS="${CMAKE_CURRENT_BINARY_DIR}/seal_corpus")
 endif()
+
+# The seal control and the journal over the model's own classes, on a small page.
+tessaroxa_add_test(sealmodel_seal_tests MODE window
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/seal_object_test.cpp
+  LINKS sealmodel)
+if(TARGET sealmodel_seal_tests)
+  add_dependencies(sealmodel_seal_tests Fingerprint)
+endif()
