@@ -17,8 +17,12 @@ endif()
 
 # The seal control and the journal over the model's own classes, on a small page.
 tessaroxa_add_test(sealmodel_seal_tests MODE window
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/seal_object_test.cpp
-  LINKS sealmodel)
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/seal_contact_sheet_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/seal_object_test.cpp
+  LINKS sealmodel imaging_codecs)
 if(TARGET sealmodel_seal_tests)
   add_dependencies(sealmodel_seal_tests Fingerprint)
+  target_compile_definitions(sealmodel_seal_tests PRIVATE
+    TESSAROXA_SEAL_SHEET="${CMAKE_CURRENT_BINARY_DIR}/seal_contact_sheet.png")
 endif()
