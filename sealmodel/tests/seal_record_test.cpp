@@ -25,6 +25,11 @@ Bytes Write(const SealData& seal, const std::vector<StoredElement>& elements = {
   return out;
 }
 
+// Overwrites a 32-bit field of a record the test has written.
+void Patch(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  if (at + 4 <= bytes.size()) PutU32Le(bytes, at, value);
+}
+
 SealData FilmSeal() {
   SealData seal;
   seal.flags |= kSealFilm;
@@ -125,6 +130,10 @@ TEST(SealRecordTest, RecordsThatDoNotFitFailAndChangeNothing) {
     std::copy(f.begin(), f.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
   };
   const std::size_t count_at = kTexturePresenceAt + 4;
+  SealData textured;
+  textured.texturePng = FakePng(1);
+  Bytes textured_beyond = Write(textured, {StoredElement{DefaultElementData(0, {}), {}}});
+  Patch(textured_beyond, kTexturePresenceAt + 4, 0xFFFF);  // the PngBlock's length
   struct Case {
     const char* name;
     Bytes bytes;
@@ -132,15 +141,12 @@ TEST(SealRecordTest, RecordsThatDoNotFitFailAndChangeNothing) {
       {"NaN left", with([&](Bytes& b) { put_f64(b, kLeftAt, std::nan("")); })},
       {"infinite height",
        with([&](Bytes& b) { put_f64(b, kLeftAt + 24, std::numeric_limits<double>::infinity()); })},
-      {"negative element count", with([&](Bytes& b) { PutU32Le(b, count_at, 0xFFFFFFFF); })},
-      {"two elements in the bytes of one", with([&](Bytes& b) { PutU32Le(b, count_at, 2); })},
-      {"huge element count", with([&](Bytes& b) { PutU32Le(b, count_at, 0x7FFFFFFF); })},
-      {"texture block beyond the end", with([&](Bytes& b) {
-         PutU32Le(b, kTexturePresenceAt, 1);
-         b.insert(b.begin() + kTexturePresenceAt + 4, {0xFF, 0xFF, 0, 0});
-       })},
+      {"negative element count", with([&](Bytes& b) { Patch(b, count_at, 0xFFFFFFFF); })},
+      {"two elements in the bytes of one", with([&](Bytes& b) { Patch(b, count_at, 2); })},
+      {"huge element count", with([&](Bytes& b) { Patch(b, count_at, 0x7FFFFFFF); })},
+      {"texture block beyond the end", textured_beyond},
       {"broken element", with([&](Bytes& b) { b[count_at + 4] = 13; })},  // unknown kind
-      {"texture name beyond the end", with([&](Bytes& b) { PutU32Le(b, kTextureNameAt, 0x1000); })},
+      {"texture name beyond the end", with([&](Bytes& b) { Patch(b, kTextureNameAt, 0x1000); })},
   };
   SealData before = FilmSeal();
   for (const Case& c : cases) {
