@@ -257,6 +257,20 @@ TEST_F(SealObjectTest, AddingASealIsUndoneByHidingIt) {
   EXPECT_TRUE(seal.Visible());
 }
 
+// A seal read from a document is placed without a journal of its own: placing it
+// activates its elements and shows it, and none of that is an undo step.
+TEST_F(SealObjectTest, PlacingASealWithoutAJournalRecordsNothing) {
+  TestPage page;
+  auto* seal = new TQelSealObj(&page);
+  TQelSeal32Basic* element = seal->NewElement(ekEllipse);
+  seal->PlaceOn(&page);
+  EXPECT_TRUE(seal->Visible());
+  EXPECT_TRUE(element->Active());
+  EXPECT_EQ(seal->UndoManager(), &page.journal);
+  EXPECT_TRUE(seal->Placed());
+  EXPECT_FALSE(page.journal.CanUndoRedo(false));
+}
+
 TEST_F(SealObjectTest, StreamRecordSizesAndRoundTrip) {
   TestPage page;
   TQelSealObj& film = page.AddSeal();
