@@ -1,0 +1,16 @@
+# The seal object and the undo journal: their platform-free part joins the core.
+target_sources(sealmodel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/png_block.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seal_geometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/seal_record.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/undo_journal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/undo_record.cpp)
+
+# Its Windows part joins the glue: the seal control, its painting and the journal over
+# the model's own classes.
+if(TARGET sealmodel)
+  target_sources(sealmodel PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/seal_object_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/seal_paint_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/undo_manager_win.cpp)
+endif()
