@@ -4,6 +4,7 @@
 
 #include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
+#include "geometry/element_style.h"
 #include "geometry/point_layout.h"
 #include "sealmodel/text_table.h"
 
@@ -125,7 +126,15 @@ TextInit InitTextOnPath(ElementData& element, ConstPointSpan path) {
                       element.styleWord, element.Kind());
 }
 
+bool PathCountFits(std::size_t count) {
+  StyleWordField field{};
+  FindStyleWordField(kFieldScratchCount, field);
+  return count <= (field.mask >> field.shift);
+}
+
 bool SetPathBuffer(ElementData& element, ConstPointSpan path) {
+  // A wider count would spill into the flags above the field and cut the path.
+  if (!PathCountFits(path.size())) return false;
   SetStyleWordField(kFieldScratchCount, static_cast<int>(path.size()), element.styleWord);
   SizeShapeBuffer(element);
   return SetPathPoints(element.points, path, element.styleWord, element.Kind());

@@ -38,6 +38,8 @@ geometry::TextInit InitTextOnPath(ElementData& element, geometry::ConstPointSpan
 // Paths: numeric style field 7 becomes the point count, the buffer is sized for it and
 // the points copied in. False when the count does not fit the style word's field.
 bool SetPathBuffer(ElementData& element, geometry::ConstPointSpan path);
+// Whether a path of `count` points fits the style word's count field.
+bool PathCountFits(std::size_t count);
 
 // The path points as they stand in the buffer (none when there is no path part).
 geometry::TPoints StoredPathPoints(const ElementData& element);

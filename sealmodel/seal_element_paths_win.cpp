@@ -38,6 +38,7 @@ bool TQelSeal32Basic::SetPathPoint(int index, POINT point) {
 bool TQelSeal32Basic::InsertPathPoint(int index, POINT point) {
   geometry::TPoints points = StoredPathPoints(data_);
   const int at = InsertPointAt(points, index, {point.x, point.y});
+  if (Kind() == geometry::ekPath && !PathCountFits(points.size())) return false;
   Journal(acInsertPoint, at);
   SetPathPoints(points);
   return true;

@@ -72,7 +72,10 @@ void ClipCursorForRect(framework::TControl* control, const RECT& rect, POINT gra
 bool FreeThreadObject(framework::TThread* thread) {
   if (thread == nullptr) return false;
   try {
-    if (!thread->FreeOnTerminate()) delete thread;
+    if (thread->FreeOnTerminate()) return true;
+    // Its Execute may still use the derived part, which goes before the base waits.
+    thread->TerminateAndWait();
+    delete thread;
   } catch (...) {
     // Freeing a thread must never bring its owner down.
   }

@@ -32,7 +32,8 @@ void ClipCursorForSeal(framework::TControl* seal, POINT grab);
 // coordinates), stays inside the control's client area.
 void ClipCursorForRect(framework::TControl* control, const RECT& rect, POINT grab);
 
-// Frees a thread object unless it frees itself; never raises. True when one was given.
+// Frees a thread object unless it frees itself, stopping it first and waiting for it;
+// never raises. True when one was given.
 bool FreeThreadObject(framework::TThread* thread);
 
 // When the value differs: store it and repaint the control (when given). True when stored.

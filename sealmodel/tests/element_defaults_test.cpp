@@ -121,6 +121,27 @@ TEST_F(ElementDefaultsTest, PathBufferFollowsItsPointCount) {
   EXPECT_EQ(StoredPathPoints(path), PathOf(3));
 }
 
+TEST_F(ElementDefaultsTest, APathLongerThanItsCountFieldLeavesTheElement) {
+  // The count field holds 0-511; a wider count would spill into the flags above it.
+  const struct {
+    int points;
+    bool fits;
+  } cases[] = {{511, true}, {512, false}, {600, false}, {1100, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points);
+    ElementData path = DefaultElementData(ekPath, {});
+    ASSERT_TRUE(SetPathBuffer(path, PathOf(3)));
+    const ElementData before = path;
+    EXPECT_EQ(SetPathBuffer(path, PathOf(c.points)), c.fits);
+    if (c.fits) {
+      EXPECT_EQ(StoredPathPoints(path), PathOf(c.points));
+      EXPECT_EQ(path.styleWord & ~0x1FF0000u, before.styleWord & ~0x1FF0000u);
+    } else {
+      EXPECT_EQ(path, before);
+    }
+  }
+}
+
 TEST_F(ElementDefaultsTest, TextOnPathKeepsItsPath) {
   ElementData text = DefaultElementData(ekPathText, {});
   EXPECT_EQ(InitTextOnPath(text, PathOf(4)), TextInit::kReady);

@@ -253,6 +253,18 @@ TEST_F(ElementTest, PathPointsInsertClampedAndDeleteDownToTwo) {
   EXPECT_EQ(journal.entries, (std::vector<JournalEntry>{{50, 0}}));
 }
 
+TEST_F(ElementTest, AFullPathTakesNoFurtherPointAndJournalsNothing) {
+  auto element = OnPage(ekPath);
+  element->SetPathPoints(PathOf(511));  // as many as the style word can count
+  ASSERT_EQ(element->PathPointCount(), 511);
+  const geometry::ElementStyle style = element->Data().styleWord;
+  Forget();
+  EXPECT_FALSE(element->InsertPathPoint(5, POINT{1, 1}));
+  EXPECT_EQ(element->PathPointCount(), 511);
+  EXPECT_EQ(element->Data().styleWord, style);
+  EXPECT_TRUE(journal.entries.empty());
+}
+
 TEST_F(ElementTest, PictureAspectFollowsThePicture) {
   auto element = OnPage(ekImage);
   ASSERT_TRUE(element->GetBoolean(53));  // pictures keep their aspect from the start

@@ -2,14 +2,17 @@
 // printer test and the cursor routines, with the framework's services answering.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
 #include "framework/application_win.h"
 #include "framework/bitmap_win.h"
 #include "framework/controls_win.h"
+#include "framework/module_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
+#include "framework/thread_win.h"
 #include "geometry/tests/section_win.h"
 #include "imaging/memory_stream.h"
 #include "imaging/pixvane.h"
@@ -214,6 +217,54 @@ TEST(AssignRoutinesTest, StoreOnlyRealChanges) {
   EXPECT_FALSE(AssignText(text, nullptr, L"SEAL"));
   EXPECT_EQ(text, L"Seal");
   EXPECT_TRUE(AssignText(text, nullptr, L"Stamp"));
+}
+
+// A worker whose Execute reads a member of its own and which, like most owners' threads,
+// leaves the stopping to whoever frees it.
+class PollingThread : public framework::TThread {
+ public:
+  PollingThread(std::atomic<bool>& running, bool& endedBeforeItsMembers)
+      : running_(running), endedBeforeItsMembers_(endedBeforeItsMembers) {}
+  ~PollingThread() override { endedBeforeItsMembers_ = Finished(); }
+
+ protected:
+  void Execute() override {
+    running_ = true;
+    while (!Terminated()) polls_ = polls_ + 1;
+  }
+
+ private:
+  std::atomic<bool>& running_;
+  bool& endedBeforeItsMembers_;
+  std::atomic<int> polls_{0};
+};
+
+TEST(FreeThreadObjectTest, AThreadIsStoppedBeforeItsObjectGoes) {
+  framework::InitializeFramework();
+  std::vector<std::string> reports;
+  framework::SetExceptionReporter([&](const char* what) { reports.emplace_back(what); });
+  const struct {
+    const char* name;
+    bool start;
+  } cases[] = {{"running", true}, {"never started", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::atomic<bool> running{false};
+    bool endedBeforeItsMembers = false;
+    auto* thread = framework::TThread::Create<PollingThread>(!c.start, running,
+                                                             endedBeforeItsMembers);
+    if (c.start) {
+      HANDLE never = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+      for (int i = 0; i < 1000 && !running; ++i) framework::WaitServingCalls(never, 5);
+      CloseHandle(never);
+      ASSERT_TRUE(running);
+    }
+    EXPECT_TRUE(FreeThreadObject(thread));
+    EXPECT_TRUE(endedBeforeItsMembers);
+  }
+  EXPECT_FALSE(FreeThreadObject(nullptr));
+  framework::SetExceptionReporter({});
+  EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 }  // namespace
