@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/byte_append.h"
+#include "geometry/shapecore.h"
 
 namespace tessaroxa::sealmodel {
 
@@ -25,10 +26,11 @@ HBITMAP DecodePngBlock(const Bytes& png);
 // The engine's CopyImage export (its name clashes with the platform's call).
 HBITMAP EngineCopyImage(HBITMAP bitmap, int bkColor, bool invert, bool mono);
 
-// Deletes a GDI object held in a field and zeroes the field.
+// Deletes a GDI object held in a field through the engine, and zeroes the field.
 template <class Handle>
 void DeleteHandle(Handle& handle) {
-  if (handle != nullptr) DeleteObject(handle);
+  HGDIOBJ object = handle;
+  DeleteGDIObject(&object);
   handle = nullptr;
 }
 

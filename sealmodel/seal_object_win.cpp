@@ -522,14 +522,19 @@ void TQelSealObj::ElementChanged(TQelSeal32Basic*) {
   Invalidate();
 }
 
-void TQelSealObj::SetUndoManager(TUndoRedoManager* manager) {
-  journal_ = manager;
-  SetVisible(true);
-  // The elements' activation belongs to the seal's own record.
+// The elements' activation belongs to the seal's own record (its visibility), so it is
+// not journaled by itself.
+void TQelSealObj::GiveElementsJournal(TUndoRedoManager* manager) {
   const bool recording = manager != nullptr && manager->Recording();
   if (manager != nullptr) manager->SetRecording(false);
   for (TQelSeal32Basic* e : elements_) e->SetUndoManager(manager);
   if (manager != nullptr) manager->SetRecording(recording);
+}
+
+void TQelSealObj::SetUndoManager(TUndoRedoManager* manager) {
+  journal_ = manager;
+  SetVisible(true);
+  GiveElementsJournal(manager);
 }
 
 void TQelSealObj::PlaceOn(ISealPage* page) {
@@ -537,10 +542,7 @@ void TQelSealObj::PlaceOn(ISealPage* page) {
   SetParent(page != nullptr ? page->PageControl() : nullptr);
   if (page == nullptr) return;
   if (!placed_) {
-    const bool recording = journal_ != nullptr && journal_->Recording();
-    if (journal_ != nullptr) journal_->SetRecording(false);
-    for (TQelSeal32Basic* e : elements_) e->SetUndoManager(journal_ != nullptr ? journal_ : page->PageJournal());
-    if (journal_ != nullptr) journal_->SetRecording(recording);
+    GiveElementsJournal(journal_ != nullptr ? journal_ : page->PageJournal());
     SetVisible(true);
   }
   SetResolution(page->PageSealResolution());

@@ -174,6 +174,7 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
  private:
   void Journal(int code, int subIndex = 1);
   void TakeElement(TQelSeal32Basic* element);
+  void GiveElementsJournal(TUndoRedoManager* manager);
   void CopySizeToElements();
   void TextureChanged();
   void PrepareSealTexture();

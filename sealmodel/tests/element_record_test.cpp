@@ -78,6 +78,7 @@ TEST_F(ElementRecordTest, WriteReadWriteIsByteIdenticalForEveryKind) {
   }
 }
 
+#ifdef TESSAROXA_RECORD_CORPUS
 // Leaves every case in the build tree: the fuzzer's corpus is copied from there.
 TEST_F(ElementRecordTest, WritesTheRecordsOfEveryKindForTheFuzzCorpus) {
   const std::filesystem::path folder(TESSAROXA_RECORD_CORPUS);
@@ -90,6 +91,7 @@ TEST_F(ElementRecordTest, WritesTheRecordsOfEveryKindForTheFuzzCorpus) {
     EXPECT_TRUE(out.good()) << c.name;
   }
 }
+#endif
 
 TEST_F(ElementRecordTest, TwoRecordsReadOneAfterTheOther) {
   Bytes bytes = Write(DefaultElementData(geometry::ekStar, {}));

@@ -179,6 +179,26 @@ TEST_F(ElementTest, EdgePatternResizesAShapeBuffer) {
   EXPECT_EQ(element->Data().points.size(), 2u * (8 + 4) + 2);
 }
 
+TEST_F(ElementTest, AnEdgePatternOnAPathTextKeepsItsPath) {
+  auto element = OnPage(ekPathText);
+  element->SetPathPoints(PathOf(4));
+  const auto length = element->Data().points.size();
+  EXPECT_TRUE(element->SetDWord(84, 1));
+  EXPECT_EQ(element->PathPointCount(), 4);
+  EXPECT_EQ(element->Data().points.size(), length);
+}
+
+TEST_F(ElementTest, TheNegativeFlagHasItsOwnBit) {
+  auto element = OnPage(ekEllipse);
+  EXPECT_FALSE(element->GetBoolean(200));
+  EXPECT_TRUE(element->SetBoolean(200, true));
+  EXPECT_TRUE(element->GetBoolean(200));
+  EXPECT_NE(element->Data().styleWord & sfNegative, 0u);
+  EXPECT_FALSE(element->GetBoolean(79));  // vector output stays as it was
+  EXPECT_FALSE(element->SetBoolean(200, true));
+  EXPECT_TRUE(journal.entries.empty());
+}
+
 TEST_F(ElementTest, JoiningAndLeavingThePage) {
   seal.selected = true;
   TQelSeal32Basic element(nullptr, ekStar, &seal);

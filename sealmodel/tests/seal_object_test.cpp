@@ -257,6 +257,20 @@ TEST_F(SealObjectTest, AddingASealIsUndoneByHidingIt) {
   EXPECT_TRUE(seal.Visible());
 }
 
+// A seal read from a document is placed without a journal of its own: placing it
+// activates its elements and shows it, and none of that is an undo step.
+TEST_F(SealObjectTest, PlacingASealWithoutAJournalRecordsNothing) {
+  TestPage page;
+  auto* seal = new TQelSealObj(&page);
+  TQelSeal32Basic* element = seal->NewElement(ekEllipse);
+  seal->PlaceOn(&page);
+  EXPECT_TRUE(seal->Visible());
+  EXPECT_TRUE(element->Active());
+  EXPECT_EQ(seal->UndoManager(), &page.journal);
+  EXPECT_TRUE(seal->Placed());
+  EXPECT_FALSE(page.journal.CanUndoRedo(false));
+}
+
 TEST_F(SealObjectTest, StreamRecordSizesAndRoundTrip) {
   TestPage page;
   TQelSealObj& film = page.AddSeal();
@@ -429,10 +443,30 @@ TEST_F(SealObjectTest, SelectionReportsToThePage) {
   second.ActivateElement(second.Elements()[0]);
   EXPECT_TRUE(second.Elements()[0]->GetBoolean(acCurrent));
   EXPECT_GT(page.gripRelayouts, 0);
+  // A new element of the selected seal becomes its current one: switching from one
+  // current element to another makes two reports, and the first is announced.
+  TQelSeal32Basic* text = second.NewElement(ekLineText);
+  const int pending = GPendingChanges;
+  text->SetUndoManager(&page.journal);
+  EXPECT_EQ(second.CurrentElement(), text);
+  EXPECT_EQ(GPendingChanges, pending + 1);
+  EXPECT_FALSE(second.Elements()[0]->GetBoolean(acCurrent));
+  // Characters: a selected character goes to the page with the element and its index.
+  page.Forget();
+  second.SetTextEditing(true);
+  EXPECT_EQ(text->SelCharIndex(), 0);
+  second.SetSelChar(3);
+  EXPECT_EQ(text->SelCharIndex(), 3);
+  ASSERT_FALSE(page.messages.empty());
+  EXPECT_EQ(page.messages.back().message, static_cast<UINT>(WM_SELECTCHANGE));
+  EXPECT_EQ(page.messages.back().wParam, reinterpret_cast<WPARAM>(text));
+  EXPECT_EQ(page.messages.back().lParam, 3);
+  second.SetTextEditing(false);
+  EXPECT_EQ(text->SelCharIndex(), -1);
   second.Hide();  // deleted: deselected, current element cleared
   EXPECT_FALSE(second.IsSelected());
   EXPECT_EQ(second.CurrentElement(), nullptr);
-  EXPECT_FALSE(second.Elements()[0]->GetBoolean(acCurrent));
+  EXPECT_FALSE(text->GetBoolean(acCurrent));
 }
 
 TEST_F(SealObjectTest, ElementOrderSkipsInactiveElements) {
