@@ -327,6 +327,7 @@ TEST(DocumentFormatTest, SmoothingScaleByQuality) {
         << c.w << "x" << c.h << " q" << c.quality;
 }
 
+#ifdef TESSAROXA_DOCUMENT_CORPUS
 // Leaves whole files in the build tree: the fuzzer's corpus is copied from there.
 TEST(DocumentFormatTest, WritesFilesForTheFuzzCorpus) {
   const std::filesystem::path folder(TESSAROXA_DOCUMENT_CORPUS);
@@ -345,6 +346,7 @@ TEST(DocumentFormatTest, WritesFilesForTheFuzzCorpus) {
     EXPECT_TRUE(out.good()) << name;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace tessaroxa::sealmodel
