@@ -41,7 +41,6 @@ TEST(SealContactSheetTest, WritesRendersOfEveryKindOfCopy) {
   TestPage page;
   TQelSealObj& seal = page.AddSeal({ekEllipse, ekStar, ekArcText});
   seal.Elements()[1]->SetSize(14, 14);
-  seal.Elements()[2]->SetBoolean(52, true);
   TQelSealObj& textured = page.AddSeal({ekRectangle, ekLineText});
   textured.SetBoolean(acSealSharedTexture, true);
   textured.SetInteger(acSealTexture, 0x10003);
