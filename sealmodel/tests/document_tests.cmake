@@ -33,7 +33,8 @@ endif()
 if(WIN32 AND BUILD_TESTING)
   add_library(sealmodel_probe_library SHARED ${CMAKE_CURRENT_LIST_DIR}/probe_library.cpp)
   set_target_properties(sealmodel_probe_library PROPERTIES PREFIX "")
-  target_link_libraries(sealmodel_probe_library PRIVATE tessaroxa_settings sealmodel)
+  target_link_libraries(sealmodel_probe_library PRIVATE tessaroxa_settings)
+  tessaroxa_link(sealmodel_probe_library sealmodel)
 endif()
 tessaroxa_add_test(sealmodel_probe_library_tests MODE window
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/probe_library_test.cpp
