@@ -113,6 +113,10 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   HBITMAP RenderAtDpi(double dpi, bool mono);
   HBITMAP MakeThumbnail();
   bool SmoothStale() const { return smoothStale_; }
+  // The smooth picture the anti-aliasing workers make: owned, replacing the previous one.
+  bool HasSmoothPicture() const { return smoothPicture_ != nullptr; }
+  void SetSmoothPicture(HBITMAP picture);
+  void SetSmoothStale(bool stale) { smoothStale_ = stale; }
 
   // --- Page. ---
   // The page the seal goes on; its first placement activates the elements, shows the
@@ -167,6 +171,8 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   void ForgetFitBox() override { fitBox_ = RECT{}; }
 
  protected:
+  // WM_SEALSAVE saves the seal as a seal file.
+  void WndProc(framework::TMessage& message) override;
   void Paint(framework::TCanvas& canvas) override;
   void VisibleChanged() override;
   void Notification(framework::TComponent* component, framework::TOperation operation) override;
