@@ -1,0 +1,44 @@
+// Texts of the control set: captions turned into hints, language-pack line breaks,
+// file-name pieces and status-bar numbers. Plain functions of their arguments.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace tessaroxa::controls {
+
+// The shared array types of the control set's routines.
+using TUnicodeStrings = std::vector<std::wstring>;
+using TIntegers = std::vector<int>;
+
+// Appends the items in order; returns how many were appended.
+int AppendStrings(TUnicodeStrings& list, std::initializer_list<std::wstring> items);
+
+// The path with one trailing backslash; an empty path stays empty.
+std::wstring IncludeBackslash(const std::wstring& path);
+
+// An action caption as a hint or title: the first "&" goes, then the text is cut
+// before the first "(" (or, when there is none, before the first "..") provided
+// that mark stands after the first character: "Open(&O)..." -> "Open".
+std::wstring CleanCaption(const std::wstring& caption);
+
+// Every "|" of a language-pack text becomes one carriage return (mode 1 or less) or
+// two (mode 2 or more).
+std::wstring ExpandLineBreaks(const std::wstring& text, int mode);
+
+// The name cut before its last "." (searched over the whole text, folders included).
+std::wstring RemoveFileExt(const std::wstring& name);
+// The part after the last "\" (or ":"); the whole text when there is none.
+std::wstring ExtractFileName(const std::wstring& path);
+// The extension of the file-name part with its dot; empty when it has none.
+std::wstring ExtractFileExt(const std::wstring& path);
+
+// Appends "." when the text has none, then "0" until `digits` characters follow the
+// first "."; never shortens.
+std::wstring PadDecimals(const std::wstring& text, int digits);
+
+// Case-insensitive equality (the setters of text properties compare this way).
+bool SameText(const std::wstring& a, const std::wstring& b);
+
+}  // namespace tessaroxa::controls
