@@ -51,25 +51,17 @@ bool TRulerValues::SetSizeRange(int startPos, int endPos) {
   return true;
 }
 
-void TRulerDrag::Press(TScreenPointXY at) {
+void TRulerDrag::Press(int screenX, int screenY) {
   active_ = true;
-  last_ = at;
+  StepTo(screenX, screenY);
 }
 
-std::optional<TScreenPointXY> TRulerDrag::MoveTo(TScreenPointXY at) {
-  if (!active_) return std::nullopt;
-  const TScreenPointXY delta{at.x - last_.x, at.y - last_.y};
-  last_ = at;
-  return delta;
+void TRulerDrag::StepTo(int screenX, int screenY) {
+  lastX_ = screenX;
+  lastY_ = screenY;
 }
 
-std::optional<TScreenPointXY> TRulerDrag::Release(TScreenPointXY at) {
-  std::optional<TScreenPointXY> delta = MoveTo(at);
-  active_ = false;
-  return delta;
-}
-
-bool TRulerDrag::CaptureLost() {
+bool TRulerDrag::Finish() {
   const bool wasActive = active_;
   active_ = false;
   return wasActive;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 namespace tessaroxa::controls {
 
@@ -58,27 +57,24 @@ class TRulerValues {
   std::array<int, kRulerValueCount> values_{};
 };
 
-struct TScreenPointXY {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const TScreenPointXY&, const TScreenPointXY&) = default;
-};
-
-// One drag with the left button, in screen coordinates.
+// One drag with the left button: whether it runs and the screen point of its last
+// step. It ends on the release, or when the mouse capture goes elsewhere first.
 class TRulerDrag {
  public:
   bool Active() const { return active_; }
-  void Press(TScreenPointXY at);
-  // The delta since the last step, which becomes `at`; nothing when no drag runs.
-  std::optional<TScreenPointXY> MoveTo(TScreenPointXY at);
-  // The last delta; the drag has ended.
-  std::optional<TScreenPointXY> Release(TScreenPointXY at);
-  // The capture went elsewhere: true when a drag was running and has now ended.
-  bool CaptureLost();
+  int LastX() const { return lastX_; }
+  int LastY() const { return lastY_; }
+  void Press(int screenX, int screenY);
+  // The point the next step is measured from.
+  void StepTo(int screenX, int screenY);
+  // The release, or the capture went elsewhere: true when a drag was running and has
+  // now ended (so the end is reported once).
+  bool Finish();
 
  private:
   bool active_ = false;
-  TScreenPointXY last_;
+  int lastX_ = 0;
+  int lastY_ = 0;
 };
 
 }  // namespace tessaroxa::controls

@@ -50,20 +50,17 @@ TEST(RulerStateTest, SizeRangeIsFalseForTheCurrentPairAndEachEndGoesThroughIt) {
   EXPECT_EQ(values.Get(TRulerValue::SizeEndPos), 70);
 }
 
-TEST(RulerStateTest, DragReportsDeltasUntilReleasedOrTheCaptureIsLost) {
+TEST(RulerStateTest, ADragEndsOnceWhetherReleasedOrItsCaptureIsLost) {
   TRulerDrag drag;
-  EXPECT_EQ(drag.MoveTo({5, 5}), std::nullopt);  // no drag without a press
-  drag.Press({100, 50});
-  EXPECT_EQ(drag.MoveTo({104, 49}), (TScreenPointXY{4, -1}));
-  EXPECT_EQ(drag.MoveTo({110, 49}), (TScreenPointXY{6, 0}));
-  EXPECT_EQ(drag.Release({111, 52}), (TScreenPointXY{1, 3}));
+  EXPECT_FALSE(drag.Finish());  // nothing to end without a press
+  drag.Press(100, 50);
+  EXPECT_TRUE(drag.Active());
+  drag.StepTo(104, 49);
+  EXPECT_EQ(drag.LastX(), 104);
+  EXPECT_EQ(drag.LastY(), 49);
+  EXPECT_TRUE(drag.Finish());
   EXPECT_FALSE(drag.Active());
-  EXPECT_FALSE(drag.CaptureLost());  // nothing left to end
-
-  drag.Press({0, 0});
-  EXPECT_TRUE(drag.CaptureLost());
-  EXPECT_FALSE(drag.Active());
-  EXPECT_EQ(drag.MoveTo({3, 3}), std::nullopt);
+  EXPECT_FALSE(drag.Finish());  // the capture lost after the release ends nothing more
 }
 
 }  // namespace
