@@ -6,6 +6,7 @@ namespace {
 
 TPromptService gPrompt;
 TCursorService gCursor;
+TCursorClipService gCursorClip;
 
 }  // namespace
 
@@ -31,6 +32,16 @@ void SetCursorPos(POINT screenPoint) {
     return;
   }
   ::SetCursorPos(screenPoint.x, screenPoint.y);
+}
+
+void SetCursorClipService(TCursorClipService service) { gCursorClip = std::move(service); }
+
+void ClipCursorTo(const RECT* screenRect) {
+  if (gCursorClip) {
+    gCursorClip(screenRect);
+    return;
+  }
+  ::ClipCursor(screenRect);
 }
 
 }  // namespace framework

@@ -25,4 +25,9 @@ void SetCursorService(TCursorService service);
 POINT CursorPos();
 void SetCursorPos(POINT screenPoint);
 
+// Confines the cursor to a screen rectangle (nullptr frees it again).
+using TCursorClipService = std::function<void(const RECT* screenRect)>;
+void SetCursorClipService(TCursorClipService service);
+void ClipCursorTo(const RECT* screenRect);
+
 }  // namespace framework

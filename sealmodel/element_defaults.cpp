@@ -105,7 +105,7 @@ ElementData DefaultElementData(int kind, SealSize seal) {
 
 void SizeShapeBuffer(ElementData& element) {
   const std::int64_t length = ShapeDataSize(element.styleWord, element.Kind());
-  element.points.assign(static_cast<std::size_t>(std::max<std::int64_t>(length, 0)), TPoint{});
+  element.points.resize(static_cast<std::size_t>(std::max<std::int64_t>(length, 0)));
 }
 
 TextInit RebuildLineOrArcText(ElementData& element) {

@@ -24,7 +24,8 @@ inline constexpr int kDefaultFontNumber = 7;
 // guide-path text keeps an empty buffer until it gets its path.
 ElementData DefaultElementData(int kind, SealSize seal);
 
-// Kinds below 13: the buffer length the style word now asks for.
+// Kinds below 13: the buffer resized to the length the style word now asks for, keeping
+// the points it holds.
 void SizeShapeBuffer(ElementData& element);
 
 // Line and arc texts: the buffer sized for the text and its character data initialised,

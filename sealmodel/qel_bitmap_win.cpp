@@ -1,0 +1,109 @@
+#include "sealmodel/qel_bitmap_win.h"
+
+#include <memory>
+
+#include "imaging/byte_stream.h"
+#include "imaging/pixvane.h"
+#include "sealmodel/picture_extensions.h"
+#include "sealmodel/pictures_win.h"
+#include "sealmodel/seal_model_win.h"
+
+namespace tessaroxa::sealmodel {
+
+namespace {
+
+// A framework stream as the picture library reads it.
+class PictureStream final : public imaging::ByteStream {
+ public:
+  explicit PictureStream(framework::TStream& stream) : stream_(stream) {}
+  std::int64_t Size() override { return stream_.Size(); }
+  std::int64_t Position() override { return stream_.Position(); }
+  std::int64_t Seek(std::int64_t position) override {
+    const std::int64_t clamped = position < 0 ? 0 : (position > Size() ? Size() : position);
+    return stream_.Seek(clamped, framework::TSeekOrigin::Beginning);
+  }
+  std::size_t Read(void* buffer, std::size_t count) override { return stream_.Read(buffer, count); }
+  std::size_t Write(const void* buffer, std::size_t count) override {
+    return stream_.Write(buffer, count);
+  }
+
+ private:
+  framework::TStream& stream_;
+};
+
+std::unique_ptr<framework::TGraphic> LoadQelBitmap(framework::TStream& stream) {
+  auto bitmap = std::make_unique<TQelBitmap>();
+  if (!bitmap->LoadFromStream(stream)) return nullptr;
+  return bitmap;
+}
+
+template <class Each>
+void ForEachExtension(Each each) {
+  for (const wchar_t* dotted : kPictureExtensions) each(std::wstring(dotted + 1));
+  for (const wchar_t* document : kDocumentPictureExtensions) each(std::wstring(document));
+}
+
+}  // namespace
+
+bool TQelBitmap::TakeHandle(HBITMAP bitmap) {
+  Clear();
+  if (bitmap == nullptr) return false;
+  BITMAP info{};
+  GetObjectW(bitmap, sizeof(info), &info);
+  const bool mono = info.bmBitsPixel == 1 && info.bmPlanes == 1;
+  const bool done =
+      Assign(bitmap, mono ? framework::TPixelFormat::pf1bit : framework::TPixelFormat::pf24bit);
+  DeleteObject(bitmap);
+  return done;
+}
+
+bool TQelBitmap::LoadFromFile(const std::wstring& fileName) {
+  return TakeHandle(ImageLoadFromFile(fileName.c_str()));
+}
+
+bool TQelBitmap::LoadFromStream(framework::TStream& stream) {
+  PictureStream adapter(stream);
+  return TakeHandle(ImageLoadFromStream(&adapter));
+}
+
+RECT TQelBitmap::FittedRect(const RECT& rect) const {
+  const int boxWidth = rect.right - rect.left, boxHeight = rect.bottom - rect.top;
+  int width = Width(), height = Height();
+  ScaleSize(boxWidth, boxHeight, Width(), Height(), &width, &height);
+  const int left = rect.left + (boxWidth - width) / 2;
+  const int top = rect.top + (boxHeight - height) / 2;
+  return RECT{left, top, left + width, top + height};
+}
+
+void TQelBitmap::Draw(HDC dc, const RECT& rect) const {
+  if (Handle() == nullptr || Empty()) return;
+  const RECT fitted = FittedRect(rect);
+  if (static_cast<long long>(Width()) * Height() > kMaxStretchedPixels) {
+    TBitmap::Draw(dc, fitted);
+    return;
+  }
+  HDC source = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(source, Handle());
+  const int oldMode = SetStretchBltMode(dc, HALFTONE);
+  POINT oldOrigin{};
+  SetBrushOrgEx(dc, 0, 0, &oldOrigin);
+  StretchBlt(dc, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
+             source, 0, 0, Width(), Height(), SRCCOPY);
+  SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
+  SetStretchBltMode(dc, oldMode);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
+void RegisterQelBitmap() {
+  ForEachExtension([](const std::wstring& extension) {
+    framework::RegisterPictureFormat(extension, L"", LoadQelBitmap);
+  });
+}
+
+void UnregisterQelBitmap() {
+  ForEachExtension(
+      [](const std::wstring& extension) { framework::UnregisterPictureFormat(extension); });
+}
+
+}  // namespace tessaroxa::sealmodel

@@ -1,0 +1,35 @@
+// A bitmap picture class that loads through the picture library, so that the picture
+// dialogs open and preview every picture kind of the system and the thumbnails of its
+// documents, and that draws fitted and centred rather than stretched.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "framework/bitmap_win.h"
+#include "framework/stream.h"
+
+namespace tessaroxa::sealmodel {
+
+// Pictures above this many pixels are drawn plainly, without the halftone stretch.
+inline constexpr long long kMaxStretchedPixels = 35'000'000;
+
+class TQelBitmap : public framework::TBitmap {
+ public:
+  bool LoadFromFile(const std::wstring& fileName);
+  // The picture starting at position 0 of the stream, recognised by its first bytes.
+  bool LoadFromStream(framework::TStream& stream);
+  // Takes a bitmap handle of any kind; false (and empty) for none.
+  bool TakeHandle(HBITMAP bitmap);
+
+  // Fitted into `rect` keeping its aspect, never enlarged, centred.
+  void Draw(HDC dc, const RECT& rect) const override;
+  RECT FittedRect(const RECT& rect) const;
+};
+
+// The picture formats of the 12 picture extensions and the two document kinds.
+void RegisterQelBitmap();
+void UnregisterQelBitmap();
+
+}  // namespace tessaroxa::sealmodel
