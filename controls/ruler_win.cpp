@@ -104,8 +104,7 @@ void TQelRuler::MouseDown(framework::TMouseButton button, framework::TShiftState
   RECT confined{};
   sealmodel::ClipCursorToControl(this, confined);
   framework::Screen().SetCursor(curHand2);
-  POINT at{x, y};
-  ClientToScreen(Handle(), &at);
+  const POINT at = ClientToScreen(POINT{x, y});
   drag_.Press(at.x, at.y);
 }
 

@@ -271,6 +271,19 @@ void TQelUnicodeStatusBar::UpdateKeyboardLamps() {
   }
 }
 
+RECT TQelUnicodeStatusBar::LampRect(int vk) const {
+  switch (vk) {
+    case VK_CAPITAL:
+      return capsLamp_;
+    case VK_NUMLOCK:
+      return numLamp_;
+    case VK_SCROLL:
+      return scrollLamp_;
+    default:
+      return RECT{};
+  }
+}
+
 int TQelUnicodeStatusBar::LampAt(int x, int y) const {
   if (InRect(capsLamp_, x, y)) return VK_CAPITAL;
   if (InRect(numLamp_, x, y)) return VK_NUMLOCK;

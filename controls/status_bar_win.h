@@ -83,6 +83,9 @@ class TQelUnicodeStatusBar : public TCustomWinControl {
   // without a printer.
   static std::wstring GetPrinterText();
   const std::wstring& NativeLanguageName() const { return languageName_; }
+  // Where a pane or a lamp (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) lies.
+  RECT PaneRect(TStatusPane pane) const;
+  RECT LampRect(int vk) const;
 
   framework::TNotifyEvent OnEmail, OnHomePage, OnSaveFile, OnBrandmint, OnPageSetup, OnPrint,
       OnPrintNow;
@@ -112,7 +115,6 @@ class TQelUnicodeStatusBar : public TCustomWinControl {
   void LayoutDocument();
   void LayoutNormal();
   void LayoutPrint();
-  RECT PaneRect(TStatusPane pane) const;
   // What a click at (x, y) reaches; fires it.
   void ClickAt(int x, int y);
   bool OverClickable(int x, int y) const;
