@@ -34,7 +34,8 @@ std::optional<double> ParseDecimal(const std::wstring& raw, wchar_t separator) {
   const std::wstring text = TrimSpaces(raw);
   std::string ascii;
   size_t i = 0;
-  if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) ascii += static_cast<char>(text[i++]);
+  if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
+    ascii += static_cast<char>(text[i++]);
   int digits = 0;
   while (i < text.size() && IsDigit(text[i])) ascii += static_cast<char>(text[i++]), ++digits;
   if (i < text.size() && text[i] == separator) {
@@ -46,9 +47,11 @@ std::optional<double> ParseDecimal(const std::wstring& raw, wchar_t separator) {
   if (i < text.size() && (text[i] == L'e' || text[i] == L'E')) {
     ascii += 'e';
     ++i;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) ascii += static_cast<char>(text[i++]);
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
+      ascii += static_cast<char>(text[i++]);
     int exponentDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) ascii += static_cast<char>(text[i++]), ++exponentDigits;
+    while (i < text.size() && IsDigit(text[i]))
+      ascii += static_cast<char>(text[i++]), ++exponentDigits;
     if (exponentDigits == 0) return std::nullopt;
   }
   if (i != text.size()) return std::nullopt;
@@ -90,8 +93,10 @@ std::optional<double> ParseHex(const std::wstring& text) {
 }
 
 std::int32_t SaturateToInt32(std::int64_t value) {
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  if (value > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(value);
 }
 
@@ -154,7 +159,8 @@ std::wstring FormatFixed(double value, int decimals, wchar_t separator) {
 
 std::wstring FormatHex(std::int32_t value) {
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%X", static_cast<unsigned>(static_cast<std::uint32_t>(value)));
+  std::snprintf(buffer, sizeof buffer, "%X",
+                static_cast<unsigned>(static_cast<std::uint32_t>(value)));
   return Widen(buffer);
 }
 
@@ -196,9 +202,7 @@ double ClampSpinValue(double value, double minValue, double maxValue) {
   return value;
 }
 
-wchar_t NormaliseSpinKey(wchar_t key, wchar_t separator) {
-  return key == 0x3002 ? separator : key;
-}
+wchar_t NormaliseSpinKey(wchar_t key, wchar_t separator) { return key == 0x3002 ? separator : key; }
 
 TSpinKeyVerdict FilterSpinKey(const TSpinKeyContext& c, wchar_t key) {
   const bool controlKey = key < 32;

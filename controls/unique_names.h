@@ -21,9 +21,9 @@ std::wstring UniqueDirName(const std::wstring& dir, const std::wstring& base,
 
 // Which files a folder listing keeps for its extension list.
 enum class TExtensionFilter {
-  kNone,     // an empty list: no files at all
-  kAll,      // the first entry is "*.*"
-  kByList,   // files whose extension (with its dot) is in the list, ignoring case
+  kNone,    // an empty list: no files at all
+  kAll,     // the first entry is "*.*"
+  kByList,  // files whose extension (with its dot) is in the list, ignoring case
 };
 TExtensionFilter ExtensionFilterOf(const std::vector<std::wstring>& exts);
 

@@ -18,7 +18,7 @@ TEST(SpinParseTest, ByValueType) {
   } cases[] = {
       {L"12", vtInteger, 12.0},
       {L"-12", vtInteger, -12.0},
-      {L"3.7", vtInteger, 3.0},    // a full stop: parsed as a decimal, cut toward zero
+      {L"3.7", vtInteger, 3.0},  // a full stop: parsed as a decimal, cut toward zero
       {L"-3.7", vtInteger, -3.0},
       {L"9223372036854775808", vtInteger, std::nullopt},  // beyond 64 bits
       {L"1.5", vtFloat, 1.5},
@@ -82,12 +82,17 @@ TEST(SpinRoundTripTest, WrittenValuesReadBack) {
     TValueType type;
     double minValue, maxValue, written, read;
   } cases[] = {
-      {vtInteger, 0, 0, 2.5, 2},       {vtInteger, 0, 0, -7.5, -8},
-      {vtInteger, -5, 5, 9, 5},        {vtInteger, 0, 0, 3e12, 3e12},
-      {vtFloat, 0, 0, 1.23456, 1.235}, {vtFloat, 0, 10, -4, 0},
+      {vtInteger, 0, 0, 2.5, 2},
+      {vtInteger, 0, 0, -7.5, -8},
+      {vtInteger, -5, 5, 9, 5},
+      {vtInteger, 0, 0, 3e12, 3e12},
+      {vtFloat, 0, 0, 1.23456, 1.235},
+      {vtFloat, 0, 10, -4, 0},
       {vtFloat, 0, 0, -0.0625, -0.063},
-      {vtHex, 0, 0, 254.6, 255},       {vtHex, 0, 0, -10.2, -10},
-      {vtHex, -100, -20, 0, -20},      {vtHex, 0, 0, -2147483648.0, -2147483648.0},
+      {vtHex, 0, 0, 254.6, 255},
+      {vtHex, 0, 0, -10.2, -10},
+      {vtHex, -100, -20, 0, -20},
+      {vtHex, 0, 0, -2147483648.0, -2147483648.0},
   };
   for (const auto& c : cases) {
     SpinEditModel model;
@@ -111,21 +116,21 @@ TEST(SpinKeyFilterTest, SignsSeparatorsAndHexDigits) {
   const KeyCase cases[] = {
       {L"-12", 0, 0, vtInteger, L'5', false},  // nothing in front of a sign
       {L"-12", 0, 0, vtInteger, L'-', false},
-      {L"-12", 0, 3, vtInteger, L'-', true},   // the selection holds the sign
+      {L"-12", 0, 3, vtInteger, L'-', true},  // the selection holds the sign
       {L"-12", 1, 0, vtInteger, L'5', true},
-      {L"-12", 0, 0, vtInteger, 8, false},     // even backspace, in front of a sign
+      {L"-12", 0, 0, vtInteger, 8, false},  // even backspace, in front of a sign
       {L"12", 0, 0, vtInteger, L'-', true},
       {L"12", 1, 0, vtInteger, L'-', false},
       {L"12", 0, 0, vtInteger, L'+', true},
       {L"1.5", 3, 0, vtFloat, L'.', false},
-      {L"1.5", 1, 1, vtFloat, L'.', true},     // the selection holds the point
+      {L"1.5", 1, 1, vtFloat, L'.', true},  // the selection holds the point
       {L"15", 1, 0, vtFloat, L'.', true},
       {L"15", 1, 0, vtInteger, L'.', false},
       {L"1", 1, 0, vtHex, L'F', true},
       {L"1", 1, 0, vtHex, L'f', true},
       {L"1", 1, 0, vtHex, L'G', false},
       {L"1", 1, 0, vtInteger, L'F', false},
-      {L"1", 1, 0, vtInteger, 8, true},        // control characters pass
+      {L"1", 1, 0, vtInteger, 8, true},  // control characters pass
       {L"1", 1, 0, vtInteger, 13, true},
       {L"1", 1, 0, vtInteger, 0x00BD, false},
       {L"1", 1, 0, vtInteger, 0x0661, false},  // digits of other scripts are refused

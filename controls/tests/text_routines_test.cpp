@@ -16,7 +16,7 @@ TEST(CleanCaptionTest, CutsAtTheParenthesisOrTheDotsOnlyAfterTheFirstCharacter) 
       {L"(x)", L"(x)"},  // the mark is the first character: nothing is cut
       {L"..", L".."},
       {L"&Print", L"Print"},
-      {L"A&&B", L"A&B"},  // only the first "&" goes
+      {L"A&&B", L"A&B"},              // only the first "&" goes
       {L"Zoom (200%)...", L"Zoom "},  // the parenthesis wins over the dots
       {L"", L""},
   };
