@@ -95,6 +95,14 @@ bool CopyBlock(const PointBlock& block, TPoints& points) {
   return true;
 }
 
+// A stored block lies exactly on the buffer's own range; an empty block stands for an
+// empty range or none.
+bool BlockIsAt(const PointBlock& block, const std::optional<PointRange>& range) {
+  const auto count = static_cast<std::int64_t>(block.points.size());
+  if (count == 0) return !range || range->count == 0;
+  return range && range->first == block.first && range->count == count;
+}
+
 // The buffer length the size rule gives for what the record holds.
 std::int64_t ExpectedPointCount(const ElementData& element, std::int64_t path_points) {
   const int kind = element.Kind();
@@ -219,6 +227,13 @@ bool ReadElementRecord(RecordSource& source, ElementData& element, ElementPictur
   if (!header.empty() && !CopyBlock(PointBlock{0, std::move(header)}, read.points)) return false;
   if (!CopyBlock(*path, read.points) || !CopyBlock(*delta, read.points)) return false;
   if (!geometry::GraphicInitialization(read.styleWord, read.points, kind)) return false;
+  // The blocks must be where the completed buffer keeps its path and offsets; anywhere
+  // else they would not be the element's path, and would not be written back there.
+  const geometry::ConstPointSpan completed(read.points);
+  const auto path_range = geometry::PathData(completed, read.styleWord, kind);
+  const auto delta_range =
+      geometry::IsTextKind(kind) ? geometry::TextDeltaData(completed) : std::optional<PointRange>{};
+  if (!BlockIsAt(*path, path_range) || !BlockIsAt(*delta, delta_range)) return false;
 
   element = std::move(read);
   pictures = std::move(read_pictures);

@@ -82,8 +82,8 @@ void TQelBitmap::Draw(HDC dc, const RECT& rect) const {
     TBitmap::Draw(dc, fitted);
     return;
   }
-  HDC source = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(source, Handle());
+  // The bitmap lives selected into its own canvas, where no other DC can select it.
+  HDC source = const_cast<TQelBitmap*>(this)->Canvas().Handle();
   const int oldMode = SetStretchBltMode(dc, HALFTONE);
   POINT oldOrigin{};
   SetBrushOrgEx(dc, 0, 0, &oldOrigin);
@@ -91,8 +91,6 @@ void TQelBitmap::Draw(HDC dc, const RECT& rect) const {
              source, 0, 0, Width(), Height(), SRCCOPY);
   SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
   SetStretchBltMode(dc, oldMode);
-  SelectObject(source, old);
-  DeleteDC(source);
 }
 
 void RegisterQelBitmap() {

@@ -193,9 +193,12 @@ TEST_F(ElementRecordTest, PathAndDeltaBlocksMustLieInsideTheBuffer) {
       {"path overlapping the end", &path, 4 + 5 * 8 + 4,
        static_cast<std::int32_t>(path.points.size()) - 4},
       {"negative path offset", &path, 4 + 5 * 8 + 4, -5},
+      {"path inside but off its place", &path, 4 + 5 * 8 + 4, 4},
       {"delta past the end", &text, 3 * n * 8 + 4,
        static_cast<std::int32_t>(text.points.size() - n)},
       {"negative delta offset", &text, 3 * n * 8 + 4, -1},
+      {"delta inside but off its place", &text, 3 * n * 8 + 4,
+       static_cast<std::int32_t>(14 * n + 9)},
   };
   for (const Case& c : cases) {
     Bytes bytes = Write(*c.element);
