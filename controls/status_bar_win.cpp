@@ -1,6 +1,7 @@
 #include "controls/status_bar_win.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
@@ -377,38 +378,35 @@ void TQelUnicodeStatusBar::FireEvent(TStatusEvent event) {
   sealmodel::CallNotifyEvent(this, *handlers[static_cast<int>(event)]);
 }
 
+std::optional<TStatusEvent> TQelUnicodeStatusBar::IconEventAt(int x, int y) const {
+  for (const TPaneIcon& icon : ClickableIcons(static_cast<TStatusLayout>(barType_))) {
+    const RECT pane = PaneRect(icon.pane);
+    if (PtInIcon(Height(), pane.left, pane.top, pane.right, pane.bottom, icons_, x, y)) {
+      return icon.event;
+    }
+  }
+  return std::nullopt;
+}
+
 void TQelUnicodeStatusBar::ClickAt(int x, int y) {
   if (const int vk = LampAt(x, y); vk != 0) {
     VirtualKeybd_Event(static_cast<BYTE>(vk));
     return;
   }
   if (InEndSquare(x, y, Width(), Height())) {
-    framework::TWinControl* form = TopLevel();
-    auto* asForm = dynamic_cast<framework::TCustomForm*>(form);
-    if (asForm == nullptr) return;
+    auto* form = dynamic_cast<framework::TCustomForm*>(TopLevel());
+    if (form == nullptr) return;
     const WPARAM command =
-        asForm->WindowState() == framework::TWindowState::Normal ? SC_MAXIMIZE : SC_RESTORE;
-    SendMessageW(asForm->Handle(), WM_SYSCOMMAND, command, 0);
+        form->WindowState() == framework::TWindowState::Normal ? SC_MAXIMIZE : SC_RESTORE;
+    SendMessageW(form->Handle(), WM_SYSCOMMAND, command, 0);
     return;
   }
-  for (const TPaneIcon& icon : ClickableIcons(static_cast<TStatusLayout>(barType_))) {
-    const RECT pane = PaneRect(icon.pane);
-    if (PtInIcon(Height(), pane.left, pane.top, pane.right, pane.bottom, icons_, x, y)) {
-      FireEvent(icon.event);
-      return;
-    }
-  }
+  if (const auto event = IconEventAt(x, y)) FireEvent(*event);
 }
 
 bool TQelUnicodeStatusBar::OverClickable(int x, int y) const {
-  if (LampAt(x, y) != 0 || InEndSquare(x, y, Width(), Height())) return true;
-  for (const TPaneIcon& icon : ClickableIcons(static_cast<TStatusLayout>(barType_))) {
-    const RECT pane = PaneRect(icon.pane);
-    if (PtInIcon(Height(), pane.left, pane.top, pane.right, pane.bottom, icons_, x, y)) {
-      return true;
-    }
-  }
-  return false;
+  return LampAt(x, y) != 0 || InEndSquare(x, y, Width(), Height()) ||
+         IconEventAt(x, y).has_value();
 }
 
 void TQelUnicodeStatusBar::MouseUp(framework::TMouseButton button, framework::TShiftState shift,

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "controls/bar_rules.h"
@@ -118,6 +119,8 @@ class TQelUnicodeStatusBar : public TCustomWinControl {
   // What a click at (x, y) reaches; fires it.
   void ClickAt(int x, int y);
   bool OverClickable(int x, int y) const;
+  // The event of the clickable icon of the shown layout under (x, y).
+  std::optional<TStatusEvent> IconEventAt(int x, int y) const;
   void FireEvent(TStatusEvent event);
   int LampAt(int x, int y) const;
 
