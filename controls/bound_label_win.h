@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "controls/label_layout.h"
 #include "framework/std_controls_win.h"
 
 namespace tessaroxa::controls {
@@ -48,6 +49,53 @@ class TBoundLabelLink {
   int spacing_ = 3;
   int width_ = 0;
   bool placing_ = false;
+};
+
+// A control with a bound label at its left: the label gets the control's parent first,
+// is placed after every change of bounds, spacing, width or its own size, and follows
+// the control's visibility and enabled state.
+template <class Base>
+class TLabelledControl : public Base {
+ public:
+  explicit TLabelledControl(framework::TComponent* owner) : Base(owner), link_(this) {}
+  ~TLabelledControl() override { this->BeginDestruction(); }
+
+  int LabelSpacing() const { return link_.LabelSpacing(); }
+  void SetLabelSpacing(int value) { link_.SetLabelSpacing(value); }
+  int LabelWidth() const { return link_.LabelWidth(); }
+  void SetLabelWidth(int value) { link_.SetLabelWidth(value); }
+
+  void SetBounds(int left, int top, int width, int height) override {
+    Base::SetBounds(left, top, width, height);
+    link_.Place();
+  }
+  void SetParent(framework::TWinControl* parent) override {
+    link_.ParentSet(parent);
+    Base::SetParent(parent);
+    link_.Place();
+  }
+
+ protected:
+  // ShowAt's bounds and visibility in one step: Left and Width include the label.
+  void ShowWithLabel(int left, int top, int width, int height) {
+    const TBounds bounds = ShowAtBounds(left, top, width, height, link_.Extent());
+    SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+    this->Show();
+  }
+  void VisibleChanged() override {
+    Base::VisibleChanged();
+    link_.VisibleChanged();
+  }
+  void EnabledChanged() override {
+    Base::EnabledChanged();
+    link_.EnabledChanged();
+  }
+  void Notification(framework::TComponent* component, framework::TOperation operation) override {
+    Base::Notification(component, operation);
+    if (operation == framework::TOperation::Remove) link_.Forget(component);
+  }
+
+  TBoundLabelLink link_;
 };
 
 }  // namespace tessaroxa::controls

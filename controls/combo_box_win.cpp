@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "controls/label_layout.h"
 #include "controls/theme_follow_win.h"
 
 namespace tessaroxa::controls {
@@ -147,46 +146,6 @@ void TQelUnicodeCustomComboBox::WndProc(TMessage& message) {
 TQelUnicodeComboBox::TQelUnicodeComboBox(framework::TComponent* owner)
     : TQelUnicodeCustomComboBox(owner) {
   editable_ = true;
-}
-
-// ---- TQelUnicodeCustomLabelComboBox ----
-
-TQelUnicodeCustomLabelComboBox::TQelUnicodeCustomLabelComboBox(framework::TComponent* owner)
-    : TQelUnicodeCustomComboBox(owner), link_(this) {}
-
-TQelUnicodeCustomLabelComboBox::~TQelUnicodeCustomLabelComboBox() { BeginDestruction(); }
-
-void TQelUnicodeCustomLabelComboBox::ShowAt(int left, int top, int width, int height) {
-  const TBounds bounds = ShowAtBounds(left, top, width, height, link_.Extent());
-  SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
-  Show();
-}
-
-void TQelUnicodeCustomLabelComboBox::SetBounds(int left, int top, int width, int height) {
-  TQelUnicodeCustomComboBox::SetBounds(left, top, width, height);
-  link_.Place();
-}
-
-void TQelUnicodeCustomLabelComboBox::SetParent(framework::TWinControl* parent) {
-  link_.ParentSet(parent);
-  TQelUnicodeCustomComboBox::SetParent(parent);
-  link_.Place();
-}
-
-void TQelUnicodeCustomLabelComboBox::VisibleChanged() {
-  TQelUnicodeCustomComboBox::VisibleChanged();
-  link_.VisibleChanged();
-}
-
-void TQelUnicodeCustomLabelComboBox::EnabledChanged() {
-  TQelUnicodeCustomComboBox::EnabledChanged();
-  link_.EnabledChanged();
-}
-
-void TQelUnicodeCustomLabelComboBox::Notification(framework::TComponent* component,
-                                                  framework::TOperation operation) {
-  TQelUnicodeCustomComboBox::Notification(component, operation);
-  if (operation == framework::TOperation::Remove) link_.Forget(component);
 }
 
 }  // namespace tessaroxa::controls

@@ -55,29 +55,11 @@ class TQelUnicodeComboBox : public TQelUnicodeCustomComboBox {
   explicit TQelUnicodeComboBox(framework::TComponent* owner);
 };
 
-class TQelUnicodeCustomLabelComboBox : public TQelUnicodeCustomComboBox {
+class TQelUnicodeCustomLabelComboBox : public TLabelledControl<TQelUnicodeCustomComboBox> {
  public:
-  explicit TQelUnicodeCustomLabelComboBox(framework::TComponent* owner);
-  ~TQelUnicodeCustomLabelComboBox() override;
-
+  using TLabelledControl::TLabelledControl;
   TQelUnicodeBoundLabel* ComboBoxLabel() const { return link_.Label(); }
-  int LabelSpacing() const { return link_.LabelSpacing(); }
-  void SetLabelSpacing(int value) { link_.SetLabelSpacing(value); }
-  int LabelWidth() const { return link_.LabelWidth(); }
-  void SetLabelWidth(int value) { link_.SetLabelWidth(value); }
-  // Bounds and visibility in one step; Left and Width include the label.
-  void ShowAt(int left, int top, int width, int height);
-
-  void SetBounds(int left, int top, int width, int height) override;
-  void SetParent(framework::TWinControl* parent) override;
-
- protected:
-  void VisibleChanged() override;
-  void EnabledChanged() override;
-  void Notification(framework::TComponent* component, framework::TOperation operation) override;
-
- private:
-  TBoundLabelLink link_;
+  void ShowAt(int left, int top, int width, int height) { ShowWithLabel(left, top, width, height); }
 };
 
 // The select-box behaviour over either base: a drawn style replaces the items by its

@@ -8,7 +8,6 @@
 
 #include "common/numeric.h"
 #include "controls/foundations_win.h"
-#include "controls/label_layout.h"
 #include "controls/theme_follow_win.h"
 #include "ctlpaint/paintvane.h"
 
@@ -388,46 +387,6 @@ void TQelUnicodeSpinEdit::Layout() {
   AdjustTextBoxOfEdit(&formatting, Handle(), Font().Handle(), frame_.ctl3d,
                       width + GetTextWidth(Font().Handle(), metricUnit_.c_str()) + 2);
   Invalidate();
-}
-
-// ---- TQelUnicodeLabelSpinEdit ----
-
-TQelUnicodeLabelSpinEdit::TQelUnicodeLabelSpinEdit(framework::TComponent* owner)
-    : TQelUnicodeSpinEdit(owner), link_(this) {}
-
-TQelUnicodeLabelSpinEdit::~TQelUnicodeLabelSpinEdit() { BeginDestruction(); }
-
-void TQelUnicodeLabelSpinEdit::ShowAt(int left, int top, int width) {
-  const TBounds bounds = ShowAtBounds(left, top, width, Height(), link_.Extent());
-  SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
-  Show();
-}
-
-void TQelUnicodeLabelSpinEdit::SetBounds(int left, int top, int width, int height) {
-  TQelUnicodeSpinEdit::SetBounds(left, top, width, height);
-  link_.Place();
-}
-
-void TQelUnicodeLabelSpinEdit::SetParent(framework::TWinControl* parent) {
-  link_.ParentSet(parent);
-  TQelUnicodeSpinEdit::SetParent(parent);
-  link_.Place();
-}
-
-void TQelUnicodeLabelSpinEdit::VisibleChanged() {
-  TQelUnicodeSpinEdit::VisibleChanged();
-  link_.VisibleChanged();
-}
-
-void TQelUnicodeLabelSpinEdit::EnabledChanged() {
-  TQelUnicodeSpinEdit::EnabledChanged();
-  link_.EnabledChanged();
-}
-
-void TQelUnicodeLabelSpinEdit::Notification(framework::TComponent* component,
-                                            framework::TOperation operation) {
-  TQelUnicodeSpinEdit::Notification(component, operation);
-  if (operation == framework::TOperation::Remove) link_.Forget(component);
 }
 
 }  // namespace tessaroxa::controls

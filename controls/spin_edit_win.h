@@ -121,30 +121,12 @@ class TQelUnicodeSpinEdit : public framework::TCustomEdit {
   bool fixingHeight_ = false;
 };
 
-class TQelUnicodeLabelSpinEdit : public TQelUnicodeSpinEdit {
+class TQelUnicodeLabelSpinEdit : public TLabelledControl<TQelUnicodeSpinEdit> {
  public:
-  explicit TQelUnicodeLabelSpinEdit(framework::TComponent* owner);
-  ~TQelUnicodeLabelSpinEdit() override;
-
+  using TLabelledControl::TLabelledControl;
   TQelUnicodeBoundLabel* SpinEditLabel() const { return link_.Label(); }
-  int LabelSpacing() const { return link_.LabelSpacing(); }
-  void SetLabelSpacing(int value) { link_.SetLabelSpacing(value); }
-  int LabelWidth() const { return link_.LabelWidth(); }
-  void SetLabelWidth(int value) { link_.SetLabelWidth(value); }
-  // Bounds and visibility in one step; Left and Width include the label, the height
-  // is kept.
-  void ShowAt(int left, int top, int width);
-
-  void SetBounds(int left, int top, int width, int height) override;
-  void SetParent(framework::TWinControl* parent) override;
-
- protected:
-  void VisibleChanged() override;
-  void EnabledChanged() override;
-  void Notification(framework::TComponent* component, framework::TOperation operation) override;
-
- private:
-  TBoundLabelLink link_;
+  // The height is kept.
+  void ShowAt(int left, int top, int width) { ShowWithLabel(left, top, width, Height()); }
 };
 
 // A check box whose size always follows its caption and font.

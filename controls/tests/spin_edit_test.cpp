@@ -4,9 +4,12 @@
 
 #include <commctrl.h>
 
+#include "common/gdi_holders_win.h"
+#include "controls/custom_win_control_win.h"
 #include "controls/spin_edit_win.h"
 #include "controls/tests/window_fixture_win.h"
 #include "ctlpaint/paintvane.h"
+#include "framework/clipboard_win.h"
 
 namespace tessaroxa::controls {
 namespace {
@@ -164,6 +167,20 @@ TEST_F(SpinEditTest, TheButtonsStepAndTakeTheFocus) {
   EXPECT_EQ(LOWORD(SendMessageW(buttons, UDM_GETPOS, 0, 0)), 0);
 }
 
+TEST_F(SpinEditTest, APasteOverTheSelectionFiresOnceAndMarksTheEdit) {
+  ASSERT_TRUE(framework::Clipboard().SetAsText(L"42"));
+  Start(5);
+  spin->SetEditorEnabled(false);
+  SendMessageW(edit(), WM_PASTE, 0, 0);
+  SendMessageW(edit(), WM_CUT, 0, 0);
+  EXPECT_EQ(spin->Text(), L"5");
+  spin->SetEditorEnabled(true);
+  SendMessageW(edit(), WM_PASTE, 0, 0);
+  EXPECT_EQ(spin->Text(), L"42");
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(spin->Modified());
+}
+
 TEST_F(SpinEditTest, EnterReachesTheDefaultButtonAndTypesNothing) {
   Start(3);
   testing::Type(edit(), L"\r");
@@ -313,6 +330,39 @@ TEST_F(LabelSpinEditTest, ApplySegoeUIFontReachesOnlySpinEdits) {
   const bool applied = ApplySegoeUIFont(&form);
   EXPECT_EQ(spin->Font().Name() == L"Segoe UI", applied);
   EXPECT_EQ(edit->Font().Name(), editFace);
+}
+
+class SelfPaintedTest : public testing::FormTest {};
+
+// Only Paint draws the client area: the background is never erased first.
+TEST_F(SelfPaintedTest, PaintAloneDrawsTheClientArea) {
+  class Painted : public TCustomWinControl {
+   public:
+    using TCustomWinControl::TCustomWinControl;
+    int paints = 0;
+    HDC dc = nullptr;
+
+   protected:
+    void Paint() override {
+      ++paints;
+      dc = CanvasDC();
+    }
+  };
+  auto* control = new Painted(&form);
+  control->SetParent(&form);
+  control->SetBounds(10, 10, 50, 30);
+  ShowForm();
+  MemoryDC memory;
+  OwnedGdi<HBITMAP> bitmap(CreateBitmap(50, 30, 1, 32, nullptr));
+  DcSelection selected(memory.get(), bitmap.get());
+  RECT all{0, 0, 50, 30};
+  FillRect(memory.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  EXPECT_EQ(
+      SendMessageW(control->Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.get()), 0), 0);
+  EXPECT_EQ(GetPixel(memory.get(), 25, 15), RGB(255, 255, 255));
+  RedrawWindow(control->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  EXPECT_GE(control->paints, 1);
+  EXPECT_NE(control->dc, nullptr);
 }
 
 class CheckBoxTest : public testing::FormTest {};
