@@ -14,7 +14,10 @@ endif()
 find_program(TESSAROXA_CCACHE ccache)
 if(TESSAROXA_CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${TESSAROXA_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${TESSAROXA_CCACHE})
+  # ccache caches what is compiled with a precompiled header (the test programs) only
+  # when told that its macros and time stamps may be trusted.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${TESSAROXA_CCACHE})
 endif()
 
 # The 64-bit Windows build and the native build run their tests; the 32-bit build
@@ -32,6 +35,10 @@ function(tessaroxa_add_core_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC tessaroxa_settings ${ARG_LINKS})
+  # The fuzz build compiles only the libraries its fuzz targets link.
+  if(TESSAROXA_FUZZ)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()
 
 # tessaroxa_add_win_library(<name> SOURCES ... [LINKS ...])
@@ -122,6 +129,36 @@ function(tessaroxa_add_export_check target def_file)
   set_tests_properties(exports.${target} PROPERTIES LABELS exports)
 endfunction()
 
+# Test code is compiled without optimisation: the code under test keeps the build's
+# own flags (its libraries are compiled apart), and unoptimised test code compiles in
+# a third to half the time. The Windows tests (console, window) reuse one precompiled
+# header of <windows.h> and GoogleTest made once per build; the native and the core
+# tests would not gain from one (loading it costs about what parsing GoogleTest does).
+set(TESSAROXA_TEST_COMPILE_OPTIONS -O0)
+
+# _tessaroxa_compile_as_test(<target> <mode>)
+function(_tessaroxa_compile_as_test target mode)
+  target_compile_options(${target} PRIVATE ${TESSAROXA_TEST_COMPILE_OPTIONS})
+  if(NOT WIN32 OR mode STREQUAL "core")
+    return()
+  endif()
+  set(holder tessaroxa_windows_test_pch)
+  if(NOT TARGET ${holder})
+    set(anchor ${CMAKE_BINARY_DIR}/${holder}.cpp)
+    file(CONFIGURE OUTPUT ${anchor}
+      CONTENT "// Compiles the precompiled header that the Windows tests share.\n")
+    add_library(${holder} OBJECT EXCLUDE_FROM_ALL ${anchor})
+    target_link_libraries(${holder} PRIVATE tessaroxa_settings GTest::gmock GTest::gtest)
+    target_compile_options(${holder} PRIVATE ${TESSAROXA_TEST_COMPILE_OPTIONS})
+    target_precompile_headers(${holder} PRIVATE <windows.h> <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${holder})
+  # A test whose macros make the shared header unusable is compiled without it: GCC
+  # says so, and it stays a warning. A source that must define a macro before its
+  # <windows.h> opts out with the source property SKIP_PRECOMPILE_HEADERS.
+  target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
+endfunction()
+
 # tessaroxa_add_test(<name> MODE core|console|window SOURCES ... [LINKS ...])
 #   core:    platform-free; built natively (sanitizers) and as a Windows console program.
 #   console: Windows only, needs no display.
@@ -148,9 +185,12 @@ function(tessaroxa_add_test name)
 
   add_executable(${name} ${ARG_SOURCES})
   tessaroxa_link(${name} tessaroxa_settings ${ARG_LINKS} GTest::gmock GTest::gtest_main)
-  # The 32-bit build compiles and links its tests (pointer-size faults show there)
-  # but cannot run them.
+  _tessaroxa_compile_as_test(${name} ${ARG_MODE})
+  # The 32-bit build cannot run tests; its pointer-size faults show in the deliverables
+  # it compiles. Its test programs stay defined, so folders may still refer to them,
+  # but are built only on request (cmake --build build/win32 --target <name>).
   if(NOT TESSAROXA_RUN_TESTS)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()
   # Results go where GTEST_OUTPUT says (scripts/test sets it for the closing count).
