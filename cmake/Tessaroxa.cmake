@@ -139,6 +139,7 @@ set(TESSAROXA_TEST_COMPILE_OPTIONS -O0)
 # _tessaroxa_compile_as_test(<target> <mode>)
 function(_tessaroxa_compile_as_test target mode)
   target_compile_options(${target} PRIVATE ${TESSAROXA_TEST_COMPILE_OPTIONS})
+  _tessaroxa_unity_test(${target})
   if(NOT WIN32 OR mode STREQUAL "core")
     return()
   endif()
@@ -157,6 +158,70 @@ function(_tessaroxa_compile_as_test target mode)
   # says so, and it stays a warning. A source that must define a macro before its
   # <windows.h> opts out with the source property SKIP_PRECOMPILE_HEADERS.
   target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
+endfunction()
+
+# Test programs are compiled in unity batches of up to eight sources: GoogleTest and the
+# templates the tests share are then compiled once a batch rather than once a source,
+# which takes a third of the time. Where a batch could change what a test does, its
+# sources are compiled on their own: cmake/unity_guard.py keeps out every source that
+# declares a name another source of its program mentions, defines a macro or has a
+# using-directive. Sources are scanned when the build is configured, and a changed test
+# source configures the build again. Opt out: the target property UNITY_BUILD OFF, or
+# the source property SKIP_UNITY_BUILD_INCLUSION ON.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(TESSAROXA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+
+function(_tessaroxa_unity_test target)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8)
+  set_property(GLOBAL APPEND PROPERTY TESSAROXA_UNITY_TESTS ${target})
+  get_property(deferred GLOBAL PROPERTY TESSAROXA_UNITY_GUARD_DEFERRED)
+  if(NOT deferred)
+    # Folders may add sources to a test program after declaring it: the scan waits
+    # until every folder has been read.
+    set_property(GLOBAL PROPERTY TESSAROXA_UNITY_GUARD_DEFERRED ON)
+    cmake_language(DEFER DIRECTORY ${TESSAROXA_SOURCE_DIR} CALL _tessaroxa_guard_unity_tests)
+  endif()
+endfunction()
+
+function(_tessaroxa_guard_unity_tests)
+  get_property(targets GLOBAL PROPERTY TESSAROXA_UNITY_TESTS)
+  set(listing "")
+  foreach(target IN LISTS targets)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(NOT unity)
+      continue()
+    endif()
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(NOT source MATCHES "\\.(cpp|cc|cxx)$")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE)
+      string(APPEND listing "${target}\t${source}\n")
+      set_property(DIRECTORY ${TESSAROXA_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    endforeach()
+  endforeach()
+  set(listing_file ${CMAKE_BINARY_DIR}/unity-test-sources.txt)
+  file(WRITE ${listing_file} "${listing}")
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${TESSAROXA_SOURCE_DIR}/cmake/unity_guard.py ${listing_file}
+    OUTPUT_VARIABLE kept_out RESULT_VARIABLE result)
+  if(result)
+    message(FATAL_ERROR "cmake/unity_guard.py failed; the test programs cannot be batched safely")
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/unity-test-sources-kept-out.txt "${kept_out}")
+  string(REPLACE "\n" ";" kept_out "${kept_out}")
+  set(count 0)
+  foreach(line IN LISTS kept_out)
+    if(line MATCHES "^([^\t]+)\t(.+)$")
+      set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${CMAKE_MATCH_1}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  message(STATUS "Test sources compiled on their own rather than batched: ${count}")
 endfunction()
 
 # tessaroxa_add_test(<name> MODE core|console|window SOURCES ... [LINKS ...])
