@@ -2,7 +2,11 @@
 # they are built here as a separate native project.
 include(ExternalProject)
 
-set(host_tools_dir ${CMAKE_BINARY_DIR}/host-tools)
+# Both Windows builds of scripts/test share one folder, so the tools are compiled
+# once; builds that may run at the same time must not share it.
+set(TESSAROXA_HOST_TOOLS_DIR ${CMAKE_BINARY_DIR}/host-tools CACHE PATH
+  "Build folder of the build-time tools")
+set(host_tools_dir ${TESSAROXA_HOST_TOOLS_DIR})
 set(TESSAROXA_PICTOOL ${host_tools_dir}/pictool/pictool)
 ExternalProject_Add(host_tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools

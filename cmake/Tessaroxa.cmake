@@ -14,7 +14,10 @@ endif()
 find_program(TESSAROXA_CCACHE ccache)
 if(TESSAROXA_CCACHE)
   set(CMAKE_C_COMPILER_LAUNCHER ${TESSAROXA_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${TESSAROXA_CCACHE})
+  # ccache caches what is compiled with a precompiled header (the test programs) only
+  # when told that its macros and time stamps may be trusted.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${TESSAROXA_CCACHE})
 endif()
 
 # The 64-bit Windows build and the native build run their tests; the 32-bit build
@@ -32,6 +35,10 @@ function(tessaroxa_add_core_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC tessaroxa_settings ${ARG_LINKS})
+  # The fuzz build compiles only the libraries its fuzz targets link.
+  if(TESSAROXA_FUZZ)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()
 
 # tessaroxa_add_win_library(<name> SOURCES ... [LINKS ...])
@@ -122,6 +129,101 @@ function(tessaroxa_add_export_check target def_file)
   set_tests_properties(exports.${target} PROPERTIES LABELS exports)
 endfunction()
 
+# Test code is compiled without optimisation: the code under test keeps the build's
+# own flags (its libraries are compiled apart), and unoptimised test code compiles in
+# a third to half the time. The Windows tests (console, window) reuse one precompiled
+# header of <windows.h> and GoogleTest made once per build; the native and the core
+# tests would not gain from one (loading it costs about what parsing GoogleTest does).
+set(TESSAROXA_TEST_COMPILE_OPTIONS -O0)
+
+# _tessaroxa_compile_as_test(<target> <mode>)
+function(_tessaroxa_compile_as_test target mode)
+  target_compile_options(${target} PRIVATE ${TESSAROXA_TEST_COMPILE_OPTIONS})
+  _tessaroxa_unity_test(${target})
+  if(NOT WIN32 OR mode STREQUAL "core")
+    return()
+  endif()
+  set(holder tessaroxa_windows_test_pch)
+  if(NOT TARGET ${holder})
+    set(anchor ${CMAKE_BINARY_DIR}/${holder}.cpp)
+    file(CONFIGURE OUTPUT ${anchor}
+      CONTENT "// Compiles the precompiled header that the Windows tests share.\n")
+    add_library(${holder} OBJECT EXCLUDE_FROM_ALL ${anchor})
+    target_link_libraries(${holder} PRIVATE tessaroxa_settings GTest::gmock GTest::gtest)
+    target_compile_options(${holder} PRIVATE ${TESSAROXA_TEST_COMPILE_OPTIONS})
+    target_precompile_headers(${holder} PRIVATE <windows.h> <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${holder})
+  # A test whose macros make the shared header unusable is compiled without it: GCC
+  # says so, and it stays a warning. A source that must define a macro before its
+  # <windows.h> opts out with the source property SKIP_PRECOMPILE_HEADERS.
+  target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
+endfunction()
+
+# Test programs are compiled in unity batches of up to eight sources: GoogleTest and the
+# templates the tests share are then compiled once a batch rather than once a source,
+# which takes a third of the time. Where a batch could change what a test does, its
+# sources are compiled on their own: cmake/unity_guard.py keeps out every source that
+# declares a name another source of its program mentions, defines a macro or has a
+# using-directive. Sources are scanned when the build is configured, and a changed test
+# source configures the build again. Opt out: the target property UNITY_BUILD OFF, or
+# the source property SKIP_UNITY_BUILD_INCLUSION ON.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(TESSAROXA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+
+function(_tessaroxa_unity_test target)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8)
+  set_property(GLOBAL APPEND PROPERTY TESSAROXA_UNITY_TESTS ${target})
+  get_property(deferred GLOBAL PROPERTY TESSAROXA_UNITY_GUARD_DEFERRED)
+  if(NOT deferred)
+    # Folders may add sources to a test program after declaring it: the scan waits
+    # until every folder has been read.
+    set_property(GLOBAL PROPERTY TESSAROXA_UNITY_GUARD_DEFERRED ON)
+    cmake_language(DEFER DIRECTORY ${TESSAROXA_SOURCE_DIR} CALL _tessaroxa_guard_unity_tests)
+  endif()
+endfunction()
+
+function(_tessaroxa_guard_unity_tests)
+  get_property(targets GLOBAL PROPERTY TESSAROXA_UNITY_TESTS)
+  set(listing "")
+  foreach(target IN LISTS targets)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(NOT unity)
+      continue()
+    endif()
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(NOT source MATCHES "\\.(cpp|cc|cxx)$")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE)
+      string(APPEND listing "${target}\t${source}\n")
+      set_property(DIRECTORY ${TESSAROXA_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    endforeach()
+  endforeach()
+  set(listing_file ${CMAKE_BINARY_DIR}/unity-test-sources.txt)
+  file(WRITE ${listing_file} "${listing}")
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${TESSAROXA_SOURCE_DIR}/cmake/unity_guard.py ${listing_file}
+    OUTPUT_VARIABLE kept_out RESULT_VARIABLE result)
+  if(result)
+    message(FATAL_ERROR "cmake/unity_guard.py failed; the test programs cannot be batched safely")
+  endif()
+  file(WRITE ${CMAKE_BINARY_DIR}/unity-test-sources-kept-out.txt "${kept_out}")
+  string(REPLACE "\n" ";" kept_out "${kept_out}")
+  set(count 0)
+  foreach(line IN LISTS kept_out)
+    if(line MATCHES "^([^\t]+)\t(.+)$")
+      set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${CMAKE_MATCH_1}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  message(STATUS "Test sources compiled on their own rather than batched: ${count}")
+endfunction()
+
 # tessaroxa_add_test(<name> MODE core|console|window SOURCES ... [LINKS ...])
 #   core:    platform-free; built natively (sanitizers) and as a Windows console program.
 #   console: Windows only, needs no display.
@@ -148,9 +250,12 @@ function(tessaroxa_add_test name)
 
   add_executable(${name} ${ARG_SOURCES})
   tessaroxa_link(${name} tessaroxa_settings ${ARG_LINKS} GTest::gmock GTest::gtest_main)
-  # The 32-bit build compiles and links its tests (pointer-size faults show there)
-  # but cannot run them.
+  _tessaroxa_compile_as_test(${name} ${ARG_MODE})
+  # The 32-bit build cannot run tests; its pointer-size faults show in the deliverables
+  # it compiles. Its test programs stay defined, so folders may still refer to them,
+  # but are built only on request (cmake --build build/win32 --target <name>).
   if(NOT TESSAROXA_RUN_TESTS)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()
   # Results go where GTEST_OUTPUT says (scripts/test sets it for the closing count).

@@ -51,11 +51,12 @@ build() {
   cmake --build "$dir" -j "$JOBS" "$@" || die "building $dir failed"
 }
 
+# The Windows builds share the folder of the build-time tools they run.
 configure_windows_build() {
   local dir=$1 triple=$2
   mkdir -p "$(dirname "$dir")"
   configure_build "$dir" --toolchain "$TESSAROXA_ROOT/cmake/toolchains/$triple.cmake" \
-    -DTESSAROXA_WERROR=ON
+    -DTESSAROXA_WERROR=ON -DTESSAROXA_HOST_TOOLS_DIR="$(dirname "$dir")/host-tools"
 }
 
 # Starts an Xvfb display of our own and exports DISPLAY; stopped when the script exits.
