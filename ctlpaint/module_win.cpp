@@ -6,14 +6,6 @@
 
 namespace tessaroxa::ctlpaint {
 
-HMODULE OwnModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExW(
-      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCWSTR>(&OwnModule), &module);
-  return module;
-}
-
 std::wstring ModuleFileName(HMODULE module) {
   // Long paths: grow the buffer until the name fits.
   std::vector<wchar_t> name(MAX_PATH);

@@ -1,4 +1,4 @@
-// The module that holds the painting library's code and resources.
+// Names of modules and processes, and the comparison of Windows texts.
 #pragma once
 
 #include <windows.h>
@@ -7,10 +7,6 @@
 #include <string_view>
 
 namespace tessaroxa::ctlpaint {
-
-// The module this code is linked into (the DLL, or a test program that links the
-// sources directly).
-HMODULE OwnModule();
 
 // The full file name of a module; empty when it cannot be read.
 std::wstring ModuleFileName(HMODULE module);

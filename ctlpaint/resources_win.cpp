@@ -1,16 +1,16 @@
 // The library's own pictures and cursors.
-#include "ctlpaint/module_win.h"
+#include "common/this_module_win.h"
 #include "ctlpaint/paintvane.h"
 #include "imaging/pixvane.h"
 
-using tessaroxa::ctlpaint::OwnModule;
+using tessaroxa::ThisModule;
 
 extern "C" HBITMAP WINAPI PaintLoadBitmapW(const wchar_t* res_name) {
   if (res_name == nullptr) return nullptr;
-  return LoadBitmapFromResource(OwnModule(), res_name);
+  return LoadBitmapFromResource(ThisModule(), res_name);
 }
 
 extern "C" HCURSOR WINAPI PaintLoadCursorW(const char* cursor_name) {
   if (cursor_name == nullptr) return nullptr;
-  return LoadCursorA(OwnModule(), cursor_name);
+  return LoadCursorA(ThisModule(), cursor_name);
 }

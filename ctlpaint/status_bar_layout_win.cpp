@@ -2,7 +2,7 @@
 // the arithmetic to the platform-free layout.
 #include <vector>
 
-#include "ctlpaint/key_sender_win.h"
+#include "common/key_sender_win.h"
 #include "ctlpaint/paintvane.h"
 #include "ctlpaint/status_bar_win.h"
 #include "ctlpaint/status_layout.h"
@@ -108,7 +108,7 @@ extern "C" BOOL WINAPI PtInIcon(int bar_height, int l, int /*t*/, int /*r*/, int
 extern "C" bool WINAPI VirtualKeybd_Event(BYTE vk) {
   if (vk == 0) return false;
   const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-  cp::SendKeyEvent(vk, scan, 0);
-  cp::SendKeyEvent(vk, scan, KEYEVENTF_KEYUP);
+  tessaroxa::SendKeyEvent(vk, scan, 0);
+  tessaroxa::SendKeyEvent(vk, scan, KEYEVENTF_KEYUP);
   return true;
 }

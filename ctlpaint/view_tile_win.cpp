@@ -1,8 +1,8 @@
 // Picture and colour tiles, and the folder views' icons and item heights.
+#include "common/this_module_win.h"
 #include "ctlpaint/focus_win.h"
 #include "ctlpaint/font_metrics_win.h"
 #include "ctlpaint/gdi_scope_win.h"
-#include "ctlpaint/module_win.h"
 #include "ctlpaint/paintvane.h"
 #include "ctlpaint/view_tile.h"
 #include "imaging/pixvane.h"
@@ -121,7 +121,7 @@ extern "C" int WINAPI QelViewCaptionRect(RECT* rect, const wchar_t* caption, HFO
 }
 
 extern "C" HBITMAP WINAPI QelUnicodeDirviewGetIcon(int index) {
-  const HBITMAP strip = LoadBitmapFromResource(cp::OwnModule(), L"DIRVIEW_ICONS");
+  const HBITMAP strip = LoadBitmapFromResource(tessaroxa::ThisModule(), L"DIRVIEW_ICONS");
   const SIZE size = BitmapSize(strip);
   const cp::Rect part = cp::DirviewIconRect(size.cx, size.cy, index);
   HBITMAP icon = nullptr;

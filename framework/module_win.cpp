@@ -3,6 +3,8 @@
 #include "framework/application_win.h"
 #include "framework/hints_win.h"
 
+#include "common/this_module_win.h"
+
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -43,13 +45,7 @@ std::wstring SyncClassName() { return ModuleClassName(L"TxSync"); }
 }  // namespace
 
 HINSTANCE ModuleInstance() {
-  static HINSTANCE instance = [] {
-    HMODULE module = nullptr;
-    GetModuleHandleExW(
-        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-        reinterpret_cast<LPCWSTR>(&ModuleInstance), &module);
-    return module;
-  }();
+  static HINSTANCE instance = tessaroxa::ThisModule();
   return instance;
 }
 

@@ -16,11 +16,29 @@ TThread::TThread() {
 TThread::~TThread() {
   if (!handle_) return;
   if (!finished_ && GetCurrentThreadId() != threadId_) {
-    Terminate();
-    Start();
-    WaitServingCalls(handle_, INFINITE);
+    if (!EndUnstarted()) {
+      ReportException("a running thread was deleted before it was stopped");
+      Terminate();
+      WaitServingCalls(handle_, INFINITE);
+    }
   }
   CloseHandle(handle_);
+}
+
+int TThread::TerminateAndWait() {
+  if (!handle_ || freeOnTerminate_ || GetCurrentThreadId() == threadId_) return returnValue_;
+  Terminate();
+  if (!EndUnstarted()) WaitServingCalls(handle_, INFINITE);
+  return returnValue_;
+}
+
+bool TThread::EndUnstarted() {
+  if (started_.exchange(true)) return false;
+  // The thread procedure sees the flag before anything else and returns at once.
+  abandoned_ = true;
+  ResumeThread(handle_);
+  WaitForSingleObject(handle_, INFINITE);
+  return true;
 }
 
 void TThread::Start() {
@@ -46,6 +64,10 @@ void TThread::Synchronize(const std::function<void()>& call) { framework::Synchr
 
 unsigned __stdcall TThread::ThreadProc(void* self) {
   auto* thread = static_cast<TThread*>(self);
+  if (thread->abandoned_) {
+    thread->finished_ = true;
+    return 0;
+  }
   try {
     thread->Execute();
   } catch (...) {

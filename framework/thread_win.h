@@ -15,7 +15,10 @@ class TThread {
   // The thread is made suspended; Start() lets it run. Construct-then-Start keeps
   // Execute() from running before the derived object is complete (see Run()).
   TThread();
-  // Ends the thread first when it still runs: asks it to terminate and waits.
+  // Closes the thread. One that never started ends without running Execute(). One that
+  // still runs must have been stopped before (TerminateAndWait): by the time this runs,
+  // the derived part it may use is gone. Such a thread is reported as a broken
+  // invariant, and still waited for, so that at least this part outlives it.
   virtual ~TThread();
   TThread(const TThread&) = delete;
   TThread& operator=(const TThread&) = delete;
@@ -36,6 +39,11 @@ class TThread {
   // and returns the thread's ReturnValue. Must not be called for a thread that frees
   // itself.
   int WaitFor();
+  // Asks the thread to terminate and waits until it has ended; a thread that never
+  // started ends without running Execute(). Owners call it before deleting a thread, and
+  // the destructor of a class whose Execute() uses its members calls it first. Returns
+  // the ReturnValue; does nothing for a thread that frees itself, or on the thread itself.
+  int TerminateAndWait();
 
   // The thread frees itself after Execute() and OnTerminate when set.
   void SetFreeOnTerminate(bool value) { freeOnTerminate_ = value; }
@@ -57,6 +65,8 @@ class TThread {
 
  private:
   static unsigned __stdcall ThreadProc(void* self);
+  // Lets a thread that never started end without running Execute(); false once started.
+  bool EndUnstarted();
 
   HANDLE handle_ = nullptr;
   DWORD threadId_ = 0;
@@ -64,6 +74,7 @@ class TThread {
   std::atomic<bool> finished_{false};
   std::atomic<bool> started_{false};
   std::atomic<bool> freeOnTerminate_{false};
+  std::atomic<bool> abandoned_{false};  // ended before it started: Execute() never runs
   int returnValue_ = 0;
   std::exception_ptr fatal_;
 };

@@ -28,7 +28,10 @@ INT_PTR WINAPI SetSystemParams(int code, INT_PTR value);
 INT_PTR WINAPI GetSystemParams(int code);
 
 // Stops the library's threads and closes the engraver link. A host that unloads the
-// library calls it first; nothing of it may run inside the loader's lock.
-void WINAPI FinalizeCmdforge();
+// library calls it first; nothing of it may run inside the loader's lock. FALSE when a
+// thread of the link did not end in time (a device call that never returns): the
+// library then keeps running as it is and must not be unloaded; a later call tries
+// again.
+BOOL WINAPI FinalizeCmdforge();
 
 }  // extern "C"

@@ -46,8 +46,8 @@ class ShellHost final : public HostServices {
   LinkShell& shell_;
 };
 
-// One per start. Never destroyed: when a thread of the link does not end, the link is
-// left alive, and with it what its compile thread uses.
+// One per start. Never destroyed: it outlives every thread of its link, even one that
+// stopped only at a later try.
 struct RunningLibrary {
   explicit RunningLibrary(LinkShell& shell)
       : adapter(shell.Link()),
@@ -84,13 +84,14 @@ ParameterInterface* StartedParameters() {
   return &g_running->params;
 }
 
-void StopLibrary() {
+bool StopLibrary() {
   std::lock_guard lock(g_start_lock);
-  if (g_running == nullptr) return;
-  GLinkShell().Stop();
+  if (g_running == nullptr) return true;
+  if (!GLinkShell().Stop()) return false;
   g_running->params.Bands().Release();
   g_running = nullptr;
   GLibrary() = TLibraryState{};
+  return true;
 }
 
 }  // namespace tessaroxa::jobcompiler

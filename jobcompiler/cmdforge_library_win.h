@@ -12,6 +12,9 @@ namespace tessaroxa::jobcompiler {
 ParameterInterface* StartedParameters();
 
 // Ends the threads, closes what the engraver link opened and releases the live state.
-void StopLibrary();
+// False when a thread of the link did not end: then nothing it uses is reset or freed,
+// the running library stays (later calls use it; no second one starts), and a later
+// call tries again.
+bool StopLibrary();
 
 }  // namespace tessaroxa::jobcompiler

@@ -1,5 +1,6 @@
 #include "jobcompiler/engraver_link.h"
 
+#include <exception>
 #include <utility>
 
 #include "jobcompiler/usb_packet.h"
@@ -17,13 +18,28 @@ EngraverLink::~EngraverLink() { Stop(); }
 
 void EngraverLink::Launch(Worker& worker, void (EngraverLink::*body)()) {
   worker.thread = std::thread([this, &worker, body] {
+    // A thread that fails ends, reported; Stop still finds it ended.
     try {
       (this->*body)();
+    } catch (const std::exception& error) {
+      ReportFault(error.what());
     } catch (...) {
-      // A thread that fails ends; Stop still finds it ended.
+      ReportFault("unknown exception");
     }
     worker.ended.Set();
   });
+}
+
+void EngraverLink::SetFaultReporter(std::function<void(const char* what)> reporter) {
+  fault_reporter_ = std::move(reporter);
+}
+
+void EngraverLink::ReportFault(const char* what) {
+  if (!fault_reporter_) return;
+  try {
+    fault_reporter_(what);
+  } catch (...) {
+  }
 }
 
 void EngraverLink::Start(std::function<void()> compile) {

@@ -54,6 +54,9 @@ class EngraverLink final : public JobLink {
   // engraver. compile is the compile thread's work: it runs each time StartCompile sets
   // the thread's event, with the cancel flag cleared; the event is reset after it.
   void Start(std::function<void()> compile);
+  // Where a thread of the link that ended by an exception is reported (and a job sender
+  // whose clean-up failed); set before Start. The link's threads call it.
+  void SetFaultReporter(std::function<void(const char* what)> reporter);
   // Ends the threads (their waits end at once), runs the closing step and withdraws the
   // plug callback. False when a thread did not end within kThreadEndWaitMs each: the
   // link must then be left alive (never destroyed), as that thread still uses it.
@@ -108,6 +111,8 @@ class EngraverLink final : public JobLink {
 
   void RunJobSender();
   void SendOneJob();
+  void EndFailedJob();
+  void ReportFault(const char* what);
   void PassPausePoint();
   void RunCommandSender();
   void SendOneCommand();
@@ -148,6 +153,7 @@ class EngraverLink final : public JobLink {
   TransferState command_;
 
   std::function<void()> compile_;
+  std::function<void(const char*)> fault_reporter_;
   std::atomic<bool> cancel_compile_{false};
 
   struct Worker {

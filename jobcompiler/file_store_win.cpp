@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "common/wide_text_win.h"
+
 namespace tessaroxa::jobcompiler {
 namespace {
 
 // Reads and writes go in pieces a DWORD count can hold.
 constexpr std::size_t kPieceBytes = std::size_t{1} << 24;
-
-std::wstring WideName(std::u16string_view name) { return std::wstring(name.begin(), name.end()); }
 
 class FileHandle {
  public:
@@ -46,7 +46,7 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 std::optional<std::string> Win32FileStore::ReadAll(std::u16string_view name, std::size_t limit) {
   if (name.empty()) return std::nullopt;
-  FileHandle file(CreateFileW(WideName(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+  FileHandle file(CreateFileW(WideText(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
   if (!file.Valid() || !GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
@@ -67,13 +67,13 @@ std::optional<std::string> Win32FileStore::ReadAll(std::u16string_view name, std
 
 bool Win32FileStore::IsFile(std::u16string_view name) {
   if (name.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(WideName(name).c_str());
+  const DWORD attributes = GetFileAttributesW(WideText(name).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool Win32FileStore::WriteReplacing(std::u16string_view name, std::string_view bytes) {
   if (name.empty()) return false;
-  const std::wstring target = WideName(name);
+  const std::wstring target = WideText(name);
   // A read-only file stays as it is, whether or not the system would let a rename
   // replace it.
   const DWORD attributes = GetFileAttributesW(target.c_str());

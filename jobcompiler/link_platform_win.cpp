@@ -1,11 +1,10 @@
 #include "jobcompiler/link_platform_win.h"
 
+#include <string_view>
+
+#include "common/wide_text_win.h"
+
 namespace tessaroxa::jobcompiler {
-namespace {
-
-std::wstring Wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-
-}  // namespace
 
 void SystemThreadPriorities::SetCurrentThread(std::int32_t level) {
   static const int kLevels[] = {THREAD_PRIORITY_IDLE,         THREAD_PRIORITY_LOWEST,
@@ -24,16 +23,16 @@ void SystemThreadPriorities::RestoreProcess() {
   SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS);
 }
 
-int MessageBoxes::Show(std::wstring& open_caption, const std::u16string& caption,
-                       const std::u16string& text, UINT type) {
+int MessageBoxes::Show(OpenBox& open, const std::u16string& caption, const std::u16string& text,
+                       UINT type) {
   {
     std::lock_guard lock(lock_);
-    open_caption = Wide(caption);
+    open = {WideText(caption), GetCurrentThreadId()};
   }
-  const int answer = MessageBoxW(host_.HostWindow(), Wide(text).c_str(), Wide(caption).c_str(),
-                                 type | MB_SETFOREGROUND);
+  const int answer = MessageBoxW(host_.HostWindow(), WideText(text).c_str(),
+                                 WideText(caption).c_str(), type | MB_SETFOREGROUND);
   std::lock_guard lock(lock_);
-  open_caption.clear();
+  open = {};
   return answer;
 }
 
@@ -42,7 +41,7 @@ bool MessageBoxes::AskRetry(const std::u16string& caption, const std::u16string&
     std::lock_guard lock(lock_);
     retry_open_ = true;
   }
-  const int answer = Show(retry_caption_, caption, text, MB_ICONERROR | MB_RETRYCANCEL);
+  const int answer = Show(retry_box_, caption, text, MB_ICONERROR | MB_RETRYCANCEL);
   std::lock_guard lock(lock_);
   retry_open_ = false;
   return answer == IDRETRY;
@@ -53,27 +52,50 @@ bool MessageBoxes::AskNextJob(const std::u16string& caption, const std::u16strin
     std::lock_guard lock(lock_);
     next_job_open_ = true;
   }
-  const int answer = Show(next_job_caption_, caption, text, MB_ICONINFORMATION | MB_OKCANCEL);
+  const int answer = Show(next_job_box_, caption, text, MB_ICONINFORMATION | MB_OKCANCEL);
   std::lock_guard lock(lock_);
   next_job_open_ = false;
   return answer == IDOK;
 }
 
-void MessageBoxes::Answer(const std::wstring& open_caption, WPARAM command) {
+namespace {
+
+struct BoxSearch {
+  const std::wstring* caption;
+  HWND found;
+};
+
+BOOL CALLBACK MatchBox(HWND window, LPARAM search_address) {
+  auto* search = reinterpret_cast<BoxSearch*>(search_address);
   // Message boxes are dialogs of the system's dialog class.
-  if (open_caption.empty()) return;
-  HWND box = FindWindowW(L"#32770", open_caption.c_str());
-  if (box != nullptr) PostMessageW(box, WM_COMMAND, command, 0);
+  wchar_t class_name[16] = {};
+  GetClassNameW(window, class_name, 16);
+  if (std::wstring_view(class_name) != L"#32770") return TRUE;
+  const int length = GetWindowTextLengthW(window);
+  std::wstring title(static_cast<std::size_t>(length) + 1, L'\0');
+  title.resize(static_cast<std::size_t>(GetWindowTextW(window, title.data(), length + 1)));
+  if (title != *search->caption) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+void MessageBoxes::Answer(const OpenBox& open, WPARAM command) {
+  if (open.caption.empty() || open.thread == 0) return;
+  BoxSearch search{&open.caption, nullptr};
+  EnumThreadWindows(open.thread, MatchBox, reinterpret_cast<LPARAM>(&search));
+  if (search.found != nullptr) PostMessageW(search.found, WM_COMMAND, command, 0);
 }
 
 void MessageBoxes::AnswerOpenRetryBox(bool retry) {
   std::lock_guard lock(lock_);
-  if (retry_open_) Answer(retry_caption_, retry ? IDRETRY : IDCANCEL);
+  if (retry_open_) Answer(retry_box_, retry ? IDRETRY : IDCANCEL);
 }
 
 void MessageBoxes::CancelOpenNextJobQuestion() {
   std::lock_guard lock(lock_);
-  if (next_job_open_) Answer(next_job_caption_, IDCANCEL);
+  if (next_job_open_) Answer(next_job_box_, IDCANCEL);
 }
 
 }  // namespace tessaroxa::jobcompiler

@@ -26,8 +26,9 @@ class SystemThreadPriorities final : public ThreadPriorities {
 };
 
 // The retry box (error icon, Retry and Cancel) and the next-job question (information
-// icon, OK and Cancel), both brought to the foreground. An open box is found by its
-// caption and answered with a button command.
+// icon, OK and Cancel), both brought to the foreground. An open box is found among the
+// windows of the thread that shows it, by its caption, and answered with a button
+// command: another program's dialog of the same title is never touched.
 class MessageBoxes final : public LinkBoxes {
  public:
   explicit MessageBoxes(const WindowStatusSink& host) : host_(host) {}
@@ -38,13 +39,16 @@ class MessageBoxes final : public LinkBoxes {
   void CancelOpenNextJobQuestion() override;
 
  private:
-  int Show(std::wstring& open_caption, const std::u16string& caption, const std::u16string& text,
-           UINT type);
-  void Answer(const std::wstring& open_caption, WPARAM command);
+  struct OpenBox {
+    std::wstring caption;
+    DWORD thread = 0;  // the thread that shows it
+  };
+  int Show(OpenBox& open, const std::u16string& caption, const std::u16string& text, UINT type);
+  static void Answer(const OpenBox& open, WPARAM command);
 
   const WindowStatusSink& host_;
   std::mutex lock_;
-  std::wstring retry_caption_, next_job_caption_;  // of the box that is open
+  OpenBox retry_box_, next_job_box_;  // of the box that is open
   bool retry_open_ = false, next_job_open_ = false;
 };
 

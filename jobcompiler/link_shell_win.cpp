@@ -12,22 +12,27 @@ bool LinkShell::Start(TLibraryState& state, std::function<void()> compile, LinkB
   link_ = std::make_unique<EngraverLink>(
       state, LinkServices{device_, device_, clock_, used_boxes, priorities_, sink_});
   window_.Create(*link_);
+  link_->SetFaultReporter([](const char* what) {
+    OutputDebugStringA("Cmdforge: a thread of the engraver link ended: ");
+    OutputDebugStringA(what);
+    OutputDebugStringA("\n");
+  });
   link_->Start(std::move(compile));
   return true;
 }
 
-void LinkShell::Stop() {
-  if (link_ == nullptr) return;
+bool LinkShell::Stop() {
+  if (link_ == nullptr) return true;
   if (!link_->Stop()) {
     // A thread is still inside the link or the device library: leave both to it rather
-    // than pull them away under it.
-    (void)link_.release();
+    // than pull them away under it. Plug events no longer reach the half-stopped link.
     window_.Destroy();
-    return;
+    return false;
   }
   window_.Destroy();
   link_.reset();
   device_.Unload();
+  return true;
 }
 
 void LinkShell::SetHostWindow(HWND window) {

@@ -46,7 +46,10 @@ class LinkShell {
   bool Start(TLibraryState& state, std::function<void()> compile, LinkBoxes* boxes = nullptr);
   // Ends the threads with bounded waits, closes the engraver when it no longer answers,
   // withdraws the plug callback, destroys the window and unloads the device library.
-  void Stop();
+  // False when a thread did not end: the link and the device library stay as they are
+  // (it still uses them), the shell counts as started, so no second link starts over
+  // it, and a later Stop tries again.
+  bool Stop();
   bool Started() const { return link_ != nullptr; }
   bool DeviceLibraryLoaded() const { return device_.Loaded(); }
 

@@ -1,4 +1,5 @@
 // The bodies of the link's send threads and of the stall monitor.
+#include <exception>
 #include <utility>
 
 #include "jobcompiler/engraver_link.h"
@@ -35,7 +36,8 @@ void EngraverLink::SendCommand(std::string text) {
 void EngraverLink::TogglePause() {
   if (!sending_) return;
   paused_ = !paused_;
-  watch_.Touch();
+  // The host's thread presses pause and resume: it must not wait for an open box.
+  watch_.Renew();
   services_.sink.PostStatus(eskPaused, paused_ ? 1 : 0);
 }
 
@@ -59,13 +61,37 @@ void EngraverLink::RunJobSender() {
     try {
       SendOneJob();
     } catch (...) {
+      try {
+        EndFailedJob();
+      } catch (const std::exception& error) {
+        ReportFault(error.what());
+      } catch (...) {
+        ReportFault("the end of a failed job failed");
+      }
       // Start afresh, as a new sender would: idle, nothing paused.
-      streaming_ = sending_ = false;
       paused_ = pause_in_effect_ = false;
       pause_event_.Set();
       job_event_.Reset();
     }
   }
+}
+
+// A job that an exception ended goes out like one whose end was never confirmed: the
+// host hears of its end with 0, the queue ends it, and the head counts as home, so the
+// next job starts from a known place.
+void EngraverLink::EndFailedJob() {
+  const bool ended = job_.Ended();
+  streaming_ = sending_ = false;
+  job_.text.clear();
+  services_.priorities.SetCurrentThread(kPriorityNormal);
+  if (!ended) {
+    failed_ = true;
+    if (!(closing_ && CommandSenderBusy())) services_.sink.PostStatus(eskJobFinished, 0);
+  }
+  const JobEnd end{job_settings_, false, job_.aborted.load()};
+  job_event_.Reset();
+  queue_.JobEnded(end);
+  job_.aborted = false;
 }
 
 void EngraverLink::PassPausePoint() {

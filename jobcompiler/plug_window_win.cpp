@@ -3,19 +3,13 @@
 #include <atomic>
 #include <string>
 
+#include "common/this_module_win.h"
+
 namespace tessaroxa::jobcompiler {
 namespace {
 
 // One plug-event window per module: the device library's callback carries no context.
 std::atomic<HWND> g_plug_window{nullptr};
-
-HINSTANCE ThisModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExW(
-      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCWSTR>(&g_plug_window), &module);
-  return module;
-}
 
 std::wstring ClassName() {
   return L"TessaroxaPlugEvents" +

@@ -1,9 +1,11 @@
-// The progress time of the running transfer and the retry box, guarded by the monitor
-// lock. The lock is the innermost of the link: it is held while the box is shown, so a
-// sender that touches the watch waits until the user has answered.
+// The progress time of the running transfer and the retry box. The monitor lock guards
+// the watch's state but is never held while the box is shown: a thread that serves
+// windows (the host's, pausing or resuming a job) must never wait for an answer. The
+// senders still wait while a box is open, as they touch the watch on every packet.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 
@@ -29,13 +31,17 @@ class StallWatch {
   StallWatch(LinkClock& clock, LinkPrompt& prompt, const DialogTexts& texts,
              const std::atomic<bool>& closing);
 
-  void Touch();  // renews the progress time
-  void Arm();    // renews it and starts watching
+  // A sender's touch: renews the progress time once no box is open.
+  void Touch();
+  // Renews the progress time at once, box or not: for the host's threads.
+  void Renew();
+  void Arm();  // a sender's touch that also starts watching
   bool Watching() const { return watching_; }
   void MoveBack(std::uint64_t ms);  // a failed read counts as time without progress
   bool RetryBoxOpen() const { return box_open_; }
 
-  // Shows the retry box unless the library is closing or a box is open; true for Retry.
+  // Shows the retry box unless the library is closing; true for Retry. With a box
+  // already open nothing more is shown and the answer is true: the open box decides.
   // The progress time is renewed afterwards.
   bool AskRetry(char16_t reason);
 
@@ -44,16 +50,18 @@ class StallWatch {
   StallCheck Check(bool senders_busy, bool held);
 
  private:
-  bool ShowRetryBoxLocked(char16_t reason);
+  // Shows the box that the caller marked open under the lock, then closes the mark.
+  bool ShowRetryBox(char16_t reason);
 
   LinkClock& clock_;
   LinkPrompt& prompt_;
   const DialogTexts& texts_;
   const std::atomic<bool>& closing_;
   std::mutex lock_;
+  std::condition_variable box_closed_;
   std::uint64_t progress_ms_ = 0;
   std::atomic<bool> watching_{false};
-  std::atomic<bool> box_open_{false};
+  std::atomic<bool> box_open_{false};  // changed only under the lock
 };
 
 }  // namespace tessaroxa::jobcompiler

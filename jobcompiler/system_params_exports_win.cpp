@@ -23,10 +23,10 @@ extern "C" INT_PTR WINAPI GetSystemParams(int code) {
   }
 }
 
-extern "C" void WINAPI FinalizeCmdforge() {
+extern "C" BOOL WINAPI FinalizeCmdforge() {
   try {
-    StopLibrary();
+    return StopLibrary() ? TRUE : FALSE;
   } catch (...) {
-    // Nothing may leave the library; the process is closing the library anyway.
+    return FALSE;  // nothing may leave the library
   }
 }

@@ -28,6 +28,10 @@ BOOL WINAPI PortwirePowerCycle(ULONG index);
 BOOL WINAPI PortwireFailWrites(ULONG index, ULONG count);
 BOOL WINAPI PortwireFailReads(ULONG index, ULONG count);
 BOOL WINAPI PortwireHoldBusy(ULONG index, ULONG polls);
+// While hang is set, writes at the index do not return until it is cleared, as with a
+// driver that stopped answering. Answers how many writes wait there now, or -1 for an
+// index out of range.
+LONG WINAPI PortwireHangWrites(ULONG index, BOOL hang);
 // The received characters (filler included), copied up to size - 1 and terminated;
 // answers their full count, or -1 when no engraver is attached there.
 LONG WINAPI PortwireReceivedText(ULONG index, PCHAR buffer, ULONG size);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -41,6 +42,21 @@ void FirePlugEvent(ULONG event) {
     }
   });
   notifier.join();
+}
+
+// Writes held inside the device library, as a driver that stopped answering holds them.
+std::mutex g_hang_lock;
+std::condition_variable g_hang_changed;
+std::array<bool, kDeviceIndexes> g_hung{};
+std::array<LONG, kDeviceIndexes> g_hung_writes{};
+
+void WaitWhileHung(std::int32_t i) {
+  if (i < 0) return;
+  const auto at = static_cast<std::size_t>(i);
+  std::unique_lock lock(g_hang_lock);
+  ++g_hung_writes[at];
+  g_hang_changed.wait(lock, [at] { return !g_hung[at]; });
+  --g_hung_writes[at];
 }
 
 template <typename F>
@@ -90,6 +106,7 @@ BOOL WINAPI CH341EppWriteData(ULONG index, PVOID buffer, PULONG length) {
   if (length == nullptr) return FALSE;
   return Guarded(
       [&] {
+        WaitWhileHung(IndexOf(index));
         std::uint32_t n = *length;
         const bool written =
             Bank().Write(IndexOf(index), static_cast<const std::uint8_t*>(buffer), n);
@@ -153,6 +170,20 @@ BOOL WINAPI PortwireFailReads(ULONG index, ULONG count) {
 
 BOOL WINAPI PortwireHoldBusy(ULONG index, ULONG polls) {
   return Guarded([&] { return Bank().HoldBusy(IndexOf(index), polls) ? TRUE : FALSE; }, FALSE);
+}
+
+LONG WINAPI PortwireHangWrites(ULONG index, BOOL hang) {
+  const std::int32_t i = IndexOf(index);
+  if (i < 0) return -1;
+  const auto at = static_cast<std::size_t>(i);
+  LONG waiting = 0;
+  {
+    std::lock_guard lock(g_hang_lock);
+    g_hung[at] = hang != FALSE;
+    waiting = g_hung_writes[at];
+  }
+  g_hang_changed.notify_all();
+  return waiting;
 }
 
 LONG WINAPI PortwireReceivedText(ULONG index, PCHAR buffer, ULONG size) {

@@ -147,24 +147,33 @@ TEST_F(SpinEditTest, ReadOnlyEditsDoNotStep) {
 }
 
 TEST_F(SpinEditTest, TheButtonsStepAndTakeTheFocus) {
-  Start(5);
-  other->SetFocus();
-  ASSERT_NE(spin->UpDown(), nullptr);
-  HWND buttons = spin->UpDown()->Handle();
-  RECT client;
-  GetClientRect(buttons, &client);
-  const int x = client.right / 2;
-  for (int y : {client.bottom / 4, client.bottom * 3 / 4}) {
-    SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  for (auto orientation :
+       {framework::TUDOrientation::Vertical, framework::TUDOrientation::Horizontal}) {
+    spin->SetOrientation(orientation);
+    Start(5);
+    other->SetFocus();
+    ASSERT_NE(spin->UpDown(), nullptr);
+    HWND buttons = spin->UpDown()->Handle();
+    RECT client;
+    GetClientRect(buttons, &client);
+    // Up (or right) first, then down (or left): two presses, two steps, back at 5.
+    const bool vertical = orientation == framework::TUDOrientation::Vertical;
+    const POINT presses[] = {vertical ? POINT{client.right / 2, client.bottom / 4}
+                                      : POINT{client.right * 3 / 4, client.bottom / 2},
+                             vertical ? POINT{client.right / 2, client.bottom * 3 / 4}
+                                      : POINT{client.right / 4, client.bottom / 2}};
+    for (POINT p : presses) {
+      SendMessageW(buttons, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+      SendMessageW(buttons, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    }
+    EXPECT_EQ(topClicks, 1) << vertical;
+    EXPECT_EQ(bottomClicks, 1) << vertical;
+    EXPECT_EQ(spin->Value(), 5);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(spin->Focused());
+    // The button pair is back at rest, ready for the next press.
+    EXPECT_EQ(LOWORD(SendMessageW(buttons, UDM_GETPOS, 0, 0)), 0);
   }
-  EXPECT_EQ(topClicks, 1);
-  EXPECT_EQ(bottomClicks, 1);
-  EXPECT_EQ(spin->Value(), 5);
-  EXPECT_EQ(changes, 2);
-  EXPECT_TRUE(spin->Focused());
-  // The button pair is back at rest, ready for the next press.
-  EXPECT_EQ(LOWORD(SendMessageW(buttons, UDM_GETPOS, 0, 0)), 0);
 }
 
 TEST_F(SpinEditTest, APasteOverTheSelectionFiresOnceAndMarksTheEdit) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ctlpaint/key_sender_win.h"
+#include "common/key_sender_win.h"
 #include "ctlpaint/paintvane.h"
 
 namespace {
@@ -155,8 +155,7 @@ std::vector<KeyEvent> g_events;
 void RecordKey(BYTE vk, BYTE scan, DWORD flags) { g_events.push_back({vk, scan, flags}); }
 
 TEST(StatusBarKeysTest, LampClickPressesAndReleasesTheKey) {
-  namespace cp = tessaroxa::ctlpaint;
-  const cp::KeySenderFn previous = cp::SetKeySender(RecordKey);
+  const tessaroxa::KeySenderFn previous = tessaroxa::SetKeySender(RecordKey);
   g_events.clear();
   EXPECT_TRUE(VirtualKeybd_Event(VK_CAPITAL));
   const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(VK_CAPITAL, MAPVK_VK_TO_VSC));
@@ -165,7 +164,7 @@ TEST(StatusBarKeysTest, LampClickPressesAndReleasesTheKey) {
   g_events.clear();
   EXPECT_FALSE(VirtualKeybd_Event(0));
   EXPECT_TRUE(g_events.empty());
-  cp::SetKeySender(previous);
+  tessaroxa::SetKeySender(previous);
 }
 
 constexpr COLORREF kBlock = RGB(15, 48, 255);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -30,7 +32,7 @@ constexpr double kOrigin[2] = {2.0, 3.0};
 
 using SetFn = INT_PTR(WINAPI*)(int, INT_PTR);
 using GetFn = INT_PTR(WINAPI*)(int);
-using FinalizeFn = void(WINAPI*)();
+using FinalizeFn = BOOL(WINAPI*)();
 using Report = std::pair<WPARAM, LPARAM>;
 using testing::Padded;
 
@@ -44,6 +46,20 @@ std::wstring ProgramFolder() {
   const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
   std::wstring folder(path, n);
   return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+// The threads this process runs now.
+int ThreadCount() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  int count = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+  }
+  CloseHandle(snapshot);
+  return count;
 }
 
 // The engraver at index 0 is the one the library drives.
@@ -68,7 +84,10 @@ class CmdforgeEndToEndTest : public ::testing::Test {
     ASSERT_TRUE(set_ && get_ && finalize_);
   }
   void TearDown() override {
-    if (finalize_ != nullptr) finalize_();
+    PortwireHangWrites(0, FALSE);
+    if (finalize_ != nullptr) {
+      EXPECT_TRUE(finalize_());
+    }
     if (library_ != nullptr) FreeLibrary(library_);
     DestroyWindow(host_);
     if (!egv_.empty()) DeleteFileW(egv_.c_str());
@@ -319,6 +338,29 @@ TEST_F(CmdforgeEndToEndTest, QueriesAndRefusals) {
   ASSERT_TRUE(WaitUntil([&] { return Seen(eskDevice, 0); }));
   EXPECT_EQ(get_(gqDeviceOpen), 0);
   EXPECT_EQ(get_(42), 0);
+}
+
+TEST_F(CmdforgeEndToEndTest, FinalizeThatCannotEndAThreadSaysSoAndKeepsWhatTheThreadUses) {
+  PushSettings();
+  // The job sender's write never returns, as with a driver that stopped answering.
+  ASSERT_GE(PortwireHangWrites(0, TRUE), 0);
+  set_(spSendAfterCompile, 1);
+  ASSERT_EQ(HandOverSeal(), 1);
+  ASSERT_TRUE(WaitUntil([&] { return PortwireHangWrites(0, TRUE) == 1; }));
+
+  EXPECT_FALSE(finalize_());
+  const int threads = ThreadCount();
+  // The library is still the one the thread uses: its settings are kept, and using it
+  // again starts no second set of threads.
+  const auto* origin = reinterpret_cast<const TFPoint*>(get_(gqOrigin));
+  ASSERT_NE(origin, nullptr);
+  EXPECT_EQ(origin->X, kOrigin[0]);
+  EXPECT_EQ(origin->Y, kOrigin[1]);
+  EXPECT_LE(ThreadCount(), threads);
+
+  // Once the write returns, the thread ends and the library stops.
+  PortwireHangWrites(0, FALSE);
+  EXPECT_TRUE(finalize_());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,10 @@ class BankDevice final : public Ch341Device, public PlugNotifier {
   bool ResetDevice(std::int32_t index) override { return bank_.Reset(index); }
   bool InitParallel(std::int32_t index) override { return bank_.Answers(index); }
   bool EppWriteData(std::int32_t index, const std::uint8_t* data, std::uint32_t& length) override {
+    if (throwing_writes > 0) {
+      --throwing_writes;
+      throw std::runtime_error("the bridge failed");
+    }
     return bank_.Write(index, data, length);
   }
   bool GetInput(std::int32_t index, std::uint32_t& status) override {
@@ -41,6 +46,8 @@ class BankDevice final : public Ch341Device, public PlugNotifier {
     std::lock_guard lock(lock_);
     registered_.erase(index);
   }
+  std::atomic<int> throwing_writes{0};
+
   std::set<std::int32_t> Registered() {
     std::lock_guard lock(lock_);
     return registered_;
@@ -293,6 +300,59 @@ TEST(EngraverLinkTest, PauseHoldsTheJobAndResumeOrStopReleasesIt) {
     EXPECT_EQ(f.sink.CountOf(eskStopped, 0), resume ? 0u : 1u);
     EXPECT_TRUE(f.link.Stop());
   }
+}
+
+TEST(EngraverLinkTest, AJobEndedByAnExceptionIsEndedReportedAndTheHeadCountsAsHome) {
+  LinkFixture f(1);
+  f.Start();
+  const std::string job = "ICV2450321R100S0B100ER10FNSE";
+  f.state.JobText = job;
+  ASSERT_TRUE(f.link.Queue().QueueCompiledJob(TJobSettings{}));
+  {
+    std::lock_guard lock(f.link.Queue().Lock());
+    f.state.HeadPosition = {500, 600};  // where the last job left it
+    f.state.Live.StartX = 500;
+    f.state.Live.StartY = 600;
+  }
+  f.device.throwing_writes = 1;
+  ASSERT_TRUE(f.link.Queue().StartNextJob());
+  EXPECT_TRUE(f.sink.WaitFor(eskJobFinished, 0));
+  ASSERT_TRUE(WaitUntil([&] { return f.Idle(); }));
+  {
+    std::lock_guard lock(f.link.Queue().Lock());
+    EXPECT_EQ(f.state.HeadPosition, (TPoint{0, 0}));
+  }
+  EXPECT_FALSE(f.link.JobPaused());
+
+  // The sender takes the next job as if nothing had happened.
+  const std::size_t before = f.Received(0).size();
+  f.state.JobText = job;
+  ASSERT_TRUE(f.link.Queue().QueueCompiledJob(TJobSettings{}));
+  ASSERT_TRUE(f.link.Queue().StartNextJob());
+  ASSERT_TRUE(WaitUntil([&] { return f.Idle(); }));
+  std::string padded = job;
+  padded.resize(30, 'F');
+  EXPECT_EQ(f.Received(0).substr(before), padded);
+  EXPECT_EQ(f.sink.CountOf(eskJobFinished, 0), 1u);
+  EXPECT_TRUE(f.link.Stop());
+}
+
+TEST(EngraverLinkTest, AThreadEndedByAnExceptionIsReported) {
+  LinkFixture f(1);
+  std::mutex lock;
+  std::vector<std::string> faults;
+  f.link.SetFaultReporter([&](const char* what) {
+    std::lock_guard guard(lock);
+    faults.emplace_back(what);
+  });
+  f.link.Start([] { throw std::runtime_error("the compile failed"); });
+  ASSERT_TRUE(f.link.StartCompile());
+  EXPECT_TRUE(WaitUntil([&] {
+    std::lock_guard guard(lock);
+    return !faults.empty();
+  }));
+  std::lock_guard guard(lock);
+  EXPECT_EQ(faults, std::vector<std::string>{"the compile failed"});
 }
 
 }  // namespace

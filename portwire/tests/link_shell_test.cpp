@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "jobcompiler/link_shell_win.h"
+#include "jobcompiler/manual_event.h"
 #include "jobcompiler/qeltrace.h"
 #include "portwire/portwire.h"
 #include "portwire/tests/stand_in_host_win.h"
@@ -45,6 +50,61 @@ class AnsweringBoxes final : public LinkBoxes {
   std::vector<std::u16string> retry_texts_;
 };
 
+// A retry box that stays open on the thread that asked until the test (or the link)
+// answers it, as a modal box does. Closing it gives the activation back to the host
+// window, which the host's thread must serve.
+class HeldBoxes final : public LinkBoxes {
+ public:
+  void SetHostWindow(HWND host) { host_ = host; }
+  bool AskRetry(const std::u16string&, const std::u16string&) override {
+    std::unique_lock lock(lock_);
+    ++opened_;
+    open_ = true;
+    changed_.wait(lock, [this] { return !open_; });
+    const bool retry = retry_;
+    const bool by_user = by_user_;
+    lock.unlock();
+    DWORD_PTR result = 0;
+    if (by_user && SendMessageTimeoutW(host_, WM_NULL, 0, 0, SMTO_NORMAL, kWaitMs, &result) != 0) {
+      ++activations_returned_;
+    }
+    return retry;
+  }
+  bool AskNextJob(const std::u16string&, const std::u16string&) override { return false; }
+  // The link's own answer (a stop) does not wait for the host's thread.
+  void AnswerOpenRetryBox(bool retry) override { Answer(retry, false); }
+  void CancelOpenNextJobQuestion() override {}
+
+  // Answers the open box as the user does; nothing when none is open.
+  void Answer(bool retry, bool by_user = true) {
+    {
+      std::lock_guard lock(lock_);
+      if (!open_) return;
+      open_ = false;
+      retry_ = retry;
+      by_user_ = by_user;
+    }
+    changed_.notify_all();
+  }
+  bool Open() {
+    std::lock_guard lock(lock_);
+    return open_;
+  }
+  int Opened() {
+    std::lock_guard lock(lock_);
+    return opened_;
+  }
+  int ActivationsReturned() const { return activations_returned_; }
+
+ private:
+  HWND host_ = nullptr;
+  std::mutex lock_;
+  std::condition_variable changed_;
+  bool open_ = false, retry_ = false, by_user_ = true;
+  int opened_ = 0;
+  std::atomic<int> activations_returned_{0};
+};
+
 using Report = std::pair<WPARAM, LPARAM>;
 
 class LinkShellTest : public ::testing::Test {
@@ -58,11 +118,12 @@ class LinkShellTest : public ::testing::Test {
   void TearDown() override {
     shell_.Stop();
     PortwireFailReads(0, 0);
+    PortwireFailWrites(0, 0);
     DestroyWindow(host_);
   }
 
-  void StartShell() {
-    ASSERT_TRUE(shell_.Start(state_, nullptr, &boxes_));
+  void StartShell(LinkBoxes* boxes = nullptr) {
+    ASSERT_TRUE(shell_.Start(state_, nullptr, boxes != nullptr ? boxes : &boxes_));
     ASSERT_TRUE(shell_.DeviceLibraryLoaded());
     shell_.SetHostWindow(host_);
   }
@@ -116,6 +177,7 @@ class LinkShellTest : public ::testing::Test {
   HWND host_ = nullptr;
   TLibraryState state_;
   AnsweringBoxes boxes_;
+  HeldBoxes held_boxes_;
   LinkShell shell_;
   std::vector<Report> reports_;
   std::size_t cursor_ = 0;
@@ -253,6 +315,82 @@ TEST_F(LinkShellTest, WithoutAnEngraverCommandsReportItMissing) {
   Link().Queue().QueueCommand(CommandSlot::kHome, "");
   EXPECT_TRUE(WaitForReport(eskDevice, 0));
   EXPECT_EQ(Link().WatchIndex(), 0);
+}
+
+// Runs a press of the host's on this thread. A press that has not returned within the
+// limit is freed by answering the box with Retry, and counts as frozen.
+bool ReturnsWhileTheBoxIsOpen(HeldBoxes& boxes, const std::function<void()>& press) {
+  ManualEvent returned;
+  std::atomic<bool> frozen{false};
+  std::thread watchdog([&] {
+    if (!returned.WaitFor(kWaitMs / 2)) {
+      frozen = true;
+      boxes.Answer(true);
+    }
+  });
+  press();
+  returned.Set();
+  watchdog.join();
+  return !frozen;
+}
+
+TEST_F(LinkShellTest, HostPressesReturnAtOnceWhileTheRetryBoxIsOpen) {
+  HeldBoxes& boxes = held_boxes_;
+  boxes.SetHostWindow(host_);
+  StartShell(&boxes);
+  ASSERT_TRUE(WaitForReport(eskReady, 1));
+  const std::string job = "ICV2450321R100S0B100E" + std::string(30 * 20, 'a') + "FNSE";
+  const std::string pause = Padded("PN");
+  for (const bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "stop" : "pause and resume");
+    const std::string before = Received(0);
+    const int boxes_before = boxes.Opened();
+    QueueJob(job);
+    ASSERT_TRUE(PortwireFailWrites(0, 1000000));
+    ASSERT_TRUE(Link().Queue().StartNextJob());
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Open(); }));
+    ASSERT_TRUE(PortwireFailWrites(0, 0));
+
+    JobQueue& queue = Link().Queue();
+    if (stop) {
+      EXPECT_TRUE(
+          ReturnsWhileTheBoxIsOpen(boxes, [&] { queue.QueueCommand(CommandSlot::kStop, ""); }));
+    } else {
+      for (int press = 0; press < 2; ++press) {
+        EXPECT_TRUE(ReturnsWhileTheBoxIsOpen(
+            boxes, [&] { queue.QueueCommand(CommandSlot::kPauseResume, ""); }));
+      }
+    }
+    EXPECT_TRUE(boxes.Open());
+    const int returned = boxes.ActivationsReturned();
+    boxes.Answer(true);
+    ASSERT_TRUE(WaitUntil([&] { return boxes.ActivationsReturned() > returned; }));
+
+    if (stop) {
+      ASSERT_TRUE(WaitForReport(eskStopped, 0));
+      ASSERT_TRUE(WaitUntil([&] { return !Link().JobSenderBusy() && CommandDone(); }));
+      EXPECT_EQ(Link().JobCount(), 0);
+    } else {
+      // The pause took hold once the box let the job go on; the resume sends the rest.
+      ASSERT_TRUE(WaitUntil(
+          [&] { return !Link().JobSenderBusy() || (Link().HeldAtPause() && CommandDone()); }));
+      if (Link().JobPaused()) queue.QueueCommand(CommandSlot::kPauseResume, "");
+      ASSERT_TRUE(WaitUntil([&] { return !Link().JobSenderBusy() && CommandDone(); }));
+      std::string received = Received(0).substr(before.size());
+      for (std::size_t at; (at = received.find(pause)) != std::string::npos;) {
+        received.erase(at, pause.size());
+      }
+      EXPECT_EQ(received, Padded(job));  // the whole job, each packet once
+      EXPECT_TRUE(WaitUntil([&] {
+        return std::any_of(reports_.begin(), reports_.end(), [](const Report& r) {
+          return r.first == eskJobFinished && r.second > 0;
+        });
+      }));
+      reports_.clear();
+      cursor_ = 0;
+    }
+    EXPECT_EQ(boxes.Opened(), boxes_before + 1);
+  }
 }
 
 }  // namespace

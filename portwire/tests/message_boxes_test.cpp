@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string_view>
 #include <thread>
 
 #include "jobcompiler/link_platform_win.h"
@@ -67,6 +68,65 @@ TEST(MessageBoxesTest, AnOpenBoxIsAnsweredByItsCaption) {
     }
     EXPECT_EQ(answer, c.expected);
   }
+}
+
+BOOL CALLBACK TakeFirstDialog(HWND window, LPARAM found) {
+  wchar_t class_name[16] = {};
+  GetClassNameW(window, class_name, 16);
+  if (std::wstring_view(class_name) != L"#32770") return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+HWND WaitForDialogOf(DWORD thread) {
+  const ULONGLONG end = GetTickCount64() + kWaitMs;
+  while (GetTickCount64() < end) {
+    HWND found = nullptr;
+    EnumThreadWindows(thread, TakeFirstDialog, reinterpret_cast<LPARAM>(&found));
+    if (found != nullptr) return found;
+    Sleep(10);
+  }
+  return nullptr;
+}
+
+TEST(MessageBoxesTest, ADialogOfTheSameTitleElsewhereIsLeftAlone) {
+  WindowStatusSink host;
+  MessageBoxes boxes(host);
+  const std::u16string caption = u"Engraver decoy test";
+  const std::wstring wide(caption.begin(), caption.end());
+  std::atomic<bool> answer{false};
+  ManualEvent answered;
+  std::thread asker([&] {
+    answer = boxes.AskRetry(caption, u"No answer 0");
+    answered.Set();
+  });
+  ASSERT_NE(WaitForBox(wide.c_str()), nullptr);
+  // Another dialog with the same title opens above the box, as another program's would.
+  std::atomic<DWORD> decoy_thread{0};
+  std::thread decoy([&] {
+    decoy_thread = GetCurrentThreadId();
+    MessageBoxW(nullptr, L"Someone else's question", wide.c_str(), MB_OKCANCEL | MB_SETFOREGROUND);
+  });
+  while (decoy_thread == 0) std::this_thread::yield();
+  HWND other = WaitForDialogOf(decoy_thread);
+  EXPECT_NE(other, nullptr);
+  // It is the first one that a search of the desktop by title meets.
+  SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(FindWindowW(L"#32770", wide.c_str()), other);
+
+  boxes.AnswerOpenRetryBox(true);
+  EXPECT_TRUE(answered.WaitFor(kWaitMs));
+  EXPECT_TRUE(answer);
+  EXPECT_TRUE(other != nullptr && IsWindow(other));  // not answered
+
+  // Whatever happened, both boxes are closed before the test ends.
+  if (!answered.WaitFor(0)) boxes.AnswerOpenRetryBox(false);
+  if (other != nullptr) PostMessageW(other, WM_COMMAND, IDCANCEL, 0);
+  decoy.join();
+  if (!answered.WaitFor(kWaitMs)) {
+    if (HWND box = FindWindowW(L"#32770", wide.c_str())) PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+  }
+  asker.join();
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <span>
 
+#include "common/this_module_win.h"
 #include "imaging/pixvane.h"
 #include "resourcelibs/brandmint/brandmint.h"
 #include "resourcelibs/brandmint/digest_text.h"
 #include "resourcelibs/brandmint/md5.h"
-#include "resourcelibs/shared/this_module_win.h"
 
 using tessaroxa::brandmint::Digest;
 using tessaroxa::brandmint::Md5Of;
@@ -83,7 +83,7 @@ SIZE SizeOf(HBITMAP bitmap) {
 }
 
 HBITMAP Picture(const wchar_t* name) {
-  return LoadBitmapFromResource(tessaroxa::resourcelibs::ThisModule(), name);
+  return LoadBitmapFromResource(tessaroxa::ThisModule(), name);
 }
 
 // The product-name banner: 218 x 42 from (59, 118) of the splash.
@@ -183,8 +183,7 @@ extern "C" HANDLE WINAPI GetBrandmint(int kind) {
         return Picture(L"ENGRAVERADJ");
       case kTrayIcon:
         // Loaded at 16 x 16 and not shared, so the caller may destroy its copy.
-        return LoadImageW(tessaroxa::resourcelibs::ThisModule(), L"TRAYICON", IMAGE_ICON, 16, 16,
-                          0);
+        return LoadImageW(tessaroxa::ThisModule(), L"TRAYICON", IMAGE_ICON, 16, 16, 0);
       default:
         return nullptr;
     }

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
+#include "common/this_module_win.h"
 #include "imaging/pixvane.h"
-#include "resourcelibs/shared/this_module_win.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::wstring ResourceName(int index) {
 
 HBITMAP Pattern(int index) {
   if (index < 0 || index >= kPatternCount) return nullptr;
-  return LoadBitmapFromResource(tessaroxa::resourcelibs::ThisModule(), ResourceName(index).c_str());
+  return LoadBitmapFromResource(tessaroxa::ThisModule(), ResourceName(index).c_str());
 }
 
 // Seeded afresh at every call from the performance counter, or the tick count

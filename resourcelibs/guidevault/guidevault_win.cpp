@@ -3,8 +3,8 @@
 
 #include <cwchar>
 
+#include "common/this_module_win.h"
 #include "imaging/pixvane.h"
-#include "resourcelibs/shared/this_module_win.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ extern "C" HBITMAP WINAPI LoadGuidevault(const wchar_t* name) {
   try {
     // Only the page names: a resource lookup would also take numeric ids.
     if (name == nullptr || IS_INTRESOURCE(name) || !IsPageName(name)) return nullptr;
-    return LoadBitmapFromResource(tessaroxa::resourcelibs::ThisModule(), name);
+    return LoadBitmapFromResource(tessaroxa::ThisModule(), name);
   } catch (...) {
     return nullptr;
   }

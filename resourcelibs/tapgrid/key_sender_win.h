@@ -1,19 +1,15 @@
-// The one way Tapgrid sends key events, replaceable so that tests see the exact
-// events instead of typing into the desktop.
+// Tapgrid's key events go out through the module's replaceable key sender
+// (common/key_sender_win.h), so that tests see the exact events instead of typing into
+// the desktop.
 #pragma once
+
+#include <vector>
 
 #include "resourcelibs/tapgrid/key_actions.h"
 
 namespace tessaroxa::tapgrid {
 
-using KeySender = void (*)(const KeyEvent& event);
-
-// The system's keyboard input, with the scan code of the virtual key.
-void SendSystemKey(const KeyEvent& event);
-
-// Installs `sender` (nullptr restores SendSystemKey); returns the previous one.
-KeySender SetKeySender(KeySender sender);
-
+// Sends each event with the scan code of its virtual key.
 void SendKeys(const std::vector<KeyEvent>& events);
 
 }  // namespace tessaroxa::tapgrid

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/this_module_win.h"
 #include "imaging/pixvane.h"
-#include "resourcelibs/shared/this_module_win.h"
 #include "resourcelibs/tapgrid/key_actions.h"
 #include "resourcelibs/tapgrid/key_sender_win.h"
 #include "resourcelibs/tapgrid/keyboard_paint_win.h"
@@ -29,7 +29,7 @@ extern "C" bool WINAPI SetKeyBoundsRect(RECT* keys, int high_index) {
 
 extern "C" HBITMAP WINAPI LoadKeybrdTexture(const wchar_t* name) {
   const wchar_t* picture = name != nullptr && name[0] != L'\0' ? name : L"MONGOLIANKEYBRD";
-  return LoadBitmapFromResource(tessaroxa::resourcelibs::ThisModule(), picture);
+  return LoadBitmapFromResource(tessaroxa::ThisModule(), picture);
 }
 
 extern "C" bool WINAPI DrawCapitalLockState(HDC dc, bool on) {

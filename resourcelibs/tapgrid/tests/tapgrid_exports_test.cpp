@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/key_sender_win.h"
+#include "resourcelibs/tapgrid/key_actions.h"
 #include "resourcelibs/tapgrid/key_layout.h"
-#include "resourcelibs/tapgrid/key_sender_win.h"
 #include "resourcelibs/tapgrid/tapgrid.h"
 
 namespace tessaroxa::tapgrid {
@@ -14,7 +15,11 @@ namespace {
 
 std::vector<KeyEvent> gSent;
 
-void Record(const KeyEvent& event) { gSent.push_back(event); }
+// Keeps what the key went out as; the scan code is the system's for the key.
+void Record(BYTE vk, BYTE scan, DWORD flags) {
+  EXPECT_EQ(scan, static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)));
+  gSent.push_back({vk, (flags & KEYEVENTF_KEYUP) == 0});
+}
 
 class TapgridTest : public testing::Test {
  protected:
@@ -46,7 +51,7 @@ class TapgridTest : public testing::Test {
   HDC dc_ = nullptr;
   HBITMAP target_ = nullptr;
   HGDIOBJ old_ = nullptr;
-  KeySender previous_ = nullptr;
+  KeySenderFn previous_ = nullptr;
 };
 
 TEST_F(TapgridTest, KeyBoundsNeedTheHighestIndex51) {
