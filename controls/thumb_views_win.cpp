@@ -316,7 +316,7 @@ void TQelUnicodeCustomview::ClearTiles() {
 void TQelUnicodeCustomview::WireTile(TQelView* tile) {
   tile->OnClick = [this](framework::TControl* sender) {
     auto* clicked = static_cast<TQelView*>(sender);
-    TileClicked(clicked, framework::CurrentShiftState());
+    TileClicked(clicked, clicked->ClickShift());
   };
   tile->OnDblClick = [this](framework::TControl* sender) {
     if (OnObjDblClk) OnObjDblClk(sender);
@@ -545,7 +545,10 @@ void TQelUnicodeCustomview::EndRename() {
     editor_ = nullptr;
     editor->SetParent(nullptr);
     delete editor;
-    if (result.verdict == TRenameVerdict::Rename) ShellRename(folder_ + result.name, folder_ + oldName);
+    // Our own rename is caught up at once: a watch re-armed late may miss it.
+    if (result.verdict == TRenameVerdict::Rename &&
+        ShellRename(folder_ + result.name, folder_ + oldName))
+      changedDuringRename_ = true;
   } else if (editor_) {
     editor_->SetParent(nullptr);
     delete editor_;

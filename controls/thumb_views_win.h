@@ -64,6 +64,8 @@ class TQelView : public framework::TGraphicControl {
   RECT CaptionRect() const;
   // The room for a thumbnail.
   SIZE PictureBox() const;
+  // The keys held at the last press, which the click obeys.
+  framework::TShiftState ClickShift() const { return clickShift_; }
 
   framework::TNotifyEvent OnCaptionClick;
 
