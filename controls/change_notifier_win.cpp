@@ -77,12 +77,14 @@ void TQelUnicodeShlChangeThread::Execute() {
     const DWORD result = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
     if (result == WAIT_FAILED) return;
     if (result != WAIT_OBJECT_0) continue;  // the stop event: the loop checks again
-    // The watch is re-armed only after the callback returned, so a burst of changes
-    // may come as one call.
+    // Re-armed before the callback runs: a change made meanwhile (by the callback's
+    // own work, or by the main thread right after it) signals again instead of being
+    // lost where the system keeps no record for an unarmed watch. A burst of changes
+    // may still come as one call.
+    FindNextChangeNotification(watch);
     Synchronize([this] {
       if (!Terminated() && callback_) callback_();
     });
-    FindNextChangeNotification(watch);
   }
 }
 
