@@ -13,13 +13,13 @@ struct NotifyGuard {
   NotifyGuard& operator=(const NotifyGuard&) = delete;
 };
 
-bool FolderExists(const std::wstring& path) {
+}  // namespace
+
+bool IsExistingFolder(const std::wstring& path) {
   if (path.empty()) return false;
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
-
-}  // namespace
 
 DWORD SystemChangeFilter(TNotifyFilters filters) {
   DWORD result = 0;
@@ -122,7 +122,7 @@ void TQelUnicodeShlChangeNotifier::SetOnChange(TChangeCallback value) {
     thread_->SetCallback(onChange_);
     return;
   }
-  if (!onChange_ || !FolderExists(root_)) return;
+  if (!onChange_ || !IsExistingFolder(root_)) return;
   thread_ = new TQelUnicodeShlChangeThread(onChange_);
   HandOver();
   thread_->Start();

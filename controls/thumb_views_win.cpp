@@ -38,12 +38,6 @@ bool ShellRename(const std::wstring& newPath, const std::wstring& oldPath) {
   return ShlRenameFileW(nullptr, newPath.c_str(), oldPath.c_str()) != FALSE;
 }
 
-bool IsFolder(const std::wstring& path) {
-  if (path.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 // The folder above a folder path without its closing backslash.
 std::wstring ParentFolderOf(const std::wstring& folder) {
   const size_t slash = folder.find_last_of(L"\\/");
@@ -220,7 +214,7 @@ void TQelUnicodeCustomview::WorkerEnded(TQelCustomThread* worker) {
 
 void TQelUnicodeCustomview::SetViewKind(std::uint8_t kind) { viewKind_ = kind; }
 
-bool TQelUnicodeCustomview::FolderExists() const { return IsFolder(folder_); }
+bool TQelUnicodeCustomview::FolderExists() const { return IsExistingFolder(folder_); }
 
 TNotifyFilters TQelUnicodeCustomview::WatchFilters() const { return nfDirNameChange; }
 

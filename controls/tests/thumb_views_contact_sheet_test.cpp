@@ -18,30 +18,6 @@ namespace {
 
 constexpr int kSheetWidth = 900, kSheetHeight = 480;
 
-void WriteStripes(const std::wstring& path, int width, int height, COLORREF a, COLORREF b) {
-  const int stride = (width * 3 + 3) & ~3;
-  BITMAPINFOHEADER info{sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB,
-                        static_cast<DWORD>(stride * height), 0, 0, 0, 0};
-  BITMAPFILEHEADER file{0x4D42, 0, 0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  file.bfSize = file.bfOffBits + info.biSizeImage;
-  std::string pixels(info.biSizeImage, '\0');
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const COLORREF c = ((x / 10 + y / 10) % 2) ? a : b;
-      char* p = &pixels[static_cast<size_t>(y * stride + x * 3)];
-      p[0] = static_cast<char>(GetBValue(c));
-      p[1] = static_cast<char>(GetGValue(c));
-      p[2] = static_cast<char>(GetRValue(c));
-    }
-  HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(handle, &file, sizeof file, &written, nullptr);
-  WriteFile(handle, &info, sizeof info, &written, nullptr);
-  WriteFile(handle, pixels.data(), info.biSizeImage, &written, nullptr);
-  CloseHandle(handle);
-}
-
 class ThumbViewsSheetTest : public testing::BarsTest {
  protected:
   void Capture(HWND window, int x, int y) {
@@ -78,8 +54,8 @@ TEST_F(ThumbViewsSheetTest, BothViewsInTheirLooks) {
   const COLORREF colours[] = {RGB(200, 40, 40), RGB(40, 160, 60), RGB(40, 80, 200),
                               RGB(220, 160, 0), RGB(120, 40, 160), RGB(0, 150, 150)};
   for (int i = 0; i < 6; ++i)
-    WriteStripes(pictures + L"seal" + std::to_wstring(i) + L".bmp", 120 + 30 * i, 90 + 20 * i,
-                 colours[i], RGB(255, 255, 255));
+    WriteBmp(pictures + L"seal" + std::to_wstring(i) + L".bmp", 120 + 30 * i, 90 + 20 * i,
+             [&](int x, int y) { return (x / 10 + y / 10) % 2 ? colours[i] : RGB(255, 255, 255); });
   form.SetBorderStyle(framework::TFormBorderStyle::None);
   form.SetBounds(0, 0, 440, 440);
   ShowForm();

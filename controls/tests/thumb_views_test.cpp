@@ -23,37 +23,6 @@ namespace {
 using testing::At;
 using testing::PumpUntil;
 
-// A small 24-bit picture file with one colour.
-void WriteBmp(const std::wstring& path, int width, int height, COLORREF colour) {
-  const int stride = (width * 3 + 3) & ~3;
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biSizeImage = static_cast<DWORD>(stride * height);
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + info.biSizeImage;
-  std::vector<BYTE> pixels(info.biSizeImage);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      BYTE* p = &pixels[static_cast<size_t>(y * stride + x * 3)];
-      p[0] = GetBValue(colour);
-      p[1] = GetGValue(colour);
-      p[2] = GetRValue(colour);
-    }
-  HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(handle, &file, sizeof file, &written, nullptr);
-  WriteFile(handle, &info, sizeof info, &written, nullptr);
-  WriteFile(handle, pixels.data(), info.biSizeImage, &written, nullptr);
-  CloseHandle(handle);
-}
-
 std::vector<std::wstring> Captions(const TQelUnicodeCustomview& view) {
   std::vector<std::wstring> result;
   for (int i = 0; i < view.TileCount(); ++i) result.push_back(view.Tile(i)->Caption());
