@@ -16,6 +16,7 @@
 #include "controls/tests/bars_fixture_win.h"
 #include "controls/tests/temp_folder_win.h"
 #include "controls/thumb_views_win.h"
+#include "sealmodel/seal_messages.h"
 
 namespace tessaroxa::controls {
 namespace {
@@ -366,6 +367,55 @@ TEST_F(ThumbViewsTest, NewFolderAddsItsTileOnlyOnceTheFolderExists) {
   ASSERT_TRUE(Shows(*view, {}));
   view->NewFolder(L"x");
   EXPECT_EQ(view->TileCount(), 0);
+}
+
+// A stand-in seal: it saves itself as a picture where the view asks.
+class StandInSeal : public framework::TControl {
+ public:
+  using framework::TControl::TControl;
+  std::wstring savedTo;
+  LPARAM how = 0;
+
+ protected:
+  void WndProc(framework::TMessage& message) override {
+    if (message.msg == sealmodel::WM_SEALSAVE) {
+      savedTo = reinterpret_cast<const wchar_t*>(message.wParam);
+      how = message.lParam;
+      WriteBmp(savedTo, 30, 20, RGB(0, 0, 200));
+      return;
+    }
+    framework::TControl::WndProc(message);
+  }
+};
+
+TEST_F(ThumbViewsTest, ImportedFilesReportProgressAndANewSealSavesItselfIntoTheFolder) {
+  TempFolder dir(L"tessaroxa_view_import");
+  TempFolder source(L"tessaroxa_view_import_source");
+  WriteBmp(source.path() + L"a.png", 8, 8, 0);
+  source.File(L"b.txt", "copied too: imports take any file");
+  ShowForm();
+  auto* status = new TQelUnicodeStatusBar(&form);
+  status->SetParent(&form);
+  status->SetProgressBar(true);
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  view->LinkedStatusBar = status;
+  view->SetViewKind(1);
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*view, {}));
+  view->ImportFiles({source.path() + L"a.png", source.path() + L"b.txt"});
+  EXPECT_TRUE(FileExists(dir.path() + L"TheNew.png"));
+  EXPECT_TRUE(FileExists(dir.path() + L"TheNew.txt"));
+  EXPECT_EQ(status->PrgBarMax(), 13);
+  EXPECT_EQ(status->PrgBarPosition(), 13);
+
+  StandInSeal seal(nullptr);
+  view->AddSeal(L"Seal", &seal);
+  EXPECT_EQ(seal.savedTo, dir.path() + L"Seal.YZL");
+  EXPECT_EQ(seal.how, 1);
+  ASSERT_NE(view->RenamedTile(), nullptr);
+  EXPECT_EQ(view->RenamedTile()->Caption(), L"Seal.YZL");
+  SendMessageW(view->Handle(), WM_VIEW_ENDRENAME, 0, 0);
+  EXPECT_TRUE(Shows(*view, {L"Seal.YZL"}));
 }
 
 }  // namespace
