@@ -369,6 +369,34 @@ TEST_F(ThumbViewsTest, NewFolderAddsItsTileOnlyOnceTheFolderExists) {
   EXPECT_EQ(view->TileCount(), 0);
 }
 
+TEST_F(ThumbViewsTest, TheRenameEndsWhenItsEditorLosesTheFocus) {
+  TempFolder dir(L"tessaroxa_view_focus");
+  WriteBmp(dir.path() + L"a.bmp", 8, 8, 0);
+  ShowForm();
+  auto* other = new framework::TEdit(&form);
+  other->SetParent(&form);
+  other->SetBounds(4, 4, 100, 24);
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  int focusEvents = 0;
+  view->OnFocus = [&](framework::TControl*) { ++focusEvents; };
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*view, {L"a.bmp"}));
+  const TQelView* tile = view->Tile(0);
+  const RECT caption = tile->CaptionRect();
+  const int x = tile->Left() + (caption.left + caption.right) / 2;
+  const int y = tile->Top() + (caption.top + caption.bottom) / 2;
+  testing::ClickAt(view->Handle(), x, y);
+  testing::ClickAt(view->Handle(), x, y);
+  ASSERT_NE(view->RenameEditor(), nullptr);
+  EXPECT_GE(focusEvents, 1);
+  EXPECT_EQ(GetFocus(), view->RenameEditor()->Handle());
+  view->RenameEditor()->SetText(L"moved");
+  other->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return view->RenameEditor() == nullptr; }));
+  EXPECT_TRUE(FileExists(dir.path() + L"moved.bmp"));
+  EXPECT_TRUE(Shows(*view, {L"moved.bmp"}));
+}
+
 // A stand-in seal: it saves itself as a picture where the view asks.
 class StandInSeal : public framework::TControl {
  public:
