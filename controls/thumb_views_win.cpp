@@ -165,6 +165,13 @@ TQelUnicodeFlatEdit::TQelUnicodeFlatEdit(framework::TComponent* owner)
   SetVisible(false);
 }
 
+// Flat: a plain line instead of the sunken edge.
+void TQelUnicodeFlatEdit::CreateParams(framework::TCreateParams& params) {
+  framework::TEdit::CreateParams(params);
+  params.exStyle &= ~static_cast<DWORD>(WS_EX_CLIENTEDGE);
+  params.style |= WS_BORDER;
+}
+
 void TQelUnicodeFlatEdit::WndProc(framework::TMessage& message) {
   framework::TEdit::WndProc(message);
   // Posted: the view frees this editor, which must not happen inside its own message.
@@ -213,6 +220,8 @@ void TQelUnicodeCustomview::WorkerEnded(TQelCustomThread* worker) {
 }
 
 void TQelUnicodeCustomview::SetViewKind(std::uint8_t kind) { viewKind_ = kind; }
+
+bool TQelUnicodeCustomview::WatchArmed() const { return notifier_ && notifier_->Armed(); }
 
 bool TQelUnicodeCustomview::FolderExists() const { return IsExistingFolder(folder_); }
 

@@ -97,6 +97,7 @@ class TQelUnicodeFlatEdit : public framework::TEdit {
   explicit TQelUnicodeFlatEdit(framework::TComponent* owner);
 
  protected:
+  void CreateParams(framework::TCreateParams& params) override;
   void WndProc(framework::TMessage& message) override;
 };
 
@@ -144,6 +145,8 @@ class TQelUnicodeCustomview : public TQelUnicodeCustomScrollBox {
   bool Busy() const { return !workers_.empty(); }
   bool Destroying() const { return destroying_; }
   bool HasNotifier() const { return notifier_ != nullptr; }
+  // The notifier's system watch is set up (it is made in the watch thread).
+  bool WatchArmed() const;
 
   TQelUnicodeStatusBar* LinkedStatusBar = nullptr;
   framework::TNotifyEvent OnObjDblClk, OnFocus;

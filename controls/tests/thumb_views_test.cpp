@@ -82,7 +82,8 @@ TEST_F(ThumbViewsTest, AFileViewFollowsFilesAddedOverwrittenRenamedAndRemoved) {
   auto* view = MakeView<TQelUnicodeFileview>(200);
   view->SetDirectory(dir.path());
   ASSERT_TRUE(Shows(*view, {L"green.bmp", L"red.bmp"}));
-  EXPECT_TRUE(view->HasNotifier());
+  // The watch is set up by its own thread; changes made before that are not seen.
+  ASSERT_TRUE(PumpUntil([&] { return view->WatchArmed(); }));
   for (int i = 0; i < view->TileCount(); ++i) EXPECT_NE(view->Tile(i)->Bitmap(), nullptr);
 
   WriteBmp(dir.path() + L"blue.bmp", 20, 20, RGB(0, 0, 255));
@@ -129,6 +130,7 @@ TEST_F(ThumbViewsTest, TheFileViewFollowsARenamedFolderAndClearsWhenReplaced) {
   ASSERT_TRUE(Shows(*dirs, {L"Alpha", L"Beta"}));
   files->SetDirectory(dir.path() + L"Alpha");
   ASSERT_TRUE(Shows(*files, {L"a.bmp"}));
+  ASSERT_TRUE(PumpUntil([&] { return dirs->WatchArmed() && files->WatchArmed(); }));
 
   MoveFileW((dir.path() + L"Alpha").c_str(), (dir.path() + L"Gamma").c_str());
   ASSERT_TRUE(Shows(*dirs, {L"Beta", L"Gamma"}));
@@ -172,6 +174,8 @@ TEST_F(ThumbViewsTest, DroppedPicturesBecomeTheNewFilesAndOtherFilesAreIgnored) 
   ShowForm();
   auto* view = MakeView<TQelUnicodeFileview>(200);
   view->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*view, {}));
+  ASSERT_TRUE(PumpUntil([&] { return view->WatchArmed(); }));
   SendMessageW(view->Handle(), WM_DROPFILES,
                reinterpret_cast<WPARAM>(DropOf({source.path() + L"x.png", source.path() + L"z.txt",
                                                 source.path() + L"y.png"})),
@@ -239,6 +243,7 @@ TEST_F(ThumbViewsTest, RenamingInPlaceKeepsThePictureTypeAndRefusesBadNames) {
   auto* view = MakeView<TQelUnicodeFileview>(200);
   view->SetDirectory(dir.path());
   ASSERT_TRUE(Shows(*view, {L"a.bmp", L"other.bmp"}));
+  ASSERT_TRUE(PumpUntil([&] { return view->WatchArmed(); }));
   const RenameCase cases[] = {
       {L"b", L"b.bmp"}, {L"c.jpg", L"c.bmp"}, {L"C.BMP", L"c.bmp"},
       {L"..\\up", L"c.bmp"}, {L"Other", L"c.bmp"}, {L"", L"c.bmp"},
