@@ -1,0 +1,403 @@
+// The directory and file views on real folders, through real window messages: tiles
+// that follow the files, renames, drops, selection and the workers' lifetimes.
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "controls/foundations_win.h"
+#include "controls/tests/bars_fixture_win.h"
+#include "controls/tests/temp_folder_win.h"
+#include "controls/thumb_views_win.h"
+
+namespace tessaroxa::controls {
+namespace {
+
+using testing::At;
+using testing::PumpUntil;
+
+// A small 24-bit picture file with one colour.
+void WriteBmp(const std::wstring& path, int width, int height, COLORREF colour) {
+  const int stride = (width * 3 + 3) & ~3;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  info.biSizeImage = static_cast<DWORD>(stride * height);
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + info.biSizeImage;
+  std::vector<BYTE> pixels(info.biSizeImage);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      BYTE* p = &pixels[static_cast<size_t>(y * stride + x * 3)];
+      p[0] = GetBValue(colour);
+      p[1] = GetGValue(colour);
+      p[2] = GetRValue(colour);
+    }
+  HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(handle, &file, sizeof file, &written, nullptr);
+  WriteFile(handle, &info, sizeof info, &written, nullptr);
+  WriteFile(handle, pixels.data(), info.biSizeImage, &written, nullptr);
+  CloseHandle(handle);
+}
+
+std::vector<std::wstring> Captions(const TQelUnicodeCustomview& view) {
+  std::vector<std::wstring> result;
+  for (int i = 0; i < view.TileCount(); ++i) result.push_back(view.Tile(i)->Caption());
+  std::sort(result.begin(), result.end());
+  return result;
+}
+
+bool FileExists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+class ThumbViewsTest : public testing::BarsTest {
+ protected:
+  void SetUp() override {
+    BarsTest::SetUp();
+    form.SetBounds(40, 40, 520, 460);
+    SetShellService({[this](HWND, const std::vector<std::wstring>& paths) {
+                       deleted = paths;
+                       return true;
+                     },
+                     [](const std::wstring& newPath, const std::wstring& oldPath) {
+                       return MoveFileW(oldPath.c_str(), newPath.c_str()) != FALSE;
+                     }});
+  }
+  void TearDown() override {
+    SetShellService({});
+    BarsTest::TearDown();
+  }
+
+  template <class View>
+  View* MakeView(int left) {
+    auto* view = new View(&form);
+    view->SetParent(&form);
+    view->BeginLoading();
+    view->EndLoading();
+    view->SetBounds(left, 4, view->Width(), 440);
+    return view;
+  }
+
+  // Waits until the view's workers are done and it shows exactly `names`.
+  bool Shows(const TQelUnicodeCustomview& view, std::vector<std::wstring> names) {
+    std::sort(names.begin(), names.end());
+    return PumpUntil([&] { return !view.Busy() && Captions(view) == names; });
+  }
+
+  std::vector<std::wstring> deleted;
+};
+
+TEST_F(ThumbViewsTest, AFileViewFollowsFilesAddedOverwrittenRenamedAndRemoved) {
+  TempFolder dir(L"tessaroxa_view_files");
+  WriteBmp(dir.path() + L"red.bmp", 40, 30, RGB(255, 0, 0));
+  WriteBmp(dir.path() + L"green.bmp", 30, 40, RGB(0, 255, 0));
+  dir.File(L"notes.txt", "not a picture");
+  dir.Folder(L"Sub.bmp");
+  ShowForm();
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*view, {L"green.bmp", L"red.bmp"}));
+  EXPECT_TRUE(view->HasNotifier());
+  for (int i = 0; i < view->TileCount(); ++i) EXPECT_NE(view->Tile(i)->Bitmap(), nullptr);
+
+  WriteBmp(dir.path() + L"blue.bmp", 20, 20, RGB(0, 0, 255));
+  ASSERT_TRUE(Shows(*view, {L"blue.bmp", L"green.bmp", L"red.bmp"}));
+
+  // Overwritten: the tile gets a new picture.
+  TQelView* blue = nullptr;
+  for (int i = 0; i < view->TileCount(); ++i)
+    if (view->Tile(i)->Caption() == L"blue.bmp") blue = view->Tile(i);
+  const std::int64_t before = blue->FileTime();
+  FILETIME later{};
+  later.dwLowDateTime = 12345;
+  later.dwHighDateTime = 30000000;
+  WriteBmp(dir.path() + L"blue.bmp", 24, 24, RGB(0, 0, 128));
+  HANDLE handle = CreateFileW((dir.path() + L"blue.bmp").c_str(), FILE_WRITE_ATTRIBUTES, 0,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+  SetFileTime(handle, nullptr, nullptr, &later);
+  CloseHandle(handle);
+  EXPECT_TRUE(PumpUntil([&] { return !view->Busy() && blue->FileTime() != before; }));
+
+  MoveFileW((dir.path() + L"red.bmp").c_str(), (dir.path() + L"crimson.bmp").c_str());
+  ASSERT_TRUE(Shows(*view, {L"blue.bmp", L"crimson.bmp", L"green.bmp"}));
+
+  // One removed and two added in one go.
+  DeleteFileW((dir.path() + L"green.bmp").c_str());
+  WriteBmp(dir.path() + L"one.bmp", 8, 8, RGB(1, 1, 1));
+  WriteBmp(dir.path() + L"two.bmp", 8, 8, RGB(2, 2, 2));
+  ASSERT_TRUE(Shows(*view, {L"blue.bmp", L"crimson.bmp", L"one.bmp", L"two.bmp"}));
+
+  view->ClearDirectory();
+  EXPECT_TRUE(Shows(*view, {}));
+  EXPECT_FALSE(view->HasNotifier());
+}
+
+TEST_F(ThumbViewsTest, TheFileViewFollowsARenamedFolderAndClearsWhenReplaced) {
+  TempFolder dir(L"tessaroxa_view_dirs");
+  dir.Folder(L"Alpha");
+  dir.Folder(L"Beta");
+  WriteBmp(dir.path() + L"Alpha\\a.bmp", 8, 8, RGB(9, 9, 9));
+  ShowForm();
+  auto* dirs = MakeView<TQelUnicodeDirview>(4);
+  auto* files = MakeView<TQelUnicodeFileview>(200);
+  dirs->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*dirs, {L"Alpha", L"Beta"}));
+  files->SetDirectory(dir.path() + L"Alpha");
+  ASSERT_TRUE(Shows(*files, {L"a.bmp"}));
+
+  MoveFileW((dir.path() + L"Alpha").c_str(), (dir.path() + L"Gamma").c_str());
+  ASSERT_TRUE(Shows(*dirs, {L"Beta", L"Gamma"}));
+  EXPECT_EQ(files->Directory(), dir.path() + L"Gamma\\");
+  EXPECT_EQ(Captions(*files), std::vector<std::wstring>{L"a.bmp"});
+
+  // A sibling removed: the directory view drops it, the file view stays where it is.
+  ASSERT_TRUE(RemoveDirectoryW((dir.path() + L"Beta").c_str()));
+  ASSERT_TRUE(Shows(*dirs, {L"Gamma"}));
+  EXPECT_EQ(files->Directory(), dir.path() + L"Gamma\\");
+  // Here the file view's own watch keeps the folder it shows from going (it stays
+  // listed, delete-pending, until the watch closes), so its removal is told directly.
+  files->Perform(WM_VIEW_FOLDERCHANGED, 0, 0);
+  EXPECT_TRUE(files->Directory().empty());
+  EXPECT_TRUE(Shows(*files, {}));
+}
+
+// Builds the block a shell drop hands over.
+HGLOBAL DropOf(const std::vector<std::wstring>& files) {
+  size_t chars = 1;
+  for (const std::wstring& f : files) chars += f.size() + 1;
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  auto* text = reinterpret_cast<wchar_t*>(drop + 1);
+  for (const std::wstring& f : files) {
+    std::copy(f.begin(), f.end(), text);
+    text += f.size() + 1;
+  }
+  GlobalUnlock(memory);
+  return memory;
+}
+
+TEST_F(ThumbViewsTest, DroppedPicturesBecomeTheNewFilesAndOtherFilesAreIgnored) {
+  TempFolder dir(L"tessaroxa_view_drop");
+  TempFolder source(L"tessaroxa_view_drop_source");
+  WriteBmp(source.path() + L"x.png", 8, 8, RGB(1, 2, 3));
+  WriteBmp(source.path() + L"y.png", 8, 8, RGB(3, 2, 1));
+  source.File(L"z.txt", "text");
+  ShowForm();
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  view->SetDirectory(dir.path());
+  SendMessageW(view->Handle(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(DropOf({source.path() + L"x.png", source.path() + L"z.txt",
+                                                source.path() + L"y.png"})),
+               0);
+  EXPECT_TRUE(FileExists(dir.path() + L"TheNew.png"));
+  EXPECT_TRUE(FileExists(dir.path() + L"TheNew1.png"));
+  EXPECT_FALSE(FileExists(dir.path() + L"TheNew.txt"));
+  EXPECT_TRUE(Shows(*view, {L"TheNew.png", L"TheNew1.png"}));
+}
+
+TEST_F(ThumbViewsTest, PlainCtrlShiftAndBackgroundClicksThroughTheWindow) {
+  TempFolder dir(L"tessaroxa_view_clicks");
+  for (int i = 0; i < 5; ++i) WriteBmp(dir.path() + L"p" + std::to_wstring(i) + L".bmp", 8, 8, 0);
+  ShowForm();
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(PumpUntil([&] { return !view->Busy() && view->TileCount() == 5; }));
+  const HWND window = view->Handle();
+  auto click = [&](int tile, WPARAM keys) {
+    const TQelView* t = view->Tile(tile);
+    const int x = t->Left() + 4, y = t->Top() + 4;
+    SendMessageW(window, WM_MOUSEMOVE, keys, At(x, y));
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON | keys, At(x, y));
+    SendMessageW(window, WM_LBUTTONUP, keys, At(x, y));
+  };
+  auto pattern = [&] {
+    std::string result;
+    for (int i = 0; i < view->TileCount(); ++i) result += view->Tile(i)->Checked() ? 'x' : '.';
+    return result;
+  };
+  click(0, 0);
+  EXPECT_EQ(pattern(), "x....");
+  click(2, MK_SHIFT);
+  EXPECT_EQ(pattern(), "xxx..");
+  click(1, MK_CONTROL);
+  EXPECT_EQ(pattern(), "x.x..");
+  click(1, MK_CONTROL);
+  EXPECT_EQ(pattern(), "xxx..");
+  click(3, 0);
+  EXPECT_EQ(pattern(), "...x.");
+  EXPECT_EQ(view->AnchorIndex(), 3);
+
+  // Delete sends the checked files to the shell; with none checked it sends nothing.
+  testing::Press(window, VK_DELETE);
+  EXPECT_EQ(deleted, std::vector<std::wstring>{dir.path() + view->Tile(3)->Caption()});
+  deleted.clear();
+  view->Perform(WM_LBUTTONDOWN, MK_LBUTTON, At(2, view->ClientHeight() - 2));
+  view->Perform(WM_LBUTTONUP, 0, At(2, view->ClientHeight() - 2));
+  EXPECT_EQ(pattern(), ".....");
+  EXPECT_EQ(view->AnchorIndex(), -1);
+  testing::Press(window, VK_DELETE);
+  EXPECT_TRUE(deleted.empty());
+}
+
+struct RenameCase {
+  const wchar_t* typed;
+  const wchar_t* expected;  // the file after the rename
+};
+
+TEST_F(ThumbViewsTest, RenamingInPlaceKeepsThePictureTypeAndRefusesBadNames) {
+  TempFolder dir(L"tessaroxa_view.rename");  // a dot in the folder path stays as it is
+  WriteBmp(dir.path() + L"a.bmp", 8, 8, 0);
+  WriteBmp(dir.path() + L"other.bmp", 8, 8, 0);
+  ShowForm();
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*view, {L"a.bmp", L"other.bmp"}));
+  const RenameCase cases[] = {
+      {L"b", L"b.bmp"}, {L"c.jpg", L"c.bmp"}, {L"C.BMP", L"c.bmp"},
+      {L"..\\up", L"c.bmp"}, {L"Other", L"c.bmp"}, {L"", L"c.bmp"},
+  };
+  std::wstring current = L"a.bmp";
+  for (const RenameCase& c : cases) {
+    TQelView* tile = nullptr;
+    for (int i = 0; i < view->TileCount(); ++i)
+      if (SameText(view->Tile(i)->Caption(), current)) tile = view->Tile(i);
+    ASSERT_NE(tile, nullptr) << current;
+    const RECT caption = tile->CaptionRect();
+    const int x = tile->Left() + (caption.left + caption.right) / 2;
+    const int y = tile->Top() + (caption.top + caption.bottom) / 2;
+    testing::ClickAt(view->Handle(), x, y);  // checks the tile
+    testing::ClickAt(view->Handle(), x, y);  // a click on a checked caption renames
+    ASSERT_NE(view->RenameEditor(), nullptr) << c.typed;
+    view->RenameEditor()->SetText(c.typed);
+    SendMessageW(view->Handle(), WM_VIEW_ENDRENAME, 0, 0);
+    EXPECT_EQ(view->RenameEditor(), nullptr);
+    EXPECT_TRUE(FileExists(dir.path() + c.expected)) << c.typed;
+    EXPECT_TRUE(Shows(*view, {c.expected, L"other.bmp"})) << c.typed;
+    current = c.expected;
+  }
+}
+
+TEST_F(ThumbViewsTest, AFileHeldOpenWithoutSharingGetsItsPictureOnceReleased) {
+  TempFolder dir(L"tessaroxa_view_locked");
+  ShowForm();
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*view, {}));
+  WriteBmp(dir.path() + L"busy.bmp", 16, 16, RGB(200, 0, 0));
+  HANDLE held = CreateFileW((dir.path() + L"busy.bmp").c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  view->RefreshItems(1);
+  // The worker keeps trying while the file is held; then the picture comes.
+  for (int i = 0; i < 5; ++i) framework::Application().ProcessMessages();
+  CloseHandle(held);
+  ASSERT_TRUE(Shows(*view, {L"busy.bmp"}));
+  EXPECT_NE(view->Tile(0)->Bitmap(), nullptr);
+}
+
+TEST_F(ThumbViewsTest, ARefreshWaitsForTheMutexAndAnAbandonedOneCountsAsTaken) {
+  TempFolder dir(L"tessaroxa_view_mutex");
+  WriteBmp(dir.path() + L"a.bmp", 8, 8, 0);
+  ShowForm();
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  // Another view's worker holds the mutex: this one waits.
+  ASSERT_EQ(WaitForSingleObject(BrowserMutex(), 1000), WAIT_OBJECT_0);
+  view->SetDirectory(dir.path());
+  for (int i = 0; i < 20; ++i) {
+    framework::Application().ProcessMessages();
+    Sleep(0);
+  }
+  EXPECT_TRUE(view->Busy());
+  EXPECT_EQ(view->TileCount(), 0);
+  ReleaseMutex(BrowserMutex());
+  ASSERT_TRUE(Shows(*view, {L"a.bmp"}));
+
+  // A thread that ends holding the mutex leaves it abandoned; the next worker runs.
+  std::thread([] { WaitForSingleObject(BrowserMutex(), 1000); }).join();
+  WriteBmp(dir.path() + L"b.bmp", 8, 8, 0);
+  view->RefreshItems(0);
+  EXPECT_TRUE(Shows(*view, {L"a.bmp", L"b.bmp"}));
+}
+
+TEST_F(ThumbViewsTest, AViewDestroyedMidFillWithOlderWorkersAliveIsNeverTouchedAgain) {
+  TempFolder dir(L"tessaroxa_view_destroy");
+  for (int i = 0; i < 40; ++i)
+    WriteBmp(dir.path() + L"f" + std::to_wstring(i) + L".bmp", 200, 150, RGB(i, 0, 0));
+  ShowForm();
+  for (int round = 0; round < 3; ++round) {
+    auto* view = MakeView<TQelUnicodeFileview>(200);
+    // Older workers wait for the mutex while the test holds it, then the view goes.
+    ASSERT_EQ(WaitForSingleObject(BrowserMutex(), 1000), WAIT_OBJECT_0);
+    view->SetDirectory(dir.path());
+    view->RefreshItems(1);
+    view->RefreshItems(0);
+    ReleaseMutex(BrowserMutex());
+    for (int i = 0; i < round * 3; ++i) framework::Application().ProcessMessages();
+    delete view;
+  }
+  // A worker that survived its view would crash on its next call here.
+  for (int i = 0; i < 20; ++i) framework::Application().ProcessMessages();
+  // And the mutex is free for the next one.
+  ASSERT_EQ(WaitForSingleObject(BrowserMutex(), 1000), WAIT_OBJECT_0);
+  ReleaseMutex(BrowserMutex());
+}
+
+TEST_F(ThumbViewsTest, ARebuildStopsTheRunningWorkerAndCompletesItsProgress) {
+  TempFolder dir(L"tessaroxa_view_rebuild");
+  for (int i = 0; i < 30; ++i)
+    WriteBmp(dir.path() + L"f" + std::to_wstring(i) + L".bmp", 400, 300, RGB(0, i, 0));
+  ShowForm();
+  auto* status = new TQelUnicodeStatusBar(&form);
+  status->SetParent(&form);
+  status->SetProgressBar(true);
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  view->LinkedStatusBar = status;
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(PumpUntil([&] { return view->TileCount() > 0; }));
+  view->RefreshItems(0);
+  ASSERT_TRUE(PumpUntil([&] { return !view->Busy(); }));
+  EXPECT_EQ(view->TileCount(), 30);
+  EXPECT_EQ(status->PrgBarPosition(), status->PrgBarMax());
+}
+
+TEST_F(ThumbViewsTest, NewFolderAddsItsTileOnlyOnceTheFolderExists) {
+  TempFolder dir(L"tessaroxa_view_newfolder");
+  ShowForm();
+  auto* view = MakeView<TQelUnicodeDirview>(4);
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*view, {}));
+  view->NewFolder(L"New folder");
+  EXPECT_TRUE(FileExists(dir.path() + L"New folder"));
+  ASSERT_EQ(view->TileCount(), 1);
+  ASSERT_NE(view->RenameEditor(), nullptr);
+  view->RenameEditor()->SetText(L"2011.10");
+  SendMessageW(view->Handle(), WM_VIEW_ENDRENAME, 0, 0);
+  EXPECT_TRUE(FileExists(dir.path() + L"2011.10"));
+  EXPECT_TRUE(Shows(*view, {L"2011.10"}));
+
+  // A folder that cannot be made gets no tile.
+  view->SetDirectory(dir.path() + L"missing");
+  ASSERT_TRUE(Shows(*view, {}));
+  view->NewFolder(L"x");
+  EXPECT_EQ(view->TileCount(), 0);
+}
+
+}  // namespace
+}  // namespace tessaroxa::controls
