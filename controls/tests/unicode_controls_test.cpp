@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/control_bar_win.h"
+#include "controls/label_color_box_win.h"
 #include "controls/tests/window_fixture_win.h"
 #include "controls/unicode_button_win.h"
 #include "controls/unicode_edits_win.h"
@@ -216,6 +217,25 @@ TEST_F(ControlBarTest, OrientationMovesTheBevelAndTheFrameTakesTheNonClientArea)
   EXPECT_EQ(client.bottom, 60 - 9);
   bar->SetOrientation(cbHorz);
   EXPECT_EQ(bar->BevelEdges(), beLeft);
+}
+
+TEST_F(ControlBarTest, ALabelledColourBoxShowsItsLabelAtItsLeft) {
+  auto* box = new TQelLabelColorBox(&form);
+  EXPECT_TRUE(box->ColorBox());
+  EXPECT_EQ(box->Color(), 0xF045E3u);
+  EXPECT_EQ(box->Width(), 72);
+  EXPECT_EQ(box->Height(), 21);
+  box->SetParent(&form);
+  box->ColorBoxLabel()->SetText(L"Colour");
+  box->SetLabelSpacing(4);
+  box->ShowAt(10, 20, 200, 24);
+  const int extent = box->ColorBoxLabel()->Width() + 4;
+  EXPECT_EQ(box->Left(), 10 + extent);
+  EXPECT_EQ(box->Width(), 200 - extent);
+  EXPECT_EQ(box->Height(), 24);
+  EXPECT_EQ(box->ColorBoxLabel()->Left(), 10);
+  EXPECT_EQ(box->ColorBoxLabel()->Parent(), &form);
+  EXPECT_TRUE(box->Visible());
 }
 
 }  // namespace
