@@ -3,15 +3,17 @@
 
 #include "controls/foundations_win.h"
 #include "controls/spin_edit_win.h"
+#include "controls/unicode_edits_win.h"
 #include "imaging/pixvane.h"
 
 namespace tessaroxa::controls {
 
 namespace {
 
-// The spin edits and, once the set has them, the Unicode edits, with their descendants.
+// The spin edits and the Unicode edits, with their descendants.
 bool TakesSegoeUIFont(framework::TControl* control) {
-  return dynamic_cast<TQelUnicodeSpinEdit*>(control) != nullptr;
+  return dynamic_cast<TQelUnicodeSpinEdit*>(control) != nullptr ||
+         dynamic_cast<TQelUnicodeEdit*>(control) != nullptr;
 }
 
 }  // namespace

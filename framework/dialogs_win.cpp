@@ -59,7 +59,10 @@ bool TOpenDialog::RunPlatform(HWND owner) {
   info.lpstrTitle = title.empty() ? nullptr : title.c_str();
   info.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
   info.Flags = options | OFN_EXPLORER | (multiSelect ? OFN_ALLOWMULTISELECT : 0);
-  if (!templateName.empty()) {
+  if (templateData) {
+    info.Flags |= OFN_ENABLETEMPLATEHANDLE;
+    info.hInstance = reinterpret_cast<HINSTANCE>(const_cast<DLGTEMPLATE*>(templateData));
+  } else if (!templateName.empty()) {
     info.Flags |= OFN_ENABLETEMPLATE;
     info.hInstance = templateModule;
     info.lpTemplateName = templateName.c_str();

@@ -55,6 +55,9 @@ class TOpenDialog : public TCommonDialog {
   std::wstring templateName;
   LPOFNHOOKPROC hook = nullptr;
   LPARAM hookData = 0;
+  // A child template built in memory instead (used before templateName); the caller
+  // keeps it alive while the dialog runs.
+  const DLGTEMPLATE* templateData = nullptr;
 
  protected:
   bool RunPlatform(HWND owner) override;

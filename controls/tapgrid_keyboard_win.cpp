@@ -1,0 +1,94 @@
+#include "controls/tapgrid_keyboard_win.h"
+
+#include "imaging/pixvane.h"
+#include "resourcelibs/tapgrid/tapgrid.h"
+
+namespace tessaroxa::controls {
+
+namespace {
+
+bool FileExists(const std::wstring& name) {
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Runs `draw` on the control's window DC, outside a paint.
+template <class Draw>
+void DrawNow(HWND window, Draw draw) {
+  if (window == nullptr) return;
+  HDC dc = GetDC(window);
+  if (dc == nullptr) return;
+  draw(dc);
+  ReleaseDC(window, dc);
+}
+
+}  // namespace
+
+TQelTapgrid::TQelTapgrid(framework::TComponent* owner) : TCustomWinControl(owner) {
+  SetControlStyle(framework::csCaptureMouse | framework::csClickEvents |
+                  framework::csDoubleClicks | framework::csOpaque);
+  SetVisible(false);
+  SetKeyBoundsRect(keys_.data(), kKeyboardHighIndex);
+}
+
+TQelTapgrid::~TQelTapgrid() { FreePicture(); }
+
+void TQelTapgrid::FreePicture() {
+  if (picture_ != nullptr) DeleteObject(picture_);
+  picture_ = nullptr;
+}
+
+void TQelTapgrid::LoadTexture(const std::wstring& fileName) {
+  FreePicture();
+  if (!fileName.empty() && FileExists(fileName)) picture_ = ImageLoadFromFile(fileName.c_str());
+  if (picture_ == nullptr) picture_ = LoadKeybrdTexture(fileName.c_str());
+  BITMAP info{};
+  if (picture_ != nullptr && GetObjectW(picture_, sizeof(info), &info) != 0)
+    SetBounds(Left(), Top(), info.bmWidth, info.bmHeight);
+  Invalidate();
+}
+
+void TQelTapgrid::ShowAt(int left, int top) {
+  LoadTexture(L"");
+  SetBounds(left, top, Width(), Height());
+  Show();
+}
+
+void TQelTapgrid::SetCapsLock(bool on) {
+  if (on == caps_) return;
+  caps_ = on;
+  if (HandleAllocated() && Visible())
+    DrawNow(Handle(), [on](HDC dc) { DrawCapitalLockState(dc, on); });
+}
+
+void TQelTapgrid::UpdateCapsLock() { SetCapsLock((GetKeyState(VK_CAPITAL) & 1) != 0); }
+
+void TQelTapgrid::Paint() {
+  DrawCustomKeyboard(CanvasDC(), picture_, caps_, pressedKey_, keys_.data(), kKeyboardHighIndex);
+}
+
+void TQelTapgrid::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x,
+                            int y) {
+  TCustomWinControl::MouseDown(button, shift, x, y);
+  if (button != framework::TMouseButton::Left || picture_ == nullptr) return;
+  pressedKey_ = GetKeyDown(x, y, keys_.data(), kKeyboardHighIndex);
+  DrawNow(Handle(), [this](HDC dc) {
+    TapgridKeyDown(dc, caps_, pressedKey_, keys_.data(), kKeyboardHighIndex);
+  });
+}
+
+void TQelTapgrid::MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x,
+                          int y) {
+  TCustomWinControl::MouseUp(button, shift, x, y);
+  if (button != framework::TMouseButton::Left || picture_ == nullptr) return;
+  std::uint16_t done = 0xFFFF;
+  DrawNow(Handle(), [&](HDC dc) {
+    done = TapgridKeyUp(dc, picture_, caps_, pressedKey_, keys_.data(), kKeyboardHighIndex);
+  });
+  if (done == 0 && OnClose) OnClose(this);
+  pressedKey_ = kNoKey;
+  // The close handler hid the keyboard: its picture waits for the next ShowAt.
+  if (!Visible()) FreePicture();
+}
+
+}  // namespace tessaroxa::controls
