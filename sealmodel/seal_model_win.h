@@ -28,11 +28,6 @@ extern UINT SealClipboardFormat;
 extern geometry::TPoints GFreehandPoints;
 extern int GPendingChanges;
 
-// The texts of the seal file header.
-inline constexpr char kSealFileCreatorText[] =
-    "Creater: Tessaroxa (R) Seal System. Dovrane software Co., Ltd.";
-inline constexpr char kSealFileDescriptionText[] = "Description: Tessaroxa Vector Graphics File.";
-
 inline constexpr wchar_t kSealClipboardFormatName[] = L"TESSAROXA_DATA";
 // The document kinds whose thumbnails the picture class shows beside the picture files.
 inline constexpr const wchar_t* kDocumentPictureExtensions[] = {L"YZL", L"DYZ"};

@@ -1,0 +1,267 @@
+#include "sealmodel/document_files_win.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "framework/application_win.h"
+#include "imaging/image_file_types.h"
+#include "imaging/memory_stream.h"
+#include "imaging/pixvane.h"
+#include "sealmodel/message_boxes_win.h"
+#include "sealmodel/pictures_win.h"
+#include "sealmodel/seal_messages.h"
+#include "sealmodel/seal_model_win.h"
+#include "sealmodel/seal_object_win.h"
+#include "sealmodel/text_table.h"
+
+namespace tessaroxa::sealmodel {
+namespace {
+
+constexpr DWORD kWriteChunk = 1 << 20;
+
+std::wstring FolderOf(const std::wstring& path) {
+  const std::size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? L"." : path.substr(0, slash + 1);
+}
+
+bool PlatformWrite(HANDLE file, const std::uint8_t* data, DWORD size) {
+  DWORD written = 0;
+  return WriteFile(file, data, size, &written, nullptr) != FALSE && written == size;
+}
+
+bool WriteAll(const std::wstring& path, const Bytes& bytes, const FileChunkWriter& write) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  for (std::size_t at = 0; ok && at < bytes.size(); at += kWriteChunk) {
+    const auto size = static_cast<DWORD>(std::min<std::size_t>(kWriteChunk, bytes.size() - at));
+    ok = write ? write(file, bytes.data() + at, size) : PlatformWrite(file, bytes.data() + at, size);
+  }
+  ok = FlushFileBuffers(file) != FALSE && ok;
+  return CloseHandle(file) != FALSE && ok;
+}
+
+Bytes ReadWholeFile(const std::wstring& path, bool& ok) {
+  ok = false;
+  Bytes bytes;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return bytes;
+  LARGE_INTEGER size{};
+  // The formats keep their sizes in 32 bits: a larger file cannot be one of them.
+  if (GetFileSizeEx(file, &size) && size.QuadPart >= 0 && size.QuadPart <= 0xFFFFFFFFLL) {
+    bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    ok = true;
+    for (std::size_t at = 0; ok && at < bytes.size(); at += kWriteChunk) {
+      const auto chunk = static_cast<DWORD>(std::min<std::size_t>(kWriteChunk, bytes.size() - at));
+      DWORD read = 0;
+      ok = ReadFile(file, bytes.data() + at, chunk, &read, nullptr) != FALSE && read == chunk;
+    }
+  }
+  CloseHandle(file);
+  return bytes;
+}
+
+void Progress(HWND window, int wParam, int lParam) {
+  if (window != nullptr)
+    SendMessageW(window, WM_STATUS_PROGRESS, static_cast<WPARAM>(static_cast<INT_PTR>(wParam)),
+                 static_cast<LPARAM>(lParam));
+}
+
+ProgressSink ProgressTo(HWND window) {
+  return [window](int wParam, int lParam) { Progress(window, wParam, lParam); };
+}
+
+HWND MainWindow() {
+  framework::TCustomForm* form = framework::Application().MainForm();
+  return form != nullptr ? form->Handle() : nullptr;
+}
+
+Bytes RecordOf(const TQelSealObj& seal) {
+  framework::TMemoryStream stream;
+  seal.WriteToStream(stream);
+  return stream.Bytes();
+}
+
+std::optional<Bytes> PngOf(HBITMAP picture, int dpi) {
+  imaging::MemoryStream stream;
+  if (SaveToStreamAsAnyImage(&stream, picture, imaging::kPngImage, dpi, false) != 0)
+    return std::nullopt;
+  return stream.bytes();
+}
+
+// A seal read from a record in memory; null when the record does not fit.
+TQelSealObj* SealFromRecord(const Bytes& record) {
+  auto seal = std::make_unique<TQelSealObj>(nullptr);
+  framework::TMemoryStream stream(record);
+  if (!seal->ReadFromStream(stream, kFormatVersion)) return nullptr;
+  return seal.release();
+}
+
+}  // namespace
+
+bool ReplaceFileWithBytes(const std::wstring& target, const Bytes& bytes,
+                          const FileChunkWriter& write) {
+  wchar_t temporary[MAX_PATH];
+  if (GetTempFileNameW(FolderOf(target).c_str(), L"sel", 0, temporary) == 0) return false;
+  if (!WriteAll(temporary, bytes, write) ||
+      MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
+          FALSE) {
+    DeleteFileW(temporary);
+    return false;
+  }
+  return true;
+}
+
+void ShowDocumentFailure(int code, const SealFileHeader& header) {
+  std::wstring text = UnitText(kMessageBoxSection, 0) + L"\r\r" + UnitText(kMessageBoxSection, code);
+  if (code == 2) text += VersionText(header.version, header.build);
+  MsgBoxError(MainWindow(), text);
+}
+
+std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(const std::wstring& fileName,
+                                                             SealFileHeader& header,
+                                                             DocumentKind kind) {
+  bool read = false;
+  Bytes bytes = ReadWholeFile(fileName, read);
+  if (!read) return nullptr;
+  const ValidatedDocument opened = ValidateDocument(bytes, kind);
+  header = opened.header;
+  if (opened.code < 0) return nullptr;
+  if (opened.code > 0) {
+    ShowDocumentFailure(opened.code, opened.header);
+    return nullptr;
+  }
+  return std::make_unique<framework::TMemoryStream>(std::move(bytes));
+}
+
+bool SaveSealToFile(TQelSealObj& seal, const std::wstring& fileName, bool withThumbnail) {
+  std::optional<Bytes> thumbnail;
+  if (withThumbnail) {
+    HBITMAP picture = seal.MakeThumbnail();
+    thumbnail = EncodePngBlock(picture);
+    DeleteHandle(picture);
+  }
+  return ReplaceFileWithBytes(fileName, WriteSealFile(RecordOf(seal), thumbnail, DateTimeCodes()));
+}
+
+bool LoadSealFromFile(TQelSealObj& seal, const std::wstring& fileName) {
+  SealFileHeader header;
+  auto stream = OpenDocumentStream(fileName, header, DocumentKind::kSealFile);
+  if (!stream) return false;
+  const auto sealFile = ReadSealFile(stream->Bytes(), ValidateDocument(stream->Bytes(), DocumentKind::kSealFile));
+  if (!sealFile) {
+    ShowDocumentFailure(3, header);
+    return false;
+  }
+  framework::TMemoryStream record(SealRecordBytes(sealFile->seal));
+  return seal.ReadFromStream(record, kFormatVersion);
+}
+
+bool HandleSealSave(TQelSealObj& seal, WPARAM wParam, LPARAM lParam) {
+  const auto* name = reinterpret_cast<const wchar_t*>(wParam);
+  return name != nullptr && SaveSealToFile(seal, name, lParam != 0);
+}
+
+std::vector<Bytes> PageRecords(const PageDescription& page) {
+  std::vector<Bytes> records;
+  for (const TQelSealObj* seal : page.seals) {
+    Bytes record = RecordOf(*seal);
+    if (!record.empty()) records.push_back(std::move(record));
+  }
+  return records;
+}
+
+bool SavePageToStream(const PageDescription& page, framework::TStream& stream) {
+  const Bytes document = WritePageDocument(page.geometry, PageRecords(page), DateTimeCodes());
+  return stream.WriteBuffer(document.data(), document.size());
+}
+
+bool SavePageToFile(const PageDescription& page, const std::wstring& fileName) {
+  const std::vector<Bytes> records = PageRecords(page);
+  const int count = static_cast<int>(records.size());
+  Bytes document =
+      WritePageDocument(page.geometry, records, DateTimeCodes(), ProgressTo(page.progressWindow));
+  if (GSaveWithThumbnail && page.render) {
+    Progress(page.progressWindow, -10, count * 18 + 10);
+    HBITMAP picture = page.render(GScreenDpi / 3, true, true);
+    if (picture != nullptr) {
+      const std::optional<Bytes> png = EncodePngBlock(picture);
+      DeleteHandle(picture);
+      if (png) AppendDocumentThumbnail(document, *png);
+      Progress(page.progressWindow, 1, count * 8);
+    }
+    Progress(page.progressWindow, -1, 0);
+  }
+  return ReplaceFileWithBytes(fileName, document);
+}
+
+bool LoadPageFromStream(framework::TMemoryStream& stream, const PageDescription& page,
+                        const PageReceiver& receiver) {
+  const ValidatedDocument opened = ValidateDocument(stream.Bytes(), DocumentKind::kPageDocument);
+  const auto document = opened.code == 0 ? ReadPageDocument(stream.Bytes(), opened) : std::nullopt;
+  std::vector<std::unique_ptr<TQelSealObj>> seals;
+  bool ok = document.has_value();
+  if (ok) {
+    Progress(page.progressWindow, -10, static_cast<int>(document->seals.size()) + 11);
+    for (const StoredSeal& stored : document->seals) {
+      std::unique_ptr<TQelSealObj> seal(SealFromRecord(SealRecordBytes(stored)));
+      if (!seal) {
+        ok = false;
+        break;
+      }
+      seals.push_back(std::move(seal));
+    }
+  }
+  if (!ok) {
+    Progress(page.progressWindow, -1, 0);
+    ShowDocumentFailure(opened.code > 0 ? opened.code : 3, opened.header);
+    return false;
+  }
+  if (receiver.setGeometry) receiver.setGeometry(document->page);
+  for (auto& seal : seals) {
+    if (receiver.adoptSeal) receiver.adoptSeal(seal.release());
+    Progress(page.progressWindow, 1, 1);
+  }
+  if (receiver.documentLoaded) receiver.documentLoaded();
+  Progress(page.progressWindow, -1, 0);
+  return true;
+}
+
+bool SaveAsImage(const PageDescription& page, const std::wstring& fileName, std::uint32_t dpi,
+                 bool antiAliased, bool reuseSettings) {
+  const std::vector<Bytes> records = PageRecords(page);
+  const int n = static_cast<int>(records.size());
+  Progress(page.progressWindow, -10, 25 * n + 11);
+  if (reuseSettings) {
+    bool read = false;
+    const Bytes earlier = ReadWholeFile(fileName, read);
+    if (const auto reused = read ? ReusedExportSettings(earlier) : std::nullopt) {
+      dpi = reused->dpi;
+      antiAliased = reused->antiAliased;
+    }
+  }
+  Progress(page.progressWindow, 1, n);
+  HBITMAP picture = page.render ? page.render(dpi, antiAliased, false) : nullptr;
+  if (picture == nullptr) {
+    Progress(page.progressWindow, -1, 0);
+    return false;
+  }
+  if (!antiAliased) Progress(page.progressWindow, 1, 8 * n);
+  const int pictureDpi = dpi == 0 ? GScreenDpi : static_cast<int>(dpi);
+  const std::optional<Bytes> png = PngOf(picture, pictureDpi);
+  DeleteHandle(picture);
+  Progress(page.progressWindow, 1, 4 * n);
+  bool ok = png.has_value();
+  if (ok) {
+    const Bytes file = WriteEmbeddedDocument(*png, page.geometry, records,
+                                             ResolutionWord(dpi, antiAliased), DateTimeCodes(),
+                                             ProgressTo(page.progressWindow));
+    ok = ReplaceFileWithBytes(fileName, file);
+  }
+  Progress(page.progressWindow, -1, 0);
+  return ok;
+}
+
+}  // namespace tessaroxa::sealmodel

@@ -1,0 +1,81 @@
+// The files of the seal model: opening a document, seal file or exported picture with
+// its failure boxes, writing every file through a temporary file beside the target, and
+// the page's documents, written and read against a small description of the page (its
+// size, margins, seals in control order, progress window and renderer).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/stream.h"
+#include "sealmodel/document_format.h"
+
+namespace tessaroxa::sealmodel {
+
+class TQelSealObj;
+
+// Writes `bytes` to a temporary file in the target's folder and renames it over the
+// target only when it is complete: a failing write leaves the previous file as it was.
+// `write` replaces the platform's write in tests; it writes a chunk and reports success.
+using FileChunkWriter = std::function<bool(HANDLE file, const std::uint8_t* data, DWORD size)>;
+bool ReplaceFileWithBytes(const std::wstring& target, const Bytes& bytes,
+                          const FileChunkWriter& write = {});
+
+// Loads and validates a file; nothing (without a message) for a missing file or a plain
+// picture, nothing after the error box for a failure 1-4. `kind` refuses the other
+// kind's magic as a wrong magic.
+std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(
+    const std::wstring& fileName, SealFileHeader& header, DocumentKind kind = DocumentKind::kAny);
+// The error box of a failure code (heading, two carriage returns, the code's text and,
+// for a newer file, its version text).
+void ShowDocumentFailure(int code, const SealFileHeader& header);
+
+// --- Seal files. ---
+bool SaveSealToFile(TQelSealObj& seal, const std::wstring& fileName, bool withThumbnail);
+bool LoadSealFromFile(TQelSealObj& seal, const std::wstring& fileName);
+// The seal's WM_SEALSAVE: WParam a zero-terminated UTF-16 file name, LParam non-zero
+// with a thumbnail.
+bool HandleSealSave(TQelSealObj& seal, WPARAM wParam, LPARAM lParam);
+
+// --- Page documents. ---
+
+struct PageDescription {
+  PageGeometry geometry;
+  std::vector<TQelSealObj*> seals;  // in control order
+  HWND progressWindow = nullptr;    // WM_STATUS_PROGRESS goes here; none: nothing sent
+  // A new bitmap of the page at `dpi` (0: screen resolution), owned by the caller; null
+  // when the renderer failed (it has shown its message).
+  std::function<HBITMAP(double dpi, bool antiAliased, bool marginFrame)> render;
+};
+
+// What a page does with a document that has been read whole: its size and margins, and
+// the seals, made without owner, that it takes over and places in order.
+struct PageReceiver {
+  std::function<void(const PageGeometry&)> setGeometry;
+  std::function<void(TQelSealObj*)> adoptSeal;
+  std::function<void()> documentLoaded;  // e.g. the printer's orientation
+};
+
+// The records of the seals that write one, in order.
+std::vector<Bytes> PageRecords(const PageDescription& page);
+
+// Header, records, trailer (no thumbnail).
+bool SavePageToStream(const PageDescription& page, framework::TStream& stream);
+// The page document, with its thumbnail when GSaveWithThumbnail is on; the caller clears
+// the page's modified flag on success.
+bool SavePageToFile(const PageDescription& page, const std::wstring& fileName);
+// Reads a validated document (or the document behind a picture). Every record is read
+// into seals not yet on the page; when one fails they are freed, the page is left as it
+// was and the failure box of code 3 is shown.
+bool LoadPageFromStream(framework::TMemoryStream& stream, const PageDescription& page,
+                        const PageReceiver& receiver);
+// Exports the page as PNG with the document behind it.
+bool SaveAsImage(const PageDescription& page, const std::wstring& fileName, std::uint32_t dpi,
+                 bool antiAliased, bool reuseSettings);
+
+}  // namespace tessaroxa::sealmodel

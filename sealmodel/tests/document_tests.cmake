@@ -1,0 +1,22 @@
+# Tests of the containers of drawings and their fuzz target over whole files.
+tessaroxa_add_test(sealmodel_document_core_tests MODE core
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/document_format_test.cpp
+  LINKS sealmodel_core)
+# The native build leaves the files it writes as the fuzz corpus's source.
+if(TARGET sealmodel_document_core_tests AND NOT WIN32)
+  target_compile_definitions(sealmodel_document_core_tests PRIVATE
+    TESSAROXA_DOCUMENT_CORPUS="${CMAKE_CURRENT_BINARY_DIR}/document_corpus")
+endif()
+
+tessaroxa_add_fuzzer(document_fuzzer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/document_fuzzer.cpp
+  LINKS sealmodel_core
+  CORPUS corpus/document)
+
+# The files of seals and pages under Wine, on the small test page.
+tessaroxa_add_test(sealmodel_document_tests MODE window
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/document_files_test.cpp
+  LINKS sealmodel imaging_codecs)
+if(TARGET sealmodel_document_tests)
+  add_dependencies(sealmodel_document_tests Fingerprint)
+endif()
