@@ -1,6 +1,7 @@
 #include "sealmodel/seal_model_win.h"
 
 #include "ctlpaint/paintvane.h"
+#include "sealmodel/anti_aliasing_win.h"
 #include "sealmodel/qel_bitmap_win.h"
 
 namespace tessaroxa::sealmodel {
@@ -34,11 +35,13 @@ bool InitializeSealModel() {
   GScreenDpi = GetDCPixelsPerInch(nullptr);
   GScreenPixelsPerMm = GScreenDpi / 25.4;
   gInitialized = true;
+  StartAntiAliasing();
   return SealClipboardFormat != 0;
 }
 
 void FinalizeSealModel() {
   if (!gInitialized) return;
+  StopAntiAliasing();
   UnregisterQelBitmap();
   GFreehandPoints.clear();
   gInitialized = false;

@@ -4,6 +4,7 @@
 
 #include "geometry/element_kind.h"
 #include "imaging/pixvane.h"
+#include "sealmodel/anti_aliasing_win.h"
 #include "sealmodel/element_record.h"
 #include "sealmodel/picture_rules.h"
 #include "sealmodel/pictures_win.h"
@@ -49,6 +50,7 @@ TQelSealObj::TQelSealObj(framework::TComponent* owner)
 }
 
 TQelSealObj::~TQelSealObj() {
+  CancelSmoothing(*this);
   grips_.reset();
   // The elements ask their seal about itself while they go.
   BeginDestruction();
@@ -582,6 +584,7 @@ void TQelSealObj::ShownOnPage() {
 }
 
 void TQelSealObj::HiddenOnPage() {
+  CancelSmoothing(*this);
   SetCurrentElement(nullptr);
   textEditing_ = false;
   Select(false);

@@ -113,6 +113,10 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   HBITMAP RenderAtDpi(double dpi, bool mono);
   HBITMAP MakeThumbnail();
   bool SmoothStale() const { return smoothStale_; }
+  // The smooth picture the anti-aliasing workers make: owned, replacing the previous one.
+  bool HasSmoothPicture() const { return smoothPicture_ != nullptr; }
+  void SetSmoothPicture(HBITMAP picture);
+  void SetSmoothStale(bool stale) { smoothStale_ = stale; }
 
   // --- Page. ---
   // The page the seal goes on; its first placement activates the elements, shows the

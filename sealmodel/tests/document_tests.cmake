@@ -20,3 +20,11 @@ tessaroxa_add_test(sealmodel_document_tests MODE window
 if(TARGET sealmodel_document_tests)
   add_dependencies(sealmodel_document_tests Fingerprint)
 endif()
+
+# Background anti-aliasing scenarios, every wait bounded.
+tessaroxa_add_test(sealmodel_antialias_tests MODE window
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/anti_aliasing_test.cpp
+  LINKS sealmodel imaging_codecs)
+if(TARGET sealmodel_antialias_tests)
+  add_dependencies(sealmodel_antialias_tests Fingerprint)
+endif()
