@@ -22,3 +22,12 @@ target_sources(sealmodel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/page_tools.cpp
   ${CMAKE_CURRENT_LIST_DIR}/page_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pending_changes.cpp)
+
+# The drawing page and its selection.
+if(TARGET sealmodel)
+  target_sources(sealmodel PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/draw_panel_mouse_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/draw_panel_selection_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/draw_panel_win.cpp)
+  target_link_libraries(sealmodel PUBLIC controls)
+endif()

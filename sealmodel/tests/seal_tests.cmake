@@ -34,3 +34,8 @@ tessaroxa_add_test(sealmodel_page_core_tests MODE core
     ${CMAKE_CURRENT_LIST_DIR}/page_selection_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_view_test.cpp
   LINKS sealmodel_core)
+
+# The drawing page on a form, driven by its methods and real mouse messages.
+tessaroxa_add_test(sealmodel_page_tests MODE window
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/draw_panel_test.cpp
+  LINKS sealmodel)
