@@ -3,6 +3,7 @@
 #include "ctlpaint/paintvane.h"
 #include "framework/services_win.h"
 #include "sealmodel/draw_panel_win.h"
+#include "sealmodel/seal_object_win.h"
 #include "sealmodel/shared_routines_win.h"
 
 namespace tessaroxa::sealmodel {
@@ -60,6 +61,12 @@ void TQelDrawPanel::MouseDown(framework::TMouseButton button, framework::TShiftS
 
 void TQelDrawPanel::MouseMove(framework::TShiftState shift, int x, int y) {
   controls::TCustomWinControl::MouseMove(shift, x, y);
+  if (toolMode_ == tmInsert) {
+    InsertHover hover = InsertHover::Nothing;
+    if (TQelSealObj* seal = SealAtCursor())
+      hover = seal->ImageElementAtCursor() != nullptr ? InsertHover::PictureElement : InsertHover::Seal;
+    SetCursor(InsertCursor(insertCode_, hover));
+  }
   if ((shift & framework::ssLeft) == 0) return;
   if (IsBandMode(toolMode_)) {
     PageDC dc(Handle());
@@ -88,6 +95,8 @@ void TQelDrawPanel::MouseUp(framework::TMouseButton button, framework::TShiftSta
       }
       SelectInBand(rubberRect_);
       CallNotifyEvent(this, OnEndSelect);
+    } else if (toolMode_ == tmInsert) {
+      InsertAtCursor();
     } else if (toolMode_ == tmHand) {
       const POINT now = ClientToScreen(POINT{x, y});
       if (OnDragTo) OnDragTo(this, POINT{now.x - rubberAnchor_.x, now.y - rubberAnchor_.y});

@@ -159,6 +159,11 @@ void TQelDrawPanel::SetModified(bool value) {
   if (HandleAllocated()) SendMessageW(Handle(), WM_FILECHANGED, 0, 0);
 }
 
+void TQelDrawPanel::CreateWnd() {
+  controls::TCustomWinControl::CreateWnd();
+  DragAcceptFiles(Handle(), TRUE);
+}
+
 // ---- tools ----
 
 void TQelDrawPanel::SetToolMode(int mode) {
@@ -217,6 +222,9 @@ void TQelDrawPanel::WndProc(framework::TMessage& message) {
       return;
     case WM_NEWGRAPHIC:
       if (OnNewGraphic) OnNewGraphic(reinterpret_cast<TQelSeal32Basic*>(message.wParam));
+      return;
+    case WM_DROPFILES:
+      DropFiles(reinterpret_cast<HDROP>(message.wParam));
       return;
     case WM_GRIPCLICK:
       if (OnDragDblClk) OnDragDblClk(this, static_cast<int>(message.wParam));

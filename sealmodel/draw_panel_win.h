@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,6 +70,15 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   const std::wstring& InsertFile() const { return insertFile_; }
   void SetInsertFile(const std::wstring& name) { insertFile_ = name; }
   void CancelInsert();
+  void InsertAtCursor();
+  void InsertSealFile(const std::wstring& fileName);
+  bool InsertImageFile(const std::wstring& fileName);
+  // A picture on an untouched page: a seal of its size at 500 dots per inch at the
+  // margins, the page left unmodified. False, with nothing created, when the file
+  // gives no picture.
+  bool OpenImageFile(const std::wstring& fileName);
+  // The topmost visible seal that is not a film seal under the mouse.
+  TQelSealObj* SealAtCursor() const;
   // The status bar's window for progress, or none.
   void SetStatusBar(framework::TWinControl* bar) { statusBar_ = bar; }
   HWND StatusBarHandle() const;
@@ -154,6 +165,7 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) override;
   void MouseMove(framework::TShiftState shift, int x, int y) override;
   void MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x, int y) override;
+  void CreateWnd() override;
 
  private:
   void Resize();
@@ -167,6 +179,12 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   std::vector<TQelSealObj*> OrderedSeals() const;
   void AdoptSeal(TQelSealObj& seal);
   void FreeFrame();
+  POINT MouseOnPage() const;
+  void CentreSealAtMouse(TQelSealObj& seal);
+  void InsertElementAtCursor(int kind);
+  bool NewPictureSeal(const std::wstring& fileName);
+  bool Untouched() const;
+  void DropFiles(HDROP drop);
 
   PageMm page_;
   int zoom_ = 100;

@@ -26,8 +26,9 @@ target_sources(sealmodel_core PRIVATE
 # The drawing page and its selection.
 if(TARGET sealmodel)
   target_sources(sealmodel PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/draw_panel_insert_win.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_panel_mouse_win.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_panel_selection_win.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_panel_win.cpp)
-  target_link_libraries(sealmodel PUBLIC controls)
+  target_link_libraries(sealmodel PUBLIC controls shell32)
 endif()

@@ -2,11 +2,15 @@
 // selection with groups, deleting, moving and the stacking order through the journal.
 #include "sealmodel/draw_panel_win.h"
 
+#include <shlobj.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "framework/printer_win.h"
+#include "geometry/tests/section_win.h"
+#include "imaging/pixvane.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
@@ -19,12 +23,51 @@ namespace {
 
 using namespace geometry;
 
+std::wstring TempFile(const wchar_t* name) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + name;
+}
+
+std::wstring WritePicture(const wchar_t* name, int width, int height) {
+  Section section(24, width, height);
+  section.Fill(RGB(200, 30, 30));
+  const std::wstring path = TempFile(name);
+  SaveToFileAsAnyImage(path.c_str(), section.bitmap(), 96, false);
+  return path;
+}
+
+std::wstring WriteText(const wchar_t* name, const char* text) {
+  const std::wstring path = TempFile(name);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
+  CloseHandle(file);
+  return path;
+}
+
+// The drop handle the shell hands a window for one file.
+HDROP DropOf(const std::wstring& file) {
+  const SIZE_T bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GHND, bytes);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), file.c_str(), file.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
 class DrawPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InitializeSealModel();
     framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
     framework::SetCursorClipService([this](const RECT* r) { clipped = r != nullptr; });
+    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
+      boxes.push_back(text);
+      return IDOK;
+    });
     form = new framework::TCustomForm(nullptr);
     form->SetBounds(0, 0, 900, 1200);
     page = new TQelDrawPanel(form);
@@ -37,6 +80,7 @@ class DrawPanelTest : public ::testing::Test {
     delete form;
     framework::SetCursorService({});
     framework::SetCursorClipService({});
+    framework::SetPromptService({});
     FinalizeSealModel();
   }
 
@@ -58,8 +102,19 @@ class DrawPanelTest : public ::testing::Test {
   }
   int Mm(double mm) const { return static_cast<int>(mm * page->PixelsPerMm()); }
 
+  // A click of the insert tool at a page point.
+  void InsertAt(int code, int x, int y) {
+    page->SetInsertCode(code);
+    page->SetToolMode(tmInsert);
+    cursor = page->ClientToScreen(POINT{x, y});
+    SendMessageW(page->Handle(), WM_MOUSEMOVE, 0, At(x, y));
+    SendMessageW(page->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
+    SendMessageW(page->Handle(), WM_LBUTTONUP, 0, At(x, y));
+  }
+
   POINT cursor{};
   bool clipped = false;
+  std::vector<std::wstring> boxes;
   framework::TCustomForm* form = nullptr;
   TQelDrawPanel* page = nullptr;
 };
@@ -267,6 +322,77 @@ TEST_F(DrawPanelTest, AlignmentAgainstTheMargins) {
   EXPECT_DOUBLE_EQ(seal.SealLeft(), 6.5);
   page->AlignCurrent(10);
   EXPECT_DOUBLE_EQ(seal.SealTop(), 297 - 6 - 20 - 0.5);
+}
+
+TEST_F(DrawPanelTest, AnElementGoesToTheSealCentreOrToTheMouse) {
+  const struct {
+    double size;
+    double expectedX;  // the new element's offset from the seal centre, mm
+  } cases[] = {{40, 0}, {44, 0}, {60, 15}};
+  for (const auto& c : cases) {
+    TQelSealObj& seal = Seal(10, 10, c.size);
+    page->UndoManager().Clear();
+    const int at = Mm(10 + c.size * 0.75);
+    InsertAt(5, at, Mm(10 + c.size / 2));
+    EXPECT_EQ(page->ToolMode(), tmSelect);
+    ASSERT_EQ(seal.Elements().size(), 2u) << c.size;
+    TQelSeal32Basic* added = seal.Elements()[1];
+    EXPECT_NEAR(added->GetDouble(acPosX), c.expectedX, 0.5) << c.size;
+    // One undo step takes the insert back.
+    page->Undo();
+    EXPECT_FALSE(page->CanUndoRedo(false)) << c.size;
+    EXPECT_FALSE(added->Active()) << c.size;
+    seal.SetVisible(false);
+  }
+}
+
+TEST_F(DrawPanelTest, InsertingBesideEverySealMakesANewSeal) {
+  TQelSealObj& old = Seal(10, 10, 20);
+  const std::size_t before = page->Seals().size();
+  InsertAt(5, Mm(100), Mm(100));
+  ASSERT_EQ(page->Seals().size(), before + 1);
+  TQelSealObj* made = page->CurrentSeal();
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made, &old);
+  EXPECT_EQ(made->Elements().size(), 1u);
+  EXPECT_NEAR(made->SealLeft() + made->SealWidth() / 2, 100, 0.5);
+  // The insert cursor over the new seal and beside it.
+  page->SetInsertCode(5);
+  page->SetToolMode(tmInsert);
+  cursor = page->ClientToScreen(POINT{Mm(100), Mm(100)});
+  SendMessageW(page->Handle(), WM_MOUSEMOVE, 0, At(Mm(100), Mm(100)));
+  EXPECT_EQ(page->Cursor(), 16);
+  cursor = page->ClientToScreen(POINT{Mm(150), Mm(200)});
+  SendMessageW(page->Handle(), WM_MOUSEMOVE, 0, At(Mm(150), Mm(200)));
+  EXPECT_EQ(page->Cursor(), 15);
+}
+
+TEST_F(DrawPanelTest, APictureDroppedOnAnUntouchedPageBecomesASealAt500Dpi) {
+  const std::wstring picture = WritePicture(L"tessaroxa_drop.png", 100, 50);
+  SendMessageW(page->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(picture)), 0);
+  ASSERT_EQ(page->Seals().size(), 1u);
+  TQelSealObj& seal = *page->Seals()[0];
+  EXPECT_DOUBLE_EQ(seal.Elements()[0]->GetDouble(acWidth), 5.08);
+  EXPECT_DOUBLE_EQ(seal.SealLeft(), 6);
+  EXPECT_DOUBLE_EQ(seal.SealTop(), 6);
+  EXPECT_NEAR(seal.SealWidth(), 7.08, 1e-9);
+  EXPECT_FALSE(page->Modified());
+  DeleteFileW(picture.c_str());
+}
+
+TEST_F(DrawPanelTest, AFileThatIsNoPictureCreatesNothing) {
+  const std::wstring text = WriteText(L"tessaroxa_drop.txt", "not a picture");
+  int changes = 0;
+  page->OnFileChanged = [&](framework::TControl*) { ++changes; };
+  SendMessageW(page->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(text)), 0);
+  EXPECT_TRUE(page->Seals().empty());
+  EXPECT_FALSE(page->Modified());
+  EXPECT_EQ(changes, 0);
+  // A seal file that does not load adds no empty seal.
+  page->InsertSealFile(text);
+  EXPECT_TRUE(page->Seals().empty());
+  EXPECT_FALSE(page->CanUndoRedo(false));
+  DeleteFileW(text.c_str());
 }
 
 }  // namespace

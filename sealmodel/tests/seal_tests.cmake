@@ -38,4 +38,4 @@ tessaroxa_add_test(sealmodel_page_core_tests MODE core
 # The drawing page on a form, driven by its methods and real mouse messages.
 tessaroxa_add_test(sealmodel_page_tests MODE window
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/draw_panel_test.cpp
-  LINKS sealmodel)
+  LINKS sealmodel imaging_codecs)
