@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ctlpaint/paintvane.h"
+#include "framework/services_win.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/page_selection.h"
@@ -460,6 +461,7 @@ void TQelDrawPanel::MoveSealTo(TQelSealObj& seal, int index) {
 
 TMultiSelect::TMultiSelect(TQelDrawPanel& page) : TGraphicControl(&page), page_(page) {
   SetCursor(6);
+  SetControlStyle(ControlStyle() | framework::csCaptureMouse);
   SetVisible(false);
   SetParent(&page);
 }
@@ -485,6 +487,59 @@ void TMultiSelect::Fit() {
 
 void TMultiSelect::Paint(framework::TCanvas& canvas) {
   DragMultiSelPaint(canvas.Handle(), Width(), Height());
+}
+
+void TMultiSelect::DrawDragFrame() {
+  if (!page_.HandleAllocated()) return;
+  HWND window = page_.Handle();
+  HDC dc = GetDC(window);
+  DrawFocus(dc, dragRect_.left, dragRect_.top, dragRect_.right, dragRect_.bottom, 0);
+  ReleaseDC(window, dc);
+}
+
+void TMultiSelect::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {
+  TGraphicControl::MouseDown(button, shift, x, y);
+  if (button != framework::TMouseButton::Left) return;
+  RECT client{};
+  GetClientRect(page_.Handle(), &client);
+  const POINT topLeft = page_.ClientToScreen(POINT{client.left, client.top});
+  const POINT bottomRight = page_.ClientToScreen(POINT{client.right, client.bottom});
+  const RECT screen{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  framework::ClipCursorTo(&screen);
+  startRect_ = dragRect_ = BoundsRect();
+  lastPoint_ = POINT{x + Left(), y + Top()};
+  dragging_ = true;
+  DrawDragFrame();
+}
+
+void TMultiSelect::MouseMove(framework::TShiftState shift, int x, int y) {
+  TGraphicControl::MouseMove(shift, x, y);
+  if (!dragging_) return;
+  const POINT point{x + Left(), y + Top()};
+  DrawDragFrame();
+  OffsetRect(&dragRect_, point.x - lastPoint_.x, point.y - lastPoint_.y);
+  lastPoint_ = point;
+  DrawDragFrame();
+  if (GDragDropDisplay) MoveSealsWithFrame();
+}
+
+void TMultiSelect::MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {
+  TGraphicControl::MouseUp(button, shift, x, y);
+  if (!dragging_ || button != framework::TMouseButton::Left) return;
+  dragging_ = false;
+  DrawDragFrame();
+  MoveSealsWithFrame();
+  framework::ClipCursorTo(nullptr);
+  page_.ResumeUndo();
+}
+
+void TMultiSelect::MoveSealsWithFrame() {
+  const double pixelsPerMm = page_.PixelsPerMm();
+  const double dx = (dragRect_.left - startRect_.left) / pixelsPerMm;
+  const double dy = (dragRect_.top - startRect_.top) / pixelsPerMm;
+  if (dx == 0 && dy == 0) return;
+  page_.MoveSeals(dx, dy);
+  startRect_ = dragRect_;
 }
 
 }  // namespace tessaroxa::sealmodel

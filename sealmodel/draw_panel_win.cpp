@@ -164,6 +164,11 @@ void TQelDrawPanel::CreateWnd() {
   DragAcceptFiles(Handle(), TRUE);
 }
 
+void TQelDrawPanel::VisibleChanged() {
+  controls::TCustomWinControl::VisibleChanged();
+  journal_.SetRecording(Visible());
+}
+
 // ---- tools ----
 
 void TQelDrawPanel::SetToolMode(int mode) {

@@ -166,6 +166,8 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void MouseMove(framework::TShiftState shift, int x, int y) override;
   void MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x, int y) override;
   void CreateWnd() override;
+  // The journal records only while the page is shown.
+  void VisibleChanged() override;
 
  private:
   void Resize();
@@ -225,10 +227,21 @@ class TMultiSelect final : public framework::TGraphicControl {
 
  protected:
   void Paint(framework::TCanvas& canvas) override;
+  void MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) override;
+  void MouseMove(framework::TShiftState shift, int x, int y) override;
+  void MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x, int y) override;
 
  private:
+  void DrawDragFrame();
+  // Moves the seals by the frame's change since the last step.
+  void MoveSealsWithFrame();
+
   TQelDrawPanel& page_;
   std::vector<TQelSealObj*> seals_;
+  bool dragging_ = false;
+  RECT startRect_{};
+  RECT dragRect_{};
+  POINT lastPoint_{};
 };
 
 }  // namespace tessaroxa::sealmodel

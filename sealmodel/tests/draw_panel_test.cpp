@@ -73,7 +73,6 @@ class DrawPanelTest : public ::testing::Test {
     page = new TQelDrawPanel(form);
     page->SetParent(form);
     page->Show();
-    page->ResumeUndo();
     form->Handle();
   }
   void TearDown() override {
@@ -393,6 +392,81 @@ TEST_F(DrawPanelTest, AFileThatIsNoPictureCreatesNothing) {
   EXPECT_TRUE(page->Seals().empty());
   EXPECT_FALSE(page->CanUndoRedo(false));
   DeleteFileW(text.c_str());
+}
+
+TEST_F(DrawPanelTest, DraggingTheFrameMovesTheSealsOnce) {
+  const bool saved = GDragDropDisplay;
+  for (bool live : {true, false}) {
+    GDragDropDisplay = live;
+    TQelSealObj& a = Seal(10, 10 + (live ? 0 : 100), 20);
+    TQelSealObj& b = Seal(50, 10 + (live ? 0 : 100), 20);
+    page->DeselectAll();
+    page->AddToSelection(a);
+    page->AddToSelection(b);
+    ASSERT_TRUE(page->SelectionFrameShown()) << live;
+    page->UndoManager().Clear();
+    const RECT frame = page->SelectionFrameRect();
+    const int x = (frame.left + frame.right) / 2;
+    const int y = (frame.top + frame.bottom) / 2;
+    HWND w = page->Handle();
+    SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
+    EXPECT_TRUE(clipped) << live;
+    SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, At(x + 20, y + 10));
+    SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, At(x + 40, y + 20));
+    const double left = live ? 10 + 40 / page->PixelsPerMm() : 10;
+    EXPECT_NEAR(a.SealLeft(), left, 1e-9) << live;
+    SendMessageW(w, WM_LBUTTONUP, 0, At(x + 40, y + 20));
+    EXPECT_FALSE(clipped) << live;
+    EXPECT_NEAR(a.SealLeft(), 10 + 40 / page->PixelsPerMm(), 1e-9) << live;
+    EXPECT_NEAR(b.SealLeft(), 50 + 40 / page->PixelsPerMm(), 1e-9) << live;
+    // The seals lie under the frame.
+    const RECT moved = page->SelectionFrameRect();
+    EXPECT_EQ(moved.left, a.BoundsRect().left) << live;
+    EXPECT_EQ(moved.right, b.BoundsRect().right) << live;
+    EXPECT_EQ(moved.left, frame.left + 40) << live;
+    EXPECT_TRUE(page->UndoManager().Recording()) << live;
+    page->Undo();
+    EXPECT_FALSE(page->CanUndoRedo(false)) << live;
+    EXPECT_DOUBLE_EQ(a.SealLeft(), 10) << live;
+  }
+  GDragDropDisplay = saved;
+}
+
+// The page as the screen shows it: a round seal with an arc text, a seal with a path
+// element, and a group of two in its frame. Left beside the test as a picture.
+TEST_F(DrawPanelTest, Screenshot) {
+  form->Show();
+  TQelSealObj& round = Seal(10, 10, 40, {ekEllipse, ekArcText});
+  Seal(60, 10, 40, {ekPath});
+  TQelSealObj& a = Seal(10, 60, 25, {ekStar});
+  TQelSealObj& b = Seal(45, 60, 25, {ekRectangle});
+  a.SetGroupId(7);
+  b.SetGroupId(7);
+  page->DeselectAll();
+  page->AddToSelection(a);
+  ASSERT_TRUE(page->SelectionFrameShown());
+  (void)round;
+  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+  const int width = Mm(110);
+  const int height = Mm(95);
+  Section shot(24, width, height);
+  HDC screen = GetDC(page->Handle());
+  HDC memory = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(memory, shot.bitmap());
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  ReleaseDC(page->Handle(), screen);
+  ASSERT_EQ(SaveToFileAsAnyImage(TESSAROXA_PAGE_SHOT, shot.bitmap(), 96, false), 0);
+}
+
+TEST_F(DrawPanelTest, AHiddenPageRecordsNothing) {
+  EXPECT_TRUE(page->UndoManager().Recording());
+  page->Hide();
+  EXPECT_FALSE(page->UndoManager().Recording());
+  page->Show();
+  EXPECT_TRUE(page->UndoManager().Recording());
 }
 
 }  // namespace

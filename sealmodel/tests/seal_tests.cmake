@@ -39,3 +39,7 @@ tessaroxa_add_test(sealmodel_page_core_tests MODE core
 tessaroxa_add_test(sealmodel_page_tests MODE window
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/draw_panel_test.cpp
   LINKS sealmodel imaging_codecs)
+if(TARGET sealmodel_page_tests)
+  target_compile_definitions(sealmodel_page_tests PRIVATE
+    TESSAROXA_PAGE_SHOT=L"${CMAKE_CURRENT_BINARY_DIR}/page_screenshot.png")
+endif()
