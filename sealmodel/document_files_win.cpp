@@ -164,6 +164,14 @@ bool HandleSealSave(TQelSealObj& seal, WPARAM wParam, LPARAM lParam) {
   return name != nullptr && SaveSealToFile(seal, name, lParam != 0);
 }
 
+void TQelSealObj::WndProc(framework::TMessage& message) {
+  if (message.msg == WM_SEALSAVE) {
+    message.result = HandleSealSave(*this, message.wParam, message.lParam) ? 1 : 0;
+    return;
+  }
+  TGraphicControl::WndProc(message);
+}
+
 std::vector<Bytes> PageRecords(const PageDescription& page) {
   std::vector<Bytes> records;
   for (const TQelSealObj* seal : page.seals) {

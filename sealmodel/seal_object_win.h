@@ -171,6 +171,8 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   void ForgetFitBox() override { fitBox_ = RECT{}; }
 
  protected:
+  // WM_SEALSAVE saves the seal as a seal file.
+  void WndProc(framework::TMessage& message) override;
   void Paint(framework::TCanvas& canvas) override;
   void VisibleChanged() override;
   void Notification(framework::TComponent* component, framework::TOperation operation) override;

@@ -251,13 +251,13 @@ TEST_F(DocumentFilesTest, ADocumentWithASpoiledRecordLeavesThePage) {
   EXPECT_EQ(boxes[0], L"Cannot open\r\rfailure 3 ");
 }
 
-TEST_F(DocumentFilesTest, SealFileRoundTripAndTheSealSaveMessage) {
+TEST_F(DocumentFilesTest, SealFileRoundTripThroughTheSealSaveMessage) {
   const std::wstring folder = Folder();
   TestPage page;
   TQelSealObj& seal = page.AddSeal({ekEllipse, ekStar});
   const std::wstring first = folder + L"first.yzl";
   for (bool thumbnail : {false, true}) {
-    ASSERT_TRUE(HandleSealSave(seal, reinterpret_cast<WPARAM>(first.c_str()), thumbnail ? 1 : 0));
+    ASSERT_EQ(seal.Perform(WM_SEALSAVE, reinterpret_cast<WPARAM>(first.c_str()), thumbnail ? 1 : 0), 1);
     const Bytes bytes = ReadBytes(first);
     EXPECT_EQ(bytes[kSealFileThumbnailAt] != 0, thumbnail);
     TestPage other;

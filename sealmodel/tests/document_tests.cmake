@@ -28,3 +28,17 @@ tessaroxa_add_test(sealmodel_antialias_tests MODE window
 if(TARGET sealmodel_antialias_tests)
   add_dependencies(sealmodel_antialias_tests Fingerprint)
 endif()
+
+# A library linking the seal model, loaded by the test below.
+if(WIN32 AND BUILD_TESTING)
+  add_library(sealmodel_probe_library SHARED ${CMAKE_CURRENT_LIST_DIR}/probe_library.cpp)
+  set_target_properties(sealmodel_probe_library PROPERTIES PREFIX "")
+  target_link_libraries(sealmodel_probe_library PRIVATE tessaroxa_settings)
+  tessaroxa_link(sealmodel_probe_library sealmodel)
+endif()
+tessaroxa_add_test(sealmodel_probe_library_tests MODE window
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/probe_library_test.cpp
+  LINKS user32)
+if(TARGET sealmodel_probe_library_tests)
+  add_dependencies(sealmodel_probe_library_tests sealmodel_probe_library)
+endif()
