@@ -14,3 +14,21 @@ if(TARGET sealmodel)
     ${CMAKE_CURRENT_LIST_DIR}/seal_paint_win.cpp
     ${CMAKE_CURRENT_LIST_DIR}/undo_manager_win.cpp)
 endif()
+
+# The drawing page's rules (view, tools, selection, grips, the pending-change counter).
+target_sources(sealmodel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/grip_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_selection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_tools.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/page_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pending_changes.cpp)
+
+# The drawing page and its selection.
+if(TARGET sealmodel)
+  target_sources(sealmodel PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/draw_panel_insert_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/draw_panel_mouse_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/draw_panel_selection_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/draw_panel_win.cpp)
+  target_link_libraries(sealmodel PUBLIC controls shell32)
+endif()

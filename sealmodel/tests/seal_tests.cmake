@@ -26,3 +26,20 @@ if(TARGET sealmodel_seal_tests)
   target_compile_definitions(sealmodel_seal_tests PRIVATE
     TESSAROXA_SEAL_SHEET="${CMAKE_CURRENT_BINARY_DIR}/seal_contact_sheet.png")
 endif()
+
+# The drawing page's rules: view, tools, selection, grips and the pending-change counter.
+tessaroxa_add_test(sealmodel_page_core_tests MODE core
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/grip_layout_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/page_selection_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/page_view_test.cpp
+  LINKS sealmodel_core)
+
+# The drawing page on a form, driven by its methods and real mouse messages.
+tessaroxa_add_test(sealmodel_page_tests MODE window
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/draw_panel_test.cpp
+  LINKS sealmodel imaging_codecs)
+if(TARGET sealmodel_page_tests)
+  target_compile_definitions(sealmodel_page_tests PRIVATE
+    TESSAROXA_PAGE_SHOT=L"${CMAKE_CURRENT_BINARY_DIR}/page_screenshot.png")
+endif()

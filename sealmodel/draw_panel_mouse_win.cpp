@@ -1,0 +1,109 @@
+// The page's mouse: the rubber band of the select tool, panning with the hand, the zoom
+// tools and cancelling an insert.
+#include "ctlpaint/paintvane.h"
+#include "framework/services_win.h"
+#include "sealmodel/draw_panel_win.h"
+#include "sealmodel/seal_object_win.h"
+#include "sealmodel/shared_routines_win.h"
+
+namespace tessaroxa::sealmodel {
+
+namespace {
+
+constexpr COLORREF kBandColor = 0x6BD3;
+
+class PageDC {
+ public:
+  explicit PageDC(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~PageDC() { ReleaseDC(window_, dc_); }
+  PageDC(const PageDC&) = delete;
+  PageDC& operator=(const PageDC&) = delete;
+  HDC dc() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+bool IsBandMode(int mode) { return mode == tmRubberBand || mode == tmQuickShot; }
+
+}  // namespace
+
+void TQelDrawPanel::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {
+  controls::TCustomWinControl::MouseDown(button, shift, x, y);
+  if (toolMode_ != tmHand) SetDoubleBuffered(true);
+  if (button != framework::TMouseButton::Left) return;
+  if (toolMode_ == tmSelect) {
+    DeselectAll();
+    SetToolMode(tmRubberBand);
+  }
+  if (IsBandMode(toolMode_)) {
+    UpdateWindow(Handle());
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const POINT topLeft = ClientToScreen(POINT{client.left, client.top});
+    const POINT bottomRight = ClientToScreen(POINT{client.right, client.bottom});
+    const RECT screen{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    framework::ClipCursorTo(&screen);
+    PageDC dc(Handle());
+    RECT band{};
+    DrawFirstFocus(dc.dc(), &band, &rubberAnchor_, x, y, kBandColor);
+    rubberRect_ = {band.left, band.top, band.right, band.bottom};
+    CallNotifyEvent(this, OnStartSelect);
+  } else if (toolMode_ == tmHand) {
+    rubberAnchor_ = ClientToScreen(POINT{x, y});
+  } else if (toolMode_ == tmZoomIn) {
+    CallNotifyEvent(this, OnHandZoomIn);
+  } else if (toolMode_ == tmZoomOut) {
+    CallNotifyEvent(this, OnHandZoomOut);
+  }
+}
+
+void TQelDrawPanel::MouseMove(framework::TShiftState shift, int x, int y) {
+  controls::TCustomWinControl::MouseMove(shift, x, y);
+  if (toolMode_ == tmInsert) {
+    InsertHover hover = InsertHover::Nothing;
+    if (TQelSealObj* seal = SealAtCursor())
+      hover = seal->ImageElementAtCursor() != nullptr ? InsertHover::PictureElement : InsertHover::Seal;
+    SetCursor(InsertCursor(insertCode_, hover));
+  }
+  if ((shift & framework::ssLeft) == 0) return;
+  if (IsBandMode(toolMode_)) {
+    PageDC dc(Handle());
+    RECT band{rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom};
+    DrawNextFocus(dc.dc(), &band, rubberAnchor_.x, rubberAnchor_.y, x, y, kBandColor);
+    rubberRect_ = {band.left, band.top, band.right, band.bottom};
+    CallNotifyEvent(this, OnSelectOver);
+  } else if (toolMode_ == tmHand) {
+    SetDoubleBuffered(false);
+    const POINT now = ClientToScreen(POINT{x, y});
+    if (OnDragTo) OnDragTo(this, POINT{now.x - rubberAnchor_.x, now.y - rubberAnchor_.y});
+    rubberAnchor_ = now;
+  }
+}
+
+void TQelDrawPanel::MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {
+  controls::TCustomWinControl::MouseUp(button, shift, x, y);
+  const bool keys = (shift & (framework::ssShift | framework::ssAlt | framework::ssCtrl)) != 0;
+  if (button == framework::TMouseButton::Right && !keys) {
+    CancelInsert();
+  } else if (button == framework::TMouseButton::Left) {
+    if (toolMode_ == tmRubberBand) {
+      {
+        PageDC dc(Handle());
+        DrawFocus(dc.dc(), rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom, kBandColor);
+      }
+      SelectInBand(rubberRect_);
+      CallNotifyEvent(this, OnEndSelect);
+    } else if (toolMode_ == tmInsert) {
+      InsertAtCursor();
+    } else if (toolMode_ == tmHand) {
+      const POINT now = ClientToScreen(POINT{x, y});
+      if (OnDragTo) OnDragTo(this, POINT{now.x - rubberAnchor_.x, now.y - rubberAnchor_.y});
+      SetDoubleBuffered(true);
+    }
+  }
+  framework::ClipCursorTo(nullptr);
+}
+
+}  // namespace tessaroxa::sealmodel

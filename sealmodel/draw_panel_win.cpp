@@ -1,0 +1,265 @@
+#include "sealmodel/draw_panel_win.h"
+
+#include <algorithm>
+
+#include "ctlpaint/paintvane.h"
+#include "framework/printer_win.h"
+#include "framework/services_win.h"
+#include "geometry/element_kind.h"
+#include "sealmodel/anti_aliasing_win.h"
+#include "sealmodel/message_boxes_win.h"
+#include "sealmodel/pending_changes.h"
+#include "sealmodel/seal_messages.h"
+#include "sealmodel/seal_model_win.h"
+#include "sealmodel/seal_object_win.h"
+#include "sealmodel/shared_routines_win.h"
+
+namespace tessaroxa::sealmodel {
+
+namespace {
+
+// Smoothing waits while the page changes its scale, also when the change fails.
+class SmoothingPause {
+ public:
+  SmoothingPause() { PauseSmoothing(); }
+  ~SmoothingPause() { ResumeSmoothing(); }
+  SmoothingPause(const SmoothingPause&) = delete;
+  SmoothingPause& operator=(const SmoothingPause&) = delete;
+};
+
+}  // namespace
+
+TQelDrawPanel::TQelDrawPanel(framework::TComponent* owner)
+    : controls::TCustomWinControl(owner), journal_(*this) {
+  pixelsPerMm_ = PixelsPerMmAt(GScreenPixelsPerMm, zoom_);
+  sealResolution_ = SealResolutionAt(GScreenDpi, zoom_);
+  SetColor(RGB(255, 255, 255));
+  SetDoubleBuffered(true);
+  journal_.OnChange = [this] {
+    SetModified(true);
+    CallNotifyEvent(this, OnUndoRedoChg);
+  };
+  SetVisible(false);
+  Resize();
+}
+
+TQelDrawPanel::~TQelDrawPanel() {
+  journal_.SetRecording(false);
+  BeginDestruction();
+}
+
+// ---- view ----
+
+void TQelDrawPanel::SetZoom(int value) {
+  value = ClampZoom(value);
+  if (value == zoom_) return;
+  SmoothingPause pause;
+  zoom_ = value;
+  pixelsPerMm_ = PixelsPerMmAt(GScreenPixelsPerMm, zoom_);
+  sealResolution_ = SealResolutionAt(GScreenDpi, zoom_);
+  for (TQelSealObj* seal : seals_) {
+    if (!seal->Visible()) continue;
+    seal->SetResolution(sealResolution_);
+    if (CanSmooth(*seal)) RequestSmoothing(*seal);
+  }
+  Resize();
+  if (frame_ != nullptr) frame_->Fit();
+}
+
+void TQelDrawPanel::SetGrid(bool value) {
+  if (grid_ == value) return;
+  grid_ = value;
+  RecomputeLayout();
+  Invalidate();
+}
+
+void TQelDrawPanel::SetTickText(bool value) {
+  if (tickText_ == value) return;
+  tickText_ = value;
+  Invalidate();
+}
+
+void TQelDrawPanel::SetViewMode(TViewMode mode) {
+  viewMode_ = mode;
+  Resize();
+}
+
+void TQelDrawPanel::Resize() {
+  const ControlExtent size = PageControlSize(viewMode_, page_, pixelsPerMm_);
+  SetBounds(Left(), Top(), size.width, size.height);
+  RecomputeLayout();
+  Invalidate();
+}
+
+void TQelDrawPanel::RecomputeLayout() {
+  const ControlExtent extent = LayoutExtent(viewMode_, {Width(), Height()});
+  printableRect_ = PrintableRectOf(page_, pixelsPerMm_);
+  gridX_ = GridLines(grid_, zoom_, pixelsPerMm_, extent.width);
+  gridY_ = GridLines(grid_, zoom_, pixelsPerMm_, extent.height);
+}
+
+void TQelDrawPanel::Paint() {
+  HBRUSH background = CreateSolidBrush(static_cast<COLORREF>(Color()));
+  const int none = 0;
+  const int* gridX = gridX_.empty() ? &none : gridX_.data();
+  const int* gridY = gridY_.empty() ? &none : gridY_.data();
+  QelDrawPanelPaint(CanvasDC(), Handle(), background, viewMode_, gridX,
+                    static_cast<int>(gridX_.size()) - 1, gridY, static_cast<int>(gridY_.size()) - 1,
+                    zoom_, grid_ && !gridX_.empty(), tickText_, printableRect_.left,
+                    printableRect_.top, printableRect_.right, printableRect_.bottom, pixelsPerMm_,
+                    page_.width, page_.height);
+  DeleteObject(background);
+}
+
+// ---- page ----
+
+void TQelDrawPanel::SetPageValue(int index, double value) {
+  double* field = nullptr;
+  if (index >= 0 && index < 4) field = &page_.margins[index];
+  if (index == 4) field = &page_.width;
+  if (index == 5) field = &page_.height;
+  if (field == nullptr || *field == value) return;
+  *field = value;
+  SetModified(true);
+  if (index < 4) {
+    RecomputeLayout();
+    Invalidate();
+  } else {
+    Resize();
+  }
+}
+
+void TQelDrawPanel::AssignPage(const TQelDrawPanel& other) {
+  page_ = other.page_;
+  SetModified(true);
+  Resize();
+}
+
+bool TQelDrawPanel::PageFromPrinter(bool applyView) {
+  if (!PrinterInstalled()) return false;
+  HDC dc = CreateDCW(L"WINSPOOL", framework::Printer().PrinterName().c_str(), nullptr, nullptr);
+  if (dc == nullptr) return false;
+  const PrinterMetrics metrics{GetDeviceCaps(dc, PHYSICALWIDTH), GetDeviceCaps(dc, PHYSICALHEIGHT),
+                               GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY),
+                               GetDeviceCaps(dc, HORZSIZE),        GetDeviceCaps(dc, VERTSIZE),
+                               GetDeviceCaps(dc, LOGPIXELSX),      GetDeviceCaps(dc, LOGPIXELSY)};
+  DeleteDC(dc);
+  const std::optional<PageMm> page = PageFromPrinterMetrics(metrics);
+  if (!page) return false;
+  SetPageValue(4, page->width);
+  SetPageValue(5, page->height);
+  for (int i = 0; i < 4; ++i) SetPageValue(i, page->margins[i]);
+  if (applyView) SetViewMode(viewMode_);
+  return true;
+}
+
+void TQelDrawPanel::SetModified(bool value) {
+  if (modified_ == value) return;
+  modified_ = value;
+  if (HandleAllocated()) SendMessageW(Handle(), WM_FILECHANGED, 0, 0);
+}
+
+void TQelDrawPanel::CreateWnd() {
+  controls::TCustomWinControl::CreateWnd();
+  DragAcceptFiles(Handle(), TRUE);
+}
+
+void TQelDrawPanel::VisibleChanged() {
+  controls::TCustomWinControl::VisibleChanged();
+  journal_.SetRecording(Visible());
+}
+
+// ---- tools ----
+
+void TQelDrawPanel::SetToolMode(int mode) {
+  if (mode == toolMode_) return;
+  toolMode_ = static_cast<std::uint8_t>(mode);
+  SetDoubleBuffered(true);
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->SetEnabled(mode == tmSelect);
+  SetCursor(ToolModeCursor(mode));
+  if (mode <= tmRubberBand) {
+    RefreshCursor();
+  } else if (!(mode == tmHand && printPreview_) && HandleAllocated()) {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    framework::SetCursorPos(ClientToScreen(POINT{client.right / 2, client.bottom / 2}));
+  }
+  if (mode == tmDrawing && currentSeal_ != nullptr) currentSeal_->SetEnabled(true);
+  CallNotifyEvent(this, OnWorkChange);
+}
+
+void TQelDrawPanel::CancelInsert() {
+  insertCode_ = 0;
+  insertFile_.clear();
+  SetToolMode(ToolAfterCancel(printPreview_));
+}
+
+HWND TQelDrawPanel::StatusBarHandle() const {
+  if (statusBar_ == nullptr || !statusBar_->HandleAllocated()) return nullptr;
+  return statusBar_->Handle();
+}
+
+void TQelDrawPanel::Progress(int position, int range) const {
+  if (HWND bar = StatusBarHandle()) SendMessageW(bar, WM_STATUS_PROGRESS, static_cast<WPARAM>(position), range);
+}
+
+// ---- messages ----
+
+void TQelDrawPanel::WndProc(framework::TMessage& message) {
+  switch (message.msg) {
+    case WM_ERASEBKGND:
+      message.result = 1;
+      return;
+    case WM_SELECTCHANGE:
+      OnSelectChange(message.wParam, message.lParam);
+      return;
+    case WM_FILECHANGED:
+      CallNotifyEvent(this, OnFileChanged);
+      return;
+    case WM_SEALMOVED:
+      CallNotifyEvent(this, OnEndSelect);
+      return;
+    case WM_DRAWINGKEY:
+      SetToolMode(tmSelect);
+      return;
+    case WM_PATHCHANGED:
+      if (OnPathChanged) OnPathChanged(this, static_cast<int>(message.wParam));
+      return;
+    case WM_NEWGRAPHIC:
+      if (OnNewGraphic) OnNewGraphic(reinterpret_cast<TQelSeal32Basic*>(message.wParam));
+      return;
+    case WM_DROPFILES:
+      DropFiles(reinterpret_cast<HDROP>(message.wParam));
+      return;
+    case WM_GRIPCLICK:
+      if (OnDragDblClk) OnDragDblClk(this, static_cast<int>(message.wParam));
+      return;
+    default:
+      break;
+  }
+  controls::TCustomWinControl::WndProc(message);
+}
+
+void TQelDrawPanel::Notification(framework::TComponent* component, framework::TOperation operation) {
+  controls::TCustomWinControl::Notification(component, operation);
+  if (operation != framework::TOperation::Remove || IsDestroying()) return;
+  if (component == frame_) {
+    frame_ = nullptr;
+    selection_.clear();
+    return;
+  }
+  auto* seal = static_cast<TQelSealObj*>(nullptr);
+  for (TQelSealObj* s : seals_)
+    if (static_cast<framework::TComponent*>(s) == component) seal = s;
+  if (seal == nullptr) return;
+  std::erase(seals_, seal);
+  std::erase(selection_, seal);
+  if (currentSeal_ == seal) {
+    currentSeal_ = nullptr;
+    currentElement_ = nullptr;
+    currentChar_ = -1;
+  }
+  if (Visible()) SetModified(true);
+}
+
+}  // namespace tessaroxa::sealmodel

@@ -1,0 +1,65 @@
+#include "sealmodel/page_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaroxa::sealmodel {
+
+namespace {
+
+std::int32_t RoundPx(double value) { return static_cast<std::int32_t>(std::lround(value)); }
+
+}  // namespace
+
+int ClampZoom(int value) { return std::max(kMinZoom, value); }
+
+double PixelsPerMmAt(double screenPixelsPerMm, int zoom) {
+  return screenPixelsPerMm * zoom / 100.0;
+}
+
+double SealResolutionAt(int screenDpi, int zoom) { return zoom * static_cast<double>(screenDpi) / 100.0; }
+
+ControlExtent PageControlSize(TViewMode mode, const PageMm& page, double pixelsPerMm) {
+  if (mode == vmNormal) return {kNormalViewExtent, kNormalViewExtent};
+  return {kPageBevelWidth + RoundPx(page.width * pixelsPerMm),
+          kPageBevelWidth + RoundPx(page.height * pixelsPerMm)};
+}
+
+ControlExtent LayoutExtent(TViewMode mode, ControlExtent control) {
+  if (mode == vmNormal) return control;
+  return {control.width - kPageBevelWidth, control.height - kPageBevelWidth};
+}
+
+PixelRect PrintableRectOf(const PageMm& page, double pixelsPerMm) {
+  return {RoundPx(page.margins[0] * pixelsPerMm), RoundPx(page.margins[1] * pixelsPerMm),
+          RoundPx((page.width - page.margins[2]) * pixelsPerMm),
+          RoundPx((page.height - page.margins[3]) * pixelsPerMm)};
+}
+
+double GridStepMm(int zoom) { return zoom < 51 ? 10.0 : 5.0; }
+
+std::vector<std::int32_t> GridLines(bool grid, int zoom, double pixelsPerMm, int extent) {
+  std::vector<std::int32_t> lines;
+  const double step = GridStepMm(zoom) * pixelsPerMm;
+  // A step that rounds to no pixel would never reach the extent.
+  if (!grid || !(step >= 0.5)) return lines;
+  for (int k = 1;; ++k) {
+    lines.push_back(RoundPx(k * step));
+    if (lines.back() >= extent) break;
+  }
+  return lines;
+}
+
+std::optional<PageMm> PageFromPrinterMetrics(const PrinterMetrics& m) {
+  if (m.dpiX <= 0 || m.dpiY <= 0) return std::nullopt;
+  PageMm page;
+  page.width = m.physicalWidth * 25.4 / m.dpiX;
+  page.height = m.physicalHeight * 25.4 / m.dpiY;
+  page.margins[0] = m.offsetX * 25.4 / m.dpiX;
+  page.margins[1] = m.offsetY * 25.4 / m.dpiY;
+  page.margins[2] = page.width - m.printableWidthMm - page.margins[0];
+  page.margins[3] = page.height - m.printableHeightMm - page.margins[1];
+  return page;
+}
+
+}  // namespace tessaroxa::sealmodel

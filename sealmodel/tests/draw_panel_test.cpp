@@ -1,0 +1,473 @@
+// The drawing page on a form: its view, tools, the rubber band by real mouse messages,
+// selection with groups, deleting, moving and the stacking order through the journal.
+#include "sealmodel/draw_panel_win.h"
+
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/printer_win.h"
+#include "geometry/tests/section_win.h"
+#include "imaging/pixvane.h"
+#include "framework/services_win.h"
+#include "geometry/element_kind.h"
+#include "sealmodel/attribute_codes.h"
+#include "sealmodel/seal_element_win.h"
+#include "sealmodel/seal_model_win.h"
+#include "sealmodel/seal_object_win.h"
+
+namespace tessaroxa::sealmodel {
+namespace {
+
+using namespace geometry;
+
+std::wstring TempFile(const wchar_t* name) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + name;
+}
+
+std::wstring WritePicture(const wchar_t* name, int width, int height) {
+  Section section(24, width, height);
+  section.Fill(RGB(200, 30, 30));
+  const std::wstring path = TempFile(name);
+  SaveToFileAsAnyImage(path.c_str(), section.bitmap(), 96, false);
+  return path;
+}
+
+std::wstring WriteText(const wchar_t* name, const char* text) {
+  const std::wstring path = TempFile(name);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
+  CloseHandle(file);
+  return path;
+}
+
+// The drop handle the shell hands a window for one file.
+HDROP DropOf(const std::wstring& file) {
+  const SIZE_T bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GHND, bytes);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), file.c_str(), file.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+class DrawPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitializeSealModel();
+    framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
+    framework::SetCursorClipService([this](const RECT* r) { clipped = r != nullptr; });
+    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
+      boxes.push_back(text);
+      return IDOK;
+    });
+    form = new framework::TCustomForm(nullptr);
+    form->SetBounds(0, 0, 900, 1200);
+    page = new TQelDrawPanel(form);
+    page->SetParent(form);
+    page->Show();
+    form->Handle();
+  }
+  void TearDown() override {
+    delete form;
+    framework::SetCursorService({});
+    framework::SetCursorClipService({});
+    framework::SetPromptService({});
+    FinalizeSealModel();
+  }
+
+  // A seal of the given size (mm) at (left, top) with one element per kind, on the page.
+  TQelSealObj& Seal(double left, double top, double size, std::initializer_list<int> kinds = {ekEllipse}) {
+    auto* seal = new TQelSealObj(page);
+    for (int kind : kinds) seal->NewElement(kind);
+    seal->SetBoundsMm(left, top, size, size);
+    page->AddSeal(*seal);
+    return *seal;
+  }
+  LPARAM At(int x, int y) const { return MAKELPARAM(x, y); }
+  void Drag(int x0, int y0, int x1, int y1) {
+    HWND w = page->Handle();
+    SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, At(x0, y0));
+    SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, At((x0 + x1) / 2, (y0 + y1) / 2));
+    SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, At(x1, y1));
+    SendMessageW(w, WM_LBUTTONUP, 0, At(x1, y1));
+  }
+  int Mm(double mm) const { return static_cast<int>(mm * page->PixelsPerMm()); }
+
+  // A click of the insert tool at a page point.
+  void InsertAt(int code, int x, int y) {
+    page->SetInsertCode(code);
+    page->SetToolMode(tmInsert);
+    cursor = page->ClientToScreen(POINT{x, y});
+    SendMessageW(page->Handle(), WM_MOUSEMOVE, 0, At(x, y));
+    SendMessageW(page->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
+    SendMessageW(page->Handle(), WM_LBUTTONUP, 0, At(x, y));
+  }
+
+  POINT cursor{};
+  bool clipped = false;
+  std::vector<std::wstring> boxes;
+  framework::TCustomForm* form = nullptr;
+  TQelDrawPanel* page = nullptr;
+};
+
+TEST_F(DrawPanelTest, ViewZoomAndPageValues) {
+  EXPECT_EQ(page->Zoom(), 100);
+  page->SetZoom(10);
+  EXPECT_EQ(page->Zoom(), 25);
+  EXPECT_DOUBLE_EQ(page->SealResolution(), GScreenDpi * 25 / 100.0);
+  EXPECT_EQ(page->Width(), 3 + static_cast<int>(std::lround(210 * page->PixelsPerMm())));
+  page->SetViewMode(vmNormal);
+  EXPECT_EQ(page->Width(), 16383);
+  page->SetViewMode(vmPage);
+  page->SetZoom(100);
+
+  page->SetGrid(true);
+  ASSERT_FALSE(page->GridX().empty());
+  EXPECT_EQ(page->GridX().front(), static_cast<int>(std::lround(5 * page->PixelsPerMm())));
+  EXPECT_GE(page->GridX().back(), page->Width() - 3);
+  EXPECT_GE(page->GridY().back(), page->Height() - 3);
+
+  int changes = 0;
+  page->OnFileChanged = [&](framework::TControl*) { ++changes; };
+  page->SetPageValue(0, 6);  // unchanged
+  EXPECT_FALSE(page->Modified());
+  page->SetPageValue(0, 10);
+  EXPECT_TRUE(page->Modified());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(page->PrintableRect().left, static_cast<int>(std::lround(10 * page->PixelsPerMm())));
+  page->SetPageValue(4, 100);
+  EXPECT_EQ(page->Width(), 3 + static_cast<int>(std::lround(100 * page->PixelsPerMm())));
+  // Without a status bar progress goes nowhere.
+  EXPECT_EQ(page->StatusBarHandle(), nullptr);
+  page->Progress(1, 50);
+}
+
+TEST_F(DrawPanelTest, WithoutAPrinterThePageKeepsItsSize) {
+  framework::SetPrinterListService({[] { return std::vector<std::wstring>{}; }, [] { return std::wstring(); }});
+  EXPECT_FALSE(page->PageFromPrinter(true));
+  EXPECT_DOUBLE_EQ(page->Page().width, 210);
+  EXPECT_FALSE(page->Modified());
+  framework::SetPrinterListService({});
+}
+
+TEST_F(DrawPanelTest, ARightClickCancelsAnInsert) {
+  for (bool preview : {false, true}) {
+    page->SetPrintPreview(preview);
+    page->SetInsertCode(5);
+    page->SetToolMode(tmInsert);
+    EXPECT_EQ(page->Cursor(), 15);
+    SendMessageW(page->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, At(50, 50));
+    SendMessageW(page->Handle(), WM_RBUTTONUP, 0, At(50, 50));
+    EXPECT_EQ(page->ToolMode(), preview ? tmHand : tmSelect) << preview;
+    EXPECT_EQ(page->InsertCode(), 0);
+  }
+}
+
+TEST_F(DrawPanelTest, APressOnAGroupedSealSelectsTheWholeGroup) {
+  TQelSealObj& a = Seal(10, 10, 20);
+  TQelSealObj& b = Seal(50, 10, 20);
+  TQelSealObj& loose = Seal(90, 10, 20);
+  a.SetGroupId(4);
+  b.SetGroupId(4);
+  page->DeselectAll();
+  page->AddToSelection(a);
+  EXPECT_EQ(page->Selection(), (std::vector<TQelSealObj*>{&a, &b}));
+  ASSERT_NE(page->MultiSelectFrame(), nullptr);
+  EXPECT_TRUE(page->SelectionFrameShown());
+  const RECT frame = page->SelectionFrameRect();
+  EXPECT_EQ(frame.left, a.BoundsRect().left);
+  EXPECT_EQ(frame.right, b.BoundsRect().right);
+  EXPECT_FALSE(page->CanGroup());
+  EXPECT_TRUE(page->CanUngroup());
+
+  // A group whose other member is deleted dissolves on selection.
+  page->DeselectAll();
+  b.SetVisible(false);
+  page->AddToSelection(a);
+  EXPECT_EQ(page->Selection(), (std::vector<TQelSealObj*>{&a}));
+  EXPECT_EQ(a.GroupId(), 0);
+  EXPECT_EQ(page->CurrentSeal(), &a);
+  (void)loose;
+}
+
+TEST_F(DrawPanelTest, ARubberBandTakesOnlyWholeGroups) {
+  TQelSealObj& a = Seal(10, 10, 20);
+  TQelSealObj& b = Seal(120, 10, 20);
+  TQelSealObj& loose = Seal(10, 50, 20);
+  a.SetGroupId(4);
+  b.SetGroupId(4);
+  page->DeselectAll();
+  Drag(Mm(5), Mm(5), Mm(60), Mm(80));  // covers a and the loose seal, not a's partner
+  EXPECT_EQ(page->ToolMode(), tmSelect);
+  EXPECT_EQ(page->Selection(), (std::vector<TQelSealObj*>{&loose}));
+  EXPECT_FALSE(clipped);  // the clip is released at the end
+  (void)a;
+  // A band over both members takes the group.
+  Drag(Mm(5), Mm(5), Mm(150), Mm(40));
+  EXPECT_EQ(page->SelectedCount(), 2);
+  EXPECT_TRUE(page->SelectionFrameShown());
+}
+
+TEST_F(DrawPanelTest, GroupingIsOneUndoStep) {
+  TQelSealObj& a = Seal(10, 10, 20);
+  TQelSealObj& b = Seal(50, 10, 20);
+  ASSERT_TRUE(page->SelectAll());
+  EXPECT_TRUE(page->CanGroup());
+  EXPECT_FALSE(page->CanUngroup());
+  page->GroupSelection();
+  EXPECT_GT(a.GroupId(), 0);
+  EXPECT_EQ(a.GroupId(), b.GroupId());
+  EXPECT_FALSE(page->CanGroup());
+  EXPECT_TRUE(page->CanUngroup());
+  page->Undo();
+  EXPECT_EQ(a.GroupId(), 0);
+  EXPECT_EQ(b.GroupId(), 0);
+}
+
+TEST_F(DrawPanelTest, DeletingAnElementOrItsSeal) {
+  TQelSealObj& seal = Seal(10, 10, 40, {ekEllipse, ekRectangle});
+  TQelSeal32Basic* first = seal.Elements()[0];
+  TQelSeal32Basic* second = seal.Elements()[1];
+  seal.ActivateElement(first);
+  ASSERT_EQ(seal.CurrentElement(), first);
+  EXPECT_EQ(page->DeleteSelection(), 0);
+  EXPECT_FALSE(first->Active());
+  EXPECT_EQ(seal.CurrentElement(), second);
+  EXPECT_TRUE(seal.Visible());
+  // With one active element left the seal goes.
+  EXPECT_EQ(page->DeleteSelection(), 1);
+  EXPECT_FALSE(seal.Visible());
+}
+
+TEST_F(DrawPanelTest, UndoingADeleteOfThreeSealsShowsThemAtOnce) {
+  TQelSealObj* seals[] = {&Seal(10, 10, 20), &Seal(40, 10, 20), &Seal(70, 10, 20)};
+  ASSERT_TRUE(page->SelectAll());
+  page->UndoManager().Clear();
+  EXPECT_EQ(page->DeleteSelection(), 3);
+  for (TQelSealObj* s : seals) EXPECT_FALSE(s->Visible());
+  EXPECT_TRUE(page->IsEmpty());
+  page->Undo();
+  for (TQelSealObj* s : seals) EXPECT_TRUE(s->Visible());
+  EXPECT_FALSE(page->CanUndoRedo(false));
+}
+
+TEST_F(DrawPanelTest, DeletingWhileRecordingIsOffStillHidesTheSeals) {
+  TQelSealObj& a = Seal(10, 10, 20);
+  TQelSealObj& b = Seal(40, 10, 20);
+  ASSERT_TRUE(page->SelectAll());
+  const bool couldUndo = page->CanUndoRedo(false);
+  page->SuspendUndo();
+  EXPECT_EQ(page->DeleteSelection(), 2);
+  EXPECT_FALSE(a.Visible());
+  EXPECT_FALSE(b.Visible());
+  page->ResumeUndo();
+  EXPECT_EQ(page->CanUndoRedo(false), couldUndo);
+  // DeleteAll the same way.
+  TQelSealObj& c = Seal(70, 10, 20);
+  page->SuspendUndo();
+  EXPECT_EQ(page->DeleteAll(), 1);
+  EXPECT_FALSE(c.Visible());
+}
+
+TEST_F(DrawPanelTest, MovingSealsAndTheirOrder) {
+  TQelSealObj& a = Seal(10, 10, 20);
+  TQelSealObj& b = Seal(40, 10, 20);
+  TQelSealObj& c = Seal(70, 10, 20);
+  EXPECT_EQ(page->SealIndex(&c), 2);
+
+  // Its own index records nothing.
+  const bool before = page->CanUndoRedo(false);
+  page->UndoManager().Clear();
+  page->MoveSealTo(b, 1);
+  EXPECT_FALSE(page->CanUndoRedo(false));
+  (void)before;
+
+  page->MoveSealTo(c, 0);
+  EXPECT_EQ(page->SealIndex(&c), 0);
+  EXPECT_EQ(page->SealIndex(&a), 1);
+  EXPECT_EQ(page->SealIndex(&b), 2);
+  page->MoveSealTo(c, 2);
+  EXPECT_EQ(page->SealIndex(&c), 2);
+  page->Undo();
+  EXPECT_EQ(page->SealIndex(&c), 0);
+
+  // Moving two selected seals is one undo step and the frame follows them.
+  ASSERT_TRUE(page->SelectAll());
+  page->UndoManager().Clear();
+  page->MoveSeals(5, 2);
+  EXPECT_DOUBLE_EQ(a.SealLeft(), 15);
+  EXPECT_DOUBLE_EQ(b.SealTop(), 12);
+  EXPECT_EQ(page->SelectionFrameRect().left, a.BoundsRect().left);
+  page->ResumeUndo();
+  page->Undo();
+  EXPECT_DOUBLE_EQ(a.SealLeft(), 10);
+  EXPECT_DOUBLE_EQ(b.SealTop(), 10);
+  EXPECT_FALSE(page->CanUndoRedo(false));
+}
+
+TEST_F(DrawPanelTest, AlignmentAgainstTheMargins) {
+  TQelSealObj& seal = Seal(40, 40, 20);
+  page->AddToSelection(seal);
+  ASSERT_EQ(page->CurrentSeal(), &seal);
+  page->AlignCurrent(7);
+  EXPECT_DOUBLE_EQ(seal.SealLeft(), 6.5);
+  page->AlignCurrent(10);
+  EXPECT_DOUBLE_EQ(seal.SealTop(), 297 - 6 - 20 - 0.5);
+}
+
+TEST_F(DrawPanelTest, AnElementGoesToTheSealCentreOrToTheMouse) {
+  const struct {
+    double size;
+    double expectedX;  // the new element's offset from the seal centre, mm
+  } cases[] = {{40, 0}, {44, 0}, {60, 15}};
+  for (const auto& c : cases) {
+    TQelSealObj& seal = Seal(10, 10, c.size);
+    page->UndoManager().Clear();
+    const int at = Mm(10 + c.size * 0.75);
+    InsertAt(5, at, Mm(10 + c.size / 2));
+    EXPECT_EQ(page->ToolMode(), tmSelect);
+    ASSERT_EQ(seal.Elements().size(), 2u) << c.size;
+    TQelSeal32Basic* added = seal.Elements()[1];
+    EXPECT_NEAR(added->GetDouble(acPosX), c.expectedX, 0.5) << c.size;
+    // One undo step takes the insert back.
+    page->Undo();
+    EXPECT_FALSE(page->CanUndoRedo(false)) << c.size;
+    EXPECT_FALSE(added->Active()) << c.size;
+    seal.SetVisible(false);
+  }
+}
+
+TEST_F(DrawPanelTest, InsertingBesideEverySealMakesANewSeal) {
+  TQelSealObj& old = Seal(10, 10, 20);
+  const std::size_t before = page->Seals().size();
+  InsertAt(5, Mm(100), Mm(100));
+  ASSERT_EQ(page->Seals().size(), before + 1);
+  TQelSealObj* made = page->CurrentSeal();
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made, &old);
+  EXPECT_EQ(made->Elements().size(), 1u);
+  EXPECT_NEAR(made->SealLeft() + made->SealWidth() / 2, 100, 0.5);
+  // The insert cursor over the new seal and beside it.
+  page->SetInsertCode(5);
+  page->SetToolMode(tmInsert);
+  cursor = page->ClientToScreen(POINT{Mm(100), Mm(100)});
+  SendMessageW(page->Handle(), WM_MOUSEMOVE, 0, At(Mm(100), Mm(100)));
+  EXPECT_EQ(page->Cursor(), 16);
+  cursor = page->ClientToScreen(POINT{Mm(150), Mm(200)});
+  SendMessageW(page->Handle(), WM_MOUSEMOVE, 0, At(Mm(150), Mm(200)));
+  EXPECT_EQ(page->Cursor(), 15);
+}
+
+TEST_F(DrawPanelTest, APictureDroppedOnAnUntouchedPageBecomesASealAt500Dpi) {
+  const std::wstring picture = WritePicture(L"tessaroxa_drop.png", 100, 50);
+  SendMessageW(page->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(picture)), 0);
+  ASSERT_EQ(page->Seals().size(), 1u);
+  TQelSealObj& seal = *page->Seals()[0];
+  EXPECT_DOUBLE_EQ(seal.Elements()[0]->GetDouble(acWidth), 5.08);
+  EXPECT_DOUBLE_EQ(seal.SealLeft(), 6);
+  EXPECT_DOUBLE_EQ(seal.SealTop(), 6);
+  EXPECT_NEAR(seal.SealWidth(), 7.08, 1e-9);
+  EXPECT_FALSE(page->Modified());
+  DeleteFileW(picture.c_str());
+}
+
+TEST_F(DrawPanelTest, AFileThatIsNoPictureCreatesNothing) {
+  const std::wstring text = WriteText(L"tessaroxa_drop.txt", "not a picture");
+  int changes = 0;
+  page->OnFileChanged = [&](framework::TControl*) { ++changes; };
+  SendMessageW(page->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(text)), 0);
+  EXPECT_TRUE(page->Seals().empty());
+  EXPECT_FALSE(page->Modified());
+  EXPECT_EQ(changes, 0);
+  // A seal file that does not load adds no empty seal.
+  page->InsertSealFile(text);
+  EXPECT_TRUE(page->Seals().empty());
+  EXPECT_FALSE(page->CanUndoRedo(false));
+  DeleteFileW(text.c_str());
+}
+
+TEST_F(DrawPanelTest, DraggingTheFrameMovesTheSealsOnce) {
+  const bool saved = GDragDropDisplay;
+  for (bool live : {true, false}) {
+    GDragDropDisplay = live;
+    TQelSealObj& a = Seal(10, 10 + (live ? 0 : 100), 20);
+    TQelSealObj& b = Seal(50, 10 + (live ? 0 : 100), 20);
+    page->DeselectAll();
+    page->AddToSelection(a);
+    page->AddToSelection(b);
+    ASSERT_TRUE(page->SelectionFrameShown()) << live;
+    page->UndoManager().Clear();
+    const RECT frame = page->SelectionFrameRect();
+    const int x = (frame.left + frame.right) / 2;
+    const int y = (frame.top + frame.bottom) / 2;
+    HWND w = page->Handle();
+    SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
+    EXPECT_TRUE(clipped) << live;
+    SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, At(x + 20, y + 10));
+    SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, At(x + 40, y + 20));
+    const double left = live ? 10 + 40 / page->PixelsPerMm() : 10;
+    EXPECT_NEAR(a.SealLeft(), left, 1e-9) << live;
+    SendMessageW(w, WM_LBUTTONUP, 0, At(x + 40, y + 20));
+    EXPECT_FALSE(clipped) << live;
+    EXPECT_NEAR(a.SealLeft(), 10 + 40 / page->PixelsPerMm(), 1e-9) << live;
+    EXPECT_NEAR(b.SealLeft(), 50 + 40 / page->PixelsPerMm(), 1e-9) << live;
+    // The seals lie under the frame.
+    const RECT moved = page->SelectionFrameRect();
+    EXPECT_EQ(moved.left, a.BoundsRect().left) << live;
+    EXPECT_EQ(moved.right, b.BoundsRect().right) << live;
+    EXPECT_EQ(moved.left, frame.left + 40) << live;
+    EXPECT_TRUE(page->UndoManager().Recording()) << live;
+    page->Undo();
+    EXPECT_FALSE(page->CanUndoRedo(false)) << live;
+    EXPECT_DOUBLE_EQ(a.SealLeft(), 10) << live;
+  }
+  GDragDropDisplay = saved;
+}
+
+// The page as the screen shows it: a round seal with an arc text, a seal with a path
+// element, and a group of two in its frame. Left beside the test as a picture.
+TEST_F(DrawPanelTest, Screenshot) {
+  form->Show();
+  TQelSealObj& round = Seal(10, 10, 40, {ekEllipse, ekArcText});
+  Seal(60, 10, 40, {ekPath});
+  TQelSealObj& a = Seal(10, 60, 25, {ekStar});
+  TQelSealObj& b = Seal(45, 60, 25, {ekRectangle});
+  a.SetGroupId(7);
+  b.SetGroupId(7);
+  page->DeselectAll();
+  page->AddToSelection(a);
+  ASSERT_TRUE(page->SelectionFrameShown());
+  (void)round;
+  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+  const int width = Mm(110);
+  const int height = Mm(95);
+  Section shot(24, width, height);
+  HDC screen = GetDC(page->Handle());
+  HDC memory = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(memory, shot.bitmap());
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  ReleaseDC(page->Handle(), screen);
+  ASSERT_EQ(SaveToFileAsAnyImage(TESSAROXA_PAGE_SHOT, shot.bitmap(), 96, false), 0);
+}
+
+TEST_F(DrawPanelTest, AHiddenPageRecordsNothing) {
+  EXPECT_TRUE(page->UndoManager().Recording());
+  page->Hide();
+  EXPECT_FALSE(page->UndoManager().Recording());
+  page->Show();
+  EXPECT_TRUE(page->UndoManager().Recording());
+}
+
+}  // namespace
+}  // namespace tessaroxa::sealmodel
