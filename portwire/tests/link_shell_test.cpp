@@ -242,7 +242,8 @@ TEST_F(LinkShellTest, PowerCycleWhileJobsAreQueuedClearsThem) {
 TEST_F(LinkShellTest, PauseAndResumeWhileSending) {
   StartShell();
   ASSERT_TRUE(WaitForReport(eskReady, 1));
-  const std::string job = "ICV2450321R100S0B100E" + std::string(30 * 150, 'a') + "FNSE";
+  // Long enough that a loaded machine cannot send the whole job before the pause arrives.
+  const std::string job = "ICV2450321R100S0B100E" + std::string(30 * 1200, 'a') + "FNSE";
   QueueJob(job);
   ASSERT_TRUE(Link().Queue().StartNextJob());
   ASSERT_TRUE(WaitForReport(eskSendPercent, 0));
@@ -267,10 +268,12 @@ TEST_F(LinkShellTest, PauseAndResumeWhileSending) {
   received.erase(second, 30);
   received.erase(first, 30);
   EXPECT_EQ(received.substr(0, Padded(job).size()), Padded(job));
-  const auto finished = std::find_if(reports_.begin(), reports_.end(), [](const Report& r) {
-    return r.first == eskJobFinished && r.second > 0;
-  });
-  EXPECT_NE(finished, reports_.end());
+  // The finished report is posted, so it may arrive after the sender has gone idle.
+  EXPECT_TRUE(WaitUntil([&] {
+    return std::any_of(reports_.begin(), reports_.end(), [](const Report& r) {
+      return r.first == eskJobFinished && r.second > 0;
+    });
+  }));
 }
 
 TEST_F(LinkShellTest, StallOfMoreThanEightSecondsAsksAndCancelClearsEverything) {
