@@ -10,6 +10,7 @@
 #include "sealmodel/element_record.h"
 #include "sealmodel/pictures_win.h"
 #include "sealmodel/seal_messages.h"
+#include "sealmodel/stream_record_source.h"
 
 namespace tessaroxa::sealmodel {
 
@@ -19,20 +20,6 @@ SealSize SizeOf(const IElementSeal* seal) {
   if (seal == nullptr) return {};
   return {seal->SealWidth(), seal->SealHeight()};
 }
-
-// Reads a record from a framework stream, checking counts against the bytes left.
-class StreamSource final : public RecordSource {
- public:
-  explicit StreamSource(framework::TStream& stream) : stream_(stream) {}
-  std::uint64_t Remaining() override {
-    const std::int64_t left = stream_.Size() - stream_.Position();
-    return left > 0 ? static_cast<std::uint64_t>(left) : 0;
-  }
-  bool Read(void* buffer, std::size_t count) override { return stream_.ReadBuffer(buffer, count); }
-
- private:
-  framework::TStream& stream_;
-};
 
 }  // namespace
 

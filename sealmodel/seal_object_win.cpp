@@ -13,6 +13,7 @@
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_record.h"
 #include "sealmodel/shared_routines_win.h"
+#include "sealmodel/stream_record_source.h"
 #include "sealmodel/text_table.h"
 #include "sealmodel/undo_manager_win.h"
 
@@ -25,19 +26,6 @@ constexpr double kMinResolution = 10.0;
 constexpr double kPictureMarginMm = 2.0;
 
 bool IsPathKind(int kind) { return kind == geometry::ekPath || kind == geometry::ekPathText; }
-
-class StreamSource final : public RecordSource {
- public:
-  explicit StreamSource(framework::TStream& stream) : stream_(stream) {}
-  std::uint64_t Remaining() override {
-    const std::int64_t left = stream_.Size() - stream_.Position();
-    return left > 0 ? static_cast<std::uint64_t>(left) : 0;
-  }
-  bool Read(void* buffer, std::size_t count) override { return stream_.ReadBuffer(buffer, count); }
-
- private:
-  framework::TStream& stream_;
-};
 
 }  // namespace
 
