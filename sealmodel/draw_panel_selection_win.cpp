@@ -469,6 +469,31 @@ TMultiSelect::TMultiSelect(TQelDrawPanel& page) : TGraphicControl(&page), page_(
   SetParent(&page);
 }
 
+TMultiSelect::~TMultiSelect() { Hide(); }
+
+void TMultiSelect::Hide() {
+  if (!Visible()) return;
+  // A page that is going has already let go of its children.
+  if (Parent() == nullptr || !page_.HandleAllocated()) {
+    SetVisible(false);
+    return;
+  }
+  HWND window = page_.Handle();
+  UpdateWindow(window);
+  page_.SetRedrawing(false);
+  SetVisible(false);
+  page_.SetRedrawing(true);
+  // The frame was drawn in XOR: drawing it again removes it.
+  const RECT r = BoundsRect();
+  DragMultiSelPaintParentDC(window, r.left, r.top, r.right, r.bottom);
+}
+
+void TMultiSelect::SetBounds(int left, int top, int width, int height) {
+  TGraphicControl::SetBounds(left, top, width, height);
+  if (Parent() != nullptr && page_.HandleAllocated())
+    PostMessageW(page_.Handle(), WM_SEALMOVED, reinterpret_cast<WPARAM>(this), 0);
+}
+
 void TMultiSelect::SetSeals(const std::vector<TQelSealObj*>& seals) {
   if (seals == seals_) return;
   seals_ = seals;

@@ -222,8 +222,13 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
 class TMultiSelect final : public framework::TGraphicControl {
  public:
   explicit TMultiSelect(TQelDrawPanel& page);
+  ~TMultiSelect() override;
   void SetSeals(const std::vector<TQelSealObj*>& seals);
   void Fit();
+  // Takes the frame off the page at once, drawing it away instead of repainting.
+  void Hide();
+  // The page hears that the frame moved.
+  void SetBounds(int left, int top, int width, int height) override;
 
  protected:
   void Paint(framework::TCanvas& canvas) override;

@@ -15,6 +15,7 @@
 #include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/seal_element_win.h"
+#include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
 
@@ -430,6 +431,47 @@ TEST_F(DrawPanelTest, DraggingTheFrameMovesTheSealsOnce) {
     EXPECT_DOUBLE_EQ(a.SealLeft(), 10) << live;
   }
   GDragDropDisplay = saved;
+}
+
+// The frame is drawn away at once when the selection goes, without a repaint; moving it
+// tells the page.
+TEST_F(DrawPanelTest, TheFrameLeavesThePageAsItWasAndReportsItsMoves) {
+  form->Show();
+  TQelSealObj& a = Seal(10, 10, 20);
+  TQelSealObj& b = Seal(50, 10, 20);
+  page->DeselectAll();
+  RedrawWindow(page->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const int width = Mm(80);
+  const int height = Mm(40);
+  auto shot = [&] {
+    Section section(24, width, height);
+    HDC screen = GetDC(page->Handle());
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, section.bitmap());
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(page->Handle(), screen);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) pixels.push_back(section.At(x, y));
+    return pixels;
+  };
+  const std::vector<COLORREF> before = shot();
+  int moves = 0;
+  page->OnEndSelect = [&](framework::TControl*) { ++moves; };
+  page->AddToSelection(a);
+  page->AddToSelection(b);
+  ASSERT_TRUE(page->SelectionFrameShown());
+  MSG message;
+  for (int i = 0; i < 100 && PeekMessageW(&message, page->Handle(), WM_SEALMOVED, WM_SEALMOVED, PM_REMOVE); ++i)
+    DispatchMessageW(&message);
+  EXPECT_GT(moves, 0);
+  RedrawWindow(page->Handle(), nullptr, nullptr, RDW_UPDATENOW);
+  EXPECT_NE(shot(), before);
+  page->DeselectAll();
+  // No repaint in between: what the screen shows is the frame drawn away.
+  EXPECT_EQ(shot(), before);
 }
 
 // The page as the screen shows it: a round seal with an arc text, a seal with a path
