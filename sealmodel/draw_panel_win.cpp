@@ -169,6 +169,63 @@ void TQelDrawPanel::VisibleChanged() {
   journal_.SetRecording(Visible());
 }
 
+void TQelDrawPanel::Loaded() {
+  controls::TCustomWinControl::Loaded();
+  PageFromPrinter(true);
+  modified_ = false;
+  if (HandleAllocated()) DragAcceptFiles(Handle(), TRUE);
+}
+
+void TQelDrawPanel::EnabledChanged() {
+  controls::TCustomWinControl::EnabledChanged();
+  SetDoubleBuffered(true);
+  SetToolMode(tmSelect);
+}
+
+void TQelDrawPanel::MouseEnter() {
+  controls::TCustomWinControl::MouseEnter();
+  mouseInPage_ = true;
+}
+
+void TQelDrawPanel::MouseLeave() {
+  controls::TCustomWinControl::MouseLeave();
+  // A child control under the mouse still counts as the page.
+  mouseInPage_ = false;
+  if (!HandleAllocated()) return;
+  const POINT screen = framework::CursorPos();
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const POINT point = ScreenToClient(screen);
+  mouseInPage_ = WindowFromPoint(screen) == Handle() && PtInRect(&client, point);
+}
+
+// ---- the visible part of the page ----
+
+void TQelDrawPanel::VisibleCentreMm(double& x, double& y) const {
+  RECT visible = ControlVisibleBounds(const_cast<TQelDrawPanel*>(this));
+  if (IsRectEmpty(&visible)) visible = ClientRect();
+  x = (visible.left + visible.right) / 2 / pixelsPerMm_;
+  y = (visible.top + visible.bottom) / 2 / pixelsPerMm_;
+}
+
+void TQelDrawPanel::CursorToCenter() {
+  RECT visible = ControlVisibleBounds(this);
+  // A page not on the screen yet has its whole client area as its visible part.
+  if (IsRectEmpty(&visible)) visible = ClientRect();
+  framework::SetCursorPos(ClientToScreen(POINT{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2}));
+}
+
+void TQelDrawPanel::RefreshSeals() {
+  if (!HandleAllocated()) return;
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->Perform(WM_SEALREFRESH, 0, 0);
+}
+
+void TQelDrawPanel::SetDrawingMode(int mode) {
+  if (currentSeal_ == nullptr || mode == drawingMode_) return;
+  drawingMode_ = mode;
+  SetToolMode(mode > 0 ? tmDrawing : tmSelect);
+}
+
 // ---- tools ----
 
 void TQelDrawPanel::SetToolMode(int mode) {
@@ -180,9 +237,7 @@ void TQelDrawPanel::SetToolMode(int mode) {
   if (mode <= tmRubberBand) {
     RefreshCursor();
   } else if (!(mode == tmHand && printPreview_) && HandleAllocated()) {
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    framework::SetCursorPos(ClientToScreen(POINT{client.right / 2, client.bottom / 2}));
+    CursorToCenter();
   }
   if (mode == tmDrawing && currentSeal_ != nullptr) currentSeal_->SetEnabled(true);
   CallNotifyEvent(this, OnWorkChange);
@@ -220,6 +275,7 @@ void TQelDrawPanel::WndProc(framework::TMessage& message) {
       CallNotifyEvent(this, OnEndSelect);
       return;
     case WM_DRAWINGKEY:
+      drawingMode_ = 0;
       SetToolMode(tmSelect);
       return;
     case WM_PATHCHANGED:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/printer_win.h"
+#include "sealmodel/document_files_win.h"
 #include "geometry/tests/section_win.h"
 #include "imaging/pixvane.h"
 #include "framework/services_win.h"
@@ -431,6 +432,93 @@ TEST_F(DrawPanelTest, DraggingTheFrameMovesTheSealsOnce) {
     EXPECT_DOUBLE_EQ(a.SealLeft(), 10) << live;
   }
   GDragDropDisplay = saved;
+}
+
+TEST_F(DrawPanelTest, ADocumentSavedAndLoadedGivesThePageAndItsSeals) {
+  page->SetPageValue(4, 150);
+  page->SetPageValue(0, 12);
+  Seal(10, 10, 20, {ekEllipse});
+  Seal(50, 10, 30, {ekStar});
+  auto* empty = new TQelSealObj(page);
+  page->AddSeal(*empty);  // writes no record
+  EXPECT_EQ(page->MakeHeader().sealCount, 2u);
+  EXPECT_EQ(page->MakeHeader().page.width, 150);
+  const std::wstring file = TempFile(L"tessaroxa_page.dyz");
+  ASSERT_TRUE(page->SaveToFile(file));
+  EXPECT_FALSE(page->Modified());
+
+  auto* other = new TQelDrawPanel(form);
+  other->SetParent(form);
+  other->Show();
+  SealFileHeader header;
+  std::unique_ptr<framework::TMemoryStream> stream = OpenDocumentStream(file, header);
+  ASSERT_NE(stream, nullptr);
+  ASSERT_TRUE(other->LoadFromStream(*stream));
+  EXPECT_DOUBLE_EQ(other->Page().width, 150);
+  EXPECT_DOUBLE_EQ(other->Page().margins[0], 12);
+  ASSERT_EQ(other->SealCount(), 2);
+  EXPECT_DOUBLE_EQ(other->Seals()[1]->SealWidth(), 30);
+  framework::TMemoryStream again;
+  EXPECT_TRUE(other->SaveToStream(again));
+  EXPECT_EQ(again.Size(), stream->Size());
+  // Without a renderer the page gives no picture.
+  EXPECT_FALSE(other->SaveAsImage(TempFile(L"tessaroxa_page.png"), 96, false, false));
+  DeleteFileW(file.c_str());
+}
+
+TEST_F(DrawPanelTest, APastedPictureFileGoesWhereThePageWantsIt) {
+  const std::wstring picture = WritePicture(L"tessaroxa_paste.bmp", 40, 20);
+  EXPECT_FALSE(page->PastePictureFile(WriteText(L"tessaroxa_paste.txt", "text")));
+  // An untouched page takes it as its document.
+  ASSERT_TRUE(page->PastePictureFile(picture));
+  ASSERT_EQ(page->SealCount(), 1);
+  TQelSealObj& seal = *page->Seals()[0];
+  EXPECT_DOUBLE_EQ(seal.SealLeft(), page->Page().margins[0]);
+  EXPECT_EQ(seal.Elements()[0]->GetInteger(acColor), 0);
+  EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault);  // the hourglass is gone
+  // Then into the current seal, as one more picture element.
+  page->SetModified(true);
+  ASSERT_TRUE(page->PastePictureFile(picture));
+  EXPECT_EQ(page->SealCount(), 1);
+  EXPECT_EQ(seal.ActiveCount(), 2);
+  EXPECT_FALSE(seal.Elements()[0]->GetBoolean(54));  // the document's picture has no key colour
+  // A one-bit picture keeps its white out (style mask 0x20).
+  Section mono(1, 16, 8);
+  const std::wstring monoFile = TempFile(L"tessaroxa_mono.bmp");
+  SaveToFileAsAnyImage(monoFile.c_str(), mono.bitmap(), 96, false);
+  seal.SetCurrentElement(nullptr);
+  ASSERT_TRUE(page->PastePictureFile(monoFile));
+  ASSERT_EQ(seal.ActiveCount(), 3);
+  EXPECT_TRUE(seal.Elements()[2]->GetBoolean(54));
+  DeleteFileW(monoFile.c_str());
+  // Without a current seal (a click on the empty page) a new seal is made.
+  Drag(700, 1000, 705, 1005);
+  ASSERT_EQ(page->CurrentSeal(), nullptr);
+  ASSERT_TRUE(page->PastePictureFile(picture));
+  EXPECT_EQ(page->SealCount(), 2);
+  DeleteFileW(picture.c_str());
+}
+
+TEST_F(DrawPanelTest, DrawingModeNeedsACurrentSeal) {
+  page->SetDrawingMode(2);
+  EXPECT_EQ(page->DrawingMode(), 0);
+  Seal(10, 10, 20);
+  page->SetDrawingMode(2);
+  EXPECT_EQ(page->DrawingMode(), 2);
+  EXPECT_EQ(page->ToolMode(), tmDrawing);
+  SendMessageW(page->Handle(), WM_DRAWINGKEY, 0, 0);
+  EXPECT_EQ(page->DrawingMode(), 0);
+  EXPECT_EQ(page->ToolMode(), tmSelect);
+  double x = 0, y = 0;
+  page->VisibleCentreMm(x, y);
+  EXPECT_NEAR(x, page->ClientWidth() / 2 / page->PixelsPerMm(), 0.5);
+  page->CursorToCenter();
+  EXPECT_EQ(page->ScreenToClient(cursor).x, static_cast<int>(x * page->PixelsPerMm() + 0.5));
+  // A page switched off goes back to the select tool.
+  page->SetToolMode(tmHand);
+  page->SetEnabled(false);
+  EXPECT_EQ(page->ToolMode(), tmSelect);
+  page->SetEnabled(true);
 }
 
 // The frame is drawn away at once when the selection goes, without a repaint; moving it
