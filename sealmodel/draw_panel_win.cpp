@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ctlpaint/paintvane.h"
+#include "framework/graphics_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
@@ -82,6 +83,27 @@ void TQelDrawPanel::SetTickText(bool value) {
 void TQelDrawPanel::SetViewMode(TViewMode mode) {
   viewMode_ = mode;
   Resize();
+  // The bevel (the page's shadow) comes and goes with the page view.
+  if (HandleAllocated())
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// In the page view the right and bottom edges hold the page's shadow.
+void TQelDrawPanel::TakeBevel(WPARAM calcValidRects, LPARAM lParam) const {
+  if (viewMode_ != vmPage) return;
+  RECT& client = calcValidRects != 0 ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                     : *reinterpret_cast<RECT*>(lParam);
+  client.right = std::max(client.left, client.right - kPageBevelWidth);
+  client.bottom = std::max(client.top, client.bottom - kPageBevelWidth);
+}
+
+void TQelDrawPanel::PaintShadow() {
+  if (!HandleAllocated()) return;
+  const framework::TColor parentColor = Parent() != nullptr ? Parent()->Color() : Color();
+  HBRUSH brush = CreateSolidBrush(framework::ColorToRGB(parentColor));
+  QelDrawPanelPaintShadow(Handle(), brush, viewMode_);
+  DeleteObject(brush);
 }
 
 void TQelDrawPanel::Resize() {
@@ -264,6 +286,14 @@ void TQelDrawPanel::WndProc(framework::TMessage& message) {
   switch (message.msg) {
     case WM_ERASEBKGND:
       message.result = 1;
+      return;
+    case WM_NCCALCSIZE:
+      controls::TCustomWinControl::WndProc(message);
+      TakeBevel(message.wParam, message.lParam);
+      return;
+    case WM_NCPAINT:
+      PaintShadow();
+      message.result = 0;
       return;
     case WM_SELECTCHANGE:
       OnSelectChange(message.wParam, message.lParam);

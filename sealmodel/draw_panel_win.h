@@ -218,6 +218,9 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   bool Untouched() const;
   void DropFiles(HDROP drop);
   void InsertPictureIntoCurrent(const std::wstring& fileName);
+  void TakeBevel(WPARAM calcValidRects, LPARAM lParam) const;
+  void PaintShadow();
+  void QuickShot();
   PageGeometry Geometry() const;
   PageDescription Describe() const;
 

@@ -19,6 +19,7 @@
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
+#include "sealmodel/text_table.h"
 
 namespace tessaroxa::sealmodel {
 namespace {
@@ -519,6 +520,44 @@ TEST_F(DrawPanelTest, DrawingModeNeedsACurrentSeal) {
   page->SetEnabled(false);
   EXPECT_EQ(page->ToolMode(), tmSelect);
   page->SetEnabled(true);
+}
+
+TEST_F(DrawPanelTest, AQuickShotCopiesTheBandToTheClipboard) {
+  form->Show();
+  SetUnitText(kMessageBoxSection, 8, L"Copied.");
+  Seal(10, 10, 20, {ekRectangle});
+  page->DeselectAll();
+  page->SetGrid(true);
+  int shots = 0;
+  page->OnQuickShot = [&](framework::TControl*) { ++shots; };
+  page->SetToolMode(tmQuickShot);
+  Drag(Mm(5), Mm(5), Mm(35), Mm(25));
+  EXPECT_EQ(shots, 1);
+  EXPECT_EQ(page->ToolMode(), tmSelect);
+  EXPECT_TRUE(page->Grid());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], L"Copied.");
+  ASSERT_TRUE(OpenClipboard(page->Handle()));
+  auto* bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  BITMAP info{};
+  if (bitmap != nullptr) GetObjectW(bitmap, sizeof(info), &info);
+  CloseClipboard();
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(info.bmWidth, Mm(35) - Mm(5));
+  EXPECT_EQ(info.bmHeight, Mm(25) - Mm(5));
+  ClearUnitTexts();
+}
+
+TEST_F(DrawPanelTest, ThePageViewKeepsItsShadowOutOfTheClientArea) {
+  RECT client{};
+  GetClientRect(page->Handle(), &client);
+  EXPECT_EQ(client.right, page->Width() - kPageBevelWidth);
+  EXPECT_EQ(client.bottom, page->Height() - kPageBevelWidth);
+  page->SetViewMode(vmNormal);
+  GetClientRect(page->Handle(), &client);
+  EXPECT_EQ(client.right, page->Width());
+  page->SetViewMode(vmPage);
+  SendMessageW(page->Handle(), WM_NCPAINT, 1, 0);
 }
 
 // The frame is drawn away at once when the selection goes, without a repaint; moving it
