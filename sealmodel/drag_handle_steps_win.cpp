@@ -41,7 +41,7 @@ RECT TQelDragHandles::BeginDrag(const TDragHandle& grip) {
   const int kind = grip.Kind();
   RECT start = seal_.BoundsRect();
   if (element_ != nullptr) {
-    if (IsElementResizeGrip(kind) || kind == kElementMoveGrip) start = element_->GetBoundsOnPage();
+    if (IsElementResizeGrip(kind) || kind == kElementMoveGrip) start = ElementBoxOnPage();
     if (IsTextGrip(kind)) start = element_->GetSelCharRect();
     element_->SetDragging(true);
   }
@@ -61,7 +61,9 @@ void TQelDragHandles::ConfineCursor(const TDragHandle& grip, POINT grab) {
       break;
     case GripConfinement::ElementInsideSeal:
       if (element_ != nullptr) {
-        ClipCursorForRect(&seal_, element_->GetBounds(), inSeal);
+        RECT box = ElementBoxOnPage();
+        OffsetRect(&box, -seal_.Left(), -seal_.Top());
+        ClipCursorForRect(&seal_, box, inSeal);
         break;
       }
       [[fallthrough]];

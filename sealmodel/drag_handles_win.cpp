@@ -2,6 +2,7 @@
 // mouse of one grip. What a drag step or a click changes is in drag_handle_steps_win.cpp.
 #include "sealmodel/drag_handles_win.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ctlpaint/paintvane.h"
@@ -240,7 +241,7 @@ GripScene TQelDragHandles::Scene() const {
   s.hasElement = true;
   s.elementKind = element_->Kind();
   const bool dragged = s.pressed >= 0 && ElementRectGrip(s.pressed) && Grip(s.pressed).Dragging();
-  s.element = ToPixelRect(dragged ? Grip(s.pressed).DragRect() : element_->GetBoundsOnPage());
+  s.element = ToPixelRect(dragged ? Grip(s.pressed).DragRect() : ElementBoxOnPage());
   if (IsTextElement(element_)) {
     s.charSelected = element_->SelCharIndex() >= 0;
     s.charCell = ToPixelRect(element_->GetSelCharRect());
@@ -254,6 +255,21 @@ GripScene TQelDragHandles::Scene() const {
   }
   s.onlyActiveIsPicture = active == 1 && picture;
   return s;
+}
+
+RECT TQelDragHandles::ElementBoxOnPage() const {
+  if (element_ == nullptr || !IsPathKind(element_->Kind())) return element_ != nullptr ? element_->GetBoundsOnPage() : RECT{};
+  // A path's box is the box of its points: its outline is kept in other coordinates.
+  const geometry::TPoints points = element_->GetPathPointsOnPage();
+  if (points.empty()) return element_->GetBoundsOnPage();
+  RECT box{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+  for (const geometry::TPoint& p : points) {
+    box.left = std::min<LONG>(box.left, p.x);
+    box.top = std::min<LONG>(box.top, p.y);
+    box.right = std::max<LONG>(box.right, p.x + 1);
+    box.bottom = std::max<LONG>(box.bottom, p.y + 1);
+  }
+  return box;
 }
 
 void TQelDragHandles::LayoutAll() {

@@ -96,6 +96,9 @@ class TQelDragHandles final : public ISealGrips {
   TQelSeal32Basic* Element() const { return element_; }
   TQelDrawPanel& Page() const { return page_; }
 
+  // The current element's box on the page.
+  RECT ElementBoxOnPage() const;
+
   // The steps of a drag, called by the pressed grip.
   bool CanDrag() const;
   // The target's rectangle on the page as the drag starts; the element is dragged.

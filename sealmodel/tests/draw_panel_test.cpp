@@ -601,33 +601,55 @@ TEST_F(DrawPanelTest, TheFrameLeavesThePageAsItWasAndReportsItsMoves) {
   EXPECT_EQ(shot(), before);
 }
 
-// The page as the screen shows it: a round seal with an arc text, a seal with a path
-// element, and a group of two in its frame. Left beside the test as a picture.
+// The page as the screen shows it, three times side by side: a round seal with an arc
+// text selected (seal, element and character grips), a path with its point grips, and a
+// group of two in its frame. Left beside the test as a picture.
 TEST_F(DrawPanelTest, Screenshot) {
   form->Show();
   TQelSealObj& round = Seal(10, 10, 40, {ekEllipse, ekArcText});
-  Seal(60, 10, 40, {ekPath});
+  round.Elements()[0]->SetSize(36, 36);
+  TQelSeal32Basic& text = *round.Elements()[1];
+  text.SetSize(34, 34);
+  text.SetString(acFontName, L"Tahoma");
+  text.SetString(acText, L"TESSAROXA SEALS");
+  TQelSealObj& pathSeal = Seal(60, 10, 40, {ekPath});
+  TQelSeal32Basic& path = *pathSeal.Elements()[0];
+  path.SetPathPoints({{6000, 30000}, {14000, 8000}, {26000, 30000}, {34000, 10000}});
   TQelSealObj& a = Seal(10, 60, 25, {ekStar});
   TQelSealObj& b = Seal(45, 60, 25, {ekRectangle});
   a.SetGroupId(7);
   b.SetGroupId(7);
-  page->DeselectAll();
-  page->AddToSelection(a);
-  ASSERT_TRUE(page->SelectionFrameShown());
-  (void)round;
-  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 
   const int width = Mm(110);
   const int height = Mm(95);
-  Section shot(24, width, height);
-  HDC screen = GetDC(page->Handle());
-  HDC memory = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(memory, shot.bitmap());
-  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  ReleaseDC(page->Handle(), screen);
-  ASSERT_EQ(SaveToFileAsAnyImage(TESSAROXA_PAGE_SHOT, shot.bitmap(), 96, false), 0);
+  Section sheet(24, 3 * width, height);
+  auto take = [&](int panel) {
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HDC screen = GetDC(page->Handle());
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, sheet.bitmap());
+    BitBlt(memory, panel * width, 0, width, height, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(page->Handle(), screen);
+  };
+  page->DeselectAll();
+  page->AddToSelection(round);
+  round.SetCurrentElement(&text);
+  round.SetTextEditing(true);
+  round.SetSelChar(3);
+  RedrawWindow(page->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  round.RefreshGrips();
+  take(0);
+  page->DeselectAll();
+  page->AddToSelection(pathSeal);
+  pathSeal.SetCurrentElement(&path);
+  take(1);
+  page->DeselectAll();
+  page->AddToSelection(a);
+  ASSERT_TRUE(page->SelectionFrameShown());
+  take(2);
+  ASSERT_EQ(SaveToFileAsAnyImage(TESSAROXA_PAGE_SHOT, sheet.bitmap(), 96, false), 0);
 }
 
 TEST_F(DrawPanelTest, AHiddenPageRecordsNothing) {
