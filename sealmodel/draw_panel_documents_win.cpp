@@ -7,7 +7,8 @@
 namespace tessaroxa::sealmodel {
 
 PageGeometry TQelDrawPanel::Geometry() const {
-  return {page_.width, page_.height, page_.margins[0], page_.margins[1], page_.margins[2], page_.margins[3]};
+  return {page_.width,      page_.height,     page_.margins[0],
+          page_.margins[1], page_.margins[2], page_.margins[3]};
 }
 
 PageDescription TQelDrawPanel::Describe() const {
@@ -25,7 +26,9 @@ bool TQelDrawPanel::SaveToFile(const std::wstring& fileName) {
   return true;
 }
 
-bool TQelDrawPanel::SaveToStream(framework::TStream& stream) const { return SavePageToStream(Describe(), stream); }
+bool TQelDrawPanel::SaveToStream(framework::TStream& stream) const {
+  return SavePageToStream(Describe(), stream);
+}
 
 bool TQelDrawPanel::LoadFromStream(framework::TMemoryStream& stream) {
   PageReceiver receiver;

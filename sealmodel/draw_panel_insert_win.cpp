@@ -30,7 +30,9 @@ void MarkMonochrome(TQelSeal32Basic& element) {
 // The hourglass while a picture is read, put back also when reading fails.
 class HourglassCursor {
  public:
-  HourglassCursor() : saved_(framework::Screen().Cursor()) { framework::Screen().SetCursor(framework::crHourGlass); }
+  HourglassCursor() : saved_(framework::Screen().Cursor()) {
+    framework::Screen().SetCursor(framework::crHourGlass);
+  }
   ~HourglassCursor() { framework::Screen().SetCursor(saved_); }
   HourglassCursor(const HourglassCursor&) = delete;
   HourglassCursor& operator=(const HourglassCursor&) = delete;

@@ -36,12 +36,14 @@ bool IsBandMode(int mode) { return mode == tmRubberBand || mode == tmQuickShot; 
 void TQelDrawPanel::QuickShot() {
   {
     PageDC dc(Handle());
-    DrawFocus(dc.dc(), rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom, kBandColor);
+    DrawFocus(dc.dc(), rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom,
+              kBandColor);
   }
   const bool grid = grid_;
   SetGrid(false);
   UpdateWindow(Handle());
-  QuickShotWindowRect(Handle(), rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom);
+  QuickShotWindowRect(Handle(), rubberRect_.left, rubberRect_.top, rubberRect_.right,
+                      rubberRect_.bottom);
   SetGrid(grid);
   MsgBoxInfo(Handle(), UnitText(kMessageBoxSection, kQuickShotText));
   CallNotifyEvent(this, OnQuickShot);

@@ -9,9 +9,9 @@
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/page_selection.h"
 #include "sealmodel/pending_changes.h"
+#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
-#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/shared_routines_win.h"
 
@@ -277,7 +277,8 @@ void TQelDrawPanel::BringControlsToFront() {
   if (frame_ != nullptr) frame_->BringToFront();
 }
 
-std::unique_ptr<ISealGrips> TQelDrawPanel::CreateGrips(TQelSealObj& seal, TQelSeal32Basic* element) {
+std::unique_ptr<ISealGrips> TQelDrawPanel::CreateGrips(TQelSealObj& seal,
+                                                       TQelSeal32Basic* element) {
   auto grips = std::make_unique<TQelDragHandles>(*this, seal, element);
   // Like every child of the page, grips take the mouse only with the select tool.
   if (toolMode_ != tmSelect) grips->SetGripsEnabled(false);

@@ -19,6 +19,8 @@ namespace tessaroxa::sealmodel {
 
 namespace {
 
+constexpr int kTickFontPoints = 6;
+
 // Smoothing waits while the page changes its scale, also when the change fails.
 class SmoothingPause {
  public:
@@ -35,6 +37,12 @@ TQelDrawPanel::TQelDrawPanel(framework::TComponent* owner)
   pixelsPerMm_ = PixelsPerMmAt(GScreenPixelsPerMm, zoom_);
   sealResolution_ = SealResolutionAt(GScreenDpi, zoom_);
   SetColor(RGB(255, 255, 255));
+  // The grid's tick texts.
+  framework::TFont tickFont;
+  tickFont.SetName(L"Small Fonts");
+  tickFont.SetHeight(-MulDiv(kTickFontPoints, GScreenDpi, 72));
+  tickFont.SetColor(0);
+  SetFont(tickFont);
   SetDoubleBuffered(true);
   journal_.OnChange = [this] {
     SetModified(true);
@@ -234,7 +242,8 @@ void TQelDrawPanel::CursorToCenter() {
   RECT visible = ControlVisibleBounds(this);
   // A page not on the screen yet has its whole client area as its visible part.
   if (IsRectEmpty(&visible)) visible = ClientRect();
-  framework::SetCursorPos(ClientToScreen(POINT{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2}));
+  framework::SetCursorPos(ClientToScreen(
+      POINT{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2}));
 }
 
 void TQelDrawPanel::RefreshSeals() {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "controls/custom_win_control_win.h"
-#include "sealmodel/document_files_win.h"
 #include "framework/controls_win.h"
+#include "sealmodel/document_files_win.h"
 #include "sealmodel/page_tools.h"
 #include "sealmodel/page_view.h"
 #include "sealmodel/seal_page_win.h"
@@ -100,7 +100,8 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   bool SaveToStream(framework::TStream& stream) const;
   // Reads a validated document into the page; a failing record leaves it as it was.
   bool LoadFromStream(framework::TMemoryStream& stream);
-  bool SaveAsImage(const std::wstring& fileName, std::uint32_t dpi, bool antiAliased, bool reuseSettings) const;
+  bool SaveAsImage(const std::wstring& fileName, std::uint32_t dpi, bool antiAliased,
+                   bool reuseSettings) const;
   SealFileHeader MakeHeader() const;
   // Renders the page for a picture export; without one the export fails.
   std::function<HBITMAP(double dpi, bool antiAliased, bool marginFrame)> ExportRenderer;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "framework/printer_win.h"
-#include "sealmodel/document_files_win.h"
-#include "geometry/tests/section_win.h"
-#include "imaging/pixvane.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
+#include "geometry/tests/section_win.h"
+#include "imaging/pixvane.h"
 #include "sealmodel/attribute_codes.h"
+#include "sealmodel/document_files_win.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
@@ -591,7 +591,9 @@ TEST_F(DrawPanelTest, TheFrameLeavesThePageAsItWasAndReportsItsMoves) {
   page->AddToSelection(b);
   ASSERT_TRUE(page->SelectionFrameShown());
   MSG message;
-  for (int i = 0; i < 100 && PeekMessageW(&message, page->Handle(), WM_SEALMOVED, WM_SEALMOVED, PM_REMOVE); ++i)
+  for (int i = 0;
+       i < 100 && PeekMessageW(&message, page->Handle(), WM_SEALMOVED, WM_SEALMOVED, PM_REMOVE);
+       ++i)
     DispatchMessageW(&message);
   EXPECT_GT(moves, 0);
   RedrawWindow(page->Handle(), nullptr, nullptr, RDW_UPDATENOW);
@@ -624,7 +626,8 @@ TEST_F(DrawPanelTest, Screenshot) {
   const int height = Mm(95);
   Section sheet(24, 3 * width, height);
   auto take = [&](int panel) {
-    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(form->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     HDC screen = GetDC(page->Handle());
     HDC memory = CreateCompatibleDC(screen);
     HGDIOBJ old = SelectObject(memory, sheet.bitmap());
