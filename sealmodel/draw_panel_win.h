@@ -16,6 +16,7 @@
 
 #include "controls/custom_win_control_win.h"
 #include "framework/controls_win.h"
+#include "sealmodel/document_files_win.h"
 #include "sealmodel/page_tools.h"
 #include "sealmodel/page_view.h"
 #include "sealmodel/seal_page_win.h"
@@ -93,6 +94,31 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void ResumeUndo() { journal_.SetRecording(true); }
   void PageJournal(int code, const std::vector<ObjectRef>& list);
 
+  // ---- documents ----
+  // Writes the page document (with its thumbnail when set so); clears Modified.
+  bool SaveToFile(const std::wstring& fileName);
+  bool SaveToStream(framework::TStream& stream) const;
+  // Reads a validated document into the page; a failing record leaves it as it was.
+  bool LoadFromStream(framework::TMemoryStream& stream);
+  bool SaveAsImage(const std::wstring& fileName, std::uint32_t dpi, bool antiAliased,
+                   bool reuseSettings) const;
+  SealFileHeader MakeHeader() const;
+  // Renders the page for a picture export; without one the export fails.
+  std::function<HBITMAP(double dpi, bool antiAliased, bool marginFrame)> ExportRenderer;
+
+  // ---- pictures, the mouse and the seals' drawing ----
+  // A picture pasted as a file: on an untouched page it becomes the document, else it
+  // goes into the current seal, or into a new seal at the page centre.
+  bool PastePictureFile(const std::wstring& fileName);
+  // The mouse to the centre of the visible part of the page; that centre in mm.
+  void CursorToCenter();
+  void VisibleCentreMm(double& x, double& y) const;
+  // Every seal draws again (after a change of drawing quality).
+  void RefreshSeals();
+  int DrawingMode() const { return drawingMode_; }
+  void SetDrawingMode(int mode);
+  bool MouseInPage() const { return mouseInPage_; }
+
   // ---- seals and selection ----
   const std::vector<TQelSealObj*>& Seals() const { return seals_; }
   int SealIndex(const TQelSealObj* seal) const;
@@ -168,6 +194,11 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void CreateWnd() override;
   // The journal records only while the page is shown.
   void VisibleChanged() override;
+  void EnabledChanged() override;
+  // After the form is read: the printer's page, unmodified, open for dropped files.
+  void Loaded() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
 
  private:
   void Resize();
@@ -187,6 +218,12 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   bool NewPictureSeal(const std::wstring& fileName);
   bool Untouched() const;
   void DropFiles(HDROP drop);
+  void InsertPictureIntoCurrent(const std::wstring& fileName);
+  void TakeBevel(WPARAM calcValidRects, LPARAM lParam) const;
+  void PaintShadow();
+  void QuickShot();
+  PageGeometry Geometry() const;
+  PageDescription Describe() const;
 
   PageMm page_;
   int zoom_ = 100;
@@ -215,6 +252,8 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   bool canGroup_ = false;
   bool canUngroup_ = false;
   TMultiSelect* frame_ = nullptr;
+  int drawingMode_ = 0;
+  bool mouseInPage_ = false;
 };
 
 // The frame round several selected seals. It lies over them on the page; dragging it
@@ -222,8 +261,13 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
 class TMultiSelect final : public framework::TGraphicControl {
  public:
   explicit TMultiSelect(TQelDrawPanel& page);
+  ~TMultiSelect() override;
   void SetSeals(const std::vector<TQelSealObj*>& seals);
   void Fit();
+  // Takes the frame off the page at once, drawing it away instead of repainting.
+  void Hide();
+  // The page hears that the frame moved.
+  void SetBounds(int left, int top, int width, int height) override;
 
  protected:
   void Paint(framework::TCanvas& canvas) override;
