@@ -99,17 +99,9 @@ TImageOptions TfrmExport::Result(TImageOptions options) const {
   return ApplyExportChoices(options, c);
 }
 
-int TfrmExport::Angle() const { return RoundValue(Edit2->Value()); }
-
 bool RunExportDialog(HWND owner, TImageOptions& options, int& angle,
                      const std::wstring& languageFile) {
-  InitializeDialogs();
-  TDialogOwnerBinding binding(owner);
-  TfrmExport dialog(nullptr, languageFile, options);
-  if (dialog.ShowModal() != framework::mrOk) return false;
-  options = dialog.Result(options);
-  angle = dialog.Angle();
-  return true;
+  return RunImageOptionsDialog<TfrmExport>(owner, options, angle, languageFile);
 }
 
 }  // namespace tessaroxa::dialogs

@@ -25,7 +25,6 @@ class TfrmExport : public TImageOptionsForm {
 
   // What OK writes: the word from `options` and the angle.
   TImageOptions Result(TImageOptions options) const;
-  int Angle() const;
 };
 
 // Runs the dialog modally for the export; true on OK, when the word and angle are written.

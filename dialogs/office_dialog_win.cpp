@@ -57,17 +57,9 @@ TImageOptions TfrmSendOffice::Result(TImageOptions options) const {
   return ApplyOfficeChoices(options, c);
 }
 
-int TfrmSendOffice::Angle() const { return RoundValue(Edit2->Value()); }
-
 bool RunOfficeDialog(HWND owner, TImageOptions& options, int& angle,
                      const std::wstring& languageFile) {
-  InitializeDialogs();
-  TDialogOwnerBinding binding(owner);
-  TfrmSendOffice dialog(nullptr, languageFile, options);
-  if (dialog.ShowModal() != framework::mrOk) return false;
-  options = dialog.Result(options);
-  angle = dialog.Angle();
-  return true;
+  return RunImageOptionsDialog<TfrmSendOffice>(owner, options, angle, languageFile);
 }
 
 }  // namespace tessaroxa::dialogs

@@ -23,7 +23,6 @@ class TfrmSendOffice : public TImageOptionsForm {
   controls::TQelUnicodeCheckBox* Box6 = nullptr;  // do not show this dialog again
 
   TImageOptions Result(TImageOptions options) const;
-  int Angle() const;
 };
 
 bool RunOfficeDialog(HWND owner, TImageOptions& options, int& angle,

@@ -70,6 +70,8 @@ TImageOptionsForm::TImageOptionsForm(framework::TComponent* owner) : TFixedFrame
   Edit2 = NewSpinEdit(-360, 360);
 }
 
+int TImageOptionsForm::Angle() const { return RoundValue(Edit2->Value()); }
+
 void TImageOptionsForm::MakeNoiseRow() {
   Box5 = NewCheckBox(false);
   Edit3 = NewSpinEdit(0, 255);
@@ -88,14 +90,8 @@ void TImageOptionsForm::MakeRightColumn(int noteCount) {
     note->SetWordWrap(true);
     notes.push_back(note);
   }
-  Button1 = new controls::TQelUnicodeButton(this);
-  Button1->SetParent(this);
-  Button1->SetDefault(true);
-  Button1->SetModalResult(framework::mrOk);
-  Button2 = new controls::TQelUnicodeButton(this);
-  Button2->SetParent(this);
-  Button2->SetCancel(true);
-  Button2->SetModalResult(framework::mrCancel);
+  Button1 = NewDialogButton(this, framework::mrOk);
+  Button2 = NewDialogButton(this, framework::mrCancel);
 }
 
 TQelUnicodeLabelSpinEdit* TImageOptionsForm::NewSpinEdit(double minValue, double maxValue) {

@@ -13,6 +13,7 @@
 #include "controls/unicode_button_win.h"
 #include "controls/unicode_labels_win.h"
 #include "dialogs/dialog_frames_win.h"
+#include "dialogs/option_words.h"
 #include "dialogs/options_layout.h"
 
 namespace tessaroxa::dialogs {
@@ -35,6 +36,8 @@ class TImageOptionsForm : public TFixedFrameForm {
   controls::TQelUnicodeButton* Button2 = nullptr;  // Cancel
 
   const OptionsLayout& Layout() const { return layout_; }
+  // The angle OK writes, in whole degrees.
+  int Angle() const;
 
  protected:
   // Makes Tile1, Edit1 and Edit2; the dialog then makes its rows in tab order with the
@@ -62,6 +65,19 @@ class TImageOptionsForm : public TFixedFrameForm {
 
   OptionsLayout layout_;
 };
+
+// Runs `Form` modally, owned by `owner`; on OK writes its word and angle and answers true.
+template <class Form>
+bool RunImageOptionsDialog(HWND owner, TImageOptions& options, int& angle,
+                           const std::wstring& languageFile) {
+  InitializeDialogs();
+  TDialogOwnerBinding binding(owner);
+  Form dialog(nullptr, languageFile, options);
+  if (dialog.ShowModal() != framework::mrOk) return false;
+  options = dialog.Result(options);
+  angle = dialog.Angle();
+  return true;
+}
 
 // Pixels per inch of the screen, as the dialogs lay themselves out by it.
 int ScreenPixelsPerInch();

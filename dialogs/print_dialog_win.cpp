@@ -41,14 +41,8 @@ TfrmPrintSetup::TfrmPrintSetup(framework::TComponent* owner, const std::wstring&
   Tile2->SetParent(this);
   Lbl1 = new controls::TQelUnicodeLabel(this);
   Lbl1->SetParent(this);
-  Button1 = new controls::TQelUnicodeButton(this);
-  Button1->SetParent(this);
-  Button1->SetDefault(true);
-  Button1->SetModalResult(framework::mrOk);
-  Button2 = new controls::TQelUnicodeButton(this);
-  Button2->SetParent(this);
-  Button2->SetCancel(true);
-  Button2->SetModalResult(framework::mrCancel);
+  Button1 = NewDialogButton(this, framework::mrOk);
+  Button2 = NewDialogButton(this, framework::mrCancel);
   // Only the metafile choice decides whether copies can be given.
   Box4->OnClick = [this](framework::TControl*) { Edit1->SetEnabled(!Box4->Checked()); };
 
