@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "dialogs/shim_win.h"
 #include "resourcelibs/brandmint/brandmint.h"
 #include "sealmodel/document_files_win.h"
 
@@ -81,6 +82,8 @@ std::uint32_t FileDigestStore::Write(const StoredDigest& digest) {
   const DWORD error = GetLastError();
   return error != 0 ? error : ERROR_WRITE_FAULT;
 }
+
+std::wstring StartupDigestPath() { return ApplicationFolder() + kStartupDigestFileName; }
 
 PasswordDigester SystemPasswordDigester() {
   return PasswordDigester(ToSystemCodePage, BrandmintDigestOf);
