@@ -4,7 +4,12 @@
 
 #include "ctlpaint/paintvane.h"
 #include "dialogs/about_rules.h"
-#include "dialogs/shim_win.h"
+#include "dialogs/app_folder_win.h"
+#include "dialogs/dialog_frames_win.h"
+#include "dialogs/dialog_texts_win.h"
+#include "dialogs/form_size_win.h"
+#include "dialogs/own_frame.h"
+#include "dialogs/shell_service_win.h"
 #include "imaging/pixvane.h"
 #include "resourcelibs/brandmint/brandmint.h"
 
@@ -22,7 +27,6 @@ constexpr COLORREF kBuiltInTransparent = 0xFCFEFC;
 constexpr COLORREF kResellerTransparent = 0xFFFFFF;
 constexpr COLORREF kSignatureTransparent = 0xFEFEFE;
 constexpr int kLabelLeft = 148;
-constexpr int kCloseBox = 20;
 constexpr int kHandCursor = 1;
 constexpr LCID kSimplifiedChinese = 2052;
 
@@ -49,7 +53,7 @@ struct ResellerValue {
 constexpr ResellerValue kValues[] = {{L"name", 0}, {L"email", 16}, {L"qq", 18}, {L"tel", 20},
                                      {L"web", 22}};
 
-std::wstring ManufacturerFolder() { return ApplicationFolder() + L"Manufacturer\\"; }
+std::wstring ManufacturerFolder() { return AppFolder() + L"Manufacturer\\"; }
 
 bool Exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -97,7 +101,6 @@ TAboutBox::TAboutBox(framework::TComponent* owner, const AboutTexts& texts)
     : framework::TCustomForm(owner) {
   SetBorderStyle(framework::TFormBorderStyle::None);
   SetColor(framework::clWhite);
-  SetFont(framework::Screen().IconFont());
   framework::Screen().SetCursorHandle(kHandCursor, LoadCursorW(nullptr, IDC_HAND));
   MakeLabels();
   SetText(labels_[13]->Text());
@@ -105,6 +108,7 @@ TAboutBox::TAboutBox(framework::TComponent* owner, const AboutTexts& texts)
   ReadResellerValues();
   ReadPackTexts(texts.pack);
   labels_[2]->SetText(texts.version);
+  ApplyDialogFonts(this);
   LayOut();
   BuildFace();
 }
@@ -197,14 +201,14 @@ void TAboutBox::ReadResellerValues() {
 }
 
 void TAboutBox::ReadPackTexts(const std::wstring& pack) {
-  const std::wstring file = LanguageFileOrDefault(pack);
-  labels_[1]->SetText(PackText(file, kSection, 0));
-  labels_[3]->SetText(PackText(file, kSection, 1));
+  const TDialogTexts texts(LanguageFileOrDefault(pack), kSection);
+  labels_[1]->SetText(texts[0]);
+  labels_[3]->SetText(texts[1]);
   const int captions[] = {6, 8, 10, 12};
   for (int i = 0; i < 4; ++i) {
     // A reseller's caption stays.
     if (labels_[captions[i]]->Text().empty()) {
-      labels_[captions[i]]->SetText(PackText(file, kSection, 2 + i));
+      labels_[captions[i]]->SetText(texts[2 + i]);
     }
   }
 }
@@ -296,8 +300,7 @@ void TAboutBox::WndProc(framework::TMessage& message) {
       POINT point{static_cast<short>(LOWORD(message.lParam)),
                   static_cast<short>(HIWORD(message.lParam))};
       ::ScreenToClient(Handle(), &point);
-      const RECT box{ClientWidth() - kCloseBox, 0, ClientWidth(), kCloseBox};
-      const bool lit = PtInRect(&box, point) != FALSE;
+      const bool lit = HitOwnFrame(point.x, point.y, ClientWidth()) == OwnFrameHit::CloseBox;
       if (lit != closeLit_) {
         closeLit_ = lit;
         HDC dc = GetDC(Handle());
@@ -306,7 +309,7 @@ void TAboutBox::WndProc(framework::TMessage& message) {
       }
       // The box is client area, so that the click closes like any other; the rest of
       // the strip drags the box.
-      message.result = (!lit && point.y >= 0 && point.y < kCloseBox) ? HTCAPTION : HTCLIENT;
+      message.result = (!lit && point.y >= 0 && point.y < kCloseBoxSize) ? HTCAPTION : HTCLIENT;
       return;
     }
   }
@@ -347,7 +350,7 @@ void ShowAboutBox(HWND owner, const AboutTexts& texts) {
     box.ShowModal();
     address = box.PendingAddress();
   }
-  if (!address.empty()) ShellOpen(owner, address);
+  if (!address.empty()) ShellOpen(owner, address.c_str());
 }
 
 }  // namespace tessaroxa::dialogs

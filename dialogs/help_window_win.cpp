@@ -2,7 +2,10 @@
 
 #include "ctlpaint/paintvane.h"
 #include "dialogs/help_rules.h"
-#include "dialogs/shim_win.h"
+#include "dialogs/app_folder_win.h"
+#include "dialogs/dialog_frames_win.h"
+#include "dialogs/dialog_texts_win.h"
+#include "dialogs/form_size_win.h"
 #include "imaging/pixvane.h"
 
 namespace tessaroxa::dialogs {
@@ -35,10 +38,12 @@ TfrmHelp::TfrmHelp(framework::TComponent* owner, const HelpWindowArgs& args)
     : framework::TCustomForm(owner) {
   SetBorderStyle(framework::TFormBorderStyle::Dialog);
   framework::Screen().SetCursorHandle(kHandCursor, LoadCursorW(nullptr, IDC_HAND));
-  framework::TFont font = framework::Screen().IconFont();
+  ApplyDialogFonts(this);
+  framework::TFont font = Font();
   font.SetColor(kTopicColor);
   SetFont(font);
-  SetText(args.caption + L" " + PackText(args.pack, kSection, 0));
+  const TDialogTexts texts(args.pack, kSection);
+  SetText(args.caption + L" " + texts[0]);
   if (args.icon != nullptr) {
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(args.icon));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(args.icon));
@@ -46,11 +51,11 @@ TfrmHelp::TfrmHelp(framework::TComponent* owner, const HelpWindowArgs& args)
 
   LL = new controls::TQelUnicodeLabel(this);
   LL->SetParent(this);
-  LL->SetText(PackText(args.pack, kSection, 1));
+  LL->SetText(texts[1]);
   for (int tag = 0; tag < kHelpTopicCount; ++tag) {
     auto* label = new controls::TQelUnicodeLabel(this);
     label->SetParent(this);
-    label->SetText(PackText(args.pack, kSection, 2 + tag));
+    label->SetText(texts[2 + tag]);
     label->SetCursor(kHandCursor);
     label->OnClick = [this, tag](framework::TControl*) { Select(tag); };
     label->OnMouseEnter = [this, tag](framework::TControl*) {
@@ -70,6 +75,7 @@ TfrmHelp::TfrmHelp(framework::TComponent* owner, const HelpWindowArgs& args)
   for (int tag = 0; tag < kHelpTopicCount; ++tag) Topics[tag]->MoveTo(column.left, column.tops[tag]);
   LL->MoveTo(column.left + (Topics[0]->Width() - LL->Width()) / 2, (37 - LL->Height()) / 2);
   SetClientSize(*this, HelpClientWidth(Topics[0]->Width(), h), kClientHeight);
+  CentreOnScreen(*this);
 
   if (auto topic = HelpTopicIndex(args.topic)) {
     selected_ = *topic;
@@ -86,7 +92,7 @@ void TfrmHelp::ShowHelpPage(int topic) {
   if (page_ != nullptr) DeleteObject(page_);
   page_ = nullptr;
   // By full path: a library of that name elsewhere on the search path is not ours.
-  const std::wstring path = ApplicationFolder() + L"Guidevault.dll";
+  const std::wstring path = AppFolder() + L"Guidevault.dll";
   HMODULE library = LoadLibraryW(path.c_str());
   if (library != nullptr) {
     auto load = reinterpret_cast<LoadPageFunction>(

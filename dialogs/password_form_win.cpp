@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "ctlpaint/paintvane.h"
-#include "dialogs/shim_win.h"
+#include "dialogs/dialog_frames_win.h"
+#include "dialogs/form_size_win.h"
+#include "dialogs/password_layout.h"
 #include "dialogs/startup_store_win.h"
 #include "framework/services_win.h"
 #include "imaging/pixvane.h"
@@ -39,11 +41,11 @@ int TextWidth(framework::TControl* control, const std::wstring& text) {
 
 }  // namespace
 
-TfrmPassword::TfrmPassword(framework::TComponent* owner, PasswordCheck& check,
-                           const std::wstring& pack)
-    : framework::TCustomForm(owner), check_(check), pack_(pack) {
+TPasswordControls::TPasswordControls(framework::TCustomForm& form, PasswordCheck& check,
+                                     const std::wstring& pack)
+    : form_(form), check_(check), texts_(pack, kSection) {
   const PasswordTextKeys keys = check_.TextKeys();
-  SetText(TextOf(keys.caption));
+  form_.SetText(TextOf(keys.caption));
   Edit1 = NewBox(keys.labels[0], kFirstLabelColor, kFirstTextColor);
   Edit2 = NewBox(keys.labels[1], kNewLabelColor, kNewTextColor);
   Edit3 = NewBox(keys.labels[2], kNewLabelColor, kNewTextColor);
@@ -52,13 +54,13 @@ TfrmPassword::TfrmPassword(framework::TComponent* owner, PasswordCheck& check,
   Info2 = NewLabel(keys.infos[1], kInfoColor);
   Info3 = NewLabel(keys.infos[2], kInfoColor);
 
-  Button1 = new controls::TQelUnicodeButton(this);
-  Button1->SetParent(this);
+  Button1 = new controls::TQelUnicodeButton(&form_);
+  Button1->SetParent(&form_);
   Button1->SetText(TextOf(keys.okButton));
   Button1->SetDefault(true);
   Button1->OnClick = [this](framework::TControl*) { Button1Click(); };
-  Button2 = new controls::TQelUnicodeButton(this);
-  Button2->SetParent(this);
+  Button2 = new controls::TQelUnicodeButton(&form_);
+  Button2->SetParent(&form_);
   Button2->SetText(TextOf(keys.cancelButton));
   Button2->SetCancel(true);
   Button2->SetModalResult(framework::mrCancel);
@@ -72,23 +74,22 @@ TfrmPassword::TfrmPassword(framework::TComponent* owner, PasswordCheck& check,
   Edit2->SetVisible(check_.NewBoxesVisible());
   Edit3->SetVisible(check_.NewBoxesVisible());
   picture_ = static_cast<HBITMAP>(GetBrandmint(kPasswordPicture));
-  LayOut();
-  SetActiveControl(check_.CurrentBoxEnabled() ? Edit1 : Edit2);
+  form_.SetActiveControl(check_.CurrentBoxEnabled() ? Edit1 : Edit2);
 }
 
-TfrmPassword::~TfrmPassword() {
+TPasswordControls::~TPasswordControls() {
   if (picture_ != nullptr) DeleteObject(picture_);
 }
 
-std::wstring TfrmPassword::TextOf(int key) const {
+std::wstring TPasswordControls::TextOf(int key) const {
   if (key <= 0) return L"";
-  return PackText(pack_, kSection, key);
+  return texts_[key];
 }
 
-controls::TQelUnicodeLabelEdit* TfrmPassword::NewBox(int labelKey, TColor labelColor,
-                                                    TColor textColor) {
-  auto* box = new controls::TQelUnicodeLabelEdit(this);
-  box->SetParent(this);
+controls::TQelUnicodeLabelEdit* TPasswordControls::NewBox(int labelKey, TColor labelColor,
+                                                         TColor textColor) {
+  auto* box = new controls::TQelUnicodeLabelEdit(&form_);
+  box->SetParent(&form_);
   box->SetMaxLength(kMaxPasswordLength);
   box->SetPasswordChar(L'*');
   framework::TFont font = box->Font();
@@ -101,9 +102,9 @@ controls::TQelUnicodeLabelEdit* TfrmPassword::NewBox(int labelKey, TColor labelC
   return box;
 }
 
-controls::TQelUnicodeLabel* TfrmPassword::NewLabel(int key, TColor color) {
-  auto* label = new controls::TQelUnicodeLabel(this);
-  label->SetParent(this);
+controls::TQelUnicodeLabel* TPasswordControls::NewLabel(int key, TColor color) {
+  auto* label = new controls::TQelUnicodeLabel(&form_);
+  label->SetParent(&form_);
   framework::TFont font = label->Font();
   font.SetColor(color);
   label->SetFont(font);
@@ -111,7 +112,7 @@ controls::TQelUnicodeLabel* TfrmPassword::NewLabel(int key, TColor color) {
   return label;
 }
 
-void TfrmPassword::LayOut() {
+void TPasswordControls::LayOut() {
   PasswordMeasures m;
   m.changeMode = check_.ChangeMode();
   m.newBoxesVisible = check_.NewBoxesVisible();
@@ -141,12 +142,11 @@ void TfrmPassword::LayOut() {
   HintLbl->MoveTo(layout.hintLeft, layout.hintTop);
   pictureAt_ = {layout.pictureLeft, layout.pictureTop};
   frame_ = {layout.frame.left, layout.frame.top, layout.frame.Right(), layout.frame.Bottom()};
-  SetClientSize(*this, layout.clientWidth, layout.clientHeight);
+  SetClientSize(form_, layout.clientWidth, layout.clientHeight);
+  CentreOnScreen(form_);
 }
 
-void TfrmPassword::PaintWindow(HDC dc) {
-  RECT client = ClientRect();
-  GradientDrawBkgnd(dc, client.right, client.bottom);
+void TPasswordControls::PaintFace(HDC dc) const {
   if (picture_ != nullptr) {
     BITMAP info{};
     GetObjectW(picture_, sizeof info, &info);
@@ -158,12 +158,12 @@ void TfrmPassword::PaintWindow(HDC dc) {
   DeleteObject(brush);
 }
 
-void TfrmPassword::Button1Click() {
+void TPasswordControls::Button1Click() {
   const OkOutcome outcome = check_.Ok(Edit1->Text(), Edit2->Text(), Edit3->Text());
   if (outcome.beep) MessageBeep(MB_OK);
   if (outcome.hintText != 0) HintLbl->SetText(TextOf(outcome.hintText));
   if (outcome.writeError != 0) {
-    framework::ShowPrompt(Handle(), SystemErrorText(outcome.writeError), Text(),
+    framework::ShowPrompt(form_.Handle(), SystemErrorText(outcome.writeError), form_.Text(),
                           MB_OK | MB_ICONERROR);
   }
   switch (outcome.result) {
@@ -171,13 +171,64 @@ void TfrmPassword::Button1Click() {
       break;
     case OkOutcome::Result::kCloseOk:
       // Entry mode fades out once the password was accepted.
-      if (!check_.ChangeMode()) AnimateWindow(Handle(), kFadeMilliseconds, AW_BLEND | AW_HIDE);
-      SetModalResult(framework::mrOk);
+      if (!check_.ChangeMode()) AnimateWindow(form_.Handle(), kFadeMilliseconds, AW_BLEND | AW_HIDE);
+      form_.SetModalResult(framework::mrOk);
       break;
     case OkOutcome::Result::kCloseCancel:
-      SetModalResult(framework::mrCancel);
+      form_.SetModalResult(framework::mrCancel);
       break;
   }
+}
+
+namespace {
+
+// Entry mode: no border, the face with its caption strip and close box.
+class TfrmPasswordEntry : public TOwnFrameForm {
+ public:
+  TfrmPasswordEntry(PasswordCheck& check, const std::wstring& pack)
+      : TOwnFrameForm(nullptr), controls_(*this, check, pack) {}
+  TPasswordControls& Controls() { return controls_; }
+
+ protected:
+  void PaintFace(HDC dc) override { controls_.PaintFace(dc); }
+
+ private:
+  TPasswordControls controls_;
+};
+
+// Change mode: the dialog border; any free spot drags it.
+class TfrmPasswordChange : public TFixedFrameForm {
+ public:
+  TfrmPasswordChange(PasswordCheck& check, const std::wstring& pack)
+      : TFixedFrameForm(nullptr), controls_(*this, check, pack) {
+    SetDoubleBuffered(true);
+  }
+  TPasswordControls& Controls() { return controls_; }
+
+ protected:
+  void PaintWindow(HDC dc) override {
+    GradientDrawBkgnd(dc, ClientWidth(), ClientHeight());
+    controls_.PaintFace(dc);
+  }
+
+ private:
+  TPasswordControls controls_;
+};
+
+template <class Form>
+std::unique_ptr<framework::TCustomForm> MakeForm(PasswordCheck& check, const std::wstring& pack) {
+  auto form = std::make_unique<Form>(check, pack);
+  ApplyDialogFonts(form.get());
+  form->Controls().LayOut();
+  return form;
+}
+
+}  // namespace
+
+std::unique_ptr<framework::TCustomForm> NewPasswordForm(PasswordCheck& check,
+                                                        const std::wstring& pack) {
+  if (check.ChangeMode()) return MakeForm<TfrmPasswordChange>(check, pack);
+  return MakeForm<TfrmPasswordEntry>(check, pack);
 }
 
 }  // namespace tessaroxa::dialogs

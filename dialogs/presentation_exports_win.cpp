@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include "dialogs/about_box_win.h"
+#include "dialogs/dialog_frames_win.h"
+#include "dialogs/formvane.h"
 #include "dialogs/help_window_win.h"
 #include "dialogs/password_check.h"
 #include "dialogs/password_form_win.h"
@@ -21,6 +23,7 @@ extern "C" bool WINAPI CreatePasswordDlg(HWND owner, int mode, const wchar_t* la
   const auto word = static_cast<std::uint32_t>(mode);
   bool accepted = false;
   try {
+    InitializeDialogs();
     FileDigestStore store(StartupDigestPath());
     PasswordCheck check(word, store, SystemPasswordDigester());
     if (check.AcceptsWithoutDialog()) return true;
@@ -28,8 +31,9 @@ extern "C" bool WINAPI CreatePasswordDlg(HWND owner, int mode, const wchar_t* la
       // The program's window leaves the taskbar while the dialog stands for it.
       SetWindowLongPtrW(owner, GWL_EXSTYLE, GetWindowLongPtrW(owner, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
     }
-    TfrmPassword form(nullptr, check, TextOrEmpty(languageFile));
-    accepted = form.ShowModal() == framework::mrOk;
+    TDialogOwnerBinding binding(owner);
+    auto form = NewPasswordForm(check, TextOrEmpty(languageFile));
+    accepted = form->ShowModal() == framework::mrOk;
   } catch (...) {
     accepted = false;
   }
@@ -40,6 +44,7 @@ extern "C" bool WINAPI CreatePasswordDlg(HWND owner, int mode, const wchar_t* la
 
 extern "C" void WINAPI CreateSplash(HWND appWindow, const wchar_t* languageFile) {
   try {
+    InitializeDialogs();
     OpenSplash(appWindow, TextOrEmpty(languageFile));
   } catch (...) {
   }
@@ -58,6 +63,8 @@ extern "C" void WINAPI CreateAboutBox(HWND owner, const wchar_t* extraText,
   (void)extraText;
   (void)reserved;
   try {
+    InitializeDialogs();
+    TDialogOwnerBinding binding(owner);
     ShowAboutBox(owner, {TextOrEmpty(languageFile), TextOrEmpty(versionText)});
   } catch (...) {
   }
@@ -66,6 +73,8 @@ extern "C" void WINAPI CreateAboutBox(HWND owner, const wchar_t* extraText,
 extern "C" void WINAPI CreateHelpDlg(HWND owner, HICON icon, WORD topic, const wchar_t* caption,
                                      const wchar_t* languageFile) {
   try {
+    InitializeDialogs();
+    TDialogOwnerBinding binding(owner);
     ShowHelpWindow(owner, {icon, topic, TextOrEmpty(caption), TextOrEmpty(languageFile)});
   } catch (...) {
   }

@@ -1,7 +1,10 @@
 #include "dialogs/splash_form_win.h"
 
 #include "ctlpaint/paintvane.h"
-#include "dialogs/shim_win.h"
+#include "dialogs/app_folder_win.h"
+#include "dialogs/dialog_frames_win.h"
+#include "dialogs/dialog_texts_win.h"
+#include "dialogs/form_size_win.h"
 #include "imaging/pixvane.h"
 #include "resourcelibs/brandmint/brandmint.h"
 
@@ -31,7 +34,7 @@ SIZE BitmapSize(HBITMAP bitmap) {
 
 // The reseller's picture, when the file exists and decodes.
 HBITMAP ResellerPicture(const std::wstring& name) {
-  const std::wstring path = ApplicationFolder() + L"Manufacturer\\" + name;
+  const std::wstring path = AppFolder() + L"Manufacturer\\" + name;
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return nullptr;
   return ImageLoadFromFile(path.c_str());
 }
@@ -67,8 +70,9 @@ TfrmSplash::TfrmSplash(framework::TComponent* owner, const std::wstring& pack)
   SetBorderStyle(framework::TFormBorderStyle::None);
   SetFormStyle(framework::TFormStyle::StayOnTop);
   SetCursor(framework::crHourGlass);
-  SetFont(framework::Screen().IconFont());
-  for (int i = 0; i < kSplashTextCount; ++i) texts_[i] = PackText(pack, kSection, i);
+  ApplyDialogFonts(this);
+  const TDialogTexts texts(pack, kSection);
+  for (int i = 0; i < kSplashTextCount; ++i) texts_[i] = texts[i];
   BuildFace();
   Label3 = new controls::TQelUnicodeLabel(this);
   Label3->SetParent(this);
@@ -116,9 +120,7 @@ void TfrmSplash::BuildFace() {
     if (picture != nullptr) DeleteObject(picture);
   }
   SetClientSize(*this, size.cx, size.cy);
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - Width()) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2;
-  SetBounds(left, top, Width(), Height());
+  CentreOnScreen(*this);
 }
 
 void TfrmSplash::PaintWindow(HDC dc) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dialogs/shim_win.h"
+#include "dialogs/app_folder_win.h"
 #include "resourcelibs/brandmint/brandmint.h"
 #include "sealmodel/document_files_win.h"
 
@@ -83,7 +83,7 @@ std::uint32_t FileDigestStore::Write(const StoredDigest& digest) {
   return error != 0 ? error : ERROR_WRITE_FAULT;
 }
 
-std::wstring StartupDigestPath() { return ApplicationFolder() + kStartupDigestFileName; }
+std::wstring StartupDigestPath() { return AppFolder() + kStartupDigestFileName; }
 
 PasswordDigester SystemPasswordDigester() {
   return PasswordDigester(ToSystemCodePage, BrandmintDigestOf);
