@@ -35,7 +35,8 @@ void SetLabelLook(controls::TQelUnicodeLabel* label, framework::TColor color, bo
 }  // namespace
 
 TfrmHelp::TfrmHelp(framework::TComponent* owner, const HelpWindowArgs& args)
-    : framework::TCustomForm(owner) {
+    : framework::TCustomForm(owner),
+      library_(args.library.empty() ? AppFolder() + L"Guidevault.dll" : args.library) {
   SetBorderStyle(framework::TFormBorderStyle::Dialog);
   framework::Screen().SetCursorHandle(kHandCursor, LoadCursorW(nullptr, IDC_HAND));
   ApplyDialogFonts(this);
@@ -92,8 +93,7 @@ void TfrmHelp::ShowHelpPage(int topic) {
   if (page_ != nullptr) DeleteObject(page_);
   page_ = nullptr;
   // By full path: a library of that name elsewhere on the search path is not ours.
-  const std::wstring path = AppFolder() + L"Guidevault.dll";
-  HMODULE library = LoadLibraryW(path.c_str());
+  HMODULE library = LoadLibraryW(library_.c_str());
   if (library != nullptr) {
     auto load = reinterpret_cast<LoadPageFunction>(
         reinterpret_cast<void*>(GetProcAddress(library, "LoadGuidevault")));

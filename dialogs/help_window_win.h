@@ -18,6 +18,8 @@ struct HelpWindowArgs {
   unsigned topic = 0;
   std::wstring caption;
   std::wstring pack;
+  // The help library by full path; empty: "Guidevault.dll" in the program folder.
+  std::wstring library;
 };
 
 class TfrmHelp : public framework::TCustomForm {
@@ -43,6 +45,7 @@ class TfrmHelp : public framework::TCustomForm {
   void Select(int topic);
   void Recolor(int topic);
 
+  std::wstring library_;
   std::optional<int> selected_;
   std::optional<int> hot_;
   HBITMAP page_ = nullptr;
