@@ -75,7 +75,7 @@ extern "C" void WINAPI CreateHelpDlg(HWND owner, HICON icon, WORD topic, const w
   try {
     InitializeDialogs();
     TDialogOwnerBinding binding(owner);
-    ShowHelpWindow(owner, {icon, topic, TextOrEmpty(caption), TextOrEmpty(languageFile)});
+    ShowHelpWindow(owner, {icon, topic, TextOrEmpty(caption), TextOrEmpty(languageFile), L""});
   } catch (...) {
   }
 }
