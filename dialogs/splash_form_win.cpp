@@ -83,6 +83,8 @@ TfrmSplash::TfrmSplash(framework::TComponent* owner, const std::wstring& pack)
   Label3->SetBounds(60, ClientHeight() - Label3->Height() - 8, ClientWidth() - 60,
                     Label3->Height());
   Label3->SetAutoSize(false);
+  Label3->OnMouseDown = [this](framework::TControl*, framework::TMouseButton,
+                               framework::TShiftState, int, int) { Clicked(); };
 }
 
 TfrmSplash::~TfrmSplash() {
@@ -142,6 +144,10 @@ void TfrmSplash::ShowProgress(int index, const wchar_t* text) {
 void TfrmSplash::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x,
                            int y) {
   framework::TCustomForm::MouseDown(button, shift, x, y);
+  Clicked();
+}
+
+void TfrmSplash::Clicked() {
   if (SplashClickCloses(created_, Now())) {
     UpdateCurrentSplash(reinterpret_cast<const wchar_t*>(UINTPTR_MAX), 11);
   }
@@ -150,6 +156,7 @@ void TfrmSplash::MouseDown(framework::TMouseButton button, framework::TShiftStat
 void OpenSplash(HWND appWindow, const std::wstring& pack) {
   if (gSplash != nullptr) return;
   gSplash = new TfrmSplash(nullptr, pack);
+  gSplash->BindOwner(appWindow);
   if (appWindow != nullptr) {
     // The program's window leaves the taskbar while the splash stands for it.
     SetWindowLongPtrW(appWindow, GWL_EXSTYLE,

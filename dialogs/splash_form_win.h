@@ -7,9 +7,11 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "controls/unicode_labels_win.h"
+#include "dialogs/dialog_frames_win.h"
 #include "dialogs/splash_rules.h"
 #include "framework/controls_win.h"
 
@@ -29,6 +31,8 @@ class TfrmSplash : public framework::TCustomForm {
 
   // Shows the pack's text `index` followed by `text`, and repaints the line at once.
   void ShowProgress(int index, const wchar_t* text);
+  // The program's window owns the library's windows while the splash lives.
+  void BindOwner(HWND appWindow) { binding_ = std::make_unique<TDialogOwnerBinding>(appWindow); }
 
  protected:
   void PaintWindow(HDC dc) override;
@@ -37,10 +41,12 @@ class TfrmSplash : public framework::TCustomForm {
 
  private:
   void BuildFace();
+  void Clicked();
 
   SplashTexts texts_;
   std::chrono::steady_clock::time_point created_;
   HBITMAP face_ = nullptr;
+  std::unique_ptr<TDialogOwnerBinding> binding_;
 };
 
 // The splash of this process, or null.
