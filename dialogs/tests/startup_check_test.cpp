@@ -10,10 +10,12 @@
 
 #include "dialogs/startup_store_win.h"
 #include "dialogs/tests/dialog_harness_win.h"
+#include "resourcelibs/shared/library_test_support_win.h"
 
 namespace tessaroxa::dialogs {
 namespace {
 
+using resourcelibs::testing::ProgramFolder;
 using testing::MarkerText;
 
 constexpr DWORD kWentOn = 7;
@@ -21,13 +23,6 @@ constexpr DWORD kEnded = 0;
 constexpr DWORD kTimeLimit = 30000;
 constexpr std::uint8_t kAbc[16] = {0x90, 0x01, 0x50, 0x98, 0x3C, 0xD2, 0x4F, 0xB0,
                                    0xD6, 0x96, 0x3F, 0x7D, 0x28, 0xE1, 0x7F, 0x72};
-
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
 
 std::wstring StorePath() { return ProgramFolder() + kStartupDigestFileName; }
 
