@@ -20,6 +20,15 @@ void ApplyDialogFonts(framework::TCustomForm* form) {
   controls::ApplySegoeUIFont(form);
 }
 
+controls::TQelUnicodeButton* NewDialogButton(framework::TCustomForm* form, int modalResult) {
+  auto* button = new controls::TQelUnicodeButton(form);
+  button->SetParent(form);
+  button->SetModalResult(modalResult);
+  if (modalResult == framework::mrOk) button->SetDefault(true);
+  if (modalResult == framework::mrCancel) button->SetCancel(true);
+  return button;
+}
+
 // ---- TFixedFrameForm ----
 
 TFixedFrameForm::TFixedFrameForm(framework::TComponent* owner) : TCustomForm(owner) {

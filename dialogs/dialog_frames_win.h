@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "controls/unicode_button_win.h"
 #include "framework/controls_win.h"
 
 namespace tessaroxa::dialogs {
@@ -15,6 +16,10 @@ void InitializeDialogs();
 // The screen's icon font for the form, then "Segoe UI" for its edits where the system
 // has it. Call once the controls are made.
 void ApplyDialogFonts(framework::TCustomForm* form);
+
+// The OK (mrOk: the default button, pressed by Enter) or Cancel (mrCancel: pressed by
+// Esc) button of `form`, placed later by the dialog.
+controls::TQelUnicodeButton* NewDialogButton(framework::TCustomForm* form, int modalResult);
 
 // A dialog with the platform's dialog border; any free spot of the client area drags
 // it as its caption would.

@@ -15,6 +15,14 @@ HINSTANCE WINAPI ShellExe(HWND owner, const wchar_t* file_or_address);
 // `*bitmap` still 0 afterwards becomes the default application background.
 bool WINAPI LoadAppBkground(const wchar_t* file_name, HBITMAP* bitmap);
 
+// The export dialog: `*options` is a TImageOptions word (resolution and printer bit
+// in), `*angle` whole degrees.
+bool WINAPI CreateExport(HWND owner, DWORD* options, int* angle, const wchar_t* language_file);
+// The send-to-office dialog: `*options` brings the resolution, the target in bits 12-15
+// and the printer bit.
+bool WINAPI CreateOffice(HWND owner, DWORD* options, int* angle, const wchar_t* language_file);
+// The print setup dialog over a TPrintOptions word.
+bool WINAPI CreatePrintDlg(HWND owner, DWORD* options, const wchar_t* language_file);
 // The start-up password: `mode` bit 31 checks it at start (true at once without a
 // password; a refused check ends the process with code 0), low 4 bits 0 enter it,
 // others change it. True when accepted or changed.
