@@ -23,5 +23,20 @@ bool WINAPI CreateExport(HWND owner, DWORD* options, int* angle, const wchar_t* 
 bool WINAPI CreateOffice(HWND owner, DWORD* options, int* angle, const wchar_t* language_file);
 // The print setup dialog over a TPrintOptions word.
 bool WINAPI CreatePrintDlg(HWND owner, DWORD* options, const wchar_t* language_file);
+// The start-up password: `mode` bit 31 checks it at start (true at once without a
+// password; a refused check ends the process with code 0), low 4 bits 0 enter it,
+// others change it. True when accepted or changed.
+bool WINAPI CreatePasswordDlg(HWND owner, int mode, const wchar_t* language_file);
+// The splash window while the program starts: one per process.
+void WINAPI CreateSplash(HWND app_window, const wchar_t* language_file);
+// Shows progress text `index` (0-11) followed by `text` (null: none); `text` equal to
+// (wchar_t*)-1 closes the splash afterwards.
+void WINAPI UpdateSplash(const wchar_t* text, int index);
+// `extra_text` and `reserved` are not used.
+void WINAPI CreateAboutBox(HWND owner, const wchar_t* extra_text, const wchar_t* version_text,
+                           int reserved, const wchar_t* language_file);
+// The help window opened at `topic` (0-12).
+void WINAPI CreateHelpDlg(HWND owner, HICON icon, WORD topic, const wchar_t* caption,
+                          const wchar_t* language_file);
 
 }  // extern "C"
