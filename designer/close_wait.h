@@ -37,7 +37,7 @@ class CloseWait {
   bool Closing() const { return closing_; }
   bool Finished() const { return finished_; }
 
-  bool CloseQuery();    // may the main window close now?
+  bool CloseQuery();  // may the main window close now?
   void TimerTick();
   void FinishClosing();  // a status report ended the job while closing
 

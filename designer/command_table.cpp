@@ -10,8 +10,8 @@ using framework::TShortCut;
 using C = CommandCategory;
 
 // Virtual-key codes of the shortcuts (the values the keyboard reports).
-constexpr unsigned kBack = 0x08, kEnter = 0x0D, kSpace = 0x20, kPgUp = 0x21, kPgDn = 0x22, kEnd = 0x23,
-                   kHome = 0x24, kUp = 0x26, kDown = 0x28, kIns = 0x2D, kDel = 0x2E;
+constexpr unsigned kBack = 0x08, kEnter = 0x0D, kSpace = 0x20, kPgUp = 0x21, kPgDn = 0x22,
+                   kEnd = 0x23, kHome = 0x24, kUp = 0x26, kDown = 0x28, kIns = 0x2D, kDel = 0x2E;
 constexpr unsigned F(unsigned n) { return 0x70 + n - 1; }
 
 constexpr TShortCut Key(unsigned key) { return MakeShortCut(key, false, false, false); }
@@ -28,13 +28,22 @@ constexpr Flags kChecks{0, true, false};
 constexpr Flags kChecksOn{0, true, true};
 
 // An action-manager command: its id and caption follow its entry in the pack.
-constexpr CommandSpec A(std::string_view name, int entry, C category, int tag, TShortCut shortcut = 0,
-                        Flags flags = {}) {
-  return {name, kActionIdBase + entry, category, tag < 0 ? HandlerKind::kOwn : HandlerKind::kGroup, tag, shortcut,
-          entry, -1, flags.group, flags.auto_check, flags.checked};
+constexpr CommandSpec A(std::string_view name, int entry, C category, int tag,
+                        TShortCut shortcut = 0, Flags flags = {}) {
+  return {name,         kActionIdBase + entry,
+          category,     tag < 0 ? HandlerKind::kOwn : HandlerKind::kGroup,
+          tag,          shortcut,
+          entry,        -1,
+          flags.group,  flags.auto_check,
+          flags.checked};
 }
 constexpr CommandSpec Window(std::string_view name, int entry) {
-  return {name, kActionIdBase + entry, C::kWindow, HandlerKind::kStandardWindow, -1, 0, entry, -1, 0, false, false};
+  return {name,       kActionIdBase + entry,
+          C::kWindow, HandlerKind::kStandardWindow,
+          -1,         0,
+          entry,      -1,
+          0,          false,
+          false};
 }
 
 constexpr std::array kMain{
@@ -136,8 +145,8 @@ constexpr std::array kMain{
     A("AutoUnlock", 105, C::kEngrave, 9, 0, kChecksOn),
     A("InstallPlugs", 106, C::kEngrave, 10),
     // The automatic choice keeps its fixed caption in every language: its entry is unread.
-    CommandSpec{"DefLang", kActionIdBase + 107, C::kLanguage, HandlerKind::kGroup, 0, 0, -1, -1, kLanguageGroup,
-                false, false},
+    CommandSpec{"DefLang", kActionIdBase + 107, C::kLanguage, HandlerKind::kGroup, 0, 0, -1, -1,
+                kLanguageGroup, false, false},
     A("GetLanguage", 108, C::kLanguage, 2),
     A("DrawTools", 109, C::kWindow, 0, Ctrl(F(7))),
     A("PropertyWnd", 110, C::kWindow, 1, Ctrl(F(8))),
@@ -163,12 +172,13 @@ constexpr std::array kMain{
 };
 
 constexpr std::array<std::string_view, 48> kToolNames{
-    "Null_01",   "Rect_02",   "Rect_03",  "Rect_04",   "Elps_05",   "Trgl_06",   "Lzos_07",   "Eclp_08",
-    "Etcp_09",   "Zlun_10",   "Star_11",  "Arc_12",    "Lines_13",  "BSpline_14", "Bezier_15", "Image_16",
-    "Text_17",   "Text_18",   "Text_19",  "Text_20",   "Text_21",   "Film_22",   "Zoom_23",   "Zoom_24",
-    "DrawGZh",   "DrawYCW",   "DrawYZLA", "DrawYZLB",  "DrawESeal", "DrawFPZYZ", "DrawTYZLA", "DrawTYZLB",
-    "DrawFCW",   "DrawZZS",   "DrawFZLA", "DrawFZLB",  "DrawRhomb", "DrawSJ",    "Draw22MZ",  "Draw3ZFZ",
-    "Draw3ZFZA", "Draw2ZFZ",  "Draw3ZFZB", "Draw3ZFZC", "Draw2ZFZA", "Draw3ZBMZ", "Draw2ZBMZ", "Draw4ZBMZ"};
+    "Null_01",   "Rect_02",   "Rect_03",   "Rect_04",   "Elps_05",   "Trgl_06",   "Lzos_07",
+    "Eclp_08",   "Etcp_09",   "Zlun_10",   "Star_11",   "Arc_12",    "Lines_13",  "BSpline_14",
+    "Bezier_15", "Image_16",  "Text_17",   "Text_18",   "Text_19",   "Text_20",   "Text_21",
+    "Film_22",   "Zoom_23",   "Zoom_24",   "DrawGZh",   "DrawYCW",   "DrawYZLA",  "DrawYZLB",
+    "DrawESeal", "DrawFPZYZ", "DrawTYZLA", "DrawTYZLB", "DrawFCW",   "DrawZZS",   "DrawFZLA",
+    "DrawFZLB",  "DrawRhomb", "DrawSJ",    "Draw22MZ",  "Draw3ZFZ",  "Draw3ZFZA", "Draw2ZFZ",
+    "Draw3ZFZB", "Draw3ZFZC", "Draw2ZFZA", "Draw3ZBMZ", "Draw2ZBMZ", "Draw4ZBMZ"};
 
 constexpr int kFirstToolHint = 140;
 
@@ -176,8 +186,17 @@ constexpr std::array<CommandSpec, kToolNames.size()> MakeTools() {
   std::array<CommandSpec, kToolNames.size()> tools{};
   for (size_t i = 0; i < kToolNames.size(); ++i) {
     const int tag = static_cast<int>(i) + 1;
-    tools[i] = {kToolNames[i], kDrawingToolIdBase + tag, C::kDrawing, HandlerKind::kGroup, tag, 0, -1,
-                kFirstToolHint + static_cast<int>(i), kDrawingToolGroup, true, false};
+    tools[i] = {kToolNames[i],
+                kDrawingToolIdBase + tag,
+                C::kDrawing,
+                HandlerKind::kGroup,
+                tag,
+                0,
+                -1,
+                kFirstToolHint + static_cast<int>(i),
+                kDrawingToolGroup,
+                true,
+                false};
   }
   return tools;
 }
@@ -199,58 +218,214 @@ constexpr bool IdsUnique() {
   return true;
 }
 static_assert(IdsUnique(), "two commands share an id or a name");
-static_assert(kAll.back().id < kRecentFileIdFirst, "drawing tools reach into the recent-file range");
+static_assert(kAll.back().id < kRecentFileIdFirst,
+              "drawing tools reach into the recent-file range");
 static_assert(kMain.size() == 120 && kTools.size() == 48);
 
 using namespace std::string_view_literals;
 constexpr std::string_view S = "-";
 
-constexpr std::array kFileMenu{"FileNew"sv, "FileOpen"sv, S, "FileOpenImage"sv, S, "FileClose"sv, "FileCloseAll"sv, S,
-                               "FileOpenTemplate"sv, S, "FileSave"sv, "FileSaveAs"sv, S, "FileSaveAsImage"sv,
-                               "FileSaveAsTemplate"sv, S, "FilePageSetup"sv, "FilePreview"sv, "FilePrint"sv, S,
+constexpr std::array kFileMenu{"FileNew"sv,
+                               "FileOpen"sv,
+                               S,
+                               "FileOpenImage"sv,
+                               S,
+                               "FileClose"sv,
+                               "FileCloseAll"sv,
+                               S,
+                               "FileOpenTemplate"sv,
+                               S,
+                               "FileSave"sv,
+                               "FileSaveAs"sv,
+                               S,
+                               "FileSaveAsImage"sv,
+                               "FileSaveAsTemplate"sv,
+                               S,
+                               "FilePageSetup"sv,
+                               "FilePreview"sv,
+                               "FilePrint"sv,
+                               S,
                                "FileExit"sv};
-constexpr std::array kEditMenu{"EditUndo"sv, "EditRedo"sv, S, "EditCut"sv, "EditCopy"sv, "EditPaste"sv, S,
-                               "EditCpyImg"sv, S, "EditDelete"sv, "EditClear"sv, S, "EditGroup"sv, "EditUngroup"sv, S,
-                               "EditUpLayer"sv, "EditDownLayer"sv, "EditTopLayer"sv, "EditBottomLayer"sv, S,
-                               "EditSetColor"sv, S, "EditImageFromFile"sv, "EditImageFromClipbrd"sv, S,
+constexpr std::array kEditMenu{"EditUndo"sv,
+                               "EditRedo"sv,
+                               S,
+                               "EditCut"sv,
+                               "EditCopy"sv,
+                               "EditPaste"sv,
+                               S,
+                               "EditCpyImg"sv,
+                               S,
+                               "EditDelete"sv,
+                               "EditClear"sv,
+                               S,
+                               "EditGroup"sv,
+                               "EditUngroup"sv,
+                               S,
+                               "EditUpLayer"sv,
+                               "EditDownLayer"sv,
+                               "EditTopLayer"sv,
+                               "EditBottomLayer"sv,
+                               S,
+                               "EditSetColor"sv,
+                               S,
+                               "EditImageFromFile"sv,
+                               "EditImageFromClipbrd"sv,
+                               S,
                                "EditSelectAll"sv};
-constexpr std::array kArrangeMenu{"al_Center"sv, S, "al_Left"sv, "al_Right"sv, "al_Top"sv, "al_Bottom"sv, S,
-                                  "alHorzCenter"sv, "alVertCenter"sv, S, "alPageLeft"sv, "alPageRight"sv,
-                                  "alPageTop"sv, "alPageBottom"sv};
-constexpr std::array kSettingsMenu{"ClassicQuality"sv, S, "LowQuality"sv, "NormalQuality"sv, "HighQuality"sv, S,
-                                   "DragMode"sv, "InterDrag"sv, "SmartFloatWnd"sv, "MultiCore"sv, S,
-                                   "FileThumbnail"sv, S, "OnlySpecialFont"sv, "OfficeOptions"sv, S, "SetPassword"sv};
-constexpr std::array kViewMenu{"FitPageWidth"sv, "FitPageHeight"sv, "MaxDispSel"sv, S, "ViewZoomIn"sv,
-                               "ViewZoomNormal"sv, "ViewZoomOut"sv, S, "SealLib"sv, "ImageLib"sv, S, "ViewMenu"sv,
-                               "ViewToolBar"sv, "ViewStatusBar"sv, S, "ViewGrid"sv, "ViewRuler"sv, "ViewPage"sv,
-                               "ViewHorzScrollBar"sv, "ViewVertScrollBar"sv, S, "ViewFullScreen"sv, "ViewFlat"sv};
-constexpr std::array kToolsMenu{"HandDrag"sv, "QuickShot"sv, S, "LockPage"sv, "LockSeal"sv, S, "ViewDetail"sv,
-                                "ExportImage"sv, S, "InstallFont"sv, S, "SendWord"sv, "SendExcel"sv,
-                                "SendPowerPoint"sv, S, "SendWPSWord"sv, "SendWPSExcel"sv, "SendWPSPPT"sv};
-constexpr std::array kEngraveMenu{"AtnEngrave"sv, "AtnEngraveAny"sv, "AtnLoadEgv"sv, S, "AtnTasksClear"sv, S,
-                                  "AtnPause"sv, "AtnStop"sv, "AtnReset"sv, "AtnRelease"sv, S, "AtnSetting"sv,
-                                  "AutoUnlock"sv, S, "InstallPlugs"sv};
+constexpr std::array kArrangeMenu{"al_Center"sv,
+                                  S,
+                                  "al_Left"sv,
+                                  "al_Right"sv,
+                                  "al_Top"sv,
+                                  "al_Bottom"sv,
+                                  S,
+                                  "alHorzCenter"sv,
+                                  "alVertCenter"sv,
+                                  S,
+                                  "alPageLeft"sv,
+                                  "alPageRight"sv,
+                                  "alPageTop"sv,
+                                  "alPageBottom"sv};
+constexpr std::array kSettingsMenu{"ClassicQuality"sv,
+                                   S,
+                                   "LowQuality"sv,
+                                   "NormalQuality"sv,
+                                   "HighQuality"sv,
+                                   S,
+                                   "DragMode"sv,
+                                   "InterDrag"sv,
+                                   "SmartFloatWnd"sv,
+                                   "MultiCore"sv,
+                                   S,
+                                   "FileThumbnail"sv,
+                                   S,
+                                   "OnlySpecialFont"sv,
+                                   "OfficeOptions"sv,
+                                   S,
+                                   "SetPassword"sv};
+constexpr std::array kViewMenu{"FitPageWidth"sv,
+                               "FitPageHeight"sv,
+                               "MaxDispSel"sv,
+                               S,
+                               "ViewZoomIn"sv,
+                               "ViewZoomNormal"sv,
+                               "ViewZoomOut"sv,
+                               S,
+                               "SealLib"sv,
+                               "ImageLib"sv,
+                               S,
+                               "ViewMenu"sv,
+                               "ViewToolBar"sv,
+                               "ViewStatusBar"sv,
+                               S,
+                               "ViewGrid"sv,
+                               "ViewRuler"sv,
+                               "ViewPage"sv,
+                               "ViewHorzScrollBar"sv,
+                               "ViewVertScrollBar"sv,
+                               S,
+                               "ViewFullScreen"sv,
+                               "ViewFlat"sv};
+constexpr std::array kToolsMenu{"HandDrag"sv,
+                                "QuickShot"sv,
+                                S,
+                                "LockPage"sv,
+                                "LockSeal"sv,
+                                S,
+                                "ViewDetail"sv,
+                                "ExportImage"sv,
+                                S,
+                                "InstallFont"sv,
+                                S,
+                                "SendWord"sv,
+                                "SendExcel"sv,
+                                "SendPowerPoint"sv,
+                                S,
+                                "SendWPSWord"sv,
+                                "SendWPSExcel"sv,
+                                "SendWPSPPT"sv};
+constexpr std::array kEngraveMenu{"AtnEngrave"sv,
+                                  "AtnEngraveAny"sv,
+                                  "AtnLoadEgv"sv,
+                                  S,
+                                  "AtnTasksClear"sv,
+                                  S,
+                                  "AtnPause"sv,
+                                  "AtnStop"sv,
+                                  "AtnReset"sv,
+                                  "AtnRelease"sv,
+                                  S,
+                                  "AtnSetting"sv,
+                                  "AutoUnlock"sv,
+                                  S,
+                                  "InstallPlugs"sv};
 constexpr std::array kLanguageMenu{"DefLang"sv, S, "GetLanguage"sv};
-constexpr std::array kWindowMenu{"DrawTools"sv, "PropertyWnd"sv, S, "WallPaper"sv, S, "WindowCascade"sv,
-                                 "WindowTileHorizontal"sv, "WindowTileVertical"sv, S, "WindowArrange"sv,
+constexpr std::array kWindowMenu{"DrawTools"sv,
+                                 "PropertyWnd"sv,
+                                 S,
+                                 "WallPaper"sv,
+                                 S,
+                                 "WindowCascade"sv,
+                                 "WindowTileHorizontal"sv,
+                                 "WindowTileVertical"sv,
+                                 S,
+                                 "WindowArrange"sv,
                                  "WindowMinimizeAll"sv};
-constexpr std::array kHelpMenu{"HelpMailTo"sv, S, "HelpHomePage"sv, "HelpCourse"sv, S, "HelpAbout"sv};
+constexpr std::array kHelpMenu{"HelpMailTo"sv, S, "HelpHomePage"sv,
+                               "HelpCourse"sv, S, "HelpAbout"sv};
 
-constexpr std::array<MenuSpec, 10> kMenus{
-    MenuSpec{0, kFileMenu},     MenuSpec{1, kEditMenu},   MenuSpec{2, kArrangeMenu}, MenuSpec{3, kSettingsMenu},
-    MenuSpec{4, kViewMenu},     MenuSpec{5, kToolsMenu},  MenuSpec{6, kEngraveMenu}, MenuSpec{7, kLanguageMenu},
-    MenuSpec{8, kWindowMenu},   MenuSpec{9, kHelpMenu}};
+constexpr std::array<MenuSpec, 10> kMenus{MenuSpec{0, kFileMenu},    MenuSpec{1, kEditMenu},
+                                          MenuSpec{2, kArrangeMenu}, MenuSpec{3, kSettingsMenu},
+                                          MenuSpec{4, kViewMenu},    MenuSpec{5, kToolsMenu},
+                                          MenuSpec{6, kEngraveMenu}, MenuSpec{7, kLanguageMenu},
+                                          MenuSpec{8, kWindowMenu},  MenuSpec{9, kHelpMenu}};
 
-constexpr std::array kPop1{"EditCut"sv, "EditCopy"sv, "EditPaste"sv, S, "EditDelete"sv, S, "EditGroup"sv,
-                           "EditUngroup"sv, S, "EditTopLayer"sv, "EditBottomLayer"sv, "EditUpLayer"sv,
-                           "EditDownLayer"sv, S, "al_Center"sv, "LockSeal"sv, S, "ExportImage"sv, "AtnEngrave"sv, S,
-                           "FileSaveAsTemplate"sv, S, "SendWord"sv, "SendWPSWord"sv};
-constexpr std::array kPop2{"EditUndo"sv, S, "EditCut"sv, "EditCopy"sv, "EditPaste"sv, S, "EditClear"sv, S,
-                           "EditGroup"sv, "EditUngroup"sv, S, "FileSave"sv, "FileSaveAsTemplate"sv, S, "FilePrint"sv};
+constexpr std::array kPop1{"EditCut"sv,
+                           "EditCopy"sv,
+                           "EditPaste"sv,
+                           S,
+                           "EditDelete"sv,
+                           S,
+                           "EditGroup"sv,
+                           "EditUngroup"sv,
+                           S,
+                           "EditTopLayer"sv,
+                           "EditBottomLayer"sv,
+                           "EditUpLayer"sv,
+                           "EditDownLayer"sv,
+                           S,
+                           "al_Center"sv,
+                           "LockSeal"sv,
+                           S,
+                           "ExportImage"sv,
+                           "AtnEngrave"sv,
+                           S,
+                           "FileSaveAsTemplate"sv,
+                           S,
+                           "SendWord"sv,
+                           "SendWPSWord"sv};
+constexpr std::array kPop2{"EditUndo"sv,
+                           S,
+                           "EditCut"sv,
+                           "EditCopy"sv,
+                           "EditPaste"sv,
+                           S,
+                           "EditClear"sv,
+                           S,
+                           "EditGroup"sv,
+                           "EditUngroup"sv,
+                           S,
+                           "FileSave"sv,
+                           "FileSaveAsTemplate"sv,
+                           S,
+                           "FilePrint"sv};
 constexpr std::array kPop3{"NewLibrary"sv, "SaveLibrary"sv, S, "DelLibrary"sv, S, "CloseLibrary"sv};
-constexpr std::array kPop4{"LibraryIns"sv, S, "InsLibrary"sv, "ExportFile"sv, S, "LibraryDel"sv, S, "CloseLibrary"sv};
-constexpr std::array kPop5{"AtnEngrave"sv, S, "AtnEngraveAny"sv, "AtnLoadEgv"sv, S, "AtnPause"sv, "AtnStop"sv,
-                           "AtnTasksClear"sv, S, "AtnReset"sv, "AtnRelease"sv, S, "AtnSetting"sv, S, "FileExit"sv};
+constexpr std::array kPop4{"LibraryIns"sv, S, "InsLibrary"sv,  "ExportFile"sv, S,
+                           "LibraryDel"sv, S, "CloseLibrary"sv};
+constexpr std::array kPop5{
+    "AtnEngrave"sv,    S, "AtnEngraveAny"sv, "AtnLoadEgv"sv, S, "AtnPause"sv,   "AtnStop"sv,
+    "AtnTasksClear"sv, S, "AtnReset"sv,      "AtnRelease"sv, S, "AtnSetting"sv, S,
+    "FileExit"sv};
 constexpr std::array<PopupSpec, 5> kPopups{PopupSpec{"Pop1", kPop1}, PopupSpec{"Pop2", kPop2},
                                            PopupSpec{"Pop3", kPop3}, PopupSpec{"Pop4", kPop4},
                                            PopupSpec{"Pop5", kPop5}};

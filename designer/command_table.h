@@ -12,7 +12,20 @@
 
 namespace tessaroxa::designer {
 
-enum class CommandCategory { kFile, kEdit, kArrange, kSettings, kView, kTools, kEngrave, kLanguage, kWindow, kHelp, kLibrary, kDrawing };
+enum class CommandCategory {
+  kFile,
+  kEdit,
+  kArrange,
+  kSettings,
+  kView,
+  kTools,
+  kEngrave,
+  kLanguage,
+  kWindow,
+  kHelp,
+  kLibrary,
+  kDrawing
+};
 
 // Where a command's handler comes from: the group handler of its category, keyed by
 // its tag; a handler of its own; or the platform's standard MDI window commands.
@@ -20,16 +33,16 @@ enum class HandlerKind { kGroup, kOwn, kStandardWindow };
 
 struct CommandSpec {
   std::string_view name;
-  int id;               // stable command id (WParam of the private command message)
+  int id;  // stable command id (WParam of the private command message)
   CommandCategory category;
   HandlerKind handler;
-  int tag;              // dispatch key of the group handler; -1 for the others
+  int tag;  // dispatch key of the group handler; -1 for the others
   framework::TShortCut shortcut;
-  int caption_entry;    // main-window text of the caption, -1 when fixed or none
-  int hint_entry;       // main-window text of the hint, -1 when the hint comes from the caption
-  int group_index;      // radio group, 0 when none
-  bool auto_check;      // checks or unchecks itself when executed
-  bool checked;         // initial check mark
+  int caption_entry;  // main-window text of the caption, -1 when fixed or none
+  int hint_entry;     // main-window text of the hint, -1 when the hint comes from the caption
+  int group_index;    // radio group, 0 when none
+  bool auto_check;    // checks or unchecks itself when executed
+  bool checked;       // initial check mark
 };
 
 // Id ranges. Action-manager commands take 40000 + their caption entry, the drawing
@@ -44,9 +57,9 @@ inline constexpr int kQualityGroup = 20;
 inline constexpr int kDrawingToolGroup = 1;
 inline constexpr int kLanguageGroup = 30;
 
-std::span<const CommandSpec> MainCommands();      // the action manager, in its order
+std::span<const CommandSpec> MainCommands();         // the action manager, in its order
 std::span<const CommandSpec> DrawingToolCommands();  // the 48 of the tool list
-std::span<const CommandSpec> AllCommands();       // the two, one after the other
+std::span<const CommandSpec> AllCommands();          // the two, one after the other
 
 const CommandSpec* FindCommand(std::string_view name);
 const CommandSpec* FindCommandById(int id);

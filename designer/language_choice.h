@@ -9,7 +9,8 @@
 namespace tessaroxa::designer {
 
 inline constexpr std::array<std::wstring_view, 5> kStandardPacks{
-    L"ENGLISH.INI", L"CHINESE_SIMPLIFIED.INI", L"CHINESE_TRADITIONAL.INI", L"JAPANESE.INI", L"KOREAN.INI"};
+    L"ENGLISH.INI", L"CHINESE_SIMPLIFIED.INI", L"CHINESE_TRADITIONAL.INI", L"JAPANESE.INI",
+    L"KOREAN.INI"};
 
 // The candidate at start: it names no pack, so the setting is consulted.
 inline constexpr std::wstring_view kStartCandidate = L"%";
@@ -42,7 +43,8 @@ enum class PackOutcome { kLoad, kFatalAtStart, kKeepCurrentTexts };
 PackOutcome OutcomeOf(const ResolvedPack& pack, bool starting);
 
 // The two texts that are the same in every language.
-inline constexpr std::wstring_view kInvalidPackMessage = L"The application GUI language package is invalid!";
+inline constexpr std::wstring_view kInvalidPackMessage =
+    L"The application GUI language package is invalid!";
 inline constexpr std::wstring_view kInvalidPackCaption = L"Tessaroxa";
 inline constexpr std::wstring_view kDefLangCaption = L"Auto select default language";
 

@@ -19,7 +19,8 @@ std::wstring PackName(const PackSource& pack) {
 
 TextTables::TextTables() {
   for (int t = 0; t < kTextTableCount; ++t)
-    tables_[static_cast<size_t>(t)].resize(static_cast<size_t>(TableSize(static_cast<TextTable>(t))));
+    tables_[static_cast<size_t>(t)].resize(
+        static_cast<size_t>(TableSize(static_cast<TextTable>(t))));
 }
 
 const std::wstring& TextTables::At(TextTable table, int index) const {
@@ -35,7 +36,8 @@ TextTables LoadTextTables(const PackSource& pack) {
     const auto table = static_cast<TextTable>(t);
     const std::wstring section = WideAscii(SectionOf(table).name);
     auto& entries = texts.Table(table);
-    for (size_t key = 0; key < entries.size(); ++key) entries[key] = pack.Read(section, std::to_wstring(key));
+    for (size_t key = 0; key < entries.size(); ++key)
+      entries[key] = pack.Read(section, std::to_wstring(key));
   }
   JoinEngraverStatus(texts.Table(TextTable::kEngraverStatus));
   return texts;
@@ -45,8 +47,8 @@ void JoinEngraverStatus(std::vector<std::wstring>& table) {
   const size_t full = static_cast<size_t>(TableSize(TextTable::kEngraverStatus));
   if (table.size() < full) table.resize(full);
   const std::wstring kBreak = L"\r\r";
-  table[19] = table[19] + L"|" + table[20] + kBreak + table[21] + kBreak + table[22] + L"|" + table[23] + L"|" +
-              table[24] + kBreak + table[25];
+  table[19] = table[19] + L"|" + table[20] + kBreak + table[21] + kBreak + table[22] + L"|" +
+              table[23] + L"|" + table[24] + kBreak + table[25];
   table.resize(kEngraverStatusJoinedSize);
 }
 
@@ -60,7 +62,9 @@ std::wstring HintForm(const std::wstring& caption) {
   return hint;
 }
 
-std::wstring FirstPart(const std::wstring& compound) { return compound.substr(0, compound.find(L'|')); }
+std::wstring FirstPart(const std::wstring& compound) {
+  return compound.substr(0, compound.find(L'|'));
+}
 
 std::wstring BoxText(const std::wstring& text, int returns) {
   std::wstring result;

@@ -128,7 +128,15 @@ constexpr std::string_view SeparatorsOf(std::string_view section, int key) {
 }
 
 // The designer's own text tables, loaded from the pack at start and at a switch.
-enum class TextTable { kSystemGui, kMessageBox, kMainForm, kPrintForm, kEditorForm, kSysTemplates, kEngraverStatus };
+enum class TextTable {
+  kSystemGui,
+  kMessageBox,
+  kMainForm,
+  kPrintForm,
+  kEditorForm,
+  kSysTemplates,
+  kEngraverStatus
+};
 inline constexpr int kTextTableCount = 7;
 
 constexpr const NumberedSection& SectionOf(TextTable table) {
@@ -145,7 +153,8 @@ consteval int Entry(TextTable table, int key) {
 
 static_assert(TableSize(TextTable::kSystemGui) == 21 && TableSize(TextTable::kMessageBox) == 24 &&
               TableSize(TextTable::kMainForm) == 188 && TableSize(TextTable::kPrintForm) == 22 &&
-              TableSize(TextTable::kEditorForm) == 158 && TableSize(TextTable::kSysTemplates) == 26 &&
+              TableSize(TextTable::kEditorForm) == 158 &&
+              TableSize(TextTable::kSysTemplates) == 26 &&
               TableSize(TextTable::kEngraverStatus) == 26);
 static_assert(SectionOf(TextTable::kEngraverStatus).name == "ENGRAVER_STATUS");
 

@@ -7,7 +7,8 @@ namespace tessaroxa::designer {
 
 bool SamePathNoCase(const std::wstring& a, const std::wstring& b) {
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return std::towupper(x) == std::towupper(y); });
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](wchar_t x, wchar_t y) { return std::towupper(x) == std::towupper(y); });
 }
 
 std::wstring StripRecentPrefix(const std::wstring& caption) {
@@ -16,22 +17,27 @@ std::wstring StripRecentPrefix(const std::wstring& caption) {
   return caption.substr(colon - 1);
 }
 
-std::wstring RecentCaption(int number, const std::wstring& path) { return L"&" + std::to_wstring(number) + L" " + path; }
+std::wstring RecentCaption(int number, const std::wstring& path) {
+  return L"&" + std::to_wstring(number) + L" " + path;
+}
 
 std::vector<std::wstring> RecentFiles::Captions() const {
   std::vector<std::wstring> captions;
-  for (size_t i = 0; i < entries_.size(); ++i) captions.push_back(RecentCaption(static_cast<int>(i) + 1, entries_[i]));
+  for (size_t i = 0; i < entries_.size(); ++i)
+    captions.push_back(RecentCaption(static_cast<int>(i) + 1, entries_[i]));
   return captions;
 }
 
-std::wstring RecentFiles::Load(const SettingsStore& store, SettingsStore& writable, const FileProbe& files) {
+std::wstring RecentFiles::Load(const SettingsStore& store, SettingsStore& writable,
+                               const FileProbe& files) {
   entries_.clear();
   std::vector<std::wstring> newest_first;
   for (int n = 1; n <= kMaxRecentFiles; ++n) {
     const std::wstring key = std::to_wstring(n);
     const std::wstring path = store.Read(kReopenSection, key).value_or(L"");
     // Only paths that a caption can give back (with a drive letter) take part.
-    if (!path.empty() && files.FileExists(path) && StripRecentPrefix(RecentCaption(1, path)) == path) {
+    if (!path.empty() && files.FileExists(path) &&
+        StripRecentPrefix(RecentCaption(1, path)) == path) {
       if (std::none_of(newest_first.begin(), newest_first.end(),
                        [&](const std::wstring& p) { return SamePathNoCase(p, path); }))
         newest_first.push_back(path);
@@ -65,7 +71,9 @@ void RecentFiles::Save(SettingsStore& store, const FileProbe& files,
   size_t open_count = 0;
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     if (!files.FileExists(*it)) continue;
-    if (std::any_of(list.begin(), list.end(), [&](const std::wstring& p) { return SamePathNoCase(p, *it); })) continue;
+    if (std::any_of(list.begin(), list.end(),
+                    [&](const std::wstring& p) { return SamePathNoCase(p, *it); }))
+      continue;
     list.push_back(*it);
     if (std::any_of(open_documents.begin(), open_documents.end(),
                     [&](const std::wstring& open) { return SamePathNoCase(open, *it); }))
@@ -73,8 +81,10 @@ void RecentFiles::Save(SettingsStore& store, const FileProbe& files,
   }
   // The documents closed at exit were appended in closing order (the active one
   // first), so newest first lists them backwards: put the active one at key 1.
-  std::reverse(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(open_count, list.size())));
-  for (size_t i = 0; i < list.size(); ++i) store.Write(kReopenSection, std::to_wstring(i + 1), list[i]);
+  std::reverse(list.begin(),
+               list.begin() + static_cast<std::ptrdiff_t>(std::min(open_count, list.size())));
+  for (size_t i = 0; i < list.size(); ++i)
+    store.Write(kReopenSection, std::to_wstring(i + 1), list[i]);
   for (size_t n = list.size() + 1; n <= static_cast<size_t>(kMaxRecentFiles); ++n)
     store.Delete(kReopenSection, std::to_wstring(n));
 }

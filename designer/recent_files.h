@@ -42,7 +42,8 @@ class RecentFiles {
   // Writes existing entries newest first; the documents still open at exit (in the
   // order they closed, the active one first) lead, so the active one opens next
   // time. Keys beyond the list are deleted.
-  void Save(SettingsStore& store, const FileProbe& files, const std::vector<std::wstring>& open_documents) const;
+  void Save(SettingsStore& store, const FileProbe& files,
+            const std::vector<std::wstring>& open_documents) const;
 
  private:
   std::vector<std::wstring> entries_;

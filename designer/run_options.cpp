@@ -50,7 +50,8 @@ RunOptions LoadRunOptions(const SettingsStore& store) {
   RunOptions options;
   options.language_pack = store.Read(kCommonSection, kLanguagePackKey).value_or(L"");
   options.wallpaper = store.Read(kCommonSection, kWallpaperKey).value_or(L"");
-  if (const auto quality = store.Read(kGuiSection, kDrawQualityKey)) options.draw_quality = QualityFromText(*quality);
+  if (const auto quality = store.Read(kGuiSection, kDrawQualityKey))
+    options.draw_quality = QualityFromText(*quality);
   for (size_t i = 0; i < kBoolOptions.size(); ++i) {
     const auto text = store.Read(kGuiSection, std::wstring(kBoolOptions[i].key));
     if (text) options.checks[i] = framework::ParseIniBool(*text).value_or(kBoolOptions[i].fallback);
@@ -59,11 +60,14 @@ RunOptions LoadRunOptions(const SettingsStore& store) {
 }
 
 void SaveRunOptions(const SavedState& state, SettingsStore& store) {
-  store.Write(kCommonSection, kLanguagePackKey, state.automatic_language ? L"" : state.language_file);
-  const int quality = state.classic_checked ? 0 : std::clamp(state.draw_quality, 0, kMaxDrawQuality);
+  store.Write(kCommonSection, kLanguagePackKey,
+              state.automatic_language ? L"" : state.language_file);
+  const int quality =
+      state.classic_checked ? 0 : std::clamp(state.draw_quality, 0, kMaxDrawQuality);
   store.Write(kGuiSection, kDrawQualityKey, framework::FormatIniInteger(quality));
   for (size_t i = 0; i < kBoolOptions.size(); ++i)
-    store.Write(kGuiSection, std::wstring(kBoolOptions[i].key), framework::FormatIniBool(state.checks[i]));
+    store.Write(kGuiSection, std::wstring(kBoolOptions[i].key),
+                framework::FormatIniBool(state.checks[i]));
 }
 
 std::wstring FirstRunTarget(const std::wstring& first_go_web, const std::wstring& home_page) {

@@ -11,8 +11,10 @@ class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
   // Nothing when the key is missing.
-  virtual std::optional<std::wstring> Read(const std::wstring& section, const std::wstring& key) const = 0;
-  virtual void Write(const std::wstring& section, const std::wstring& key, const std::wstring& value) = 0;
+  virtual std::optional<std::wstring> Read(const std::wstring& section,
+                                           const std::wstring& key) const = 0;
+  virtual void Write(const std::wstring& section, const std::wstring& key,
+                     const std::wstring& value) = 0;
   virtual void Delete(const std::wstring& section, const std::wstring& key) = 0;
 };
 

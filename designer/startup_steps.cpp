@@ -14,7 +14,8 @@ bool HasExtension(const std::wstring& path) {
 
 std::wstring CommandLineDocument(const std::vector<std::wstring>& parameters) {
   if (parameters.empty()) return L"";
-  if (!HasExtension(parameters[0]) && parameters.size() > 1) return parameters[0] + L" " + parameters[1];
+  if (!HasExtension(parameters[0]) && parameters.size() > 1)
+    return parameters[0] + L" " + parameters[1];
   return parameters[0];
 }
 

@@ -28,7 +28,8 @@ std::optional<std::wstring> ShellSafeAddress(const std::wstring& value) {
   const std::wstring address = value.substr(first, last - first + 1);
   if (!Plain(address)) return std::nullopt;
   for (std::wstring_view scheme : {L"http://", L"https://", L"mailto:"})
-    if (StartsNoCase(address, scheme)) return address.size() > scheme.size() ? std::optional(address) : std::nullopt;
+    if (StartsNoCase(address, scheme))
+      return address.size() > scheme.size() ? std::optional(address) : std::nullopt;
   if (StartsNoCase(address, L"www.") && address.size() > 4) return L"http://" + address;
   return std::nullopt;
 }

@@ -66,7 +66,8 @@ TEST(CloseWaitTest, YesStopsHidesAndWaitsForTheDevice) {
   RecordingCloseHost host;
   CloseWait wait(host, L"sure?", L"waiting");
   EXPECT_FALSE(wait.CloseQuery());
-  EXPECT_EQ(host.calls, (Calls{L"ask sure?", L"stop", L"tray", L"hide", L"timer 5000 on", L"wait"}));
+  EXPECT_EQ(host.calls,
+            (Calls{L"ask sure?", L"stop", L"tray", L"hide", L"timer 5000 on", L"wait"}));
   // The device still open at a tick: wait on.
   host.calls.clear();
   wait.TimerTick();
@@ -84,7 +85,8 @@ TEST(CloseWaitTest, AStopThatEndsTheTransferClosesAtOnce) {
   host.stop_ends_transfer = true;
   CloseWait wait(host, L"sure?", L"waiting");
   EXPECT_TRUE(wait.CloseQuery());
-  EXPECT_EQ(host.calls, (Calls{L"ask sure?", L"stop", L"tray", L"hide", L"timer 5000 off", L"wait"}));
+  EXPECT_EQ(host.calls,
+            (Calls{L"ask sure?", L"stop", L"tray", L"hide", L"timer 5000 off", L"wait"}));
 }
 
 TEST(CloseWaitTest, TheTickDoesNothingMoreWhenTheJobEndedWhileItsBoxWasOpen) {
@@ -94,7 +96,8 @@ TEST(CloseWaitTest, TheTickDoesNothingMoreWhenTheJobEndedWhileItsBoxWasOpen) {
   host.calls.clear();
   host.while_box_open = [&] { wait.FinishClosing(); };
   wait.TimerTick();
-  EXPECT_EQ(host.calls, (Calls{L"timer 1000 off", L"box waiting", L"timer 1000 off", L"close box", L"close"}));
+  EXPECT_EQ(host.calls,
+            (Calls{L"timer 1000 off", L"box waiting", L"timer 1000 off", L"close box", L"close"}));
   // Later reports and ticks change nothing.
   host.calls.clear();
   wait.FinishClosing();

@@ -111,7 +111,8 @@ TEST(CommandTableTest, TheDocumentedIdsAreTheTableIds) {
   const std::string body = text.str();
   const std::regex row(R"(\| `([A-Za-z0-9_]+)` \| (\d+) \|)");
   size_t rows = 0;
-  for (auto it = std::sregex_iterator(body.begin(), body.end(), row); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), row); it != std::sregex_iterator();
+       ++it) {
     const CommandSpec* command = FindCommand((*it)[1].str());
     ASSERT_NE(command, nullptr) << (*it)[1].str();
     EXPECT_EQ(command->id, std::stoi((*it)[2].str())) << command->name;

@@ -14,15 +14,19 @@ class MapStore : public SettingsStore {
  public:
   std::map<std::pair<std::wstring, std::wstring>, std::wstring> values;
 
-  std::optional<std::wstring> Read(const std::wstring& section, const std::wstring& key) const override {
+  std::optional<std::wstring> Read(const std::wstring& section,
+                                   const std::wstring& key) const override {
     auto it = values.find({section, key});
     if (it == values.end()) return std::nullopt;
     return it->second;
   }
-  void Write(const std::wstring& section, const std::wstring& key, const std::wstring& value) override {
+  void Write(const std::wstring& section, const std::wstring& key,
+             const std::wstring& value) override {
     values[{section, key}] = value;
   }
-  void Delete(const std::wstring& section, const std::wstring& key) override { values.erase({section, key}); }
+  void Delete(const std::wstring& section, const std::wstring& key) override {
+    values.erase({section, key});
+  }
 };
 
 class FakeDisk : public FileProbe {

@@ -23,12 +23,16 @@ TEST(LocalePackTest, EachLocaleGetsItsStandardPack) {
     unsigned locale;
     const wchar_t* pack;
   } cases[] = {
-      {1028, L"CHINESE_TRADITIONAL.INI"}, {3076, L"CHINESE_TRADITIONAL.INI"},
+      {1028, L"CHINESE_TRADITIONAL.INI"},
+      {3076, L"CHINESE_TRADITIONAL.INI"},
       {0x1404, L"CHINESE_TRADITIONAL.INI"},  // Macau
       {4100, L"CHINESE_SIMPLIFIED.INI"},     // Singapore
-      {2052, L"CHINESE_SIMPLIFIED.INI"},  {1041, L"JAPANESE.INI"},
-      {1042, L"KOREAN.INI"},              {2066, L"KOREAN.INI"},
-      {1033, L"ENGLISH.INI"},             {1404, L"ENGLISH.INI"},  // no such locale
+      {2052, L"CHINESE_SIMPLIFIED.INI"},
+      {1041, L"JAPANESE.INI"},
+      {1042, L"KOREAN.INI"},
+      {2066, L"KOREAN.INI"},
+      {1033, L"ENGLISH.INI"},
+      {1404, L"ENGLISH.INI"},  // no such locale
       {0, L"ENGLISH.INI"},
   };
   for (const auto& c : cases) EXPECT_EQ(PackForLocale(c.locale), c.pack) << c.locale;
@@ -60,13 +64,35 @@ TEST(ResolveLanguageFileTest, FirstCompleteOfTheChainWins) {
     std::set<std::wstring> complete;
     std::wstring expected;
   } cases[] = {
-      {"candidate", L"C:\\x\\MY.INI", L"", 1033, {L"C:\\x\\MY.INI", kDir + L"ENGLISH.INI"}, L"C:\\x\\MY.INI"},
-      {"setting at start", L"%", kDir + L"MY.INI", 1033, {kDir + L"MY.INI", kDir + L"ENGLISH.INI"}, kDir + L"MY.INI"},
-      {"deleted setting: locale", L"%", kDir + L"GONE.INI", 2066, {kDir + L"KOREAN.INI", kDir + L"ENGLISH.INI"},
+      {"candidate",
+       L"C:\\x\\MY.INI",
+       L"",
+       1033,
+       {L"C:\\x\\MY.INI", kDir + L"ENGLISH.INI"},
+       L"C:\\x\\MY.INI"},
+      {"setting at start",
+       L"%",
+       kDir + L"MY.INI",
+       1033,
+       {kDir + L"MY.INI", kDir + L"ENGLISH.INI"},
+       kDir + L"MY.INI"},
+      {"deleted setting: locale",
+       L"%",
+       kDir + L"GONE.INI",
+       2066,
+       {kDir + L"KOREAN.INI", kDir + L"ENGLISH.INI"},
        kDir + L"KOREAN.INI"},
-      {"locale pack missing: first standard", L"%", L"", 1041,
-       {kDir + L"CHINESE_SIMPLIFIED.INI", kDir + L"KOREAN.INI"}, kDir + L"CHINESE_SIMPLIFIED.INI"},
-      {"empty candidate skips the setting", L"", kDir + L"MY.INI", 1033, {kDir + L"MY.INI", kDir + L"ENGLISH.INI"},
+      {"locale pack missing: first standard",
+       L"%",
+       L"",
+       1041,
+       {kDir + L"CHINESE_SIMPLIFIED.INI", kDir + L"KOREAN.INI"},
+       kDir + L"CHINESE_SIMPLIFIED.INI"},
+      {"empty candidate skips the setting",
+       L"",
+       kDir + L"MY.INI",
+       1033,
+       {kDir + L"MY.INI", kDir + L"ENGLISH.INI"},
        kDir + L"ENGLISH.INI"},
   };
   for (const auto& c : cases) {
@@ -98,7 +124,8 @@ TEST(PackCompleteTest, OnlyATrueFlagMakesAPackUsable) {
   const struct {
     const wchar_t* flag;  // nullptr: key missing
     bool complete;
-  } cases[] = {{L"1", true}, {L"true", true}, {L"0", false}, {L"", false}, {nullptr, false}, {L"\xFFFD\x0001", false}};
+  } cases[] = {{L"1", true}, {L"true", true},  {L"0", false},
+               {L"", false}, {nullptr, false}, {L"\xFFFD\x0001", false}};
   for (const auto& c : cases) {
     MapPack pack;
     if (c.flag) pack.values[{L"LANG_COMPLETE", L"COMPLETED"}] = c.flag;
@@ -111,9 +138,15 @@ TEST(HintFormTest, CutsAtTheMnemonicOrTheDots) {
     const wchar_t* caption;
     const wchar_t* hint;
   } cases[] = {
-      {L"&Open...", L"Open"},     {L"Save(&S)", L"Save"},    {L"..", L".."},
-      {L"(x)", L"(x)"},           {L"&Print", L"Print"},     {L"A&&B", L"A&B"},
-      {L"打开(&O)...", L"打开"}, {L"Zoom..in(x)", L"Zoom..in"}, {L"", L""},
+      {L"&Open...", L"Open"},
+      {L"Save(&S)", L"Save"},
+      {L"..", L".."},
+      {L"(x)", L"(x)"},
+      {L"&Print", L"Print"},
+      {L"A&&B", L"A&B"},
+      {L"打开(&O)...", L"打开"},
+      {L"Zoom..in(x)", L"Zoom..in"},
+      {L"", L""},
       {L"&.", L"."},
   };
   for (const auto& c : cases) EXPECT_EQ(HintForm(c.caption), c.hint) << c.caption;
@@ -130,7 +163,8 @@ TEST(EngraverStatusJoinTest, JoinsTheDialogTextsAndCutsTo20) {
 
 TEST(EngraverStatusJoinTest, APackWithFewerKeysStillGives20Entries) {
   MapPack pack;
-  for (int i = 0; i < 18; ++i) pack.values[{L"ENGRAVER_STATUS", std::to_wstring(i)}] = L"s" + std::to_wstring(i);
+  for (int i = 0; i < 18; ++i)
+    pack.values[{L"ENGRAVER_STATUS", std::to_wstring(i)}] = L"s" + std::to_wstring(i);
   const TextTables texts = LoadTextTables(pack);
   const auto& status = texts.Table(TextTable::kEngraverStatus);
   ASSERT_EQ(status.size(), 20u);
@@ -158,8 +192,9 @@ TEST(TextTablesTest, EveryTableHasItsSchemaSizeAndMissingKeysAreEmpty) {
 }
 
 static_assert(Entry(TextTable::kMainForm, 100) == 100);
-static_assert(!IsSchemaKey("MAIN_FORM", 107) && !IsSchemaKey("MESSAGE_BOX", -1) && IsSchemaKey("PASSWORD_WND", 19) &&
-              !IsSchemaKey("PASSWORD_WND", 0) && IsSchemaKey("main_form", 134));
+static_assert(!IsSchemaKey("MAIN_FORM", 107) && !IsSchemaKey("MESSAGE_BOX", -1) &&
+              IsSchemaKey("PASSWORD_WND", 19) && !IsSchemaKey("PASSWORD_WND", 0) &&
+              IsSchemaKey("main_form", 134));
 
 TEST(PackTextsTest, CaptionsAndBoxTexts) {
   EXPECT_EQ(PackActionCaption(L"Deutsch", true), L"Deutsch");

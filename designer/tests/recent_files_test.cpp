@@ -36,8 +36,9 @@ TEST(RecentFilesTest, MissingEntriesAreDeletedAndTheRestRenumbered) {
 TEST(RecentFilesTest, SixClosedDocumentsLeaveTheFiveNewest) {
   RecentFiles recent;
   for (int i = 1; i <= 6; ++i) recent.Add(L"C:\\d" + std::to_wstring(i) + L".dyz");
-  EXPECT_EQ(recent.Entries(), (std::vector<std::wstring>{L"C:\\d2.dyz", L"C:\\d3.dyz", L"C:\\d4.dyz", L"C:\\d5.dyz",
-                                                         L"C:\\d6.dyz"}));
+  EXPECT_EQ(recent.Entries(),
+            (std::vector<std::wstring>{L"C:\\d2.dyz", L"C:\\d3.dyz", L"C:\\d4.dyz", L"C:\\d5.dyz",
+                                       L"C:\\d6.dyz"}));
   // A listed document closed again moves to the end instead of appearing twice.
   recent.Add(L"c:\\D3.DYZ");
   EXPECT_EQ(recent.Entries().size(), 5u);
@@ -88,7 +89,8 @@ std::vector<std::wstring> Restart(MapStore& store, const FakeDisk& disk) {
   const std::wstring opened = recent.Load(store, store, disk);
   if (!opened.empty()) recent.Remove(opened);
   if (!opened.empty()) recent.Add(opened);
-  recent.Save(store, disk, opened.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{opened});
+  recent.Save(store, disk,
+              opened.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{opened});
   return recent.Entries();
 }
 
@@ -97,7 +99,8 @@ TEST(RecentFilesTest, OrderSurvivesRestarts) {
   FakeDisk disk;
   disk.files = {L"C:\\一.dyz", L"C:\\two.dyz", L"D:\\Ünïcode\\three.dyz"};
   RecentFiles recent;
-  for (const auto& path : {L"C:\\一.dyz", L"C:\\two.dyz", L"D:\\Ünïcode\\three.dyz"}) recent.Add(path);
+  for (const auto& path : {L"C:\\一.dyz", L"C:\\two.dyz", L"D:\\Ünïcode\\three.dyz"})
+    recent.Add(path);
   recent.Save(store, disk, {});
   const auto before = store.values;
   EXPECT_EQ(Restart(store, disk), recent.Entries());

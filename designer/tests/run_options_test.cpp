@@ -12,7 +12,8 @@ TEST(RunOptionsTest, MissingFileGivesTheDefaults) {
   const RunOptions options = LoadRunOptions(MapStore{});
   EXPECT_EQ(options.draw_quality, 4);
   EXPECT_EQ(options.language_pack, L"");
-  for (const auto& option : kBoolOptions) EXPECT_EQ(options.Check(option.command), option.fallback) << option.command;
+  for (const auto& option : kBoolOptions)
+    EXPECT_EQ(options.Check(option.command), option.fallback) << option.command;
 }
 
 TEST(RunOptionsTest, DrawQualityIsKeptInsideZeroToSix) {
@@ -21,10 +22,10 @@ TEST(RunOptionsTest, DrawQualityIsKeptInsideZeroToSix) {
     int quality;
     bool classic, low, normal, high;
   } cases[] = {
-      {L"9", 6, false, false, false, true},  {L"6", 6, false, false, false, true},
-      {L"4", 4, false, false, true, false},  {L"3", 3, false, true, false, false},
-      {L"2", 2, true, false, false, false},  {L"-3", 0, true, false, false, false},
-      {L"x", 4, false, false, true, false},  {L"", 4, false, false, true, false},
+      {L"9", 6, false, false, false, true}, {L"6", 6, false, false, false, true},
+      {L"4", 4, false, false, true, false}, {L"3", 3, false, true, false, false},
+      {L"2", 2, true, false, false, false}, {L"-3", 0, true, false, false, false},
+      {L"x", 4, false, false, true, false}, {L"", 4, false, false, true, false},
   };
   for (const auto& c : cases) {
     MapStore store;
@@ -85,7 +86,8 @@ TEST(RunOptionsTest, AutomaticLanguageSavesAnEmptyPack) {
 }
 
 TEST(RunOptionsTest, FirstRunTakesTheMakersPageElseTheHomePage) {
-  EXPECT_EQ(FirstRunTarget(L"http://maker.example", L"http://home.example"), L"http://maker.example");
+  EXPECT_EQ(FirstRunTarget(L"http://maker.example", L"http://home.example"),
+            L"http://maker.example");
   EXPECT_EQ(FirstRunTarget(L"", L"http://home.example"), L"http://home.example");
 }
 

@@ -22,7 +22,8 @@ using ProfileMap = std::map<std::pair<std::string, std::string>, std::u16string>
 std::u16string Trimmed(std::u16string v) {
   while (!v.empty() && (v.front() == u' ' || v.front() == u'\t')) v.erase(v.begin());
   while (!v.empty() && (v.back() == u' ' || v.back() == u'\t')) v.pop_back();
-  if (v.size() >= 2 && v.front() == v.back() && (v.front() == u'"' || v.front() == u'\'')) v = v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && v.front() == v.back() && (v.front() == u'"' || v.front() == u'\''))
+    v = v.substr(1, v.size() - 2);
   return v;
 }
 
@@ -56,7 +57,8 @@ ProfileMap ReadProfile(const std::string& bytes) {
 langtool::PackText Source(const std::string& name) {
   langtool::PackText pack;
   std::string error;
-  EXPECT_TRUE(langtool::ParsePackSource(ReadBytes(std::string(TESSAROXA_PACK_SOURCE_DIR) + "/" + name), pack, error))
+  EXPECT_TRUE(langtool::ParsePackSource(
+      ReadBytes(std::string(TESSAROXA_PACK_SOURCE_DIR) + "/" + name), pack, error))
       << error;
   return pack;
 }
@@ -66,7 +68,8 @@ class ShippedPackTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(ShippedPackTest, HoldsEverySchemaKeyAsItsSourceSays) {
   const std::string name = GetParam();
   const langtool::PackText source = Source(name + ".ini");
-  const ProfileMap pack = ReadProfile(ReadBytes(std::string(TESSAROXA_PACK_DIR) + "/" + name + ".INI"));
+  const ProfileMap pack =
+      ReadProfile(ReadBytes(std::string(TESSAROXA_PACK_DIR) + "/" + name + ".INI"));
   size_t checked = 0;
   for (const auto& section : source.sections)
     for (const auto& entry : section.entries) {
@@ -86,7 +89,8 @@ TEST_P(ShippedPackTest, HoldsEverySchemaKeyAsItsSourceSays) {
   EXPECT_NE(pack.at({"MAIN_FORM", "100"}).find(u'%'), std::u16string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, ShippedPackTest, ::testing::Values("ENGLISH", "CHINESE_SIMPLIFIED"));
+INSTANTIATE_TEST_SUITE_P(Packs, ShippedPackTest,
+                         ::testing::Values("ENGLISH", "CHINESE_SIMPLIFIED"));
 
 TEST(MarkerPackTest, NamesItsSectionAndKeyInEveryText) {
   const ProfileMap pack = ReadProfile(ReadBytes(TESSAROXA_MARKER_PACK));

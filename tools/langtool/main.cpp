@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   }
   langtool::PackText pack;
   std::string error;
-  if (!langtool::ParsePackSource(source, pack, error) || !langtool::CheckAgainstSchema(pack, error)) {
+  if (!langtool::ParsePackSource(source, pack, error) ||
+      !langtool::CheckAgainstSchema(pack, error)) {
     std::cerr << argv[2] << ": " << error << "\n";
     return 1;
   }

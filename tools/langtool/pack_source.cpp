@@ -105,18 +105,22 @@ bool ParsePackSource(const std::string& bytes, PackText& pack, std::string& erro
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
-      if (line.back() != ']' || line.size() < 3) return error = Where(line_no) + "bad section line", false;
+      if (line.back() != ']' || line.size() < 3)
+        return error = Where(line_no) + "bad section line", false;
       std::string name = line.substr(1, line.size() - 2);
       for (char& c : name)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      if (!sections_seen.insert(name).second) return error = Where(line_no) + "section " + name + " twice", false;
+      if (!sections_seen.insert(name).second)
+        return error = Where(line_no) + "section " + name + " twice", false;
       pack.sections.push_back({name, {}});
       keys_seen.clear();
       continue;
     }
     const size_t eq = line.find('=');
-    if (eq == std::string::npos || eq == 0) return error = Where(line_no) + "expected key=value", false;
-    if (pack.sections.empty()) return error = Where(line_no) + "entry before the first section", false;
+    if (eq == std::string::npos || eq == 0)
+      return error = Where(line_no) + "expected key=value", false;
+    if (pack.sections.empty())
+      return error = Where(line_no) + "entry before the first section", false;
     PackEntry entry;
     entry.key = line.substr(0, eq);
     for (char c : entry.key)
@@ -125,10 +129,13 @@ bool ParsePackSource(const std::string& bytes, PackText& pack, std::string& erro
     std::string upper = entry.key;
     for (char& c : upper)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (!keys_seen.insert(upper).second) return error = Where(line_no) + "key " + entry.key + " twice", false;
-    if (!DecodeUtf8(line.substr(eq + 1), entry.value)) return error = Where(line_no) + "not UTF-8", false;
+    if (!keys_seen.insert(upper).second)
+      return error = Where(line_no) + "key " + entry.key + " twice", false;
+    if (!DecodeUtf8(line.substr(eq + 1), entry.value))
+      return error = Where(line_no) + "not UTF-8", false;
     for (char16_t c : entry.value)
-      if (c < 0x20 && c != u'\t') return error = Where(line_no) + "control character in a value", false;
+      if (c < 0x20 && c != u'\t')
+        return error = Where(line_no) + "control character in a value", false;
     pack.sections.back().entries.push_back(std::move(entry));
   }
   return true;
@@ -139,21 +146,28 @@ bool CheckAgainstSchema(const PackText& pack, std::string& error) {
   // Nothing beyond the schema: unread keys stay out, and "-1" of the message texts
   // must stay missing, since the engraving plug-in reads it as an empty text.
   for (const auto& section : pack.sections) {
-    const bool named = SameAsciiNoCase(section.name, kCompleteSection) || SameAsciiNoCase(section.name, kNameSection);
+    const bool named = SameAsciiNoCase(section.name, kCompleteSection) ||
+                       SameAsciiNoCase(section.name, kNameSection);
     for (const auto& entry : section.entries) {
       int number = 0;
       const bool known =
-          named ? SameAsciiNoCase(entry.key, SameAsciiNoCase(section.name, kCompleteSection) ? kCompleteKey : kNameKey)
+          named ? SameAsciiNoCase(entry.key, SameAsciiNoCase(section.name, kCompleteSection)
+                                                 ? kCompleteKey
+                                                 : kNameKey)
                 : ParseKeyNumber(entry.key, number) && IsSchemaKey(section.name, number);
-      if (!known) return error = "[" + section.name + "] " + entry.key + " is read by no module", false;
+      if (!known)
+        return error = "[" + section.name + "] " + entry.key + " is read by no module", false;
     }
   }
   for (const auto& named : kNamedKeys) {
     const PackEntry* entry = FindEntry(pack, named.section, named.key);
     if (!entry || entry->value.empty())
-      return error = "[" + std::string(named.section) + "] " + std::string(named.key) + " missing", false;
+      return error = "[" + std::string(named.section) + "] " + std::string(named.key) + " missing",
+             false;
     if (named.kind == EntryKind::kFlag && entry->value != u"1" && entry->value != u"0")
-      return error = "[" + std::string(named.section) + "] " + std::string(named.key) + " must be 1 or 0", false;
+      return error = "[" + std::string(named.section) + "] " + std::string(named.key) +
+                     " must be 1 or 0",
+             false;
   }
   for (const auto& section : kNumberedSections) {
     for (int key = section.first_key; key <= section.last_key; ++key) {
@@ -166,7 +180,8 @@ bool CheckAgainstSchema(const PackText& pack, std::string& error) {
       size_t from = 0;
       for (char separator : separators) {
         const size_t at = entry->value.find(static_cast<char16_t>(separator), from);
-        if (at == std::u16string::npos) return error = where + " lacks its '" + separator + "' separator", false;
+        if (at == std::u16string::npos)
+          return error = where + " lacks its '" + separator + "' separator", false;
         from = at + 1;
       }
     }
@@ -205,7 +220,8 @@ PackText MarkerPack(const PackText& pack) {
       if (kind == EntryKind::kFontName) continue;
       const std::u16string marker = Ascii16(section.name + "#" + entry.key);
       std::u16string value = marker;
-      for (char separator : SeparatorsOf(section.name, number)) (value += static_cast<char16_t>(separator)) += marker;
+      for (char separator : SeparatorsOf(section.name, number))
+        (value += static_cast<char16_t>(separator)) += marker;
       entry.value = value;
     }
   }

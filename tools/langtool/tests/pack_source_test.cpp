@@ -53,7 +53,8 @@ TEST(PackSourceTest, SourcesThatMissOrAddKeysAreRefused) {
       {"key twice", "[ABOUT_BOX]\n", "[ABOUT_BOX]\n5=x\n", "twice"},
       {"not utf-8", "LANG_NAME=Test", "LANG_NAME=T\xC3\x28", "not UTF-8"},
       {"overlong utf-8", "LANG_NAME=Test", "LANG_NAME=\xC0\xAF", "not UTF-8"},
-      {"entry before a section", "[LANG_COMPLETE]", "x=1\n[LANG_COMPLETE]", "before the first section"},
+      {"entry before a section", "[LANG_COMPLETE]", "x=1\n[LANG_COMPLETE]",
+       "before the first section"},
   };
   for (const auto& c : cases) {
     std::string source = CompleteSource();
@@ -73,7 +74,8 @@ TEST(PackSourceTest, EncodesUtf16WithQuotesWhereTheProfileApiWouldTrim) {
   const std::string bytes = EncodePack(pack);
   std::u16string text;
   for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8));
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                         static_cast<unsigned char>(bytes[i + 1]) << 8));
   EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
   EXPECT_EQ(text, u"[S]\r\na=\" lead\"\r\nb=\"\"q\"\"\r\nc=印\r\nd=x\"\r\n");
 }
