@@ -52,29 +52,8 @@ void JoinEngraverStatus(std::vector<std::wstring>& table) {
   table.resize(kEngraverStatusJoinedSize);
 }
 
-std::wstring HintForm(const std::wstring& caption) {
-  std::wstring hint = caption;
-  if (const size_t amp = hint.find(L'&'); amp != std::wstring::npos) hint.erase(amp, 1);
-  size_t cut = hint.find(L'(');
-  if (cut == std::wstring::npos) cut = hint.find(L"..");
-  // A caption that starts with the mark keeps it: an empty hint would say nothing.
-  if (cut != std::wstring::npos && cut > 0) hint.resize(cut);
-  return hint;
-}
-
 std::wstring FirstPart(const std::wstring& compound) {
   return compound.substr(0, compound.find(L'|'));
-}
-
-std::wstring BoxText(const std::wstring& text, int returns) {
-  std::wstring result;
-  for (wchar_t c : text) {
-    if (c == L'|')
-      result.append(static_cast<size_t>(returns), L'\r');
-    else
-      result.push_back(c);
-  }
-  return result;
 }
 
 std::wstring PackActionCaption(const std::wstring& name, bool complete) {

@@ -46,15 +46,8 @@ TextTables LoadTextTables(const PackSource& pack);
 // is cut to 20 entries; missing entries count as empty.
 void JoinEngraverStatus(std::vector<std::wstring>& table);
 
-// A caption as a hint: the first "&" removed, then cut before the first "(" or, when
-// there is none, before the first "..", unless that would leave nothing.
-std::wstring HintForm(const std::wstring& caption);
-
 // The text before the first "|" (the pause caption of the compound pause entry).
 std::wstring FirstPart(const std::wstring& compound);
-
-// A text for a message box: every "|" becomes `returns` carriage returns.
-std::wstring BoxText(const std::wstring& text, int returns);
 
 // The Language menu's caption for a pack: its name, or "!" name "......" when the
 // pack is not complete (listed but disabled).

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "controls/text_routines.h"
 #include "designer/language_choice.h"
 #include "designer/language_pack.h"
 
@@ -149,7 +150,7 @@ TEST(HintFormTest, CutsAtTheMnemonicOrTheDots) {
       {L"", L""},
       {L"&.", L"."},
   };
-  for (const auto& c : cases) EXPECT_EQ(HintForm(c.caption), c.hint) << c.caption;
+  for (const auto& c : cases) EXPECT_EQ(controls::CleanCaption(c.caption), c.hint) << c.caption;
 }
 
 TEST(EngraverStatusJoinTest, JoinsTheDialogTextsAndCutsTo20) {
@@ -199,7 +200,7 @@ static_assert(!IsSchemaKey("MAIN_FORM", 107) && !IsSchemaKey("MESSAGE_BOX", -1) 
 TEST(PackTextsTest, CaptionsAndBoxTexts) {
   EXPECT_EQ(PackActionCaption(L"Deutsch", true), L"Deutsch");
   EXPECT_EQ(PackActionCaption(L"Deutsch", false), L"!Deutsch......");
-  EXPECT_EQ(BoxText(L"a|b||c", 2), L"a\r\rb\r\r\r\rc");
+  EXPECT_EQ(controls::ExpandLineBreaks(L"a|b||c", 2), L"a\r\rb\r\r\r\rc");
   EXPECT_EQ(FirstPart(L"Pause|Resume%Start"), L"Pause");
   EXPECT_EQ(FirstPart(L"Pause"), L"Pause");
 }
