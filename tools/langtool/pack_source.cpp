@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <set>
+#include <utility>
 
 #include "designer/language_schema.h"
 
@@ -21,6 +22,18 @@ bool ParseKeyNumber(const std::string& key, int& number) {
 }
 
 std::string Where(size_t line) { return "line " + std::to_string(line) + ": "; }
+
+bool Fail(std::string& error, std::string message) {
+  error = std::move(message);
+  return false;
+}
+
+// "[SECTION] key", built by appending (a chain of + here trips a false GCC warning).
+std::string Place(std::string_view section, std::string_view key) {
+  std::string place = "[";
+  place.append(section).append("] ").append(key);
+  return place;
+}
 
 void AppendUtf16Le(std::string& out, char16_t c) {
   out.push_back(static_cast<char>(c & 0xFF));
@@ -106,36 +119,36 @@ bool ParsePackSource(const std::string& bytes, PackText& pack, std::string& erro
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
       if (line.back() != ']' || line.size() < 3)
-        return error = Where(line_no) + "bad section line", false;
+        return Fail(error, Where(line_no) + "bad section line");
       std::string name = line.substr(1, line.size() - 2);
       for (char& c : name)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
       if (!sections_seen.insert(name).second)
-        return error = Where(line_no) + "section " + name + " twice", false;
+        return Fail(error, Where(line_no) + "section " + name + " twice");
       pack.sections.push_back({name, {}});
       keys_seen.clear();
       continue;
     }
     const size_t eq = line.find('=');
     if (eq == std::string::npos || eq == 0)
-      return error = Where(line_no) + "expected key=value", false;
+      return Fail(error, Where(line_no) + "expected key=value");
     if (pack.sections.empty())
-      return error = Where(line_no) + "entry before the first section", false;
+      return Fail(error, Where(line_no) + "entry before the first section");
     PackEntry entry;
     entry.key = line.substr(0, eq);
     for (char c : entry.key)
       if (c == ' ' || c == '\t' || c == ';' || c == '[' || c == ']')
-        return error = Where(line_no) + "bad key '" + entry.key + "'", false;
+        return Fail(error, Where(line_no) + "bad key '" + entry.key + "'");
     std::string upper = entry.key;
     for (char& c : upper)
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (!keys_seen.insert(upper).second)
-      return error = Where(line_no) + "key " + entry.key + " twice", false;
+      return Fail(error, Where(line_no) + "key " + entry.key + " twice");
     if (!DecodeUtf8(line.substr(eq + 1), entry.value))
-      return error = Where(line_no) + "not UTF-8", false;
+      return Fail(error, Where(line_no) + "not UTF-8");
     for (char16_t c : entry.value)
       if (c < 0x20 && c != u'\t')
-        return error = Where(line_no) + "control character in a value", false;
+        return Fail(error, Where(line_no) + "control character in a value");
     pack.sections.back().entries.push_back(std::move(entry));
   }
   return true;
@@ -155,33 +168,29 @@ bool CheckAgainstSchema(const PackText& pack, std::string& error) {
                                                  ? kCompleteKey
                                                  : kNameKey)
                 : ParseKeyNumber(entry.key, number) && IsSchemaKey(section.name, number);
-      if (!known)
-        return error = "[" + section.name + "] " + entry.key + " is read by no module", false;
+      if (!known) return Fail(error, Place(section.name, entry.key) + " is read by no module");
     }
   }
   for (const auto& named : kNamedKeys) {
     const PackEntry* entry = FindEntry(pack, named.section, named.key);
     if (!entry || entry->value.empty())
-      return error = "[" + std::string(named.section) + "] " + std::string(named.key) + " missing",
-             false;
+      return Fail(error, Place(named.section, named.key) + " missing");
     if (named.kind == EntryKind::kFlag && entry->value != u"1" && entry->value != u"0")
-      return error = "[" + std::string(named.section) + "] " + std::string(named.key) +
-                     " must be 1 or 0",
-             false;
+      return Fail(error, Place(named.section, named.key) + " must be 1 or 0");
   }
   for (const auto& section : kNumberedSections) {
     for (int key = section.first_key; key <= section.last_key; ++key) {
       if (!IsSchemaKey(section.name, key)) continue;
-      const std::string where = "[" + std::string(section.name) + "] " + std::to_string(key);
+      const std::string where = Place(section.name, std::to_string(key));
       const PackEntry* entry = FindEntry(pack, section.name, std::to_string(key));
-      if (!entry) return error = where + " missing", false;
-      if (entry->value.empty()) return error = where + " is empty", false;
+      if (!entry) return Fail(error, where + " missing");
+      if (entry->value.empty()) return Fail(error, where + " is empty");
       const std::string_view separators = SeparatorsOf(section.name, key);
       size_t from = 0;
       for (char separator : separators) {
         const size_t at = entry->value.find(static_cast<char16_t>(separator), from);
         if (at == std::u16string::npos)
-          return error = where + " lacks its '" + separator + "' separator", false;
+          return Fail(error, where + " lacks its '" + separator + "' separator");
         from = at + 1;
       }
     }
