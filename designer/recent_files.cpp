@@ -28,8 +28,7 @@ std::vector<std::wstring> RecentFiles::Captions() const {
   return captions;
 }
 
-std::wstring RecentFiles::Load(const SettingsStore& store, SettingsStore& writable,
-                               const FileProbe& files) {
+std::wstring RecentFiles::Load(SettingsStore& store, const FileProbe& files) {
   entries_.clear();
   std::vector<std::wstring> newest_first;
   for (int n = 1; n <= kMaxRecentFiles; ++n) {
@@ -42,7 +41,7 @@ std::wstring RecentFiles::Load(const SettingsStore& store, SettingsStore& writab
                        [&](const std::wstring& p) { return SamePathNoCase(p, path); }))
         newest_first.push_back(path);
     } else {
-      writable.Delete(kReopenSection, key);
+      store.Delete(kReopenSection, key);
     }
   }
   entries_.assign(newest_first.rbegin(), newest_first.rend());

@@ -31,7 +31,7 @@ class RecentFiles {
   // Reads keys "1" to "5" (newest first); entries whose files are gone are deleted
   // from the store. Returns the newest existing entry (the document to open when the
   // command line names none), or "".
-  std::wstring Load(const SettingsStore& store, SettingsStore& writable, const FileProbe& files);
+  std::wstring Load(SettingsStore& store, const FileProbe& files);
 
   // A document window closed: its path moves to (or joins) the end; the oldest
   // drops out beyond five.

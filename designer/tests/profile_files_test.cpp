@@ -130,7 +130,7 @@ void StartAndExit(const std::wstring& settings_file) {
   const DiskProbe disk;
   const RunOptions options = LoadRunOptions(store);
   RecentFiles recent;
-  const std::wstring opened = recent.Load(store, store, disk);
+  const std::wstring opened = recent.Load(store, disk);
   if (!opened.empty()) recent.Remove(opened);
   if (!opened.empty()) recent.Add(opened);
   SavedState state;

@@ -25,7 +25,7 @@ TEST(RecentFilesTest, MissingEntriesAreDeletedAndTheRestRenumbered) {
   store.Write(kReopenSection, L"3", L"C:\\three.dyz");
   disk.files = {L"C:\\one.dyz", L"C:\\three.dyz"};
   RecentFiles recent;
-  const std::wstring newest = recent.Load(store, store, disk);
+  const std::wstring newest = recent.Load(store, disk);
   EXPECT_EQ(newest, L"C:\\one.dyz");
   EXPECT_FALSE(store.Read(kReopenSection, L"2").has_value());
   // Menu order is the oldest first: key 1 is the newest, at the end.
@@ -86,7 +86,7 @@ TEST(RecentFilesTest, TheActiveDocumentAtExitOpensNextTime) {
 // end when the program closes it at exit.
 std::vector<std::wstring> Restart(MapStore& store, const FakeDisk& disk) {
   RecentFiles recent;
-  const std::wstring opened = recent.Load(store, store, disk);
+  const std::wstring opened = recent.Load(store, disk);
   if (!opened.empty()) recent.Remove(opened);
   if (!opened.empty()) recent.Add(opened);
   recent.Save(store, disk,
