@@ -1,6 +1,6 @@
 // What the thumbnail view tests share: a shown form whose views work on real temporary
-// folders, a shell that renames for real and records (or really does) deletions, and
-// the tiles looked up by caption.
+// folders, a shell that renames for real and records deletions (of folders, really
+// deletes them when asked to), and the tiles looked up by caption.
 #pragma once
 
 #include <windows.h>
