@@ -265,7 +265,8 @@ void TfrmHardSetting::ShowDerived() {
   vEdt1->SetEnabled(model_.CornerSpeedRatioEnabled());
   vEdt1->SetMetricUnit(model_.CornerSpeedRatioUnit());
   vEdt12->SetMaxValue(v.RunInSpeedMax);
-  vEdt12->SetValue(v.RunInSpeed);
+  // Only a value the model changed is written back: a box being typed in keeps its text.
+  if (vEdt12->Value() != v.RunInSpeed) vEdt12->SetValue(v.RunInSpeed);
   updating_ = false;
 }
 

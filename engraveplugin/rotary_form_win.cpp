@@ -23,20 +23,22 @@ void TfrmRotary::CreateControls() {
   Combo->SetParent(this);
   Combo->SetTag(rtKind);
   const auto spin = [this](int tag, controls::TValueType type, double min, double max,
-                           int decimals) {
+                           int decimals, bool buttons = true) {
     auto* box = new controls::TQelUnicodeLabelSpinEdit(this);
     box->SetParent(this);
     box->SetTag(tag);
     box->SetValueType(type);
     box->SetDecimal(decimals);
     box->SetRange(min, max);
-    box->CreateButton();
+    if (buttons) box->CreateButton();
     return box;
   };
   vEdt1 = spin(rtValue, controls::vtInteger, kMinRotaryPPR, kMaxRotaryValue, kValueDecimals);
   vEdt2 = spin(rtDiameter, controls::vtFloat, kMinRotaryDiameter, kMaxRotaryDiameter,
                kValueDecimals);
-  vEdt3 = spin(rtCircumference, controls::vtFloat, 0, kMaxCircumference, kCircumferenceDecimals);
+  // Shown only: no buttons to step it.
+  vEdt3 = spin(rtCircumference, controls::vtFloat, 0, kMaxCircumference, kCircumferenceDecimals,
+               false);
   vEdt3->SetReadOnly(true);
   vEdt3->SetTabStop(false);
   ckBox1 = new controls::TQelUnicodeCheckBox(this);
@@ -99,12 +101,13 @@ void TfrmRotary::LayOut() {
   for (auto* box : {vEdt1, vEdt2, vEdt3}) box->SetLabelWidth(widest);
   Combo->SetLabelWidth(widest);
 
-  DialogColumn left{kMargin, kMargin, column, widest};
+  // Two inches for the boxes, right of the labels.
+  DialogColumn left{kMargin, kMargin, widest + DialogColumn::kLabelSpacing + column, widest};
   left.Add(Combo);
   left.Add(vEdt1);
   left.Add(vEdt2);
   left.Add(vEdt3);
-  DialogColumn right{2 * kMargin + column, kMargin, column, 0};
+  DialogColumn right{2 * kMargin + left.Width, kMargin, column, 0};
   right.Add(ckBox1);
   Label1->MoveTo(right.Left, right.Top);
   right.Top += Label1->Height() + DialogColumn::kGap;
