@@ -11,6 +11,7 @@
 #include "engraveplugin/rotary_form_win.h"
 #include "engraveplugin/tests/dialog_fixture_win.h"
 #include "framework/module_win.h"
+#include "framework/services_win.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
@@ -31,9 +32,14 @@ class RotaryDialogTest : public ::testing::Test {
   void SetUp() override {
     framework::InitializeFramework();
     RemoveSettingsFile();
+    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
+      prompts.push_back(text);
+      return IDOK;
+    });
   }
   void TearDown() override {
     form.reset();
+    framework::SetPromptService({});
     RemoveSettingsFile();
   }
   void Open() {
@@ -47,6 +53,7 @@ class RotaryDialogTest : public ::testing::Test {
 
   TEngraverSettings record;
   std::unique_ptr<TfrmRotary> form;
+  std::vector<std::wstring> prompts;
 };
 
 TEST_F(RotaryDialogTest, TheResolutionFollowsTheKindAndItsValues) {
@@ -132,6 +139,17 @@ TEST_F(RotaryDialogTest, CancelWritesNothingAndLeavesTheRecord) {
   EXPECT_EQ(record.RotaryType, before.RotaryType);
   EXPECT_EQ(record.RotaryRatio, before.RotaryRatio);
   EXPECT_EQ(record.RotaryDIA, before.RotaryDIA);
+}
+
+TEST_F(RotaryDialogTest, AFailedWriteIsReportedAndKeepsTheDialogAndTheRecord) {
+  Open();
+  ASSERT_TRUE(CreateDirectoryW(SettingsFileName().c_str(), nullptr));
+  Enter(form->vEdt2, L"12");
+  Click(form->Btn1);
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_NE(prompts[0].find(SettingsFileName()), std::wstring::npos) << prompts[0];
+  EXPECT_EQ(form->ModalResult(), framework::mrNone);
+  EXPECT_EQ(record.RotaryDIA, 50);
 }
 
 }  // namespace
