@@ -22,16 +22,9 @@ const wchar_t* const kMainboardModels[kMainboardModelCount] = {
 
 constexpr double kMaxLength = 10000;  // mm: page corners, sizes and rails
 
-// A spin edit of the form with its type, range and decimals.
 TQelUnicodeLabelSpinEdit* SpinBox(framework::TCustomForm* form, controls::TValueType type,
                                   double min, double max, int decimals = 2) {
-  auto* box = new TQelUnicodeLabelSpinEdit(form);
-  box->SetParent(form);
-  box->SetValueType(type);
-  box->SetDecimal(decimals);
-  box->SetRange(min, max);
-  box->CreateButton();
-  return box;
+  return AddSpinBox(form, type, min, max, decimals);
 }
 
 TQelUnicodeLabelComboBoxEx* ComboBox(framework::TCustomForm* form) {

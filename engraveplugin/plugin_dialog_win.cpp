@@ -88,6 +88,18 @@ void DialogColumn::AddSideBySide(controls::TQelUnicodeButton* first,
   Top += std::max(first->Height(), second->Height()) + kGap;
 }
 
+controls::TQelUnicodeLabelSpinEdit* AddSpinBox(framework::TCustomForm* form,
+                                               controls::TValueType type, double min, double max,
+                                               int decimals, bool buttons) {
+  auto* box = new controls::TQelUnicodeLabelSpinEdit(form);
+  box->SetParent(form);
+  box->SetValueType(type);
+  box->SetDecimal(decimals);
+  box->SetRange(min, max);
+  if (buttons) box->CreateButton();
+  return box;
+}
+
 void SetFontColor(framework::TControl* control, framework::TColor color) {
   framework::TFont font = control->Font();
   font.SetColor(color);

@@ -74,6 +74,12 @@ struct DialogColumn {
   void AddSideBySide(controls::TQelUnicodeButton* first, controls::TQelUnicodeButton* second);
 };
 
+// A labelled spin edit on the form with its type, range and decimals, and its buttons
+// unless it only shows a value.
+controls::TQelUnicodeLabelSpinEdit* AddSpinBox(framework::TCustomForm* form,
+                                               controls::TValueType type, double min, double max,
+                                               int decimals, bool buttons = true);
+
 // Sets the colour of a control's font (the heading colour by default).
 void SetFontColor(framework::TControl* control, framework::TColor color = kHeadingColor);
 

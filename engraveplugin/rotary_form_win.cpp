@@ -24,13 +24,8 @@ void TfrmRotary::CreateControls() {
   Combo->SetTag(rtKind);
   const auto spin = [this](int tag, controls::TValueType type, double min, double max,
                            int decimals, bool buttons = true) {
-    auto* box = new controls::TQelUnicodeLabelSpinEdit(this);
-    box->SetParent(this);
+    auto* box = AddSpinBox(this, type, min, max, decimals, buttons);
     box->SetTag(tag);
-    box->SetValueType(type);
-    box->SetDecimal(decimals);
-    box->SetRange(min, max);
-    if (buttons) box->CreateButton();
     return box;
   };
   vEdt1 = spin(rtValue, controls::vtInteger, kMinRotaryPPR, kMaxRotaryValue, kValueDecimals);

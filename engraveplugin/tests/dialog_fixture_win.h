@@ -74,6 +74,14 @@ inline std::wstring ReadText(const std::wstring& path) {
   return text;
 }
 
+// The texts a dialog gets from a marker pack: "<section>#<key>", and an empty message.
+inline std::vector<std::wstring> MarkerTexts(const std::wstring& section, int count) {
+  std::vector<std::wstring> texts;
+  for (int i = 0; i + 1 < count; ++i) texts.push_back(section + L"#" + std::to_wstring(i));
+  texts.push_back(L"");
+  return texts;
+}
+
 // A language pack whose every text of the section is "<section>#<key>", with the
 // message box text "-1" marked as well.
 inline std::wstring MarkerPack(const std::wstring& section, int count) {

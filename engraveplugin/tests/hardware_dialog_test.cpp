@@ -22,15 +22,6 @@ using namespace jobcompiler;
 using namespace testing;
 using Pushes = std::vector<std::pair<std::int32_t, std::intptr_t>>;
 
-std::vector<std::wstring> Markers() {
-  std::vector<std::wstring> texts;
-  for (int i = 0; i + 1 < kHardSettingTextCount; ++i) {
-    texts.push_back(L"ENGRAVER_INI#" + std::to_wstring(i));
-  }
-  texts.push_back(L"");
-  return texts;
-}
-
 class HardwareDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,7 +41,7 @@ class HardwareDialogTest : public ::testing::Test {
   // Made, given its texts, laid out, loaded from the file and shown, as the export does.
   void Open(CompilerParams& to) {
     form = std::make_unique<TfrmHardSetting>(nullptr, record, to);
-    form->ApplyTexts(Markers());
+    form->ApplyTexts(MarkerTexts(L"ENGRAVER_INI", kHardSettingTextCount));
     form->LayOut();
     form->Load(IniSettingsSource(SettingsFileName()));
     form->Show();

@@ -18,15 +18,6 @@ namespace {
 
 using namespace testing;
 
-std::vector<std::wstring> RotaryMarkers() {
-  std::vector<std::wstring> texts;
-  for (int i = 0; i + 1 < kRotaryTextCount; ++i) {
-    texts.push_back(L"ROTARY_FIXTURE#" + std::to_wstring(i));
-  }
-  texts.push_back(L"");
-  return texts;
-}
-
 class RotaryDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,7 +35,7 @@ class RotaryDialogTest : public ::testing::Test {
   }
   void Open() {
     form = std::make_unique<TfrmRotary>(nullptr, record);
-    form->ApplyTexts(RotaryMarkers());
+    form->ApplyTexts(MarkerTexts(L"ROTARY_FIXTURE", kRotaryTextCount));
     form->LayOut();
     form->Load();
     form->Show();
