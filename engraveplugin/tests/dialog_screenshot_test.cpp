@@ -105,6 +105,12 @@ TEST_F(DialogScreenshotTest, HardwareDialog) {
     EXPECT_LE(control->Top() + control->Height(), client.bottom) << i;
     EXPECT_GE(control->Left(), 0) << i;
   }
+  // The face drags the dialog; its boxes stay boxes.
+  const POINT face = form.ClientToScreen(POINT{4, client.bottom - 4});
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_NCHITTEST, 0, MAKELPARAM(face.x, face.y)), HTCAPTION);
+  const POINT box = form.vEdt2->ClientToScreen(POINT{2, 2});
+  EXPECT_EQ(SendMessageW(form.vEdt2->Handle(), WM_NCHITTEST, 0, MAKELPARAM(box.x, box.y)),
+            HTCLIENT);
   EXPECT_EQ(form.vEdt1->LabelWidth(), form.vEdt4->LabelWidth());
   EXPECT_EQ(form.vEdt8->LabelWidth(), form.vEdt12->LabelWidth());
   EXPECT_TRUE(Screenshot(form.Handle(), Shot("hardware_settings_dialog.png")));
