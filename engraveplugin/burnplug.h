@@ -21,5 +21,8 @@ bool WINAPI BurnpluggerSaveParams();
 UINT WINAPI GetDeviceDPI();
 // The resolution a job picture is rendered at: device resolution / pixel step.
 int WINAPI GetWorkDPI();
+// The hardware settings dialog, owned by `host`, in the language pack's texts; true
+// when it closed with OK or its settings were applied.
+bool WINAPI CreateEgvSettingDlg(HWND host, const wchar_t* language_file);
 
 }  // extern "C"

@@ -49,10 +49,16 @@ std::optional<std::wstring> IniSettingsSource::Read(const std::wstring& section,
   return text;
 }
 
-bool WriteSettingsSection(const std::wstring& section, const SettingsEntries& entries) {
+bool WriteSettingsSection(const std::wstring& section, const SettingsEntries& entries,
+                          unsigned long* error) {
   framework::TIniFile ini(WritableSettingsFileName());
   bool written = true;
-  for (const auto& [key, text] : entries) written = ini.WriteString(section, key, text) && written;
+  for (const auto& [key, text] : entries) {
+    if (ini.WriteString(section, key, text)) continue;
+    // The first failure says why; later writes may fail for the same reason.
+    if (written && error != nullptr) *error = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
+    written = false;
+  }
   ini.UpdateFile();
   return written;
 }

@@ -31,8 +31,9 @@ class IniSettingsSource : public SettingsSource {
 };
 
 // Writes the entries into a section of the writable settings file; false when any
-// write failed.
-bool WriteSettingsSection(const std::wstring& section, const SettingsEntries& entries);
+// write failed, with the platform's error code of the first failure in `error`.
+bool WriteSettingsSection(const std::wstring& section, const SettingsEntries& entries,
+                          unsigned long* error = nullptr);
 
 // Count texts: keys "0" … Count − 2 of the section, then key message_key of MESSAGE_BOX;
 // a missing key gives an empty text. A language file that does not exist is replaced by

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@
 #include "engraveplugin/engrave_job_win.h"
 #include "engraveplugin/plugin_state_win.h"
 #include "engraveplugin/settings_push.h"
+#include "engraveplugin/hardware_form_win.h"
+#include "engraveplugin/tests/dialog_fixture_win.h"
 #include "engraveplugin/tests/job_fixture_win.h"
+#include "engraveplugin/tests/settings_source_fixture.h"
 #include "framework/dialogs_win.h"
+#include "framework/module_win.h"
 #include "jobcompiler/cmdforge.h"
 #include "jobcompiler/status_report.h"
 #include "jobcompiler/tests/library_fixture.h"
@@ -268,6 +273,61 @@ TEST_F(JobStartEndToEndTest, StepChangeAsksTheHostForANewRendering) {
   job.Rendered = {1, 500};
   ExpectSentAsTheCoreCompilesIt(job);
   EXPECT_EQ(host_.render_requests, (std::vector<LPARAM>{1000, 1000}));
+}
+
+// The hardware dialog's bench against the stand-in engraver: the adjustment pattern is
+// compiled in adjust-test conditions, the run-in runs, and stop reaches the engraver.
+TEST_F(JobStartEndToEndTest, HardwareDialogBench) {
+  framework::InitializeFramework();
+  testing::MemorySettings file;
+  settings_.Steps = 3;
+  settings_.Rotate = 1;
+  settings_.Grave = false;
+  auto form = std::make_unique<TfrmHardSetting>(nullptr, settings_, compiler_);
+  form->Load(file);
+  ASSERT_TRUE(WaitUntil([&] { return LinkIdle(); }));
+
+  const std::string before = jobcompiler::testing::Received(0);
+  testing::Click(form->Btn1);
+  const std::string pattern = Padded(compiler_.ReferenceJob());
+  ASSERT_FALSE(pattern.empty());
+  EXPECT_EQ(compiler_.last_picture.Width, 3151);
+  EXPECT_EQ(compiler_.last_picture.Height, 218);
+  const TJobSettings& job = compiler_.reference.link.started_jobs.back();
+  EXPECT_EQ(job.Steps, 1);
+  EXPECT_TRUE(job.Grave);
+  EXPECT_EQ(job.Rotate, 0);
+  ASSERT_TRUE(WaitUntil([&] {
+    return jobcompiler::testing::Received(0).size() >= before.size() + pattern.size() &&
+           LinkIdle();
+  }));
+  EXPECT_EQ(jobcompiler::testing::Received(0).substr(before.size(), pattern.size()), pattern);
+
+  // A short rail, a few strokes.
+  testing::Enter(form->vEdt9, L"5");
+  testing::Enter(form->vEdt11, L"4");
+  const std::string before_run_in = jobcompiler::testing::Received(0);
+  const std::size_t jobs = compiler_.reference.link.started.size();
+  testing::Click(form->Btn2);
+  ASSERT_GT(compiler_.reference.link.started.size(), jobs);
+  const std::string run_in = Padded(compiler_.ReferenceJob());
+  ASSERT_TRUE(WaitUntil([&] {
+    return jobcompiler::testing::Received(0).size() >= before_run_in.size() + run_in.size() &&
+           LinkIdle();
+  }));
+  EXPECT_EQ(jobcompiler::testing::Received(0).substr(before_run_in.size(), run_in.size()), run_in);
+
+  // A long run-in, stopped while it is being sent.
+  testing::Enter(form->vEdt11, L"5000");
+  testing::Click(form->Btn2);
+  ASSERT_TRUE(WaitUntil([&] { return GetSystemParams(gqTransferring) != 0; }));
+  testing::Click(form->Btn3);
+  ASSERT_TRUE(WaitUntil([&] { return Seen(eskStopped, 0) && LinkIdle(); }));
+  EXPECT_EQ(compiler_.reference.link.commands.back(), "I");
+  form.reset();
+  EXPECT_EQ(compiler_.reference.state.Live.Steps, 3);  // given back on closing
+  EXPECT_NE(compiler_.reference.state.Live.Rotate, 0);
+  EXPECT_FALSE(compiler_.reference.state.Live.Grave);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engraveplugin/tests/push_recorder.h"
 #include "engraveplugin/tests/settings_source_fixture.h"
 #include "jobcompiler/system_params.h"
 
@@ -16,45 +17,11 @@ namespace {
 using namespace jobcompiler;
 using testing::MemorySettings;
 
-// Records every setting; keeps the origin as the compiler does after a move.
-class RecordingCompiler : public CompilerParams {
- public:
-  std::intptr_t Set(std::int32_t code, std::intptr_t value) override {
-    std::intptr_t kept = value;
-    if (code == spSpeed || code == spCuttingJoinGap) {
-      kept = std::lround(*reinterpret_cast<const double*>(value) * 100);
-    }
-    if (code == spMoveToOrigin) {
-      const auto* mm = reinterpret_cast<const double*>(value);
-      origin = TFPoint{mm[0], mm[1]};
-    }
-    calls.emplace_back(code, kept);
-    return 1;
-  }
-  std::intptr_t Get(std::int32_t code) override {
-    if (code != gqOrigin || !origin) return 0;
-    return reinterpret_cast<std::intptr_t>(&*origin);
-  }
-  std::vector<std::int32_t> Codes() const {
-    std::vector<std::int32_t> codes;
-    for (const auto& call : calls) codes.push_back(call.first);
-    return codes;
-  }
-  std::intptr_t Value(std::int32_t code) const {
-    for (const auto& call : calls) {
-      if (call.first == code) return call.second;
-    }
-    ADD_FAILURE() << "not pushed: " << code;
-    return -1;
-  }
-
-  std::vector<std::pair<std::int32_t, std::intptr_t>> calls;
-  std::optional<TFPoint> origin;
-};
+using testing::PushRecorder;
 
 TEST(SettingsPushTest, WithoutAFileEverySettingIsPushedInOrder) {
   PluginSettings plugin;
-  RecordingCompiler compiler;
+  PushRecorder compiler;
   MemorySettings file;
   plugin.Initialize(false, false, {file}, compiler);
   const std::vector<std::int32_t> order = {31, 44, 4,  48, 2,  5, 3,  7,  10, 6,  11, 42,
@@ -91,7 +58,7 @@ TEST(SettingsPushTest, PushedValuesFollowTheSettings) {
         .Set(kDeviceSection, L"CuttingSteps", L"3")
         .Set(c.section, c.key, c.text);
     PluginSettings plugin;
-    RecordingCompiler compiler;
+    PushRecorder compiler;
     plugin.Initialize(false, false, {file}, compiler);
     EXPECT_EQ(compiler.Value(c.code), c.expected) << c.key << "=" << c.text;
   }
@@ -101,17 +68,17 @@ TEST(SettingsPushTest, OriginIsMovedToWhenItDiffersAndReturnedToOtherwise) {
   MemorySettings file;
   file.Set(kDeviceSection, L"LogicOrgX", L"10").Set(kDeviceSection, L"LogicOrgY", L"20");
   PluginSettings plugin;
-  RecordingCompiler compiler;
+  PushRecorder compiler;
   plugin.Initialize(true, false, {file}, compiler);
   ASSERT_EQ(compiler.calls.back().first, spMoveToOrigin);
   EXPECT_EQ(compiler.origin, (TFPoint{21, 11}));
 
   // Loaded once: the second call only compares and sends the origin.
-  compiler.calls.clear();
+  compiler.Clear();
   plugin.Initialize(true, false, {file}, compiler);
   EXPECT_EQ(compiler.Codes(), std::vector<std::int32_t>{spReturnToOrigin});
 
-  compiler.calls.clear();
+  compiler.Clear();
   plugin.Initialize(false, false, {file}, compiler);
   EXPECT_TRUE(compiler.calls.empty());
 
@@ -125,7 +92,7 @@ TEST(SettingsPushTest, OriginIsMovedToWhenItDiffersAndReturnedToOtherwise) {
 
 TEST(SettingsPushTest, ACompilerWithoutAnOriginIsSentTheMove) {
   TEngraverSettings settings;
-  RecordingCompiler compiler;
+  PushRecorder compiler;
   ApplyOrigin(settings, compiler);
   EXPECT_EQ(compiler.Codes(), std::vector<std::int32_t>{spMoveToOrigin});
   EXPECT_EQ(compiler.origin, (TFPoint{1, 1}));
@@ -135,7 +102,7 @@ TEST(SettingsPushTest, ManufacturerFileIsReadWhenGiven) {
   MemorySettings file, oem;
   oem.Set(kOemSection, L"Manufacturer", L"激光");
   PluginSettings plugin;
-  RecordingCompiler compiler;
+  PushRecorder compiler;
   plugin.Initialize(false, false, {file, &oem}, compiler);
   EXPECT_EQ(plugin.Settings().Manufacturer, L"激光");
   EXPECT_EQ(plugin.Settings().DeviceModel, kDefaultDeviceModel);
