@@ -1,0 +1,170 @@
+#include "designer/main_form_win.h"
+
+#include "controls/text_routines.h"
+#include "ctlpaint/paintvane.h"
+#include "designer/language_choice.h"
+#include "framework/messages_win.h"
+
+namespace tessaroxa::designer {
+
+using framework::TAction;
+using framework::TMenuItem;
+
+namespace {
+
+std::wstring CategoryName(CommandCategory category) {
+  static constexpr const wchar_t* kNames[] = {L"File",     L"Edit",   L"Arrange", L"Settings",
+                                              L"View",     L"Tools",  L"Engrave", L"Language",
+                                              L"Window",   L"Help",   L"Library", L"Drawing"};
+  return kNames[static_cast<size_t>(category)];
+}
+
+std::wstring CaptionOf(const CommandSpec& command, const TextTables& texts) {
+  if (command.caption_entry < 0) {
+    if (command.name == "DefLang") return std::wstring(kDefLangCaption);
+    return WideAscii(command.name);
+  }
+  // The pause entry is compound: its menu caption is the part before the first "|".
+  return FirstPart(texts.At(TextTable::kMainForm, command.caption_entry));
+}
+
+std::wstring HintOf(const CommandSpec& command, const TextTables& texts,
+                    const std::wstring& caption) {
+  if (command.hint_entry >= 0) return texts.At(TextTable::kMainForm, command.hint_entry);
+  return controls::CleanCaption(caption);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(framework::TComponent* owner) : TCustomForm(owner) {
+  SetFormStyle(framework::TFormStyle::MDIForm);
+  SetText(kApplicationTitle);
+  SetBounds(0, 0, 900, 640);
+  CreateActions();
+  CreateMenus();
+}
+
+void TfrmMain::CreateParams(framework::TCreateParams& params) {
+  TCustomForm::CreateParams(params);
+  params.className = kMainWindowClass;
+  params.exactClassName = true;
+}
+
+void TfrmMain::CreateActions() {
+  actions_ = new framework::TActionList(this);
+  for (const CommandSpec& command : AllCommands()) {
+    auto* action = new TAction(actions_);
+    action->SetCategory(CategoryName(command.category));
+    action->SetCaption(WideAscii(command.name));
+    if (command.shortcut != framework::scNone) action->SetShortCut(command.shortcut);
+    action->SetGroupIndex(command.group_index);
+    action->SetAutoCheck(command.auto_check);
+    action->SetChecked(command.checked);
+    action->OnExecute = [this, &command](TAction*) { Execute(command); };
+    byId_[command.id] = action;
+  }
+}
+
+void TfrmMain::CreateMenus() {
+  menu_ = new framework::TMainMenu(this);
+  for (const MenuSpec& spec : MainMenus()) {
+    auto* head = new TMenuItem(menu_);
+    menu_->Items()->Add(head);
+    menuHeads_[spec.caption_entry] = head;
+    for (std::string_view name : spec.items) {
+      auto* item = new TMenuItem(menu_);
+      if (name == kSeparator)
+        item->SetCaption(L"-");
+      else
+        item->SetAction(ActionByName(name));
+      head->Add(item);
+    }
+  }
+  SetMenu(menu_);
+}
+
+void TfrmMain::ApplyLanguage(const TextTables& texts) {
+  for (const CommandSpec& command : AllCommands()) {
+    TAction* action = ActionById(command.id);
+    const std::wstring caption = CaptionOf(command, texts);
+    action->SetCaption(caption);
+    action->SetHint(HintOf(command, texts, caption));
+  }
+  for (auto& [entry, head] : menuHeads_) head->SetCaption(texts.At(TextTable::kMainForm, entry));
+}
+
+TAction* TfrmMain::ActionById(int id) const {
+  auto found = byId_.find(id);
+  return found == byId_.end() ? nullptr : found->second;
+}
+
+TAction* TfrmMain::ActionByName(std::string_view name) const {
+  const CommandSpec* command = FindCommand(name);
+  return command ? ActionById(command->id) : nullptr;
+}
+
+bool TfrmMain::RunCommand(int id) {
+  TAction* action = ActionById(id);
+  if (!action) return false;
+  action->Update();
+  if (!action->Enabled() || !action->Visible()) return false;
+  return action->Execute();
+}
+
+// Later parts attach the handlers; until then only leaving and the platform's window
+// commands do something.
+void TfrmMain::Execute(const CommandSpec& command) {
+  if (command.handler == HandlerKind::kStandardWindow) return RunWindowCommand(command);
+  if (command.name == "FileExit") Close();
+}
+
+void TfrmMain::RunWindowCommand(const CommandSpec& command) {
+  if (command.name == "WindowCascade") Cascade();
+  if (command.name == "WindowTileHorizontal") Tile(true);
+  if (command.name == "WindowTileVertical") Tile(false);
+  if (command.name == "WindowArrange") ArrangeIcons();
+  if (command.name == "WindowMinimizeAll") {
+    for (int i = 0; i < MDIChildCount(); ++i)
+      MDIChildren(i)->SetWindowState(framework::TWindowState::Minimized);
+  }
+}
+
+void TfrmMain::WndProc(framework::TMessage& message) {
+  if (message.msg == WM_RUN_COMMAND) {
+    message.result = RunCommand(static_cast<int>(message.wParam)) ? 1 : 0;
+    return;
+  }
+  if (message.msg == WM_SECONDINSTANCE) {
+    wchar_t text[kMaxHandedPath + 1] = {};
+    GetWindowTextW(Handle(), text, static_cast<int>(kMaxHandedPath + 1));
+    steps_.TakeHandedDocument(text);
+    message.result = 0;
+    return;
+  }
+  TCustomForm::WndProc(message);
+}
+
+bool TfrmMain::FileExists(const std::wstring& path) const {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void TfrmMain::CloseSplash() {
+  if (OnCloseSplash) OnCloseSplash();
+}
+
+// Documents and the drawing-tool palette come with their own parts.
+void TfrmMain::OpenDocument(const std::wstring&) {}
+void TfrmMain::NewDocument() {}
+void TfrmMain::ShowDrawTools() {}
+
+void TfrmMain::SetCaption(const std::wstring& caption) { SetText(caption); }
+
+void TfrmMain::BringForward() {
+  if (IsIconic(Handle()))
+    PostMessageW(Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  else
+    SetForegroundWindow(Handle());
+}
+
+}  // namespace tessaroxa::designer

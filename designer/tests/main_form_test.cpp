@@ -1,0 +1,221 @@
+// The main window with the marker pack: its class name, the ten menus and their texts,
+// commands run by the private message; and the program itself, started as a child,
+// found by its class and closed through that message.
+#include "designer/main_form_win.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "controls/foundations_win.h"
+#include "designer/profile_files_win.h"
+#include "framework/application_win.h"
+#include "framework/module_win.h"
+#include "imaging/png_codec.h"
+
+namespace tessaroxa::designer {
+namespace {
+
+std::wstring Marker(int entry) { return L"MAIN_FORM#" + std::to_wstring(entry); }
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+std::wstring MenuText(HMENU menu, int position) {
+  wchar_t text[256] = {};
+  GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
+  return text;
+}
+
+// What the screen shows of `window`, as a PNG file.
+bool Screenshot(HWND window, const std::string& path) {
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  framework::Application().ProcessMessages();
+  GdiFlush();
+  RECT area{};
+  GetWindowRect(window, &area);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return false;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  imaging::Pixmap picture;
+  bool done = imaging::AllocatePixmap(picture, width, height, 24);
+  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+  for (int y = 0; done && y < height; ++y)
+    std::copy_n(static_cast<const std::uint8_t*>(bits) + stride * y, width * 3, picture.Row(y));
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  std::vector<std::uint8_t> png;
+  if (!done || !imaging::EncodePng(picture, imaging::PngOptions{false, 0}, png)) return false;
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return out.good();
+}
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    framework::InitializeFramework();
+    controls::InitializeControls();
+    texts = LoadTextTables(IniPackSource(WideAscii(TESSAROXA_MARKER_PACK)));
+    form.ApplyLanguage(texts);
+    form.Show();
+    ASSERT_NE(form.Handle(), nullptr) << "no display: window tests need one (Xvfb)";
+    framework::Application().ProcessMessages();
+  }
+
+  TextTables texts;
+  TfrmMain form{nullptr};
+};
+
+TEST_F(MainFormTest, IsAnMdiFrameUnderTheClassNameOthersSeek) {
+  EXPECT_EQ(ClassOf(form.Handle()), L"TfrmMain");
+  EXPECT_EQ(FindWindowW(L"TfrmMain", nullptr), form.Handle());
+  EXPECT_NE(form.ClientHandle(), nullptr);
+  EXPECT_EQ(form.Text(), L"Tessaroxa 15.JW");
+}
+
+TEST_F(MainFormTest, TheTenMenusCarryThePackTexts) {
+  HMENU bar = GetMenu(form.Handle());
+  ASSERT_NE(bar, nullptr);
+  const auto menus = MainMenus();
+  ASSERT_EQ(GetMenuItemCount(bar), 10);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(MenuText(bar, i), Marker(menus[static_cast<size_t>(i)].caption_entry));
+    HMENU sub = GetSubMenu(bar, i);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(GetMenuItemCount(sub), static_cast<int>(menus[static_cast<size_t>(i)].items.size()));
+  }
+  // File > New shows its caption and its shortcut.
+  EXPECT_EQ(MenuText(GetSubMenu(bar, 0), 0), Marker(10) + L"\tCtrl+N");
+}
+
+TEST_F(MainFormTest, ActionsTakeCaptionsAndHintsFromThePack) {
+  struct Case {
+    std::string_view name;
+    std::wstring caption;
+  };
+  const Case cases[] = {
+      {"FileNew", Marker(10)},
+      {"FileExit", Marker(23)},
+      {"AtnPause", Marker(100)},  // the part before the first "|"
+      {"DefLang", L"Auto select default language"},
+      {"WindowCascade", Marker(112)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    framework::TAction* action = form.ActionByName(c.name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->Caption(), c.caption);
+    EXPECT_FALSE(action->Hint().empty());
+  }
+  for (const CommandSpec& command : AllCommands()) {
+    if (command.hint_entry < 0) continue;
+    EXPECT_EQ(form.ActionById(command.id)->Hint(), Marker(command.hint_entry))
+        << command.name;
+  }
+}
+
+TEST_F(MainFormTest, ThePrivateMessageRunsACommandAsItsMenuItemWould) {
+  const int id = FindCommand("FileOpen")->id;
+  int runs = 0;
+  form.ActionById(id)->OnExecute = [&](framework::TAction*) { ++runs; };
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, id, 0), 1);
+  EXPECT_EQ(runs, 1);
+
+  form.ActionById(id)->OnUpdate = [](framework::TAction* a) { a->SetEnabled(false); };
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, id, 0), 0);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, 12345, 0), 0);
+
+  // The quality group checks one item at a time.
+  const CommandSpec* quality = nullptr;
+  for (const CommandSpec& c : AllCommands())
+    if (c.group_index == kQualityGroup && c.auto_check && !c.checked) quality = &c;
+  ASSERT_NE(quality, nullptr);
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, quality->id, 0), 1);
+  EXPECT_TRUE(form.ActionById(quality->id)->Checked());
+  for (const CommandSpec& c : AllCommands()) {
+    if (c.group_index != kQualityGroup || &c == quality) continue;
+    EXPECT_FALSE(form.ActionById(c.id)->Checked()) << c.name;
+  }
+
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, FindCommand("FileExit")->id, 0), 1);
+  EXPECT_FALSE(IsWindowVisible(form.Handle()));
+}
+
+TEST_F(MainFormTest, LeavesAScreenshotBesideTheTests) {
+  SetForegroundWindow(form.Handle());
+  EXPECT_TRUE(Screenshot(form.Handle(), TESSAROXA_MAIN_WINDOW_SHOT));
+}
+
+// --- The program as a child process. ---
+
+HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  do {
+    for (HWND w = FindWindowW(L"TfrmMain", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"TfrmMain", nullptr)) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(w, &owner);
+      if (owner == process && IsWindowVisible(w)) return w;
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+  } while (GetTickCount64() < end);
+  return nullptr;
+}
+
+TEST(ProgramTest, StartsItsMainWindowRunsACommandAndClosesCleanly) {
+  // The program is built beside the test programs, with its language packs.
+  const std::wstring program = ProgramFolderOfProcess() + L"Tessaroxa.exe";
+  std::wstring commandLine = L"\"" + program + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION child{};
+  ASSERT_TRUE(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                             nullptr, nullptr, &startup, &child));
+  HWND window = WaitForMainWindowOf(child.dwProcessId, 60000);
+  EXPECT_NE(window, nullptr) << "the main window did not show within a minute";
+  if (window) {
+    wchar_t title[64] = {};
+    GetWindowTextW(window, title, 64);
+    EXPECT_STREQ(title, L"Tessaroxa 15.JW");
+    DWORD_PTR result = 0;
+    EXPECT_NE(SendMessageTimeoutW(window, WM_RUN_COMMAND, FindCommand("FileExit")->id, 0,
+                                  SMTO_ABORTIFHUNG, 20000, &result),
+              0);
+    EXPECT_EQ(result, 1u);
+  }
+  if (WaitForSingleObject(child.hProcess, 30000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the program did not end within 30 s";
+    TerminateProcess(child.hProcess, 1);
+    WaitForSingleObject(child.hProcess, 10000);
+  }
+  DWORD code = 1;
+  GetExitCodeProcess(child.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+}
+
+}  // namespace
+}  // namespace tessaroxa::designer
