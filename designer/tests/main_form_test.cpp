@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,37 +185,82 @@ HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
   return nullptr;
 }
 
+// A started copy of the program, ended (and, past its time, killed) when the test ends.
+class Program {
+ public:
+  explicit Program(const std::wstring& argument = L"") {
+    // The program is built beside the test programs, with its language packs.
+    const std::wstring program = ProgramFolderOfProcess() + L"Tessaroxa.exe";
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!argument.empty()) commandLine += L" \"" + argument + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    started_ = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                              nullptr, nullptr, &startup, &child_);
+  }
+  ~Program() {
+    if (!started_) return;
+    if (WaitForSingleObject(child_.hProcess, 0) != WAIT_OBJECT_0) {
+      TerminateProcess(child_.hProcess, 1);
+      WaitForSingleObject(child_.hProcess, 10000);
+    }
+    CloseHandle(child_.hThread);
+    CloseHandle(child_.hProcess);
+  }
+  bool Started() const { return started_; }
+  DWORD Id() const { return child_.dwProcessId; }
+  // The exit code, or nothing when the program did not end in time.
+  std::optional<DWORD> WaitForEnd(DWORD timeoutMs) {
+    if (WaitForSingleObject(child_.hProcess, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+    DWORD code = 1;
+    GetExitCodeProcess(child_.hProcess, &code);
+    return code;
+  }
+
+ private:
+  PROCESS_INFORMATION child_{};
+  bool started_ = false;
+};
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[300] = {};
+  GetWindowTextW(window, text, 300);
+  return text;
+}
+
+bool RunByMessage(HWND window, std::string_view command) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_RUN_COMMAND, FindCommand(command)->id, 0,
+                             SMTO_ABORTIFHUNG, 20000, &result) != 0 &&
+         result == 1;
+}
+
 TEST(ProgramTest, StartsItsMainWindowRunsACommandAndClosesCleanly) {
-  // The program is built beside the test programs, with its language packs.
-  const std::wstring program = ProgramFolderOfProcess() + L"Tessaroxa.exe";
-  std::wstring commandLine = L"\"" + program + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION child{};
-  ASSERT_TRUE(CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                             nullptr, nullptr, &startup, &child));
-  HWND window = WaitForMainWindowOf(child.dwProcessId, 60000);
-  EXPECT_NE(window, nullptr) << "the main window did not show within a minute";
-  if (window) {
-    wchar_t title[64] = {};
-    GetWindowTextW(window, title, 64);
-    EXPECT_STREQ(title, L"Tessaroxa 15.JW");
-    DWORD_PTR result = 0;
-    EXPECT_NE(SendMessageTimeoutW(window, WM_RUN_COMMAND, FindCommand("FileExit")->id, 0,
-                                  SMTO_ABORTIFHUNG, 20000, &result),
-              0);
-    EXPECT_EQ(result, 1u);
-  }
-  if (WaitForSingleObject(child.hProcess, 30000) != WAIT_OBJECT_0) {
-    ADD_FAILURE() << "the program did not end within 30 s";
-    TerminateProcess(child.hProcess, 1);
-    WaitForSingleObject(child.hProcess, 10000);
-  }
-  DWORD code = 1;
-  GetExitCodeProcess(child.hProcess, &code);
-  EXPECT_EQ(code, 0u);
-  CloseHandle(child.hThread);
-  CloseHandle(child.hProcess);
+  Program program;
+  ASSERT_TRUE(program.Started());
+  HWND window = WaitForMainWindowOf(program.Id(), 60000);
+  ASSERT_NE(window, nullptr) << "the main window did not show within a minute";
+  EXPECT_EQ(TextOf(window), L"Tessaroxa 15.JW");
+  EXPECT_TRUE(RunByMessage(window, "FileExit"));
+  EXPECT_EQ(program.WaitForEnd(30000), std::optional<DWORD>(0));
+}
+
+TEST(ProgramTest, ASecondStartHandsItsDocumentOverAndEnds) {
+  Program first;
+  ASSERT_TRUE(first.Started());
+  HWND window = WaitForMainWindowOf(first.Id(), 60000);
+  ASSERT_NE(window, nullptr);
+
+  Program second(L"C:\\no such folder\\seal.yzl");
+  ASSERT_TRUE(second.Started());
+  EXPECT_EQ(second.WaitForEnd(30000), std::optional<DWORD>(0));
+  EXPECT_EQ(WaitForMainWindowOf(second.Id(), 0), nullptr);
+  // The first still runs, its caption back to the title once the path was taken.
+  EXPECT_EQ(first.WaitForEnd(0), std::nullopt);
+  EXPECT_EQ(TextOf(window), L"Tessaroxa 15.JW");
+
+  EXPECT_TRUE(RunByMessage(window, "FileExit"));
+  EXPECT_EQ(first.WaitForEnd(30000), std::optional<DWORD>(0));
 }
 
 }  // namespace
