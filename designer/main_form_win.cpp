@@ -2,7 +2,13 @@
 
 #include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
+#include <algorithm>
+#include <vector>
+
 #include "designer/language_choice.h"
+#include "designer/profile_files_win.h"
+#include "designer/run_options.h"
+#include "framework/services_win.h"
 #include "framework/messages_win.h"
 
 namespace tessaroxa::designer {
@@ -84,6 +90,7 @@ void TfrmMain::CreateMenus() {
 }
 
 void TfrmMain::ApplyLanguage(const TextTables& texts) {
+  texts_ = texts;
   for (const CommandSpec& command : AllCommands()) {
     TAction* action = ActionById(command.id);
     const std::wstring caption = CaptionOf(command, texts);
@@ -91,6 +98,86 @@ void TfrmMain::ApplyLanguage(const TextTables& texts) {
     action->SetHint(HintOf(command, texts, caption));
   }
   for (auto& [entry, head] : menuHeads_) head->SetCaption(texts.At(TextTable::kMainForm, entry));
+}
+
+namespace {
+
+std::vector<std::wstring> PackFilesOf(const std::wstring& folder) {
+  std::vector<std::wstring> files;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW((folder + L"*.INI").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return files;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(folder + found.cFileName);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  // The folder's listing order differs between file systems; the menu's should not.
+  std::sort(files.begin(), files.end(), [](const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_LESS_THAN;
+  });
+  return files;
+}
+
+}  // namespace
+
+void TfrmMain::InitLanguages(const std::wstring& program_folder, const std::wstring& pack_file,
+                             const TextTables& texts, const std::wstring& saved_setting) {
+  programFolder_ = program_folder;
+  languageFile_ = pack_file;
+  languageSetting_ = saved_setting;
+  ApplyLanguage(texts);
+  for (const std::wstring& file : PackFilesOf(InstalledPacks(program_folder).LanguagesFolder()))
+    AddLanguageAction(file);
+  if (saved_setting.empty()) ActionByName("DefLang")->SetChecked(true);
+}
+
+void TfrmMain::AddLanguageAction(const std::wstring& file) {
+  const IniPackSource pack(file);
+  const std::wstring name = PackName(pack);
+  const int id = LanguagePackCommandId(packCount_);
+  if (name.empty() || id == 0) return;
+  TMenuItem* menu = menuHeads_.at(MainMenus()[7].caption_entry);
+  if (packCount_ == 0) {
+    auto* separator = new TMenuItem(menu_);
+    separator->SetCaption(L"-");
+    menu->Insert(1, separator);
+  }
+  auto* action = new TAction(actions_);
+  const bool complete = IsPackComplete(pack);
+  action->SetCaption(PackActionCaption(name, complete));
+  action->SetEnabled(complete);
+  action->SetHint(file);
+  action->SetCategory(CategoryName(CommandCategory::kLanguage));
+  action->SetGroupIndex(kLanguageGroup);
+  action->OnExecute = [this, file](TAction* sender) { SwitchLanguage(sender, file); };
+  if (CompareStringOrdinal(file.c_str(), -1, languageFile_.c_str(), -1, TRUE) == CSTR_EQUAL)
+    action->SetChecked(true);
+  auto* item = new TMenuItem(menu_);
+  item->SetAction(action);
+  menu->Insert(menu->Count() - 2, item);
+  byId_[id] = action;
+  ++packCount_;
+}
+
+// With no complete pack left the current texts stay: open documents are never lost.
+void TfrmMain::SwitchLanguage(TAction* chosen, const std::wstring& candidate) {
+  const ResolvedPack pack = ResolveLanguageFile(candidate, InstalledPacks(programFolder_));
+  if (OutcomeOf(pack, false) != PackOutcome::kLoad) {
+    framework::ShowPrompt(HandleAllocated() ? Handle() : nullptr,
+                          texts_.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 10)),
+                          kApplicationTitle, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  const TextTables texts = LoadTextTables(IniPackSource(pack.file));
+  languageFile_ = pack.file;
+  languageSetting_ = candidate;
+  ApplyLanguage(texts);
+  chosen->SetChecked(true);
+  if (OnLanguageApplied) OnLanguageApplied(texts);
+}
+
+void TfrmMain::SaveLanguageChoice(SettingsStore& store) const {
+  store.Write(kCommonSection, kLanguagePackKey, languageSetting_);
 }
 
 TAction* TfrmMain::ActionById(int id) const {
@@ -116,6 +203,7 @@ bool TfrmMain::RunCommand(int id) {
 void TfrmMain::Execute(const CommandSpec& command) {
   if (command.handler == HandlerKind::kStandardWindow) return RunWindowCommand(command);
   if (command.name == "FileExit") Close();
+  if (command.name == "DefLang") SwitchLanguage(ActionById(command.id), L"");
 }
 
 void TfrmMain::RunWindowCommand(const CommandSpec& command) {

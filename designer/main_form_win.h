@@ -12,6 +12,7 @@
 
 #include "designer/command_table.h"
 #include "designer/language_pack.h"
+#include "designer/settings_store.h"
 #include "designer/startup_steps.h"
 #include "framework/actions_win.h"
 #include "framework/controls_win.h"
@@ -31,6 +32,17 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   // Captions and hints of every action and menu from the pack's tables.
   void ApplyLanguage(const TextTables& texts);
 
+  // The Language menu: one entry per named pack of "Languages\" in `program_folder`,
+  // by file name; the entry of `pack_file` is checked, or DefLang when no pack is saved.
+  void InitLanguages(const std::wstring& program_folder, const std::wstring& pack_file,
+                     const TextTables& texts, const std::wstring& saved_setting);
+  // The pack in use, and what the settings file keeps ("" = chosen by the locale).
+  const std::wstring& LanguageFile() const { return languageFile_; }
+  const std::wstring& LanguageSetting() const { return languageSetting_; }
+  void SaveLanguageChoice(SettingsStore& store) const;
+  // Runs after every change of language, with the new texts.
+  std::function<void(const TextTables&)> OnLanguageApplied;
+
   framework::TAction* ActionById(int id) const;
   framework::TAction* ActionByName(std::string_view name) const;
   framework::TMainMenu* MainMenu() const { return menu_; }
@@ -49,6 +61,8 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   void CreateActions();
   void CreateMenus();
   void Execute(const CommandSpec& command);
+  void AddLanguageAction(const std::wstring& file);
+  void SwitchLanguage(framework::TAction* chosen, const std::wstring& candidate);
   void RunWindowCommand(const CommandSpec& command);
 
   // StartupHost: documents, the palette and the hand-over's window moves.
@@ -64,6 +78,9 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   framework::TMainMenu* menu_ = nullptr;
   std::map<int, framework::TAction*> byId_;
   std::map<int, framework::TMenuItem*> menuHeads_;  // by caption entry
+  std::wstring programFolder_, languageFile_, languageSetting_;
+  TextTables texts_;
+  int packCount_ = 0;
   StartupSteps steps_{*this};
 };
 

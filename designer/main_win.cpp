@@ -54,14 +54,16 @@ void FillSealModelTexts(const TextTables& texts) {
 
 void CloseSplash() { UpdateSplash(reinterpret_cast<const wchar_t*>(std::intptr_t{-1}), 11); }
 
-void RunMainWindow(const TextTables& texts) {
+void RunMainWindow(const std::wstring& folder, const std::wstring& packFile,
+                   const std::wstring& savedSetting, const TextTables& texts) {
   framework::Application().SetTitle(kApplicationTitle);
   auto* form = new TfrmMain(nullptr);
   form->OnCloseSplash = CloseSplash;
   form->Steps().FormCreated();
   UpdateSplash(nullptr, 1);
   form->Steps().SetPendingDocument(CommandLineDocumentPath());
-  form->ApplyLanguage(texts);
+  form->OnLanguageApplied = FillSealModelTexts;
+  form->InitLanguages(folder, packFile, texts, savedSetting);
   UpdateSplash(nullptr, 10);
   framework::Application().SetMainForm(form);
   framework::Application().OnIdle = [form](bool&) { form->RunIdleSteps(); };
@@ -69,11 +71,14 @@ void RunMainWindow(const TextTables& texts) {
   form->Steps().FormShown();
   framework::Application().Run();
   framework::Application().OnIdle = nullptr;
+  IniSettingsStore settings(folder + kRunOptionsFile);
+  form->SaveLanguageChoice(settings);
   delete form;
 }
 
 void RunDesigner() {
-  InstalledPacks packs(ProgramFolderOfProcess());
+  const std::wstring folder = ProgramFolderOfProcess();
+  InstalledPacks packs(folder);
   const ResolvedPack pack = ResolveLanguageFile(std::wstring(kStartCandidate), packs);
   // Checked before any window joins a system chain, so the fixed message ends nothing
   // half-joined.
@@ -88,7 +93,7 @@ void RunDesigner() {
   // A refused password ends the process inside the call.
   CreatePasswordDlg(appWindow, static_cast<int>(0x80000000u), pack.file.c_str());
   CreateSplash(appWindow, pack.file.c_str());
-  RunMainWindow(texts);
+  RunMainWindow(folder, pack.file, packs.SavedPackSetting(), texts);
 }
 
 }  // namespace

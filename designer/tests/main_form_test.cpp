@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 
 #include "controls/foundations_win.h"
 #include "designer/profile_files_win.h"
+#include "designer/tests/fakes.h"
+#include "framework/services_win.h"
 #include "framework/application_win.h"
 #include "framework/module_win.h"
 #include "imaging/png_codec.h"
@@ -167,6 +170,107 @@ TEST_F(MainFormTest, ThePrivateMessageRunsACommandAsItsMenuItemWould) {
 TEST_F(MainFormTest, LeavesAScreenshotBesideTheTests) {
   SetForegroundWindow(form.Handle());
   EXPECT_TRUE(Screenshot(form.Handle(), TESSAROXA_MAIN_WINDOW_SHOT));
+}
+
+// --- The Language menu over a program folder of its own. ---
+
+void WriteUtf16(const std::wstring& path, const std::wstring& text) {
+  std::ofstream out(std::filesystem::path(path), std::ios::binary);
+  out.write("\xFF\xFE", 2);
+  out.write(reinterpret_cast<const char*>(text.data()),
+            static_cast<std::streamsize>(text.size() * sizeof(wchar_t)));
+}
+
+class LanguageMenuTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    folder = std::wstring(temp) + L"tessaroxa_language_menu\\";
+    std::filesystem::remove_all(std::filesystem::path(folder));
+    std::filesystem::create_directories(std::filesystem::path(folder + L"Languages"));
+    const std::wstring languages = folder + L"Languages\\";
+    CopyFileW((ProgramFolderOfProcess() + L"Languages\\ENGLISH.INI").c_str(),
+              (languages + L"ENGLISH.INI").c_str(), FALSE);
+    CopyFileW(WideAscii(TESSAROXA_MARKER_PACK).c_str(), (languages + L"MARKER.INI").c_str(),
+              FALSE);
+    WriteUtf16(languages + L"BROKEN.INI",
+               L"[LANGUAGE_NAME]\r\nLANG_NAME=Broken\r\n[LANG_COMPLETE]\r\nCOMPLETED=0\r\n");
+    WriteUtf16(languages + L"NAMELESS.INI", L"[LANG_COMPLETE]\r\nCOMPLETED=1\r\n");
+    MainFormTest::SetUp();
+    form.OnLanguageApplied = [this](const TextTables&) { ++switches; };
+    form.InitLanguages(folder, languages + L"MARKER.INI", texts, L"");
+  }
+  void TearDown() override {
+    framework::SetPromptService(nullptr);
+    std::filesystem::remove_all(std::filesystem::path(folder));
+  }
+
+  std::vector<std::wstring> LanguageMenu() {
+    HMENU menu = GetSubMenu(GetMenu(form.Handle()), 7);
+    std::vector<std::wstring> items;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      const std::wstring text = MenuText(menu, i);
+      items.push_back(text.empty() ? L"-" : text);
+    }
+    return items;
+  }
+  bool CheckedAt(int position) {
+    return (GetMenuState(GetSubMenu(GetMenu(form.Handle()), 7), static_cast<UINT>(position),
+                         MF_BYPOSITION) & MF_CHECKED) != 0;
+  }
+
+  std::wstring folder;
+  int switches = 0;
+};
+
+TEST_F(LanguageMenuTest, ListsThePacksByNameBetweenSeparators) {
+  const std::wstring english = PackName(IniPackSource(folder + L"Languages\\ENGLISH.INI"));
+  const std::vector<std::wstring> expected = {
+      L"Auto select default language", L"-", L"!Broken......", english, L"MARKER", L"-",
+      Marker(108)};
+  EXPECT_EQ(LanguageMenu(), expected);
+  // No pack was saved: DefLang is checked, alone in its group.
+  EXPECT_TRUE(CheckedAt(0));
+  for (int i = 1; i < 7; ++i) EXPECT_FALSE(CheckedAt(i)) << i;
+  // The incomplete pack cannot be chosen.
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, LanguagePackCommandId(0), 0), 0);
+}
+
+TEST_F(LanguageMenuTest, ASwitchAppliesThePackChecksItAndIsSaved) {
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, LanguagePackCommandId(1), 0), 1);
+  EXPECT_EQ(switches, 1);
+  EXPECT_TRUE(CheckedAt(3));
+  EXPECT_FALSE(CheckedAt(0));
+  EXPECT_NE(form.ActionByName("FileNew")->Caption(), Marker(10));
+  const std::wstring english = folder + L"Languages\\ENGLISH.INI";
+  EXPECT_EQ(form.LanguageFile(), english);
+  testing::MapStore store;
+  form.SaveLanguageChoice(store);
+  EXPECT_EQ((store.values[{L"Common", L"LanguagePack"}]), english);
+
+  // Back to the locale's choice: an empty setting is saved.
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, FindCommand("DefLang")->id, 0), 1);
+  EXPECT_TRUE(CheckedAt(0));
+  EXPECT_FALSE(CheckedAt(3));
+  form.SaveLanguageChoice(store);
+  EXPECT_EQ((store.values[{L"Common", L"LanguagePack"}]), L"");
+}
+
+TEST_F(LanguageMenuTest, WithNoCompletePackLeftTheTextsStayAndTheUserIsWarned) {
+  std::vector<std::wstring> prompts;
+  framework::SetPromptService([&](HWND, const std::wstring& text, const std::wstring&, UINT) {
+    prompts.push_back(text);
+    return IDOK;
+  });
+  DeleteFileW((folder + L"Languages\\ENGLISH.INI").c_str());
+  DeleteFileW((folder + L"Languages\\MARKER.INI").c_str());
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, FindCommand("DefLang")->id, 0), 1);
+  EXPECT_EQ(prompts, std::vector<std::wstring>{L"MESSAGE_BOX#10"});
+  EXPECT_EQ(switches, 0);
+  EXPECT_EQ(form.ActionByName("FileNew")->Caption(), Marker(10));
+  EXPECT_TRUE(CheckedAt(0));
+  EXPECT_EQ(form.LanguageSetting(), L"");
 }
 
 // --- The program as a child process. ---
