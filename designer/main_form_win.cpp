@@ -176,6 +176,56 @@ void TfrmMain::SwitchLanguage(TAction* chosen, const std::wstring& candidate) {
   if (OnLanguageApplied) OnLanguageApplied(texts);
 }
 
+void TfrmMain::LoadRecentFiles(SettingsStore& store) {
+  const std::wstring newest = recent_.Load(store, DiskProbe());
+  if (!FileExists(steps_.PendingDocument())) steps_.SetPendingDocument(newest);
+  RebuildRecentMenu();
+}
+
+void TfrmMain::SaveRecentFiles(SettingsStore& store) const {
+  recent_.Save(store, DiskProbe(), {});
+}
+
+void TfrmMain::AddRecentFile(const std::wstring& path) {
+  recent_.Add(path);
+  RebuildRecentMenu();
+}
+
+void TfrmMain::RemoveRecentFile(const std::wstring& path) {
+  if (recent_.Remove(path)) RebuildRecentMenu();
+}
+
+void TfrmMain::RebuildRecentMenu() {
+  for (framework::TComponent* part : recentParts_) delete part;
+  recentParts_.clear();
+  for (int id = kRecentFileIdFirst; id <= kRecentFileIdLast; ++id) byId_.erase(id);
+  if (!recent_.HasSeparator()) return;
+  TMenuItem* file = menuHeads_.at(MainMenus()[0].caption_entry);
+  TAction* print = ActionByName("FilePrint");
+  int position = 0;
+  while (position < file->Count() && file->Items(position)->Action() != print) ++position;
+  auto* separator = new TMenuItem(menu_);
+  separator->SetCaption(L"-");
+  file->Insert(++position, separator);
+  recentParts_.push_back(separator);
+  const std::vector<std::wstring> captions = recent_.Captions();
+  TAction* open = ActionByName("FileOpen");
+  for (size_t n = 0; n < captions.size(); ++n) {
+    auto* action = new TAction(actions_);
+    action->SetCaption(captions[n]);
+    action->SetHint(recent_.Entries()[n]);
+    action->SetCategory(open->Category());
+    action->SetImageIndex(open->ImageIndex());
+    action->OnExecute = [this, path = recent_.Entries()[n]](TAction*) { OpenDocument(path); };
+    auto* item = new TMenuItem(menu_);
+    item->SetAction(action);
+    file->Insert(++position, item);
+    byId_[RecentFileCommandId(static_cast<int>(n))] = action;
+    recentParts_.push_back(item);
+    recentParts_.push_back(action);
+  }
+}
+
 void TfrmMain::SaveLanguageChoice(SettingsStore& store) const {
   store.Write(kCommonSection, kLanguagePackKey, languageSetting_);
 }

@@ -9,9 +9,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "designer/command_table.h"
 #include "designer/language_pack.h"
+#include "designer/recent_files.h"
 #include "designer/settings_store.h"
 #include "designer/startup_steps.h"
 #include "framework/actions_win.h"
@@ -40,6 +42,15 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   const std::wstring& LanguageFile() const { return languageFile_; }
   const std::wstring& LanguageSetting() const { return languageSetting_; }
   void SaveLanguageChoice(SettingsStore& store) const;
+  // The recent files of the File menu, between FilePrint and the separator before
+  // FileExit. Loading names the pending document when the command line named none that
+  // exists.
+  void LoadRecentFiles(SettingsStore& store);
+  void SaveRecentFiles(SettingsStore& store) const;
+  void AddRecentFile(const std::wstring& path);
+  void RemoveRecentFile(const std::wstring& path);
+  const RecentFiles& Recent() const { return recent_; }
+
   // Runs after every change of language, with the new texts.
   std::function<void(const TextTables&)> OnLanguageApplied;
 
@@ -62,6 +73,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   void CreateMenus();
   void Execute(const CommandSpec& command);
   void AddLanguageAction(const std::wstring& file);
+  void RebuildRecentMenu();
   void SwitchLanguage(framework::TAction* chosen, const std::wstring& candidate);
   void RunWindowCommand(const CommandSpec& command);
 
@@ -81,6 +93,8 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   std::wstring programFolder_, languageFile_, languageSetting_;
   TextTables texts_;
   int packCount_ = 0;
+  RecentFiles recent_;
+  std::vector<framework::TComponent*> recentParts_;  // its actions and menu items
   StartupSteps steps_{*this};
 };
 

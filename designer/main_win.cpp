@@ -62,6 +62,8 @@ void RunMainWindow(const std::wstring& folder, const std::wstring& packFile,
   form->Steps().FormCreated();
   UpdateSplash(nullptr, 1);
   form->Steps().SetPendingDocument(CommandLineDocumentPath());
+  IniSettingsStore settings(folder + kRunOptionsFile);
+  form->LoadRecentFiles(settings);
   form->OnLanguageApplied = FillSealModelTexts;
   form->InitLanguages(folder, packFile, texts, savedSetting);
   UpdateSplash(nullptr, 10);
@@ -71,8 +73,8 @@ void RunMainWindow(const std::wstring& folder, const std::wstring& packFile,
   form->Steps().FormShown();
   framework::Application().Run();
   framework::Application().OnIdle = nullptr;
-  IniSettingsStore settings(folder + kRunOptionsFile);
   form->SaveLanguageChoice(settings);
+  form->SaveRecentFiles(settings);
   delete form;
 }
 

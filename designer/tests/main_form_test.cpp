@@ -273,6 +273,74 @@ TEST_F(LanguageMenuTest, WithNoCompletePackLeftTheTextsStayAndTheUserIsWarned) {
   EXPECT_EQ(form.LanguageSetting(), L"");
 }
 
+// --- The recent files of the File menu. ---
+
+class RecentMenuTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    folder = std::wstring(temp) + L"tessaroxa_recent_\u5370\u7ae0\\";
+    std::filesystem::remove_all(std::filesystem::path(folder));
+    std::filesystem::create_directories(std::filesystem::path(folder));
+    for (const wchar_t* name : {L"a.yzl", L"\u5370.yzl", L"c.yzl", L"d.yzl", L"e.yzl", L"f.yzl"})
+      WriteUtf16(folder + name, L"");
+    MainFormTest::SetUp();
+  }
+  void TearDown() override { std::filesystem::remove_all(std::filesystem::path(folder)); }
+
+  // The File menu's texts from the item after FilePrint to the one before FileExit.
+  std::vector<std::wstring> RecentPart() {
+    HMENU file = GetSubMenu(GetMenu(form.Handle()), 0);
+    const int count = GetMenuItemCount(file);
+    int print = 0;
+    while (print < count && MenuText(file, print) != Marker(22) + L"\tCtrl+P") ++print;
+    std::vector<std::wstring> items;
+    for (int i = print + 1; i < count - 2; ++i) {
+      const std::wstring text = MenuText(file, i);
+      items.push_back(text.empty() ? L"-" : text);
+    }
+    return items;
+  }
+
+  std::wstring folder;
+};
+
+TEST_F(RecentMenuTest, TheListStandsInTheFileMenuAndSurvivesASave) {
+  testing::MapStore store;
+  store.values[{L"ReopenFiles", L"1"}] = folder + L"\u5370.yzl";
+  store.values[{L"ReopenFiles", L"2"}] = folder + L"gone.yzl";
+  store.values[{L"ReopenFiles", L"3"}] = folder + L"a.yzl";
+  form.LoadRecentFiles(store);
+  // The file is newest first, the menu oldest first; the missing entry is dropped.
+  EXPECT_EQ(RecentPart(), (std::vector<std::wstring>{L"-", L"&1 " + folder + L"a.yzl",
+                                                      L"&2 " + folder + L"\u5370.yzl"}));
+  EXPECT_EQ(form.Steps().PendingDocument(), folder + L"\u5370.yzl");
+  EXPECT_FALSE(store.values.contains({L"ReopenFiles", L"2"}));
+
+  int opened = 0;
+  form.ActionById(RecentFileCommandId(0))->OnExecute = [&](framework::TAction*) { ++opened; };
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, RecentFileCommandId(0), 0), 1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, RecentFileCommandId(2), 0), 0);
+
+  for (const wchar_t* name : {L"c.yzl", L"d.yzl", L"e.yzl", L"f.yzl", L"a.yzl"})
+    form.AddRecentFile(folder + name);
+  const std::vector<std::wstring> expected = {
+      L"-", L"&1 " + folder + L"c.yzl", L"&2 " + folder + L"d.yzl", L"&3 " + folder + L"e.yzl",
+      L"&4 " + folder + L"f.yzl", L"&5 " + folder + L"a.yzl"};
+  EXPECT_EQ(RecentPart(), expected);
+
+  form.SaveRecentFiles(store);
+  TfrmMain again(nullptr);
+  again.LoadRecentFiles(store);
+  EXPECT_EQ(again.Recent().Entries(), form.Recent().Entries());
+
+  for (const std::wstring& path : std::vector<std::wstring>(form.Recent().Entries()))
+    form.RemoveRecentFile(path);
+  EXPECT_TRUE(RecentPart().empty());
+}
+
 // --- The program as a child process. ---
 
 HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
