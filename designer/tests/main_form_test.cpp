@@ -17,10 +17,10 @@
 #include "controls/foundations_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/tests/fakes.h"
-#include "framework/services_win.h"
+#include "dialogs/tests/screenshot_win.h"
 #include "framework/application_win.h"
 #include "framework/module_win.h"
-#include "imaging/png_codec.h"
+#include "framework/services_win.h"
 
 namespace tessaroxa::designer {
 namespace {
@@ -37,41 +37,6 @@ std::wstring MenuText(HMENU menu, int position) {
   wchar_t text[256] = {};
   GetMenuStringW(menu, static_cast<UINT>(position), text, 256, MF_BYPOSITION);
   return text;
-}
-
-// What the screen shows of `window`, as a PNG file.
-bool Screenshot(HWND window, const std::string& path) {
-  RedrawWindow(window, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  framework::Application().ProcessMessages();
-  GdiFlush();
-  RECT area{};
-  GetWindowRect(window, &area);
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  if (width <= 0 || height <= 0) return false;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  imaging::Pixmap picture;
-  bool done = imaging::AllocatePixmap(picture, width, height, 24);
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-  for (int y = 0; done && y < height; ++y)
-    std::copy_n(static_cast<const std::uint8_t*>(bits) + stride * y, width * 3, picture.Row(y));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  std::vector<std::uint8_t> png;
-  if (!done || !imaging::EncodePng(picture, imaging::PngOptions{false, 0}, png)) return false;
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return out.good();
 }
 
 class MainFormTest : public ::testing::Test {
@@ -169,7 +134,7 @@ TEST_F(MainFormTest, ThePrivateMessageRunsACommandAsItsMenuItemWould) {
 
 TEST_F(MainFormTest, LeavesAScreenshotBesideTheTests) {
   SetForegroundWindow(form.Handle());
-  EXPECT_TRUE(Screenshot(form.Handle(), TESSAROXA_MAIN_WINDOW_SHOT));
+  EXPECT_TRUE(dialogs::testing::Screenshot(form.Handle(), TESSAROXA_MAIN_WINDOW_SHOT));
 }
 
 // --- The Language menu over a program folder of its own. ---
