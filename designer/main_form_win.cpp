@@ -50,6 +50,8 @@ TfrmMain::TfrmMain(framework::TComponent* owner) : TCustomForm(owner) {
   CreateMenus();
 }
 
+TfrmMain::~TfrmMain() { LeaveClipboardChain(); }
+
 void TfrmMain::CreateParams(framework::TCreateParams& params) {
   TCustomForm::CreateParams(params);
   params.className = kMainWindowClass;
@@ -267,7 +269,43 @@ void TfrmMain::RunWindowCommand(const CommandSpec& command) {
   }
 }
 
+void TfrmMain::JoinClipboardChain() {
+  if (inClipboardChain_) return;
+  nextViewer_ = SetClipboardViewer(Handle());
+  inClipboardChain_ = true;
+}
+
+void TfrmMain::LeaveClipboardChain() {
+  if (!inClipboardChain_) return;
+  inClipboardChain_ = false;
+  if (HandleAllocated()) ChangeClipboardChain(Handle(), nextViewer_);
+  nextViewer_ = nullptr;
+}
+
+// A viewer after this one left: skip it, or tell the rest of the chain.
+void TfrmMain::ClipboardChainChanged(HWND removed, HWND next) {
+  if (removed == nextViewer_)
+    nextViewer_ = next;
+  else if (nextViewer_)
+    SendMessageW(nextViewer_, WM_CHANGECBCHAIN, reinterpret_cast<WPARAM>(removed),
+                 reinterpret_cast<LPARAM>(next));
+}
+
 void TfrmMain::WndProc(framework::TMessage& message) {
+  switch (message.msg) {
+    case WM_CHANGECBCHAIN:
+      ClipboardChainChanged(reinterpret_cast<HWND>(message.wParam),
+                            reinterpret_cast<HWND>(message.lParam));
+      message.result = 0;
+      return;
+    case WM_DRAWCLIPBOARD:
+      if (nextViewer_) SendMessageW(nextViewer_, message.msg, message.wParam, message.lParam);
+      message.result = 0;
+      return;
+    case WM_DESTROY:
+      LeaveClipboardChain();
+      break;
+  }
   if (message.msg == WM_RUN_COMMAND) {
     message.result = RunCommand(static_cast<int>(message.wParam)) ? 1 : 0;
     return;

@@ -30,6 +30,7 @@ inline constexpr UINT WM_RUN_COMMAND = WM_APP + 0x137;
 class TfrmMain : public framework::TCustomForm, private StartupHost {
  public:
   explicit TfrmMain(framework::TComponent* owner);
+  ~TfrmMain() override;
 
   // Captions and hints of every action and menu from the pack's tables.
   void ApplyLanguage(const TextTables& texts);
@@ -50,6 +51,12 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   void AddRecentFile(const std::wstring& path);
   void RemoveRecentFile(const std::wstring& path);
   const RecentFiles& Recent() const { return recent_; }
+
+  // The clipboard-viewer chain, joined once the pack is known to be usable and left
+  // before the window goes, so the chain never points at a window that is gone.
+  void JoinClipboardChain();
+  void LeaveClipboardChain();
+  HWND NextClipboardViewer() const { return nextViewer_; }
 
   // Runs after every change of language, with the new texts.
   std::function<void(const TextTables&)> OnLanguageApplied;
@@ -74,6 +81,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   void Execute(const CommandSpec& command);
   void AddLanguageAction(const std::wstring& file);
   void RebuildRecentMenu();
+  void ClipboardChainChanged(HWND removed, HWND next);
   void SwitchLanguage(framework::TAction* chosen, const std::wstring& candidate);
   void RunWindowCommand(const CommandSpec& command);
 
@@ -94,6 +102,8 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   TextTables texts_;
   int packCount_ = 0;
   RecentFiles recent_;
+  bool inClipboardChain_ = false;
+  HWND nextViewer_ = nullptr;
   std::vector<framework::TComponent*> recentParts_;  // its actions and menu items
   StartupSteps steps_{*this};
 };

@@ -66,6 +66,7 @@ void RunMainWindow(const std::wstring& folder, const std::wstring& packFile,
   form->LoadRecentFiles(settings);
   form->OnLanguageApplied = FillSealModelTexts;
   form->InitLanguages(folder, packFile, texts, savedSetting);
+  form->JoinClipboardChain();
   UpdateSplash(nullptr, 10);
   framework::Application().SetMainForm(form);
   framework::Application().OnIdle = [form](bool&) { form->RunIdleSteps(); };

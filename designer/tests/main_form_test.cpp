@@ -137,6 +137,20 @@ TEST_F(MainFormTest, LeavesAScreenshotBesideTheTests) {
   EXPECT_TRUE(dialogs::testing::Screenshot(form.Handle(), TESSAROXA_MAIN_WINDOW_SHOT));
 }
 
+TEST_F(MainFormTest, FollowsTheClipboardChainWhenAViewerLeaves) {
+  TfrmMain second(nullptr);
+  second.Show();
+  form.JoinClipboardChain();
+  second.JoinClipboardChain();
+  EXPECT_EQ(GetClipboardViewer(), second.Handle());
+  EXPECT_EQ(second.NextClipboardViewer(), form.Handle());
+  // The viewer behind the second leaves: the second now skips it.
+  form.LeaveClipboardChain();
+  EXPECT_EQ(second.NextClipboardViewer(), nullptr);
+  second.LeaveClipboardChain();
+  EXPECT_NE(GetClipboardViewer(), second.Handle());
+}
+
 // --- The Language menu over a program folder of its own. ---
 
 void WriteUtf16(const std::wstring& path, const std::wstring& text) {
