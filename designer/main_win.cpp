@@ -7,6 +7,7 @@
 
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
+#include "designer/first_run_win.h"
 #include "designer/language_choice.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
@@ -72,6 +73,9 @@ void RunMainWindow(const std::wstring& folder, const std::wstring& packFile,
   framework::Application().OnIdle = [form](bool&) { form->RunIdleSteps(); };
   form->Show();
   form->Steps().FormShown();
+  // Before the exit writes the settings file, which marks the first start as done. The
+  // status bar's home page comes with the bar; until then only the maker's file counts.
+  OpenFirstRunPage(folder, L"");
   framework::Application().Run();
   framework::Application().OnIdle = nullptr;
   form->SaveLanguageChoice(settings);
@@ -110,6 +114,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ApplicationExecute(GetModuleHandleW(nullptr), path.c_str(), instanceMessage);
     return 0;
   }
+  // The one place where the program's outside services are set; tests set their own.
+  designer::SetShellOpenService(
+      [](const std::wstring& address) { ShellExe(nullptr, address.c_str()); });
   framework::InitializeFramework();
   controls::InitializeControls();
   sealmodel::InitializeSealModel();

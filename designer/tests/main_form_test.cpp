@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controls/foundations_win.h"
+#include "designer/first_run_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/tests/fakes.h"
 #include "dialogs/tests/screenshot_win.h"
@@ -250,6 +251,43 @@ TEST_F(LanguageMenuTest, WithNoCompletePackLeftTheTextsStayAndTheUserIsWarned) {
   EXPECT_EQ(form.ActionByName("FileNew")->Caption(), Marker(10));
   EXPECT_TRUE(CheckedAt(0));
   EXPECT_EQ(form.LanguageSetting(), L"");
+}
+
+// --- The first start's page. ---
+
+TEST(FirstRunTest, OnlyAFreshFolderOpensAWebOrMailAddress) {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring folder = std::wstring(temp) + L"tessaroxa_first_run\\";
+  std::vector<std::wstring> opened;
+  SetShellOpenService([&](const std::wstring& address) { opened.push_back(address); });
+  struct Case {
+    const wchar_t* first_go_web;  // nullptr: no maker's file
+    bool settings_exist;
+    const wchar_t* home_page;
+    std::wstring expected;
+  };
+  const Case cases[] = {
+      {L"https://maker.example/welcome", false, L"", L"https://maker.example/welcome"},
+      {L"www.maker.example", false, L"", L"http://www.maker.example"},
+      {L"https://maker.example/welcome", true, L"", L""},  // not the first start
+      {L"C:\\Windows\\notepad.exe", false, L"", L""},    // a program is never started
+      {nullptr, false, L"mailto:help@maker.example", L"mailto:help@maker.example"},
+      {nullptr, false, L"", L""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(std::filesystem::path(folder));
+    std::filesystem::create_directories(std::filesystem::path(folder + L"Manufacturer"));
+    if (c.first_go_web)
+      WriteUtf16(folder + L"Manufacturer\\Manufacturer.ini",
+                 std::wstring(L"[Common]\r\nFirstGoWeb=") + c.first_go_web + L"\r\n");
+    if (c.settings_exist) WriteUtf16(folder + L"RunOptions.ini", L"[Common]\r\n");
+    opened.clear();
+    EXPECT_EQ(OpenFirstRunPage(folder, c.home_page), c.expected);
+    EXPECT_EQ(opened.size(), c.expected.empty() ? 0u : 1u);
+  }
+  SetShellOpenService(nullptr);
+  std::filesystem::remove_all(std::filesystem::path(folder));
 }
 
 // --- The recent files of the File menu. ---
