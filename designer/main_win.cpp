@@ -1,4 +1,128 @@
 #include <windows.h>
+#include <shellapi.h>
 
-// The designer's windows are not built yet: the program starts and ends at once.
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "controls/foundations_win.h"
+#include "ctlpaint/paintvane.h"
+#include "designer/first_run_win.h"
+#include "designer/language_choice.h"
+#include "designer/main_form_win.h"
+#include "designer/profile_files_win.h"
+#include "dialogs/formvane.h"
+#include "framework/application_win.h"
+#include "framework/module_win.h"
+#include "framework/services_win.h"
+#include "sealmodel/seal_model_win.h"
+#include "sealmodel/text_table.h"
+
+namespace tessaroxa::designer {
+namespace {
+
+constexpr wchar_t kInstanceName[] = L"Tessaroxa be running";
+constexpr int kMaxLongPath = 259;
+
+std::vector<std::wstring> CommandLineParameters() {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::wstring> parameters;
+  for (int i = 1; arguments && i < count; ++i) parameters.emplace_back(arguments[i]);
+  if (arguments) LocalFree(arguments);
+  return parameters;
+}
+
+// The command line's document in its long form when the system gives one.
+std::wstring CommandLineDocumentPath() {
+  std::wstring path = CommandLineDocument(CommandLineParameters());
+  if (path.empty()) return path;
+  wchar_t longPath[kMaxLongPath + 1] = {};
+  const DWORD length = GetLongPathNameW(path.c_str(), longPath, kMaxLongPath);
+  if (length > 0 && length < kMaxLongPath) return longPath;
+  return path;
+}
+
+// The seal model shows its boxes and unit names in the pack's language.
+void FillSealModelTexts(const TextTables& texts) {
+  const auto& gui = texts.Table(TextTable::kSystemGui);
+  for (size_t n = 0; n < gui.size(); ++n)
+    sealmodel::SetUnitText(sealmodel::kSystemGuiSection, static_cast<int>(n), gui[n]);
+  const auto& boxes = texts.Table(TextTable::kMessageBox);
+  for (size_t n = 0; n < boxes.size(); ++n)
+    sealmodel::SetUnitText(sealmodel::kMessageBoxSection, static_cast<int>(n), boxes[n]);
+}
+
+void CloseSplash() { UpdateSplash(reinterpret_cast<const wchar_t*>(std::intptr_t{-1}), 11); }
+
+void RunMainWindow(const std::wstring& folder, const std::wstring& packFile,
+                   const std::wstring& savedSetting, const TextTables& texts) {
+  framework::Application().SetTitle(kApplicationTitle);
+  auto* form = new TfrmMain(nullptr);
+  form->OnCloseSplash = CloseSplash;
+  form->Steps().FormCreated();
+  UpdateSplash(nullptr, 1);
+  form->Steps().SetPendingDocument(CommandLineDocumentPath());
+  IniSettingsStore settings(folder + kRunOptionsFile);
+  form->LoadRecentFiles(settings);
+  form->OnLanguageApplied = FillSealModelTexts;
+  form->InitLanguages(folder, packFile, texts, savedSetting);
+  form->JoinClipboardChain();
+  UpdateSplash(nullptr, 10);
+  framework::Application().SetMainForm(form);
+  framework::Application().OnIdle = [form](bool&) { form->RunIdleSteps(); };
+  form->Show();
+  form->Steps().FormShown();
+  // Before the exit writes the settings file, which marks the first start as done. The
+  // status bar's home page comes with the bar; until then only the maker's file counts.
+  OpenFirstRunPage(folder, L"");
+  framework::Application().Run();
+  framework::Application().OnIdle = nullptr;
+  form->SaveLanguageChoice(settings);
+  form->SaveRecentFiles(settings);
+  delete form;
+}
+
+void RunDesigner() {
+  const std::wstring folder = ProgramFolderOfProcess();
+  InstalledPacks packs(folder);
+  const ResolvedPack pack = ResolveLanguageFile(std::wstring(kStartCandidate), packs);
+  // Checked before any window joins a system chain, so the fixed message ends nothing
+  // half-joined.
+  if (OutcomeOf(pack, true) == PackOutcome::kFatalAtStart) {
+    framework::ShowPrompt(nullptr, std::wstring(kInvalidPackMessage),
+                          std::wstring(kInvalidPackCaption), MB_OK | MB_ICONERROR);
+    return;
+  }
+  const TextTables texts = LoadTextTables(IniPackSource(pack.file));
+  FillSealModelTexts(texts);
+  HWND appWindow = framework::Application().Handle();
+  // A refused password ends the process inside the call.
+  CreatePasswordDlg(appWindow, static_cast<int>(0x80000000u), pack.file.c_str());
+  CreateSplash(appWindow, pack.file.c_str());
+  RunMainWindow(folder, pack.file, packs.SavedPackSetting(), texts);
+}
+
+}  // namespace
+}  // namespace tessaroxa::designer
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  using namespace tessaroxa;
+  UINT instanceMessage = 0;
+  if (ApplicationExists(&instanceMessage, designer::kInstanceName)) {
+    const std::wstring path = designer::CommandLineDocumentPath();
+    ApplicationExecute(GetModuleHandleW(nullptr), path.c_str(), instanceMessage);
+    return 0;
+  }
+  // The one place where the program's outside services are set; tests set their own.
+  designer::SetShellOpenService(
+      [](const std::wstring& address) { ShellExe(nullptr, address.c_str()); });
+  framework::InitializeFramework();
+  controls::InitializeControls();
+  sealmodel::InitializeSealModel();
+  designer::RunDesigner();
+  sealmodel::FinalizeSealModel();
+  controls::FinalizeControls();
+  framework::FinalizeFramework();
+  return 0;
+}

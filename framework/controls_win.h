@@ -215,6 +215,8 @@ class TGraphicControl : public TControl {
 struct TCreateParams {
   std::wstring baseClass;  // a standard class to superclass; empty for a class of our own
   std::wstring className;  // base of the module-unique class name
+  // The class name as it stands, for the one window that other programs seek by name.
+  bool exactClassName = false;
   DWORD style = 0;
   DWORD exStyle = 0;
   UINT classStyle = CS_DBLCLKS;

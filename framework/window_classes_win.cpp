@@ -42,7 +42,8 @@ WNDPROC OriginalProcOf(HWND window) {
 }  // namespace
 
 const RegisteredClass* detail::EnsureClass(const TCreateParams& params) {
-  std::wstring name = ModuleClassName(params.className);
+  std::wstring name =
+      params.exactClassName ? params.className : ModuleClassName(params.className);
   for (const RegisteredClass& c : Classes()) {
     if (c.name == name) return &c;
   }

@@ -1,0 +1,346 @@
+#include "designer/main_form_win.h"
+
+#include "controls/text_routines.h"
+#include "ctlpaint/paintvane.h"
+#include <algorithm>
+#include <vector>
+
+#include "designer/language_choice.h"
+#include "designer/profile_files_win.h"
+#include "designer/run_options.h"
+#include "framework/services_win.h"
+#include "framework/messages_win.h"
+
+namespace tessaroxa::designer {
+
+using framework::TAction;
+using framework::TMenuItem;
+
+namespace {
+
+std::wstring CategoryName(CommandCategory category) {
+  static constexpr const wchar_t* kNames[] = {L"File",     L"Edit",   L"Arrange", L"Settings",
+                                              L"View",     L"Tools",  L"Engrave", L"Language",
+                                              L"Window",   L"Help",   L"Library", L"Drawing"};
+  return kNames[static_cast<size_t>(category)];
+}
+
+std::wstring CaptionOf(const CommandSpec& command, const TextTables& texts) {
+  if (command.caption_entry < 0) {
+    if (command.name == "DefLang") return std::wstring(kDefLangCaption);
+    return WideAscii(command.name);
+  }
+  // The pause entry is compound: its menu caption is the part before the first "|".
+  return FirstPart(texts.At(TextTable::kMainForm, command.caption_entry));
+}
+
+std::wstring HintOf(const CommandSpec& command, const TextTables& texts,
+                    const std::wstring& caption) {
+  if (command.hint_entry >= 0) return texts.At(TextTable::kMainForm, command.hint_entry);
+  return controls::CleanCaption(caption);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(framework::TComponent* owner) : TCustomForm(owner) {
+  SetFormStyle(framework::TFormStyle::MDIForm);
+  SetText(kApplicationTitle);
+  SetBounds(0, 0, 900, 640);
+  CreateActions();
+  CreateMenus();
+}
+
+TfrmMain::~TfrmMain() { LeaveClipboardChain(); }
+
+void TfrmMain::CreateParams(framework::TCreateParams& params) {
+  TCustomForm::CreateParams(params);
+  params.className = kMainWindowClass;
+  params.exactClassName = true;
+}
+
+void TfrmMain::CreateActions() {
+  actions_ = new framework::TActionList(this);
+  for (const CommandSpec& command : AllCommands()) {
+    auto* action = new TAction(actions_);
+    action->SetCategory(CategoryName(command.category));
+    action->SetCaption(WideAscii(command.name));
+    if (command.shortcut != framework::scNone) action->SetShortCut(command.shortcut);
+    action->SetGroupIndex(command.group_index);
+    action->SetAutoCheck(command.auto_check);
+    action->SetChecked(command.checked);
+    action->OnExecute = [this, &command](TAction*) { Execute(command); };
+    byId_[command.id] = action;
+  }
+}
+
+void TfrmMain::CreateMenus() {
+  menu_ = new framework::TMainMenu(this);
+  for (const MenuSpec& spec : MainMenus()) {
+    auto* head = new TMenuItem(menu_);
+    menu_->Items()->Add(head);
+    menuHeads_[spec.caption_entry] = head;
+    for (std::string_view name : spec.items) {
+      auto* item = new TMenuItem(menu_);
+      if (name == kSeparator)
+        item->SetCaption(L"-");
+      else
+        item->SetAction(ActionByName(name));
+      head->Add(item);
+    }
+  }
+  SetMenu(menu_);
+}
+
+void TfrmMain::ApplyLanguage(const TextTables& texts) {
+  texts_ = texts;
+  for (const CommandSpec& command : AllCommands()) {
+    TAction* action = ActionById(command.id);
+    const std::wstring caption = CaptionOf(command, texts);
+    action->SetCaption(caption);
+    action->SetHint(HintOf(command, texts, caption));
+  }
+  for (auto& [entry, head] : menuHeads_) head->SetCaption(texts.At(TextTable::kMainForm, entry));
+}
+
+namespace {
+
+std::vector<std::wstring> PackFilesOf(const std::wstring& folder) {
+  std::vector<std::wstring> files;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW((folder + L"*.INI").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return files;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(folder + found.cFileName);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  // The folder's listing order differs between file systems; the menu's should not.
+  std::sort(files.begin(), files.end(), [](const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_LESS_THAN;
+  });
+  return files;
+}
+
+}  // namespace
+
+void TfrmMain::InitLanguages(const std::wstring& program_folder, const std::wstring& pack_file,
+                             const TextTables& texts, const std::wstring& saved_setting) {
+  programFolder_ = program_folder;
+  languageFile_ = pack_file;
+  languageSetting_ = saved_setting;
+  ApplyLanguage(texts);
+  for (const std::wstring& file : PackFilesOf(InstalledPacks(program_folder).LanguagesFolder()))
+    AddLanguageAction(file);
+  if (saved_setting.empty()) ActionByName("DefLang")->SetChecked(true);
+}
+
+void TfrmMain::AddLanguageAction(const std::wstring& file) {
+  const IniPackSource pack(file);
+  const std::wstring name = PackName(pack);
+  const int id = LanguagePackCommandId(packCount_);
+  if (name.empty() || id == 0) return;
+  TMenuItem* menu = menuHeads_.at(MainMenus()[7].caption_entry);
+  if (packCount_ == 0) {
+    auto* separator = new TMenuItem(menu_);
+    separator->SetCaption(L"-");
+    menu->Insert(1, separator);
+  }
+  auto* action = new TAction(actions_);
+  const bool complete = IsPackComplete(pack);
+  action->SetCaption(PackActionCaption(name, complete));
+  action->SetEnabled(complete);
+  action->SetHint(file);
+  action->SetCategory(CategoryName(CommandCategory::kLanguage));
+  action->SetGroupIndex(kLanguageGroup);
+  action->OnExecute = [this, file](TAction* sender) { SwitchLanguage(sender, file); };
+  if (CompareStringOrdinal(file.c_str(), -1, languageFile_.c_str(), -1, TRUE) == CSTR_EQUAL)
+    action->SetChecked(true);
+  auto* item = new TMenuItem(menu_);
+  item->SetAction(action);
+  menu->Insert(menu->Count() - 2, item);
+  byId_[id] = action;
+  ++packCount_;
+}
+
+// With no complete pack left the current texts stay: open documents are never lost.
+void TfrmMain::SwitchLanguage(TAction* chosen, const std::wstring& candidate) {
+  const ResolvedPack pack = ResolveLanguageFile(candidate, InstalledPacks(programFolder_));
+  if (OutcomeOf(pack, false) != PackOutcome::kLoad) {
+    framework::ShowPrompt(HandleAllocated() ? Handle() : nullptr,
+                          texts_.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 10)),
+                          kApplicationTitle, MB_OK | MB_ICONWARNING);
+    return;
+  }
+  const TextTables texts = LoadTextTables(IniPackSource(pack.file));
+  languageFile_ = pack.file;
+  languageSetting_ = candidate;
+  ApplyLanguage(texts);
+  chosen->SetChecked(true);
+  if (OnLanguageApplied) OnLanguageApplied(texts);
+}
+
+void TfrmMain::LoadRecentFiles(SettingsStore& store) {
+  const std::wstring newest = recent_.Load(store, DiskProbe());
+  if (!FileExists(steps_.PendingDocument())) steps_.SetPendingDocument(newest);
+  RebuildRecentMenu();
+}
+
+void TfrmMain::SaveRecentFiles(SettingsStore& store) const {
+  recent_.Save(store, DiskProbe(), {});
+}
+
+void TfrmMain::AddRecentFile(const std::wstring& path) {
+  recent_.Add(path);
+  RebuildRecentMenu();
+}
+
+void TfrmMain::RemoveRecentFile(const std::wstring& path) {
+  if (recent_.Remove(path)) RebuildRecentMenu();
+}
+
+void TfrmMain::RebuildRecentMenu() {
+  for (framework::TComponent* part : recentParts_) delete part;
+  recentParts_.clear();
+  for (int id = kRecentFileIdFirst; id <= kRecentFileIdLast; ++id) byId_.erase(id);
+  if (!recent_.HasSeparator()) return;
+  TMenuItem* file = menuHeads_.at(MainMenus()[0].caption_entry);
+  TAction* print = ActionByName("FilePrint");
+  int position = 0;
+  while (position < file->Count() && file->Items(position)->Action() != print) ++position;
+  auto* separator = new TMenuItem(menu_);
+  separator->SetCaption(L"-");
+  file->Insert(++position, separator);
+  recentParts_.push_back(separator);
+  const std::vector<std::wstring> captions = recent_.Captions();
+  TAction* open = ActionByName("FileOpen");
+  for (size_t n = 0; n < captions.size(); ++n) {
+    auto* action = new TAction(actions_);
+    action->SetCaption(captions[n]);
+    action->SetHint(recent_.Entries()[n]);
+    action->SetCategory(open->Category());
+    action->SetImageIndex(open->ImageIndex());
+    action->OnExecute = [this, path = recent_.Entries()[n]](TAction*) { OpenDocument(path); };
+    auto* item = new TMenuItem(menu_);
+    item->SetAction(action);
+    file->Insert(++position, item);
+    byId_[RecentFileCommandId(static_cast<int>(n))] = action;
+    recentParts_.push_back(item);
+    recentParts_.push_back(action);
+  }
+}
+
+void TfrmMain::SaveLanguageChoice(SettingsStore& store) const {
+  store.Write(kCommonSection, kLanguagePackKey, languageSetting_);
+}
+
+TAction* TfrmMain::ActionById(int id) const {
+  auto found = byId_.find(id);
+  return found == byId_.end() ? nullptr : found->second;
+}
+
+TAction* TfrmMain::ActionByName(std::string_view name) const {
+  const CommandSpec* command = FindCommand(name);
+  return command ? ActionById(command->id) : nullptr;
+}
+
+bool TfrmMain::RunCommand(int id) {
+  TAction* action = ActionById(id);
+  if (!action) return false;
+  action->Update();
+  if (!action->Enabled() || !action->Visible()) return false;
+  return action->Execute();
+}
+
+// Later parts attach the handlers; until then only leaving and the platform's window
+// commands do something.
+void TfrmMain::Execute(const CommandSpec& command) {
+  if (command.handler == HandlerKind::kStandardWindow) return RunWindowCommand(command);
+  if (command.name == "FileExit") Close();
+  if (command.name == "DefLang") SwitchLanguage(ActionById(command.id), L"");
+}
+
+void TfrmMain::RunWindowCommand(const CommandSpec& command) {
+  if (command.name == "WindowCascade") Cascade();
+  if (command.name == "WindowTileHorizontal") Tile(true);
+  if (command.name == "WindowTileVertical") Tile(false);
+  if (command.name == "WindowArrange") ArrangeIcons();
+  if (command.name == "WindowMinimizeAll") {
+    for (int i = 0; i < MDIChildCount(); ++i)
+      MDIChildren(i)->SetWindowState(framework::TWindowState::Minimized);
+  }
+}
+
+void TfrmMain::JoinClipboardChain() {
+  if (inClipboardChain_) return;
+  nextViewer_ = SetClipboardViewer(Handle());
+  inClipboardChain_ = true;
+}
+
+void TfrmMain::LeaveClipboardChain() {
+  if (!inClipboardChain_) return;
+  inClipboardChain_ = false;
+  if (HandleAllocated()) ChangeClipboardChain(Handle(), nextViewer_);
+  nextViewer_ = nullptr;
+}
+
+// A viewer after this one left: skip it, or tell the rest of the chain.
+void TfrmMain::ClipboardChainChanged(HWND removed, HWND next) {
+  if (removed == nextViewer_)
+    nextViewer_ = next;
+  else if (nextViewer_)
+    SendMessageW(nextViewer_, WM_CHANGECBCHAIN, reinterpret_cast<WPARAM>(removed),
+                 reinterpret_cast<LPARAM>(next));
+}
+
+void TfrmMain::WndProc(framework::TMessage& message) {
+  switch (message.msg) {
+    case WM_CHANGECBCHAIN:
+      ClipboardChainChanged(reinterpret_cast<HWND>(message.wParam),
+                            reinterpret_cast<HWND>(message.lParam));
+      message.result = 0;
+      return;
+    case WM_DRAWCLIPBOARD:
+      if (nextViewer_) SendMessageW(nextViewer_, message.msg, message.wParam, message.lParam);
+      message.result = 0;
+      return;
+    case WM_DESTROY:
+      LeaveClipboardChain();
+      break;
+  }
+  if (message.msg == WM_RUN_COMMAND) {
+    message.result = RunCommand(static_cast<int>(message.wParam)) ? 1 : 0;
+    return;
+  }
+  if (message.msg == WM_SECONDINSTANCE) {
+    wchar_t text[kMaxHandedPath + 1] = {};
+    GetWindowTextW(Handle(), text, static_cast<int>(kMaxHandedPath + 1));
+    steps_.TakeHandedDocument(text);
+    message.result = 0;
+    return;
+  }
+  TCustomForm::WndProc(message);
+}
+
+bool TfrmMain::FileExists(const std::wstring& path) const {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void TfrmMain::CloseSplash() {
+  if (OnCloseSplash) OnCloseSplash();
+}
+
+// Documents and the drawing-tool palette come with their own parts.
+void TfrmMain::OpenDocument(const std::wstring&) {}
+void TfrmMain::NewDocument() {}
+void TfrmMain::ShowDrawTools() {}
+
+void TfrmMain::SetCaption(const std::wstring& caption) { SetText(caption); }
+
+void TfrmMain::BringForward() {
+  if (IsIconic(Handle()))
+    PostMessageW(Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  else
+    SetForegroundWindow(Handle());
+}
+
+}  // namespace tessaroxa::designer
