@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controls/custom_win_control_win.h"
+#include "sealmodel/document_files_win.h"
 #include "framework/controls_win.h"
 #include "sealmodel/page_tools.h"
 #include "sealmodel/page_view.h"
@@ -128,6 +129,31 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void ChangeOrder(int kind);
   void MoveSealTo(TQelSealObj& seal, int index);
 
+  // ---- rendering and printing; every bitmap returned is the caller's ----
+  // 0 when the page would be too large (after the error box).
+  HBITMAP RenderPage(int dpi, bool antiAliased, bool withFrame);
+  // The visible seals on a device whose origin is the printable area's top-left corner.
+  void DrawPageOn(HDC dc, bool negative, double dpi, bool vector, bool mirrored);
+  bool PrintPage(bool doPrint, bool negative, bool mirrored, bool vector, int copies);
+  // False, writing nothing, for an empty name or a resolution of 0 or less.
+  bool SaveToMetafile(const std::wstring& fileName, bool negative, bool mirrored, bool vector,
+                      int dpi);
+  HBITMAP RenderSelection(bool doRender, bool negative, bool mirror, int outputKind, int dpi,
+                          int oversample, int angleTenths, int noise);
+  void SetPrinterOrientation();
+  // The page as its document files see it: size, margins, seals and renderer.
+  PageDescription Description();
+
+  // ---- clipboard ----
+  bool CopyToClipboard();
+  bool CutToClipboard();
+  bool CopyAsPicture();
+  bool PasteFromClipboard();
+  bool PastePictureFile(const std::wstring& fileName);
+  // The centre of the part of the page that shows, in millimetres; the mouse moves there.
+  void VisibleCentreMm(double& x, double& y) const;
+  void CursorToCenter();
+
   // ---- events ----
   framework::TNotifyEvent OnFileChanged, OnUndoRedoChg, OnSelect, OnWorkChange, OnEndSelect,
       OnMultiSelect, OnStartSelect, OnSelectOver, OnQuickShot, OnHandZoomIn, OnHandZoomOut;
@@ -185,6 +211,12 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void CentreSealAtMouse(TQelSealObj& seal);
   void InsertElementAtCursor(int kind);
   bool NewPictureSeal(const std::wstring& fileName);
+  bool NewPictureSeal(HBITMAP bitmap);
+  void InsertPictureIntoCurrent(const std::wstring& fileName, HBITMAP bitmap);
+  std::vector<TQelSealObj*> RenderableSeals() const;
+  bool PasteSealData(const std::vector<std::uint8_t>& block);
+  TQelSealObj* SelectedCurrentSeal() const;
+  bool PastePicture();
   bool Untouched() const;
   void DropFiles(HDROP drop);
 

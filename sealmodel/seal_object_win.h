@@ -111,6 +111,8 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   // `mono`, else 24-bit. The caller owns it.
   HBITMAP RenderToBitmap(bool mono);
   HBITMAP RenderAtDpi(double dpi, bool mono);
+  // Lays a rendering copy out at `dpi`, also when it had that resolution already.
+  void LayOutAt(double dpi);
   HBITMAP MakeThumbnail();
   bool SmoothStale() const { return smoothStale_; }
   // The smooth picture the anti-aliasing workers make: owned, replacing the previous one.

@@ -312,12 +312,16 @@ HBITMAP TQelSealObj::RenderToBitmap(bool mono) {
 HBITMAP TQelSealObj::RenderAtDpi(double dpi, bool mono) {
   auto copy = std::make_unique<TQelSealObj>(nullptr);
   copy->Assign(*this);
-  // The copy starts at no resolution, so that every resolution lays it out.
-  copy->resolution_ = 0;
-  copy->SetResolution(dpi > 0 ? dpi : static_cast<double>(GScreenDpi));
+  copy->LayOutAt(dpi > 0 ? dpi : static_cast<double>(GScreenDpi));
   HBITMAP bitmap = copy->RenderToBitmap(mono);
   copy->ForgetSharedHandles();
   return bitmap;
+}
+
+void TQelSealObj::LayOutAt(double dpi) {
+  // The copy starts at no resolution, so that every resolution lays it out.
+  resolution_ = 0;
+  SetResolution(dpi);
 }
 
 HBITMAP TQelSealObj::MakeThumbnail() {
