@@ -9,6 +9,7 @@
 #include "common/gdi_holders_win.h"
 #include "geometry/tests/contact_sheet_win.h"
 #include "imaging/pixvane.h"
+#include "sealmodel/qel_bitmap_win.h"
 #include "sealmodel/tests/page_fixture_win.h"
 
 namespace tessaroxa::sealmodel {
@@ -208,6 +209,46 @@ TEST_F(PageRenderTest, PrintingWithoutAPrinterWarnsAndPrintsNothing) {
   Seal(30, 40, 40, 40, {ekEllipse});
   EXPECT_FALSE(page->PrintPage(true, false, false, true, 1));
   EXPECT_TRUE(BoxShown(9));
+}
+
+// What the page writes reads back as the same page.
+TEST_F(PageRenderTest, ASavedAndAnExportedPageReopenWithTheSameSeals) {
+  TQelSealObj& round = Seal(20, 30, 44, 44, {ekEllipse, ekArcText});
+  FilmSeal(100, 30, 20, 20);
+  round.SetGroupId(0);
+  const std::wstring document = TempFile(L"tessaroxa_roundtrip.dyz");
+  const std::wstring picture = TempFile(L"tessaroxa_roundtrip.png");
+  GSaveWithThumbnail = true;
+  ASSERT_TRUE(SavePageToFile(page->Description(), document));
+  GSaveWithThumbnail = false;
+  ASSERT_TRUE(SaveAsImage(page->Description(), picture, 150, true, false));
+
+  for (const std::wstring& file : {document, picture}) {
+    SCOPED_TRACE(std::string(file.begin(), file.end()));
+    auto* other = new TQelDrawPanel(form);
+    other->SetParent(form);
+    SealFileHeader header;
+    auto stream = OpenDocumentStream(file, header);
+    ASSERT_NE(stream, nullptr);
+    PageReceiver receiver;
+    receiver.adoptSeal = [other](TQelSealObj* seal) {
+      other->InsertComponent(seal);
+      other->AddSeal(*seal);
+    };
+    ASSERT_TRUE(LoadPageFromStream(*stream, other->Description(), receiver));
+    std::vector<TQelSealObj*> read;
+    for (TQelSealObj* s : other->Seals())
+      if (s->Visible()) read.push_back(s);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_DOUBLE_EQ(read[0]->SealLeft(), 20);
+    EXPECT_DOUBLE_EQ(read[0]->SealWidth(), 44);
+    EXPECT_EQ(read[0]->ActiveCount(), 2);
+    EXPECT_NE(read[1]->Flags() & kSealFilm, 0u);
+    delete other;
+  }
+  TQelBitmap thumbnail;
+  ASSERT_TRUE(thumbnail.LoadFromFile(document));
+  EXPECT_GT(thumbnail.Width(), 0);
 }
 
 // The contact sheet: each kind of seal by every renderer, for people to look at.
