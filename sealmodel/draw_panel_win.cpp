@@ -184,7 +184,10 @@ void TQelDrawPanel::SetToolMode(int mode) {
     GetClientRect(Handle(), &client);
     framework::SetCursorPos(ClientToScreen(POINT{client.right / 2, client.bottom / 2}));
   }
-  if (mode == tmDrawing && currentSeal_ != nullptr) currentSeal_->SetEnabled(true);
+  if (mode == tmDrawing && currentSeal_ != nullptr) {
+    currentSeal_->SetEnabled(true);
+    currentSeal_->SetDrawingMode(drawingMode_);
+  }
   CallNotifyEvent(this, OnWorkChange);
 }
 
@@ -220,6 +223,7 @@ void TQelDrawPanel::WndProc(framework::TMessage& message) {
       CallNotifyEvent(this, OnEndSelect);
       return;
     case WM_DRAWINGKEY:
+      drawingMode_ = 0;
       SetToolMode(tmSelect);
       return;
     case WM_PATHCHANGED:

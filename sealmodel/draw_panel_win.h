@@ -144,6 +144,13 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   // The page as its document files see it: size, margins, seals and renderer.
   PageDescription Description();
 
+  // ---- freehand drawing in the current seal ----
+  int DrawingMode() const { return drawingMode_; }
+  // Acts only with a current seal and a changed value: tool mode 7 for a mode above 0.
+  void SetDrawingMode(int mode);
+  void AddSealToSelection(TQelSealObj& seal) override { AddToSelection(seal); }
+  framework::TControl* SelectionFrameControl() override;
+
   // ---- clipboard ----
   bool CopyToClipboard();
   bool CutToClipboard();
@@ -247,6 +254,7 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   bool canGroup_ = false;
   bool canUngroup_ = false;
   TMultiSelect* frame_ = nullptr;
+  int drawingMode_ = 0;
 };
 
 // The frame round several selected seals. It lies over them on the page; dragging it

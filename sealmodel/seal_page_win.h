@@ -45,6 +45,11 @@ class ISealPage {
   virtual void FitSelectionFrame() = 0;
   virtual void LeaveMultiSelection(TQelSealObj& seal) = 0;
 
+  // A press with Shift, or on a grouped seal, adds the seal (and its group) to the
+  // selection; a grouped seal then hands its mouse to the multi-selection frame.
+  virtual void AddSealToSelection(TQelSealObj& seal) { (void)seal; }
+  virtual framework::TControl* SelectionFrameControl() { return nullptr; }
+
   virtual void SetRedrawing(bool on) = 0;
   // Grips and the selection frame stay above the seals.
   virtual void BringControlsToFront() = 0;

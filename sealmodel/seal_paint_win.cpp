@@ -276,7 +276,8 @@ void TQelSealObj::PaintSmooth(HDC dc) {
 }
 
 void TQelSealObj::PaintHoverFrame(HDC dc) {
-  if (!Enabled() || !MouseInside() || framework::Screen().Cursor() != framework::crDefault) return;
+  if (!Enabled() || GroupId() != 0 || !MouseInside() || framework::Screen().Cursor() != framework::crDefault)
+    return;
   DrawFocus(dc, 0, 0, Width(), Height(), kHoverFrameColor);
   DrawCenterLines(dc, 0, 0, Width(), Height());
 }
@@ -290,6 +291,7 @@ void TQelSealObj::Paint(framework::TCanvas& canvas) {
   else
     PaintSmooth(dc);
   PaintHoverFrame(dc);
+  if (drawingMode_ > 0) DrawDrawingLines(dc, false);
 }
 
 // ---- rendering copies ----

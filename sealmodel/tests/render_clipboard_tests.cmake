@@ -2,6 +2,7 @@
 tessaroxa_add_test(sealmodel_render_core_tests MODE core
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/clipboard_stream_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/freehand_drawing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_render_test.cpp
   LINKS sealmodel_core)
 if(TARGET sealmodel_render_core_tests)
@@ -19,6 +20,7 @@ tessaroxa_add_test(sealmodel_render_tests MODE window
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/page_render_win_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_clipboard_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/seal_mouse_test.cpp
   LINKS sealmodel imaging_codecs)
 if(TARGET sealmodel_render_tests)
   add_dependencies(sealmodel_render_tests Fingerprint)
