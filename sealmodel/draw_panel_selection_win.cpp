@@ -5,6 +5,7 @@
 #include "ctlpaint/paintvane.h"
 #include "framework/services_win.h"
 #include "sealmodel/attribute_codes.h"
+#include "sealmodel/drag_handles_win.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/page_selection.h"
 #include "sealmodel/pending_changes.h"
@@ -276,9 +277,11 @@ void TQelDrawPanel::BringControlsToFront() {
   if (frame_ != nullptr) frame_->BringToFront();
 }
 
-std::unique_ptr<ISealGrips> TQelDrawPanel::CreateGrips(TQelSealObj&, TQelSeal32Basic*) {
-  // The grip controls are not built yet: a selected seal shows none.
-  return nullptr;
+std::unique_ptr<ISealGrips> TQelDrawPanel::CreateGrips(TQelSealObj& seal, TQelSeal32Basic* element) {
+  auto grips = std::make_unique<TQelDragHandles>(*this, seal, element);
+  // Like every child of the page, grips take the mouse only with the select tool.
+  if (toolMode_ != tmSelect) grips->SetGripsEnabled(false);
+  return grips;
 }
 
 void TQelDrawPanel::Repaint(const PixelRect& area) {

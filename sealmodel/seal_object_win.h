@@ -85,6 +85,8 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   // --- Selection and editing. ---
   void Select(bool value);
   bool IsSelected() const { return selected_; }
+  // The grip set while selected on a page that gives one.
+  ISealGrips* Grips() const { return grips_.get(); }
   TQelSeal32Basic* CurrentElement() const override { return current_; }
   void SetCurrentElement(TQelSeal32Basic* element) override;
   void ActivateElement(TQelSeal32Basic* element);

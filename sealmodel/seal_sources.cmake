@@ -32,3 +32,10 @@ if(TARGET sealmodel)
     ${CMAKE_CURRENT_LIST_DIR}/draw_panel_win.cpp)
   target_link_libraries(sealmodel PUBLIC controls shell32)
 endif()
+
+# The grips of the selected seal.
+if(TARGET sealmodel)
+  target_sources(sealmodel PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/drag_handle_steps_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drag_handles_win.cpp)
+endif()

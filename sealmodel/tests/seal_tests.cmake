@@ -37,7 +37,9 @@ tessaroxa_add_test(sealmodel_page_core_tests MODE core
 
 # The drawing page on a form, driven by its methods and real mouse messages.
 tessaroxa_add_test(sealmodel_page_tests MODE window
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/draw_panel_test.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/draw_panel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drag_handles_test.cpp
   LINKS sealmodel imaging_codecs)
 if(TARGET sealmodel_page_tests)
   target_compile_definitions(sealmodel_page_tests PRIVATE
