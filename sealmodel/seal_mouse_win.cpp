@@ -225,9 +225,13 @@ void TQelSealObj::MouseDown(framework::TMouseButton button, framework::TShiftSta
                      selected_ && !locked_;
   ToggleHoverFrame();
   pressToggledFrame_ = true;
-  // Grips hidden while the seal is dragged without live display wait for the grip
-  // controls; until then they are laid out again.
-  if (grips_ != nullptr) grips_->Relayout();
+  if (grips_ != nullptr) {
+    if (drags && !GDragDropDisplay) {
+      if (grips_->Shown()) grips_->SetShown(false);
+    } else {
+      grips_->Relayout();
+    }
+  }
   if (drags) StartDrag(POINT{x, y}, DragWholeSeal(shift));
 }
 
@@ -305,7 +309,10 @@ void TQelSealObj::MouseUp(framework::TMouseButton button, framework::TShiftState
     // A drag ends whatever keys are held at the release: otherwise the journal would
     // stay paused and later changes would escape it.
     if (DragShown()) DragEnd(POINT{x, y}, DragWholeSeal(shift));
-    if (grips_ != nullptr) grips_->Relayout();
+    if (grips_ != nullptr) {
+      if (!grips_->Shown()) grips_->SetShown(true);
+      grips_->Relayout();
+    }
     if (pressToggledFrame_) ToggleHoverFrame();
     pressToggledFrame_ = false;
   }
@@ -349,6 +356,7 @@ void TQelSealObj::SetDrawingMode(int mode) {
     framework::ClipCursorTo(nullptr);
     if (page_ != nullptr && page_->PageWindow() != nullptr) PostMessageW(page_->PageWindow(), WM_DRAWINGKEY, 0, 0);
   }
+  if (grips_ != nullptr) grips_->SetGripsEnabled(mode == 0);
 }
 
 void TQelSealObj::AddDrawingPoint(int x, int y) {

@@ -22,6 +22,10 @@ class ISealGrips {
   virtual ~ISealGrips() = default;
   // Lays the grips out again around the seal and its current element.
   virtual void Relayout() = 0;
+  // Hidden while the seal is dragged without live display; disabled while it draws.
+  virtual void SetShown(bool value) { (void)value; }
+  virtual bool Shown() const { return true; }
+  virtual void SetGripsEnabled(bool value) { (void)value; }
 };
 
 class ISealPage {

@@ -187,7 +187,15 @@ TEST_F(SealMouseTest, DragsAreOneUndoStepWithAndWithoutLiveDisplay) {
     const POINT from = Centre(seal);
     const POINT to{from.x + 40, from.y + 20};
     double midwayLeft = 0;
-    Drag(from, to, 0, [&] { midwayLeft = seal.SealLeft(); });
+    bool gripsMidway = false;
+    Drag(from, to, 0, [&] {
+      midwayLeft = seal.SealLeft();
+      gripsMidway = seal.Grips() != nullptr && seal.Grips()->Shown();
+    });
+    // The grips stay out of the way of a drag that shows only its frame.
+    EXPECT_EQ(gripsMidway, live);
+    ASSERT_NE(seal.Grips(), nullptr);
+    EXPECT_TRUE(seal.Grips()->Shown());
     // Without live display nothing moves before the release.
     if (live)
       EXPECT_GT(midwayLeft, left);
