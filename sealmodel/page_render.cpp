@@ -1,6 +1,7 @@
 #include "sealmodel/page_render.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/numeric.h"
 
@@ -69,7 +70,13 @@ SelectionRenderPlan PlanSelectionRender(const BoxMm& box, const SelectionRenderA
   plan.mono = ask.outputKind == 2 || (ask.negative && !ask.mirror && ask.oversample == 0 &&
                                       ask.angleTenths == 0 && ask.noise == 0);
   plan.outputKind = plan.mono ? 2 : ask.outputKind;
-  plan.tooLarge = !plan.mono && PixelCount(plan.width, plan.height) > kMaxRenderPixels;
+  if (plan.mono) {
+    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(plan.width) + 31) / 32 * 4;
+    plan.tooLarge = plan.width > INT32_MAX || plan.height > INT32_MAX ||
+                    rowBytes * static_cast<std::uint64_t>(plan.height) > INT32_MAX;
+  } else {
+    plan.tooLarge = PixelCount(plan.width, plan.height) > kMaxRenderPixels;
+  }
   return plan;
 }
 

@@ -65,7 +65,9 @@ struct SelectionRenderPlan {
   std::int64_t width = 0, height = 0;
   bool mono = false;          // 1-bit, which always ends as output kind 2
   int outputKind = 0;
-  bool tooLarge = false;      // never for a 1-bit render
+  // A 1-bit render has no pixel limit; it is refused only when no picture of the
+  // platform can hold it (rows x height beyond 2 GB), as a failed allocation would be.
+  bool tooLarge = false;
 };
 struct SelectionRenderAsk {
   bool negative = false, mirror = false;

@@ -58,6 +58,9 @@ TEST(PageRenderTest, OnlyOutputKind2OrAPlainNegativeRendersInOneBit) {
     EXPECT_EQ(plan.outputKind, c.kind);
     EXPECT_EQ(plan.tooLarge, c.tooLarge);
   }
+  // A 1-bit render beyond what a picture can hold fails as an allocation would.
+  EXPECT_TRUE(PlanSelectionRender({0, 0, 40000, 40000}, {true, false, 2, 1200, 0, 0, 0}).tooLarge);
+  EXPECT_FALSE(PlanSelectionRender({0, 0, 1000, 1000}, {true, false, 2, 1200, 0, 0, 0}).tooLarge);
   const SelectionRenderPlan big = PlanSelectionRender(a4, {true, false, 2, 1200, 0, 0, 0});
   EXPECT_EQ(big.width, 9921);
   EXPECT_EQ(big.height, 14031);

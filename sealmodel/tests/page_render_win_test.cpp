@@ -54,6 +54,14 @@ TEST_F(PageRenderTest, AnA4PageAt1200DpiRendersOnlyAsAOneBitSelection) {
   EXPECT_EQ(SizeOf(mono).cy, 14031);
   EXPECT_NE(DeleteObject(mono), 0);  // the caller's, once
 
+  // A 1-bit render no picture can hold gives the box and nothing, not a crash.
+  boxes.clear();
+  FilmSeal(30000, 30000, 20, 20);
+  page->SelectAll();
+  EXPECT_EQ(page->RenderSelection(true, true, false, 2, 1200, 0, 0, 0), nullptr);
+  EXPECT_TRUE(BoxShown(6));
+  boxes.clear();
+
   // The same at oversample 1 is a 24-bit render, which the limit refuses.
   EXPECT_EQ(page->RenderSelection(true, true, false, 0, 1200, 1, 0, 0), nullptr);
   EXPECT_TRUE(BoxShown(6));
