@@ -1,6 +1,7 @@
 #include "controls/foundations_win.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "controls/unique_names.h"
 #include "ctlpaint/paintvane.h"
@@ -12,7 +13,10 @@ namespace {
 
 using framework::TComponent;
 
-bool gInitialized = false;
+// Statically initialised, so first use from a worker thread (the folder-change
+// threads take NotifyLock) cannot race the main thread into a half-made lock.
+SRWLOCK gInitLock = SRWLOCK_INIT;
+std::atomic<bool> gInitialized{false};
 HANDLE gBrowserMutex = nullptr;
 CRITICAL_SECTION gNotifyLock;
 
@@ -43,19 +47,26 @@ bool DirExists(const std::wstring& path) { return DirectoryExistsW(path.c_str())
 }  // namespace
 
 void InitializeControls() {
-  if (gInitialized) return;
-  gInitialized = true;
-  LoadScreenCursors();
-  InitializeCriticalSection(&gNotifyLock);
-  gBrowserMutex = CreateMutexW(nullptr, FALSE, nullptr);
+  if (gInitialized.load(std::memory_order_acquire)) return;
+  AcquireSRWLockExclusive(&gInitLock);
+  if (!gInitialized.load(std::memory_order_relaxed)) {
+    LoadScreenCursors();
+    InitializeCriticalSection(&gNotifyLock);
+    gBrowserMutex = CreateMutexW(nullptr, FALSE, nullptr);
+    gInitialized.store(true, std::memory_order_release);
+  }
+  ReleaseSRWLockExclusive(&gInitLock);
 }
 
 void FinalizeControls() {
-  if (!gInitialized) return;
-  gInitialized = false;
-  DeleteCriticalSection(&gNotifyLock);
-  if (gBrowserMutex != nullptr) CloseHandle(gBrowserMutex);
-  gBrowserMutex = nullptr;
+  AcquireSRWLockExclusive(&gInitLock);
+  if (gInitialized.load(std::memory_order_relaxed)) {
+    gInitialized.store(false, std::memory_order_release);
+    DeleteCriticalSection(&gNotifyLock);
+    if (gBrowserMutex != nullptr) CloseHandle(gBrowserMutex);
+    gBrowserMutex = nullptr;
+  }
+  ReleaseSRWLockExclusive(&gInitLock);
 }
 
 HANDLE BrowserMutex() {

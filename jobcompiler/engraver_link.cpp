@@ -116,7 +116,11 @@ void EngraverLink::RunCompiler() {
     compile_event_.Wait();
     if (terminating_) return;
     cancel_compile_ = false;
-    if (compile_) compile_();
+    try {
+      if (compile_) compile_();
+    } catch (...) {
+      // A compile that raised is over all the same: the next one must be able to start.
+    }
     compile_event_.Reset();
   }
 }

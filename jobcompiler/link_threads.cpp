@@ -168,8 +168,15 @@ void EngraverLink::RunCommandSender() {
     try {
       SendOneCommand();
     } catch (...) {
-      std::lock_guard lock(queue_.Lock());
-      command_event_.Reset();
+      // End the command as a sent one would, so the commands queued behind it still go.
+      try {
+        std::lock_guard lock(queue_.Lock());
+        command_.text.clear();
+        command_event_.Reset();
+        queue_.CommandFinished();
+      } catch (...) {
+        command_event_.Reset();
+      }
     }
   }
 }

@@ -41,7 +41,7 @@ RECT TQelDragHandles::BeginDrag(const TDragHandle& grip) {
   const int kind = grip.Kind();
   RECT start = seal_.BoundsRect();
   if (element_ != nullptr) {
-    if (IsElementResizeGrip(kind) || kind == kElementMoveGrip) start = element_->GetBoundsOnPage();
+    if (IsElementResizeGrip(kind) || kind == kElementMoveGrip) start = ElementBoxOnPage();
     if (IsTextGrip(kind)) start = element_->GetSelCharRect();
     element_->SetDragging(true);
   }
@@ -61,7 +61,9 @@ void TQelDragHandles::ConfineCursor(const TDragHandle& grip, POINT grab) {
       break;
     case GripConfinement::ElementInsideSeal:
       if (element_ != nullptr) {
-        ClipCursorForRect(&seal_, element_->GetBounds(), inSeal);
+        RECT box = ElementBoxOnPage();
+        OffsetRect(&box, -seal_.Left(), -seal_.Top());
+        ClipCursorForRect(&seal_, box, inSeal);
         break;
       }
       [[fallthrough]];
@@ -78,8 +80,10 @@ bool TQelDragHandles::ApplyStep(TDragHandle& grip) {
   const int kind = grip.Kind();
   bool changed = false;
   if (IsSealGrip(kind)) {
-    const SealDragBox current{seal_.SealLeft(), seal_.SealTop(), seal_.SealWidth(), seal_.SealHeight()};
-    const SealDragBox box = SealBoxFromDrag(ToPixelRect(drag), ToPixelRect(start), current, seal_.PixelsPerMm());
+    const SealDragBox current{seal_.SealLeft(), seal_.SealTop(), seal_.SealWidth(),
+                              seal_.SealHeight()};
+    const SealDragBox box =
+        SealBoxFromDrag(ToPixelRect(drag), ToPixelRect(start), current, seal_.PixelsPerMm());
     changed = !SameBox(box, current);
     if (changed && IsSealResizeGrip(kind))
       seal_.SetBoundsMm(box.left, box.top, box.width, box.height);
@@ -107,7 +111,8 @@ bool TQelDragHandles::ApplyElementStep(int kind, const RECT& drag, const RECT& s
     double height = e.GetDouble(geometry::kGeoHeight);
     if (WidthOf(drag) != WidthOf(start)) width = WidthOf(drag) * mmPerPixel;
     if (HeightOf(drag) != HeightOf(start)) height = HeightOf(drag) * mmPerPixel;
-    if (width == e.GetDouble(geometry::kGeoWidth) && height == e.GetDouble(geometry::kGeoHeight)) return false;
+    if (width == e.GetDouble(geometry::kGeoWidth) && height == e.GetDouble(geometry::kGeoHeight))
+      return false;
     // The release moves a picture that keeps its aspect: its place is journaled first,
     // so that undoing the drag puts it back.
     if (KeepsAspect(&e) && !positionJournaled_ && !journalPaused_) {
@@ -135,8 +140,9 @@ bool TQelDragHandles::ApplyElementStep(int kind, const RECT& drag, const RECT& s
   // element's offset). The element tells the page about the moved point.
   const double x = ((drag.left + drag.right) / 2 - seal_.Left()) * mmPerPixel;
   const double y = ((drag.top + drag.bottom) / 2 - seal_.Top()) * mmPerPixel;
-  const POINT point{static_cast<LONG>(std::lround((x - e.GetDouble(geometry::kGeoOffsetX)) * 1000)),
-                    static_cast<LONG>(std::lround((y - e.GetDouble(geometry::kGeoOffsetY)) * 1000))};
+  const POINT point{
+      static_cast<LONG>(std::lround((x - e.GetDouble(geometry::kGeoOffsetX)) * 1000)),
+      static_cast<LONG>(std::lround((y - e.GetDouble(geometry::kGeoOffsetY)) * 1000))};
   return e.SetPathPoint(kind - kFirstPathGrip, point);
 }
 
@@ -150,7 +156,8 @@ void TQelDragHandles::KeepPictureAspect() {
   const double after = fitted.geometry[geometry::kGeoHeight];
   if (after == before) return;
   e.SetSize(e.GetDouble(geometry::kGeoWidth), after);
-  e.SetPosition(e.GetDouble(geometry::kGeoOffsetX), e.GetDouble(geometry::kGeoOffsetY) + (after - before) / 2);
+  e.SetPosition(e.GetDouble(geometry::kGeoOffsetX),
+                e.GetDouble(geometry::kGeoOffsetY) + (after - before) / 2);
 }
 
 void TQelDragHandles::EndDrag(TDragHandle& grip, bool changed) {

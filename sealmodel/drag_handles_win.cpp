@@ -2,6 +2,7 @@
 // mouse of one grip. What a drag step or a click changes is in drag_handle_steps_win.cpp.
 #include "sealmodel/drag_handles_win.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ctlpaint/paintvane.h"
@@ -35,7 +36,9 @@ void DeleteBitmap(HBITMAP& bitmap) {
   bitmap = nullptr;
 }
 
-bool ElementRectGrip(int kind) { return IsElementResizeGrip(kind) || IsTextGrip(kind) || kind == kElementMoveGrip; }
+bool ElementRectGrip(int kind) {
+  return IsElementResizeGrip(kind) || IsTextGrip(kind) || kind == kElementMoveGrip;
+}
 
 }  // namespace
 
@@ -82,7 +85,8 @@ void TDragHandle::Paint(framework::TCanvas& canvas) {
   DragHandlePaint(canvas.Handle(), Width(), Height(), mask_, penColor_, brushColor_);
 }
 
-void TDragHandle::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {
+void TDragHandle::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x,
+                            int y) {
   TGraphicControl::MouseDown(button, shift, x, y);
   if (button != framework::TMouseButton::Left || (shift & framework::ssDouble) != 0) return;
   if (set_.CanDrag()) StartDrag(x, y);
@@ -116,7 +120,8 @@ void TDragHandle::MouseMove(framework::TShiftState shift, int x, int y) {
   if (GDragDropDisplay && set_.ApplyStep(*this)) changed_ = true;
 }
 
-void TDragHandle::MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {
+void TDragHandle::MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x,
+                          int y) {
   TGraphicControl::MouseUp(button, shift, x, y);
   if (button != framework::TMouseButton::Left || !dragging_) return;
   DrawDragFrame(this, dragRect_);
@@ -193,8 +198,10 @@ void TQelDragHandles::Relayout() {
   element_ = seal_.CurrentElement();
   const std::vector<PixelPoint> points = ElementPathPoints();
   const std::size_t before = pathPoints_.size();
-  if (points.size() != before || points != pathPoints_) SetPathPoints(points);
-  else LayoutAll();
+  if (points.size() != before || points != pathPoints_)
+    SetPathPoints(points);
+  else
+    LayoutAll();
   if (before != 0 && !points.empty() && before != points.size() && page_.HandleAllocated())
     SendMessageW(page_.Handle(), WM_PATHCHANGED, static_cast<WPARAM>(-1), 0);
 }
@@ -240,7 +247,7 @@ GripScene TQelDragHandles::Scene() const {
   s.hasElement = true;
   s.elementKind = element_->Kind();
   const bool dragged = s.pressed >= 0 && ElementRectGrip(s.pressed) && Grip(s.pressed).Dragging();
-  s.element = ToPixelRect(dragged ? Grip(s.pressed).DragRect() : element_->GetBoundsOnPage());
+  s.element = ToPixelRect(dragged ? Grip(s.pressed).DragRect() : ElementBoxOnPage());
   if (IsTextElement(element_)) {
     s.charSelected = element_->SelCharIndex() >= 0;
     s.charCell = ToPixelRect(element_->GetSelCharRect());
@@ -256,11 +263,28 @@ GripScene TQelDragHandles::Scene() const {
   return s;
 }
 
+RECT TQelDragHandles::ElementBoxOnPage() const {
+  if (element_ == nullptr || !IsPathKind(element_->Kind()))
+    return element_ != nullptr ? element_->GetBoundsOnPage() : RECT{};
+  // A path's box is the box of its points: its outline is kept in other coordinates.
+  const geometry::TPoints points = element_->GetPathPointsOnPage();
+  if (points.empty()) return element_->GetBoundsOnPage();
+  RECT box{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+  for (const geometry::TPoint& p : points) {
+    box.left = std::min<LONG>(box.left, p.x);
+    box.top = std::min<LONG>(box.top, p.y);
+    box.right = std::max<LONG>(box.right, p.x + 1);
+    box.bottom = std::max<LONG>(box.bottom, p.y + 1);
+  }
+  return box;
+}
+
 void TQelDragHandles::LayoutAll() {
   const GripScene scene = Scene();
   const std::vector<GripPlacement> placements = LayoutGrips(scene);
   for (std::size_t i = 0; i < grips_.size() && i < placements.size(); ++i) {
-    if (placements[i].centre) grips_[i]->CentreAt(POINT{placements[i].centre->x, placements[i].centre->y});
+    if (placements[i].centre)
+      grips_[i]->CentreAt(POINT{placements[i].centre->x, placements[i].centre->y});
     // Grips stay above the seals, also above one added after them.
     grips_[i]->BringToFront();
   }
@@ -312,15 +336,19 @@ int TQelDragHandles::PressedGrip() const {
 
 HBITMAP TQelDragHandles::PathMask(int which) const {
   switch (which) {
-    case 1: return hoverMask_;
-    case 2: return pressedMask_;
-    default: return normalMask_;
+    case 1:
+      return hoverMask_;
+    case 2:
+      return pressedMask_;
+    default:
+      return normalMask_;
   }
 }
 
 void TQelDragHandles::PathGripHovered(const TDragHandle& grip) {
   if (page_.HandleAllocated())
-    SendMessageW(page_.Handle(), WM_PATHCHANGED, static_cast<WPARAM>(grip.Kind() - kFirstPathGrip), 0);
+    SendMessageW(page_.Handle(), WM_PATHCHANGED, static_cast<WPARAM>(grip.Kind() - kFirstPathGrip),
+                 0);
 }
 
 }  // namespace tessaroxa::sealmodel

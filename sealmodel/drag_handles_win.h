@@ -43,7 +43,8 @@ class TDragHandle final : public framework::TGraphicControl {
 
  protected:
   void Paint(framework::TCanvas& canvas) override;
-  void MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) override;
+  void MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x,
+                 int y) override;
   void MouseMove(framework::TShiftState shift, int x, int y) override;
   void MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x, int y) override;
   void MouseEnter() override;
@@ -60,7 +61,7 @@ class TDragHandle final : public framework::TGraphicControl {
   HBITMAP mask_ = nullptr;  // not owned: one of the set's three pictures
   bool pressed_ = false;
   bool dragging_ = false;
-  bool changed_ = false;  // the drag changed something: its release is no click
+  bool changed_ = false;   // the drag changed something: its release is no click
   bool clicking_ = false;  // a click's command runs; the set may be freed meanwhile
   POINT grabPoint_{};
   RECT startRect_{};
@@ -95,6 +96,9 @@ class TQelDragHandles final : public ISealGrips {
   TQelSealObj& Seal() const { return seal_; }
   TQelSeal32Basic* Element() const { return element_; }
   TQelDrawPanel& Page() const { return page_; }
+
+  // The current element's box on the page.
+  RECT ElementBoxOnPage() const;
 
   // The steps of a drag, called by the pressed grip.
   bool CanDrag() const;

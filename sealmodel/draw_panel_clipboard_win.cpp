@@ -1,20 +1,20 @@
 // The page's clipboard commands: seals and single elements through the model's private
 // data, the selection as a picture, and pictures pasted as picture elements.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
 #include "common/gdi_holders_win.h"
-#include "common/numeric.h"
 #include "framework/application_win.h"
 #include "framework/services_win.h"
 #include "framework/stream.h"
+#include "geometry/element_kind.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/clipboard_stream.h"
-#include "geometry/element_kind.h"
-#include "sealmodel/page_render.h"
 #include "sealmodel/draw_panel_win.h"
+#include "sealmodel/page_render.h"
 #include "sealmodel/picture_extensions.h"
 #include "sealmodel/seal_clipboard_win.h"
 #include "sealmodel/seal_element_win.h"
@@ -161,8 +161,8 @@ bool TQelDrawPanel::PasteSealData(const std::vector<std::uint8_t>& block) {
     auto* seal = new TQelSealObj(this);
     pasted.Add(seal);
     if (!seal->ReadFromStream(record, kGroupIdVersion)) return false;
-    IncludeInBox(box, pasted.Seals().size() == 1, seal->SealLeft(), seal->SealTop(), seal->SealWidth(),
-                 seal->SealHeight());
+    IncludeInBox(box, pasted.Seals().size() == 1, seal->SealLeft(), seal->SealTop(),
+                 seal->SealWidth(), seal->SealHeight());
     if (seal->GroupId() > 0) grouped.push_back(seal);
   }
   const int nextId = NextGroupId();
@@ -223,12 +223,17 @@ void TQelDrawPanel::InsertPictureIntoCurrent(const std::wstring& fileName, HBITM
     element->SetBitmap(acText, bitmap);
   else
     element->SetString(acText, fileName);
-  if (fresh) element->SetUndoManager(&journal_);
+  if (fresh) {
+    MarkMonochrome(*element);
+    element->SetUndoManager(&journal_);
+  }
 }
 
 bool TQelDrawPanel::NewPictureSeal(HBITMAP bitmap) {
   auto* seal = new TQelSealObj(this);
-  seal->NewElement(kPictureElement)->SetBitmap(acText, bitmap);
+  TQelSeal32Basic* element = seal->NewElement(kPictureElement);
+  element->SetBitmap(acText, bitmap);
+  MarkMonochrome(*element);
   CentreSealAtMouse(*seal);
   AddSeal(*seal);
   return true;
@@ -248,8 +253,11 @@ void TQelDrawPanel::CursorToCenter() {
   if (!HandleAllocated()) return;
   double x = 0, y = 0;
   VisibleCentreMm(x, y);
-  framework::SetCursorPos(ClientToScreen(
-      POINT{static_cast<int>(Round(x * pixelsPerMm_)), static_cast<int>(Round(y * pixelsPerMm_))}));
+  // The pixel nearest to the centre; a centre between two pixels takes the right or lower one.
+  const auto pixel = [this](double mm) {
+    return static_cast<int>(std::floor(mm * pixelsPerMm_ + 0.5));
+  };
+  framework::SetCursorPos(ClientToScreen(POINT{pixel(x), pixel(y)}));
 }
 
 }  // namespace tessaroxa::sealmodel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/services_win.h"
+#include "imaging/pixvane.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/document_files_win.h"
 #include "sealmodel/draw_panel_win.h"
@@ -15,6 +16,26 @@
 #include "sealmodel/seal_object_win.h"
 
 namespace tessaroxa::sealmodel {
+
+namespace {
+
+constexpr int kMonochromeStyleCode = 54;  // style mask 0x20 of a picture element
+
+// The hourglass while a picture is read, put back also when reading fails.
+class HourglassCursor {
+ public:
+  HourglassCursor() : saved_(framework::Screen().Cursor()) {
+    framework::Screen().SetCursor(framework::crHourGlass);
+  }
+  ~HourglassCursor() { framework::Screen().SetCursor(saved_); }
+  HourglassCursor(const HourglassCursor&) = delete;
+  HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
 
 POINT TQelDrawPanel::MouseOnPage() const { return ScreenToClient(framework::CursorPos()); }
 
@@ -104,6 +125,7 @@ bool TQelDrawPanel::InsertImageFile(const std::wstring& fileName) {
   TQelSeal32Basic* element = seal->NewElement(12);
   SendMessageW(Handle(), WM_NEWGRAPHIC, reinterpret_cast<WPARAM>(element), 0);
   element->SetString(acText, fileName);
+  MarkMonochrome(*element);
   seal->CentreElementAtCursor(element);
   element->SetUndoManager(&journal_);
   return true;
@@ -113,17 +135,20 @@ bool TQelDrawPanel::NewPictureSeal(const std::wstring& fileName) {
   auto* seal = new TQelSealObj(this);
   TQelSeal32Basic* element = seal->NewElement(12);
   element->SetString(acText, fileName);
+  MarkMonochrome(*element);
   CentreSealAtMouse(*seal);
   AddSeal(*seal);
   return true;
 }
 
 bool TQelDrawPanel::OpenImageFile(const std::wstring& fileName) {
+  HourglassCursor hourglass;
   Progress(-10, 100);
   auto* seal = new TQelSealObj(this);
   TQelSeal32Basic* element = seal->NewElement(12);
   element->SetBoolean(54, false);
   element->SetBoolean(56, false);
+  element->SetInteger(acColor, 0);
   element->SetString(acText, fileName);
   const PictureSize loaded = element->PictureSizeLoaded();
   const std::optional<PictureSealSize> size = PictureSealSizeOf(loaded.width, loaded.height);
@@ -145,6 +170,11 @@ bool TQelDrawPanel::OpenImageFile(const std::wstring& fileName) {
   SetModified(false);
   Progress(-1, 0);
   return true;
+}
+
+void TQelDrawPanel::MarkMonochrome(TQelSeal32Basic& element) {
+  if (element.Picture() != nullptr && Monochrome(element.Picture()))
+    element.SetBoolean(kMonochromeStyleCode, true);
 }
 
 bool TQelDrawPanel::Untouched() const {

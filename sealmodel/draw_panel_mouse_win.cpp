@@ -3,14 +3,17 @@
 #include "ctlpaint/paintvane.h"
 #include "framework/services_win.h"
 #include "sealmodel/draw_panel_win.h"
+#include "sealmodel/message_boxes_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/shared_routines_win.h"
+#include "sealmodel/text_table.h"
 
 namespace tessaroxa::sealmodel {
 
 namespace {
 
 constexpr COLORREF kBandColor = 0x6BD3;
+constexpr int kQuickShotText = 8;
 
 class PageDC {
  public:
@@ -28,6 +31,24 @@ class PageDC {
 bool IsBandMode(int mode) { return mode == tmRubberBand || mode == tmQuickShot; }
 
 }  // namespace
+
+// The band's area of the page goes to the clipboard as a picture, without the grid.
+void TQelDrawPanel::QuickShot() {
+  {
+    PageDC dc(Handle());
+    DrawFocus(dc.dc(), rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom,
+              kBandColor);
+  }
+  const bool grid = grid_;
+  SetGrid(false);
+  UpdateWindow(Handle());
+  QuickShotWindowRect(Handle(), rubberRect_.left, rubberRect_.top, rubberRect_.right,
+                      rubberRect_.bottom);
+  SetGrid(grid);
+  MsgBoxInfo(Handle(), UnitText(kMessageBoxSection, kQuickShotText));
+  CallNotifyEvent(this, OnQuickShot);
+  SetToolMode(tmSelect);
+}
 
 void TQelDrawPanel::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {
   controls::TCustomWinControl::MouseDown(button, shift, x, y);
@@ -94,6 +115,9 @@ void TQelDrawPanel::MouseUp(framework::TMouseButton button, framework::TShiftSta
         DrawFocus(dc.dc(), rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom, kBandColor);
       }
       SelectInBand(rubberRect_);
+      CallNotifyEvent(this, OnEndSelect);
+    } else if (toolMode_ == tmQuickShot) {
+      QuickShot();
       CallNotifyEvent(this, OnEndSelect);
     } else if (toolMode_ == tmInsert) {
       InsertAtCursor();

@@ -279,8 +279,7 @@ HBITMAP TQelDrawPanel::RenderSelection(bool doRender, bool negative, bool mirror
 
 PageDescription TQelDrawPanel::Description() {
   PageDescription description;
-  description.geometry = {page_.width,       page_.height,      page_.margins[0],
-                          page_.margins[1], page_.margins[2], page_.margins[3]};
+  description.geometry = Geometry();
   description.seals = OrderedSeals();
   description.progressWindow = StatusBarHandle();
   description.render = [this](double dpi, bool antiAliased, bool frame) {

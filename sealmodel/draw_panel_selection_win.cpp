@@ -9,9 +9,9 @@
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/page_selection.h"
 #include "sealmodel/pending_changes.h"
+#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
-#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/shared_routines_win.h"
 
@@ -277,7 +277,8 @@ void TQelDrawPanel::BringControlsToFront() {
   if (frame_ != nullptr) frame_->BringToFront();
 }
 
-std::unique_ptr<ISealGrips> TQelDrawPanel::CreateGrips(TQelSealObj& seal, TQelSeal32Basic* element) {
+std::unique_ptr<ISealGrips> TQelDrawPanel::CreateGrips(TQelSealObj& seal,
+                                                       TQelSeal32Basic* element) {
   auto grips = std::make_unique<TQelDragHandles>(*this, seal, element);
   // Like every child of the page, grips take the mouse only with the select tool.
   if (toolMode_ != tmSelect) grips->SetGripsEnabled(false);
@@ -467,6 +468,31 @@ TMultiSelect::TMultiSelect(TQelDrawPanel& page) : TGraphicControl(&page), page_(
   SetControlStyle(ControlStyle() | framework::csCaptureMouse);
   SetVisible(false);
   SetParent(&page);
+}
+
+TMultiSelect::~TMultiSelect() { Hide(); }
+
+void TMultiSelect::Hide() {
+  if (!Visible()) return;
+  // A page that is going has already let go of its children.
+  if (Parent() == nullptr || !page_.HandleAllocated()) {
+    SetVisible(false);
+    return;
+  }
+  HWND window = page_.Handle();
+  UpdateWindow(window);
+  page_.SetRedrawing(false);
+  SetVisible(false);
+  page_.SetRedrawing(true);
+  // The frame was drawn in XOR: drawing it again removes it.
+  const RECT r = BoundsRect();
+  DragMultiSelPaintParentDC(window, r.left, r.top, r.right, r.bottom);
+}
+
+void TMultiSelect::SetBounds(int left, int top, int width, int height) {
+  TGraphicControl::SetBounds(left, top, width, height);
+  if (Parent() != nullptr && page_.HandleAllocated())
+    PostMessageW(page_.Handle(), WM_SEALMOVED, reinterpret_cast<WPARAM>(this), 0);
 }
 
 void TMultiSelect::SetSeals(const std::vector<TQelSealObj*>& seals) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ctlpaint/paintvane.h"
+#include "framework/graphics_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
@@ -17,6 +18,8 @@
 namespace tessaroxa::sealmodel {
 
 namespace {
+
+constexpr int kTickFontPoints = 6;
 
 // Smoothing waits while the page changes its scale, also when the change fails.
 class SmoothingPause {
@@ -34,6 +37,12 @@ TQelDrawPanel::TQelDrawPanel(framework::TComponent* owner)
   pixelsPerMm_ = PixelsPerMmAt(GScreenPixelsPerMm, zoom_);
   sealResolution_ = SealResolutionAt(GScreenDpi, zoom_);
   SetColor(RGB(255, 255, 255));
+  // The grid's tick texts.
+  framework::TFont tickFont;
+  tickFont.SetName(L"Small Fonts");
+  tickFont.SetHeight(-MulDiv(kTickFontPoints, GScreenDpi, 72));
+  tickFont.SetColor(0);
+  SetFont(tickFont);
   SetDoubleBuffered(true);
   journal_.OnChange = [this] {
     SetModified(true);
@@ -82,6 +91,27 @@ void TQelDrawPanel::SetTickText(bool value) {
 void TQelDrawPanel::SetViewMode(TViewMode mode) {
   viewMode_ = mode;
   Resize();
+  // The bevel (the page's shadow) comes and goes with the page view.
+  if (HandleAllocated())
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// In the page view the right and bottom edges hold the page's shadow.
+void TQelDrawPanel::TakeBevel(WPARAM calcValidRects, LPARAM lParam) const {
+  if (viewMode_ != vmPage) return;
+  RECT& client = calcValidRects != 0 ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                     : *reinterpret_cast<RECT*>(lParam);
+  client.right = std::max(client.left, client.right - kPageBevelWidth);
+  client.bottom = std::max(client.top, client.bottom - kPageBevelWidth);
+}
+
+void TQelDrawPanel::PaintShadow() {
+  if (!HandleAllocated()) return;
+  const framework::TColor parentColor = Parent() != nullptr ? Parent()->Color() : Color();
+  HBRUSH brush = CreateSolidBrush(framework::ColorToRGB(parentColor));
+  QelDrawPanelPaintShadow(Handle(), brush, viewMode_);
+  DeleteObject(brush);
 }
 
 void TQelDrawPanel::Resize() {
@@ -169,6 +199,43 @@ void TQelDrawPanel::VisibleChanged() {
   journal_.SetRecording(Visible());
 }
 
+void TQelDrawPanel::Loaded() {
+  controls::TCustomWinControl::Loaded();
+  PageFromPrinter(true);
+  modified_ = false;
+  if (HandleAllocated()) DragAcceptFiles(Handle(), TRUE);
+}
+
+void TQelDrawPanel::EnabledChanged() {
+  controls::TCustomWinControl::EnabledChanged();
+  SetDoubleBuffered(true);
+  SetToolMode(tmSelect);
+}
+
+void TQelDrawPanel::MouseEnter() {
+  controls::TCustomWinControl::MouseEnter();
+  mouseInPage_ = true;
+}
+
+void TQelDrawPanel::MouseLeave() {
+  controls::TCustomWinControl::MouseLeave();
+  // A child control under the mouse still counts as the page.
+  mouseInPage_ = false;
+  if (!HandleAllocated()) return;
+  const POINT screen = framework::CursorPos();
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const POINT point = ScreenToClient(screen);
+  mouseInPage_ = WindowFromPoint(screen) == Handle() && PtInRect(&client, point);
+}
+
+// ---- the seals' drawing ----
+
+void TQelDrawPanel::RefreshSeals() {
+  if (!HandleAllocated()) return;
+  for (int i = 0; i < ControlCount(); ++i) Controls(i)->Perform(WM_SEALREFRESH, 0, 0);
+}
+
 // ---- tools ----
 
 void TQelDrawPanel::SetToolMode(int mode) {
@@ -180,9 +247,7 @@ void TQelDrawPanel::SetToolMode(int mode) {
   if (mode <= tmRubberBand) {
     RefreshCursor();
   } else if (!(mode == tmHand && printPreview_) && HandleAllocated()) {
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    framework::SetCursorPos(ClientToScreen(POINT{client.right / 2, client.bottom / 2}));
+    CursorToCenter();
   }
   if (mode == tmDrawing && currentSeal_ != nullptr) {
     currentSeal_->SetEnabled(true);
@@ -212,6 +277,14 @@ void TQelDrawPanel::WndProc(framework::TMessage& message) {
   switch (message.msg) {
     case WM_ERASEBKGND:
       message.result = 1;
+      return;
+    case WM_NCCALCSIZE:
+      controls::TCustomWinControl::WndProc(message);
+      TakeBevel(message.wParam, message.lParam);
+      return;
+    case WM_NCPAINT:
+      PaintShadow();
+      message.result = 0;
       return;
     case WM_SELECTCHANGE:
       OnSelectChange(message.wParam, message.lParam);

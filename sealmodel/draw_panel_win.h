@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "controls/custom_win_control_win.h"
-#include "sealmodel/document_files_win.h"
 #include "framework/controls_win.h"
+#include "sealmodel/document_files_win.h"
 #include "sealmodel/page_tools.h"
 #include "sealmodel/page_view.h"
 #include "sealmodel/seal_page_win.h"
@@ -94,6 +94,21 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void ResumeUndo() { journal_.SetRecording(true); }
   void PageJournal(int code, const std::vector<ObjectRef>& list);
 
+  // ---- documents ----
+  // Writes the page document (with its thumbnail when set so); clears Modified.
+  bool SaveToFile(const std::wstring& fileName);
+  bool SaveToStream(framework::TStream& stream);
+  // Reads a validated document into the page; a failing record leaves it as it was.
+  bool LoadFromStream(framework::TMemoryStream& stream);
+  bool SaveAsImage(const std::wstring& fileName, std::uint32_t dpi, bool antiAliased,
+                   bool reuseSettings);
+  SealFileHeader MakeHeader();
+
+  // ---- the seals' drawing ----
+  // Every seal draws again (after a change of drawing quality).
+  void RefreshSeals();
+  bool MouseInPage() const { return mouseInPage_; }
+
   // ---- seals and selection ----
   const std::vector<TQelSealObj*>& Seals() const { return seals_; }
   int SealIndex(const TQelSealObj* seal) const;
@@ -156,6 +171,8 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   bool CutToClipboard();
   bool CopyAsPicture();
   bool PasteFromClipboard();
+  // A picture pasted as a file: on an untouched page it becomes the document, else it
+  // goes into the current seal, or into a new seal at the page centre.
   bool PastePictureFile(const std::wstring& fileName);
   // The centre of the part of the page that shows, in millimetres; the mouse moves there.
   void VisibleCentreMm(double& x, double& y) const;
@@ -201,6 +218,11 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void CreateWnd() override;
   // The journal records only while the page is shown.
   void VisibleChanged() override;
+  void EnabledChanged() override;
+  // After the form is read: the printer's page, unmodified, open for dropped files.
+  void Loaded() override;
+  void MouseEnter() override;
+  void MouseLeave() override;
 
  private:
   void Resize();
@@ -226,6 +248,12 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   bool PastePicture();
   bool Untouched() const;
   void DropFiles(HDROP drop);
+  // A one-bit picture is drawn as ink only.
+  static void MarkMonochrome(TQelSeal32Basic& element);
+  void TakeBevel(WPARAM calcValidRects, LPARAM lParam) const;
+  void PaintShadow();
+  void QuickShot();
+  PageGeometry Geometry() const;
 
   PageMm page_;
   int zoom_ = 100;
@@ -255,6 +283,7 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   bool canUngroup_ = false;
   TMultiSelect* frame_ = nullptr;
   int drawingMode_ = 0;
+  bool mouseInPage_ = false;
 };
 
 // The frame round several selected seals. It lies over them on the page; dragging it
@@ -262,8 +291,13 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
 class TMultiSelect final : public framework::TGraphicControl {
  public:
   explicit TMultiSelect(TQelDrawPanel& page);
+  ~TMultiSelect() override;
   void SetSeals(const std::vector<TQelSealObj*>& seals);
   void Fit();
+  // Takes the frame off the page at once, drawing it away instead of repainting.
+  void Hide();
+  // The page hears that the frame moved.
+  void SetBounds(int left, int top, int width, int height) override;
 
  protected:
   void Paint(framework::TCanvas& canvas) override;

@@ -8,6 +8,7 @@
 #include "geometry/element_kind.h"
 #include "geometry/point_layout.h"
 #include "geometry/text_header.h"
+#include "sealmodel/png_block.h"
 #include "sealmodel/stream_string.h"
 
 namespace tessaroxa::sealmodel {
@@ -38,13 +39,6 @@ void AppendPointBlock(Bytes& out, const TPoints& points, const std::optional<Poi
   AppendPoints(out, points, range->first, range->count);
 }
 
-void AppendPngBlock(Bytes& out, const std::optional<Bytes>& png) {
-  AppendU32Le(out, png ? 1 : 0);
-  if (!png) return;
-  AppendU32Le(out, static_cast<std::uint32_t>(png->size()));
-  out.insert(out.end(), png->begin(), png->end());
-}
-
 std::optional<TPoints> ReadPoints(RecordSource& source, std::uint64_t count) {
   if (count > source.Remaining() / kPointBytes) return std::nullopt;
   TPoints points(static_cast<std::size_t>(count));
@@ -72,18 +66,6 @@ std::optional<PointBlock> ReadPointBlock(RecordSource& source) {
   auto points = ReadPoints(source, static_cast<std::uint64_t>(*size));
   if (!points) return std::nullopt;
   return PointBlock{*first, std::move(*points)};
-}
-
-// A presence word and, when it is not 0, a PngBlock: its byte count and the PNG stream.
-std::optional<std::optional<Bytes>> ReadOptionalPng(RecordSource& source) {
-  const auto present = ReadU32(source);
-  if (!present) return std::nullopt;
-  if (*present == 0) return std::optional<Bytes>{};
-  const auto length = ReadU32(source);
-  if (!length || *length > source.Remaining()) return std::nullopt;
-  Bytes png(*length);
-  if (!source.Read(png.data(), png.size())) return std::nullopt;
-  return std::optional<Bytes>{std::move(png)};
 }
 
 bool CopyBlock(const PointBlock& block, TPoints& points) {
@@ -141,8 +123,8 @@ void WriteElementRecord(const ElementData& element, const ElementPictures& pictu
   WriteStreamString(out, element.fontName);
   WriteStreamString(out, element.textureFile);
   AppendI32(out, element.fingerprintCode);
-  AppendPngBlock(out, pictures.texturePng);
-  AppendPngBlock(out, pictures.picturePng);
+  AppendOptionalPng(out, pictures.texturePng);
+  AppendOptionalPng(out, pictures.picturePng);
   const geometry::ConstPointSpan points(element.points);
   AppendPointBlock(out, element.points, geometry::PathData(points, element.styleWord, kind));
   AppendPointBlock(out, element.points,

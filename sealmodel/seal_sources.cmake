@@ -37,5 +37,6 @@ endif()
 if(TARGET sealmodel)
   target_sources(sealmodel PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/drag_handle_steps_win.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/drag_handles_win.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/drag_handles_win.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/draw_panel_documents_win.cpp)
 endif()

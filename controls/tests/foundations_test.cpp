@@ -104,6 +104,35 @@ TEST(ModuleObjectsTest, CursorsLockAndMutexComeOnFirstUse) {
   EXPECT_NE(BrowserMutex(), nullptr);
 }
 
+DWORD WINAPI TakeLockOnStart(void* start) {
+  WaitForSingleObject(static_cast<HANDLE>(start), INFINITE);
+  CRITICAL_SECTION& lock = NotifyLock();
+  EnterCriticalSection(&lock);
+  LeaveCriticalSection(&lock);
+  return BrowserMutex() != nullptr ? 1 : 0;
+}
+
+// The folder-change threads may be the first to take the lock; every racer must get
+// a lock that is already made.
+TEST(ModuleObjectsTest, FirstUseFromSeveralThreadsAtOnce) {
+  framework::InitializeFramework();
+  FinalizeControls();
+  constexpr int kRacers = 8;
+  HANDLE start = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE threads[kRacers];
+  for (HANDLE& thread : threads)
+    thread = CreateThread(nullptr, 0, TakeLockOnStart, start, 0, nullptr);
+  SetEvent(start);
+  ASSERT_EQ(WaitForMultipleObjects(kRacers, threads, TRUE, 10000), WAIT_OBJECT_0);
+  for (HANDLE thread : threads) {
+    DWORD result = 0;
+    GetExitCodeThread(thread, &result);
+    EXPECT_EQ(result, 1u);
+    CloseHandle(thread);
+  }
+  CloseHandle(start);
+}
+
 void AddSolid(framework::TImageList& list, COLORREF color) {
   framework::TBitmap picture;
   picture.Create(16, 16, framework::TPixelFormat::pf24bit);

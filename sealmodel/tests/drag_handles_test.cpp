@@ -122,7 +122,8 @@ TEST_F(GripTest, ASelectedArcTextShowsSealElementAndCharacterGrips) {
   seal.SetTextEditing(true);
   TQelDragHandles& grips = GripsOf(seal);
   ASSERT_EQ(grips.GripCount(), kFixedGripCount);
-  for (int kind = 0; kind < kFixedGripCount; ++kind) EXPECT_TRUE(grips.Grip(kind).Visible()) << kind;
+  for (int kind = 0; kind < kFixedGripCount; ++kind)
+    EXPECT_TRUE(grips.Grip(kind).Visible()) << kind;
   if (GScreenDpi == 96) {
     EXPECT_EQ(grips.Grip(0).Width(), 7);
     EXPECT_EQ(grips.Grip(20).Width(), 5);
@@ -271,7 +272,8 @@ TEST_F(GripTest, UndoingAnAspectLockedPictureResizeRestoresItsPlace) {
   TQelSealObj& seal = Seal(10, 10, 60, {ekEllipse, ekImage});
   TQelSeal32Basic& picture = *seal.CurrentElement();
   Section section(24, 40, 20);
-  picture.SetBitmap(acText, static_cast<HBITMAP>(CopyImage(section.bitmap(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  picture.SetBitmap(acText, static_cast<HBITMAP>(CopyImage(section.bitmap(), IMAGE_BITMAP, 0, 0,
+                                                           LR_CREATEDIBSECTION)));
   ASSERT_TRUE(picture.GetBoolean(53));
   picture.SetSize(30, 15);
   picture.SetPosition(2, 3);

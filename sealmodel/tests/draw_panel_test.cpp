@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "framework/printer_win.h"
-#include "geometry/tests/section_win.h"
-#include "imaging/pixvane.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
+#include "geometry/tests/section_win.h"
+#include "imaging/pixvane.h"
 #include "sealmodel/attribute_codes.h"
+#include "sealmodel/document_files_win.h"
 #include "sealmodel/seal_element_win.h"
+#include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
+#include "sealmodel/text_table.h"
 
 namespace tessaroxa::sealmodel {
 namespace {
@@ -432,33 +435,226 @@ TEST_F(DrawPanelTest, DraggingTheFrameMovesTheSealsOnce) {
   GDragDropDisplay = saved;
 }
 
-// The page as the screen shows it: a round seal with an arc text, a seal with a path
-// element, and a group of two in its frame. Left beside the test as a picture.
+TEST_F(DrawPanelTest, ADocumentSavedAndLoadedGivesThePageAndItsSeals) {
+  page->SetPageValue(4, 150);
+  page->SetPageValue(0, 12);
+  Seal(10, 10, 20, {ekEllipse});
+  Seal(50, 10, 30, {ekStar});
+  auto* empty = new TQelSealObj(page);
+  page->AddSeal(*empty);  // writes no record
+  EXPECT_EQ(page->MakeHeader().sealCount, 2u);
+  EXPECT_EQ(page->MakeHeader().page.width, 150);
+  const std::wstring file = TempFile(L"tessaroxa_page.dyz");
+  ASSERT_TRUE(page->SaveToFile(file));
+  EXPECT_FALSE(page->Modified());
+
+  auto* other = new TQelDrawPanel(form);
+  other->SetParent(form);
+  other->Show();
+  SealFileHeader header;
+  std::unique_ptr<framework::TMemoryStream> stream = OpenDocumentStream(file, header);
+  ASSERT_NE(stream, nullptr);
+  ASSERT_TRUE(other->LoadFromStream(*stream));
+  EXPECT_DOUBLE_EQ(other->Page().width, 150);
+  EXPECT_DOUBLE_EQ(other->Page().margins[0], 12);
+  ASSERT_EQ(other->SealCount(), 2);
+  EXPECT_DOUBLE_EQ(other->Seals()[1]->SealWidth(), 30);
+  framework::TMemoryStream again;
+  EXPECT_TRUE(other->SaveToStream(again));
+  EXPECT_EQ(again.Size(), stream->Size());
+  const std::wstring picture = TempFile(L"tessaroxa_page.png");
+  EXPECT_TRUE(other->SaveAsImage(picture, 96, false, false));
+  EXPECT_NE(GetFileAttributesW(picture.c_str()), INVALID_FILE_ATTRIBUTES);
+  DeleteFileW(picture.c_str());
+  DeleteFileW(file.c_str());
+}
+
+TEST_F(DrawPanelTest, APastedPictureFileGoesWhereThePageWantsIt) {
+  const std::wstring picture = WritePicture(L"tessaroxa_paste.bmp", 40, 20);
+  EXPECT_FALSE(page->PastePictureFile(WriteText(L"tessaroxa_paste.txt", "text")));
+  // An untouched page takes it as its document.
+  ASSERT_TRUE(page->PastePictureFile(picture));
+  ASSERT_EQ(page->SealCount(), 1);
+  TQelSealObj& seal = *page->Seals()[0];
+  EXPECT_DOUBLE_EQ(seal.SealLeft(), page->Page().margins[0]);
+  EXPECT_EQ(seal.Elements()[0]->GetInteger(acColor), 0);
+  EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault);  // the hourglass is gone
+  // Then into the current seal, as one more picture element.
+  page->SetModified(true);
+  ASSERT_TRUE(page->PastePictureFile(picture));
+  EXPECT_EQ(page->SealCount(), 1);
+  EXPECT_EQ(seal.ActiveCount(), 2);
+  EXPECT_FALSE(seal.Elements()[0]->GetBoolean(54));  // the document's picture has no key colour
+  // A one-bit picture keeps its white out (style mask 0x20).
+  Section mono(1, 16, 8);
+  const std::wstring monoFile = TempFile(L"tessaroxa_mono.bmp");
+  SaveToFileAsAnyImage(monoFile.c_str(), mono.bitmap(), 96, false);
+  seal.SetCurrentElement(nullptr);
+  ASSERT_TRUE(page->PastePictureFile(monoFile));
+  ASSERT_EQ(seal.ActiveCount(), 3);
+  EXPECT_TRUE(seal.Elements()[2]->GetBoolean(54));
+  DeleteFileW(monoFile.c_str());
+  // Without a current seal (a click on the empty page) a new seal is made.
+  Drag(700, 1000, 705, 1005);
+  ASSERT_EQ(page->CurrentSeal(), nullptr);
+  ASSERT_TRUE(page->PastePictureFile(picture));
+  EXPECT_EQ(page->SealCount(), 2);
+  DeleteFileW(picture.c_str());
+}
+
+TEST_F(DrawPanelTest, DrawingModeNeedsACurrentSeal) {
+  page->SetDrawingMode(2);
+  EXPECT_EQ(page->DrawingMode(), 0);
+  Seal(10, 10, 20);
+  page->SetDrawingMode(2);
+  EXPECT_EQ(page->DrawingMode(), 2);
+  EXPECT_EQ(page->ToolMode(), tmDrawing);
+  SendMessageW(page->Handle(), WM_DRAWINGKEY, 0, 0);
+  EXPECT_EQ(page->DrawingMode(), 0);
+  EXPECT_EQ(page->ToolMode(), tmSelect);
+  double x = 0, y = 0;
+  page->VisibleCentreMm(x, y);
+  EXPECT_NEAR(x, page->ClientWidth() / 2 / page->PixelsPerMm(), 0.5);
+  page->CursorToCenter();
+  EXPECT_EQ(page->ScreenToClient(cursor).x, static_cast<int>(x * page->PixelsPerMm() + 0.5));
+  // A page switched off goes back to the select tool.
+  page->SetToolMode(tmHand);
+  page->SetEnabled(false);
+  EXPECT_EQ(page->ToolMode(), tmSelect);
+  page->SetEnabled(true);
+}
+
+TEST_F(DrawPanelTest, AQuickShotCopiesTheBandToTheClipboard) {
+  form->Show();
+  SetUnitText(kMessageBoxSection, 8, L"Copied.");
+  Seal(10, 10, 20, {ekRectangle});
+  page->DeselectAll();
+  page->SetGrid(true);
+  int shots = 0;
+  page->OnQuickShot = [&](framework::TControl*) { ++shots; };
+  page->SetToolMode(tmQuickShot);
+  Drag(Mm(5), Mm(5), Mm(35), Mm(25));
+  EXPECT_EQ(shots, 1);
+  EXPECT_EQ(page->ToolMode(), tmSelect);
+  EXPECT_TRUE(page->Grid());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], L"Copied.");
+  ASSERT_TRUE(OpenClipboard(page->Handle()));
+  auto* bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  BITMAP info{};
+  if (bitmap != nullptr) GetObjectW(bitmap, sizeof(info), &info);
+  CloseClipboard();
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(info.bmWidth, Mm(35) - Mm(5));
+  EXPECT_EQ(info.bmHeight, Mm(25) - Mm(5));
+  ClearUnitTexts();
+}
+
+TEST_F(DrawPanelTest, ThePageViewKeepsItsShadowOutOfTheClientArea) {
+  RECT client{};
+  GetClientRect(page->Handle(), &client);
+  EXPECT_EQ(client.right, page->Width() - kPageBevelWidth);
+  EXPECT_EQ(client.bottom, page->Height() - kPageBevelWidth);
+  page->SetViewMode(vmNormal);
+  GetClientRect(page->Handle(), &client);
+  EXPECT_EQ(client.right, page->Width());
+  page->SetViewMode(vmPage);
+  SendMessageW(page->Handle(), WM_NCPAINT, 1, 0);
+}
+
+// The frame is drawn away at once when the selection goes, without a repaint; moving it
+// tells the page.
+TEST_F(DrawPanelTest, TheFrameLeavesThePageAsItWasAndReportsItsMoves) {
+  form->Show();
+  TQelSealObj& a = Seal(10, 10, 20);
+  TQelSealObj& b = Seal(50, 10, 20);
+  page->DeselectAll();
+  RedrawWindow(page->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const int width = Mm(80);
+  const int height = Mm(40);
+  auto shot = [&] {
+    Section section(24, width, height);
+    HDC screen = GetDC(page->Handle());
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, section.bitmap());
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(page->Handle(), screen);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) pixels.push_back(section.At(x, y));
+    return pixels;
+  };
+  const std::vector<COLORREF> before = shot();
+  int moves = 0;
+  page->OnEndSelect = [&](framework::TControl*) { ++moves; };
+  page->AddToSelection(a);
+  page->AddToSelection(b);
+  ASSERT_TRUE(page->SelectionFrameShown());
+  MSG message;
+  for (int i = 0;
+       i < 100 && PeekMessageW(&message, page->Handle(), WM_SEALMOVED, WM_SEALMOVED, PM_REMOVE);
+       ++i)
+    DispatchMessageW(&message);
+  EXPECT_GT(moves, 0);
+  RedrawWindow(page->Handle(), nullptr, nullptr, RDW_UPDATENOW);
+  EXPECT_NE(shot(), before);
+  page->DeselectAll();
+  // No repaint in between: what the screen shows is the frame drawn away.
+  EXPECT_EQ(shot(), before);
+}
+
+// The page as the screen shows it, three times side by side: a round seal with an arc
+// text selected (seal, element and character grips), a path with its point grips, and a
+// group of two in its frame. Left beside the test as a picture.
 TEST_F(DrawPanelTest, Screenshot) {
   form->Show();
   TQelSealObj& round = Seal(10, 10, 40, {ekEllipse, ekArcText});
-  Seal(60, 10, 40, {ekPath});
+  round.Elements()[0]->SetSize(36, 36);
+  TQelSeal32Basic& text = *round.Elements()[1];
+  text.SetSize(34, 34);
+  text.SetString(acFontName, L"Tahoma");
+  text.SetString(acText, L"TESSAROXA SEALS");
+  TQelSealObj& pathSeal = Seal(60, 10, 40, {ekPath});
+  TQelSeal32Basic& path = *pathSeal.Elements()[0];
+  path.SetPathPoints({{6000, 30000}, {14000, 8000}, {26000, 30000}, {34000, 10000}});
   TQelSealObj& a = Seal(10, 60, 25, {ekStar});
   TQelSealObj& b = Seal(45, 60, 25, {ekRectangle});
   a.SetGroupId(7);
   b.SetGroupId(7);
-  page->DeselectAll();
-  page->AddToSelection(a);
-  ASSERT_TRUE(page->SelectionFrameShown());
-  (void)round;
-  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 
   const int width = Mm(110);
   const int height = Mm(95);
-  Section shot(24, width, height);
-  HDC screen = GetDC(page->Handle());
-  HDC memory = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(memory, shot.bitmap());
-  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  ReleaseDC(page->Handle(), screen);
-  ASSERT_EQ(SaveToFileAsAnyImage(TESSAROXA_PAGE_SHOT, shot.bitmap(), 96, false), 0);
+  Section sheet(24, 3 * width, height);
+  auto take = [&](int panel) {
+    RedrawWindow(form->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HDC screen = GetDC(page->Handle());
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, sheet.bitmap());
+    BitBlt(memory, panel * width, 0, width, height, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(page->Handle(), screen);
+  };
+  page->DeselectAll();
+  page->AddToSelection(round);
+  round.SetCurrentElement(&text);
+  round.SetTextEditing(true);
+  round.SetSelChar(3);
+  RedrawWindow(page->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  round.RefreshGrips();
+  take(0);
+  page->DeselectAll();
+  page->AddToSelection(pathSeal);
+  pathSeal.SetCurrentElement(&path);
+  take(1);
+  page->DeselectAll();
+  page->AddToSelection(a);
+  ASSERT_TRUE(page->SelectionFrameShown());
+  take(2);
+  ASSERT_EQ(SaveToFileAsAnyImage(TESSAROXA_PAGE_SHOT, sheet.bitmap(), 96, false), 0);
 }
 
 TEST_F(DrawPanelTest, AHiddenPageRecordsNothing) {
