@@ -8,6 +8,7 @@ set(TESSAROXA_HOST_TOOLS_DIR ${CMAKE_BINARY_DIR}/host-tools CACHE PATH
   "Build folder of the build-time tools")
 set(host_tools_dir ${TESSAROXA_HOST_TOOLS_DIR})
 set(TESSAROXA_PICTOOL ${host_tools_dir}/pictool/pictool)
+set(TESSAROXA_LANGTOOL ${host_tools_dir}/langtool/langtool)
 ExternalProject_Add(host_tools
   SOURCE_DIR ${PROJECT_SOURCE_DIR}/tools
   BINARY_DIR ${host_tools_dir}
@@ -19,5 +20,6 @@ ExternalProject_Add(host_tools
     -DBUILD_TESTING=OFF
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
-  BUILD_BYPRODUCTS ${TESSAROXA_PICTOOL})
+  BUILD_BYPRODUCTS ${TESSAROXA_PICTOOL} ${TESSAROXA_LANGTOOL})
 set(TESSAROXA_PICTOOL_DEPENDS host_tools)
+set(TESSAROXA_LANGTOOL_DEPENDS host_tools)

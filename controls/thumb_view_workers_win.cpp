@@ -46,12 +46,17 @@ void TQelCustomThread::Stop() {
 }
 
 bool TQelCustomThread::Alive() {
-  if (Terminated() || view_->Destroying()) {
-    SetPriority(THREAD_PRIORITY_NORMAL);
-    return false;
+  const bool alive = !Terminated() && !view_->Destroying();
+  const int priority = !alive              ? THREAD_PRIORITY_NORMAL
+                       : snapshot_.visible ? THREAD_PRIORITY_BELOW_NORMAL
+                                           : THREAD_PRIORITY_IDLE;
+  // Set only when it changes: each setting is a call into the system, several per
+  // tile, some of them made on the main thread inside a synchronised call.
+  if (priority != priority_) {
+    SetPriority(priority);
+    priority_ = priority;
   }
-  SetPriority(snapshot_.visible ? THREAD_PRIORITY_BELOW_NORMAL : THREAD_PRIORITY_IDLE);
-  return true;
+  return alive;
 }
 
 // An abandoned mutex is ours all the same: its last owner ended without releasing it.
@@ -127,13 +132,15 @@ bool TQelCustomThread::AddItem(const TViewEntry& entry) {
   bool owned = true;
   HBITMAP picture = Picture(entry.name, owned);
   bool placed = false;
+  // The tile and its progress step in one call: every synchronised call is a round
+  // trip through the main thread's message queue.
   Synchronize([&] {
     if (!Alive()) return;
     view_->AppendTile(entry.name, entry.time, picture, owned);
     placed = true;
+    if (mode_ == 0) view_->SendProgress(1, 1);
   });
   if (!placed && picture && owned) DeleteObject(picture);
-  if (mode_ == 0) Progress(1, 1);
   return Alive();
 }
 

@@ -49,6 +49,7 @@ class TQelCustomThread : public framework::TThread {
   void Progress(int wParam, int lParam);
 
   int mode_;
+  int priority_ = THREAD_PRIORITY_NORMAL;  // as a new thread starts
   HANDLE stop_ = nullptr;
 };
 

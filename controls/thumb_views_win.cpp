@@ -190,8 +190,7 @@ TQelUnicodeCustomview::TQelUnicodeCustomview(framework::TComponent* owner)
 
 TQelUnicodeCustomview::~TQelUnicodeCustomview() {
   StopWorkers();
-  delete notifier_;
-  notifier_ = nullptr;
+  ReleaseWatch();
 }
 
 void TQelUnicodeCustomview::StopWorkers() {
@@ -230,16 +229,23 @@ TNotifyFilters TQelUnicodeCustomview::WatchFilters() const { return nfDirNameCha
 void TQelUnicodeCustomview::SetDirectory(const std::wstring& dir) {
   if (SameText(dir, folder_) || (!dir.empty() && SameText(IncludeBackslash(dir), folder_))) return;
   folder_ = dir.empty() ? std::wstring() : IncludeBackslash(dir);
-  delete notifier_;
-  notifier_ = nullptr;
-  if (FolderExists()) {
-    notifier_ = new TQelUnicodeShlChangeNotifier(nullptr);
-    notifier_->SetRoot(folder_);
-    notifier_->SetNotifyFilters(WatchFilters());
-    notifier_->SetOnChange([this] { OnFolderChange(); });
-  }
+  ReleaseWatch();
+  WatchFolder();
   if (!IsFileView()) BroadcastFolderChanged(0);
   RefreshItems(0);
+}
+
+void TQelUnicodeCustomview::WatchFolder() {
+  if (notifier_ || !FolderExists()) return;
+  notifier_ = new TQelUnicodeShlChangeNotifier(nullptr);
+  notifier_->SetRoot(folder_);
+  notifier_->SetNotifyFilters(WatchFilters());
+  notifier_->SetOnChange([this] { OnFolderChange(); });
+}
+
+void TQelUnicodeCustomview::ReleaseWatch() {
+  delete notifier_;
+  notifier_ = nullptr;
 }
 
 void TQelUnicodeCustomview::OnFolderChange() {
@@ -504,7 +510,11 @@ void TQelUnicodeCustomview::DeleteSelected() {
     if (tile->Checked()) paths.push_back(folder_ + tile->Caption());
   if (paths.empty()) return;
   framework::TWinControl* top = TopLevel();
-  ShellDelete(top && top->HandleAllocated() ? top->Handle() : nullptr, paths);
+  const bool deleted = ShellDelete(top && top->HandleAllocated() ? top->Handle() : nullptr, paths);
+  // A file view showing one of these folders may hold it open with its watch, and then
+  // the system waits for that watch to close before the folder goes and the change is
+  // reported: the file view is told at once.
+  if (deleted && !IsFileView()) BroadcastFolderChanged(static_cast<WPARAM>(-1));
 }
 
 bool TQelUnicodeCustomview::DoKeyDown(WORD& key, framework::TShiftState shift) {
@@ -671,11 +681,18 @@ void TQelUnicodeFileview::FolderChanged(WPARAM wParam, LPARAM) {
     ClearDirectory();
     return;
   }
-  if (FolderExists()) return;
   if (wParam == static_cast<WPARAM>(-1)) {
-    ClearDirectory();
+    // A removed folder stays (pending deletion) while any watch holds it open, ours
+    // included: the watch lets go before the folder is looked for, and comes back
+    // when the folder is still there.
+    ReleaseWatch();
+    if (FolderExists())
+      WatchFolder();
+    else
+      ClearDirectory();
     return;
   }
+  if (FolderExists()) return;
   const std::wstring parent = ParentFolderOf(folder_.substr(0, folder_.size() - 1));
   folder_ = parent + reinterpret_cast<const wchar_t*>(wParam) + L"\\";
 }

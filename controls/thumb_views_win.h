@@ -183,6 +183,9 @@ class TQelUnicodeCustomview : public TQelUnicodeCustomScrollBox {
   virtual TNotifyFilters WatchFilters() const;
   // Stops every live worker and waits for all; derived destructors call it first.
   void StopWorkers();
+  // The notifier on the folder, when it exists and none watches it yet.
+  void WatchFolder();
+  void ReleaseWatch();
   void StartRename(TQelView* tile);
   void EndRename();
   bool FolderExists() const;

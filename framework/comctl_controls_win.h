@@ -87,4 +87,43 @@ class TToolBar : public TWinControl {
   TImageList* disabledImages_ = nullptr;
 };
 
+// The platform's extended combo box in simple style: an edit field over an always open
+// list whose rows carry an image of a list the caller keeps. Only the user's choice fires
+// OnChange. ItemIndex is -1 while nothing is chosen, also after text is typed.
+class TComboBoxEx : public TWinControl {
+ public:
+  explicit TComboBoxEx(TComponent* owner);
+
+  int ItemCount() const { return static_cast<int>(items_.size()); }
+  const std::wstring& Item(int index) const { return items_.at(static_cast<size_t>(index)).text; }
+  int AddItem(const std::wstring& text, int imageIndex);
+  void ClearItems();
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  // The height of a list row as the platform gives it.
+  int ItemHeight() const;
+  // The list stays the caller's; the box forgets a list that is freed.
+  void SetImages(TImageList* images);
+
+  TNotifyEvent OnChange;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void WndProc(TMessage& message) override;
+  void SaveWindowState() override;
+  void RestoreWindowState() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  struct Row {
+    std::wstring text;
+    int image;
+  };
+  void InsertInWindow(int index);
+
+  std::vector<Row> items_;
+  int itemIndex_ = -1;
+  TImageList* images_ = nullptr;
+};
+
 }  // namespace framework

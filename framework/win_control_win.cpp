@@ -45,6 +45,8 @@ void TWinControl::CreateHandle() {
   if (Parent()) {
     parentWindow = Parent()->Handle();
     if (!parentWindow) return;
+    // Making the parent's window made this one with it.
+    if (handle_) return;
   }
   InitializeFramework();
   CreateWnd();

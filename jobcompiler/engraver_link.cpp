@@ -116,10 +116,14 @@ void EngraverLink::RunCompiler() {
     compile_event_.Wait();
     if (terminating_) return;
     cancel_compile_ = false;
+    // A compile that raised is over all the same, reported: the next one must be able
+    // to start.
     try {
       if (compile_) compile_();
+    } catch (const std::exception& error) {
+      ReportFault(error.what());
     } catch (...) {
-      // A compile that raised is over all the same: the next one must be able to start.
+      ReportFault("unknown exception");
     }
     compile_event_.Reset();
   }

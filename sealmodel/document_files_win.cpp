@@ -108,7 +108,10 @@ bool ReplaceFileWithBytes(const std::wstring& target, const Bytes& bytes,
   if (!WriteAll(temporary, bytes, write) ||
       MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
           FALSE) {
+    // The caller may tell the operator why: the failure's code outlives the clean-up.
+    const DWORD error = GetLastError();
     DeleteFileW(temporary);
+    SetLastError(error);
     return false;
   }
   return true;

@@ -22,6 +22,7 @@ class TQelSealObj;
 // Writes `bytes` to a temporary file in the target's folder and renames it over the
 // target only when it is complete: a failing write leaves the previous file as it was.
 // `write` replaces the platform's write in tests; it writes a chunk and reports success.
+// On failure the thread's last error is the failing call's.
 using FileChunkWriter = std::function<bool(HANDLE file, const std::uint8_t* data, DWORD size)>;
 bool ReplaceFileWithBytes(const std::wstring& target, const Bytes& bytes,
                           const FileChunkWriter& write = {});

@@ -1,7 +1,9 @@
 // Fills a shown file view with generated 800 x 600 JPEG and PNG files and compares the
 // time per file with a plain load of the same files; meanwhile a thread sends the form
 // a message every 10 ms and records the slowest answer, which shows whether the main
-// thread ever blocks. Usage: thumb_view_benchmark [file count, default 1000].
+// thread ever blocks. For reference the same answers are timed while a plain thread
+// (no view) loads the same files: what the process and the machine cost anyway.
+// Usage: thumb_view_benchmark [file count, default 1000].
 #include <windows.h>
 
 #include <algorithm>
@@ -10,8 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "controls/foundations_win.h"
@@ -30,6 +35,65 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double ThreadCpuMs(HANDLE thread) {
+  FILETIME created, ended, kernel, user;
+  if (!GetThreadTimes(thread, &created, &ended, &kernel, &user)) return 0;
+  auto ms = [](const FILETIME& t) {
+    return static_cast<double>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) |
+                               t.dwLowDateTime) /
+           1e4;
+  };
+  return ms(kernel) + ms(user);
+}
+
+// A thread that sends `window` a message every 10 ms and keeps every answer time.
+class Pinger {
+ public:
+  explicit Pinger(HWND window)
+      : thread_([this, window] {
+          while (running_) {
+            const Clock::time_point sent = Clock::now();
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
+            {
+              std::lock_guard<std::mutex> guard(lock_);
+              answers_.push_back(Ms(Clock::now() - sent));
+            }
+            Sleep(10);
+          }
+        }) {}
+  ~Pinger() { Stop(); }
+  void Stop() {
+    running_ = false;
+    if (thread_.joinable()) thread_.join();
+  }
+  // The slowest answer and the 99th percentile since the last call.
+  std::pair<double, double> Take() {
+    std::vector<double> answers;
+    {
+      std::lock_guard<std::mutex> guard(lock_);
+      answers.swap(answers_);
+    }
+    if (answers.empty()) return {0, 0};
+    std::sort(answers.begin(), answers.end());
+    return {answers.back(), answers[answers.size() * 99 / 100]};
+  }
+
+ private:
+  std::atomic<bool> running_{true};
+  std::mutex lock_;
+  std::vector<double> answers_;
+  std::thread thread_;
+};
+
+// Handles messages until `done` holds.
+void PumpUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    framework::Application().ProcessMessages();
+  }
+}
 
 imaging::Pixmap Picture(int seed) {
   imaging::Pixmap p;
@@ -88,32 +152,39 @@ int main(int argc, char** argv) {
   view->SetBounds(4, 4, view->Width(), 680);
   framework::Application().ProcessMessages();
 
-  std::atomic<bool> running{true};
-  std::atomic<double> slowest{0};
-  const HWND window = form.Handle();
-  std::thread pinger([&] {
-    while (running) {
-      const Clock::time_point sent = Clock::now();
-      DWORD_PTR result = 0;
-      SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
-      const double answer = Ms(Clock::now() - sent);
-      if (answer > slowest) slowest = answer;
-      Sleep(10);
-    }
+  HANDLE mainThread = nullptr;
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &mainThread, 0,
+                  FALSE, DUPLICATE_SAME_ACCESS);
+  Pinger pinger(form.Handle());
+
+  // The reference: the same loads in a plain thread while the main thread only waits.
+  std::atomic<bool> loaded{false};
+  std::thread loader([&] {
+    for (const std::wstring& file : files) DeleteObject(ImageLoadFromFile(file.c_str()));
+    loaded = true;
   });
+  PumpUntil([&] { return loaded.load(); });
+  loader.join();
+  const auto [plainSlowest, plainP99] = pinger.Take();
+
+  const double mainCpuBefore = ThreadCpuMs(mainThread);
   const Clock::time_point fillStart = Clock::now();
   view->SetDirectory(dir);
-  while (view->Busy() || view->TileCount() < count) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    framework::Application().ProcessMessages();
-  }
+  PumpUntil([&] { return !view->Busy() && view->TileCount() >= count; });
   const double fillMs = Ms(Clock::now() - fillStart) / count;
-  running = false;
-  pinger.join();
+  const double mainCpuMs = (ThreadCpuMs(mainThread) - mainCpuBefore) / count;
+  const auto [slowest, p99] = pinger.Take();
+  pinger.Stop();
+  CloseHandle(mainThread);
 
-  std::printf("files %d\nload per file %.2f ms\nthumbnail per file %.2f ms (ratio %.2f, goal <= 2)\n"
-              "slowest answer %.2f ms (ratio to one load %.2f, goal <= 1)\n",
-              count, loadMs, fillMs, fillMs / loadMs, slowest.load(), slowest.load() / loadMs);
+  std::printf(
+      "files %d\nload per file %.2f ms\nthumbnail per file %.2f ms (ratio %.2f, goal <= 2)\n"
+      "main thread time per tile %.2f ms\n"
+      "slowest answer %.2f ms (ratio to one load %.2f, goal <= 1), 99th percentile %.2f ms\n"
+      "reference, a plain thread loading the files: slowest answer %.2f ms (ratio %.2f), "
+      "99th percentile %.2f ms\n",
+      count, loadMs, fillMs, fillMs / loadMs, mainCpuMs, slowest, slowest / loadMs, p99,
+      plainSlowest, plainSlowest / loadMs, plainP99);
   delete view;
   for (const std::wstring& file : files) DeleteFileW(file.c_str());
   RemoveDirectoryW(dir.c_str());

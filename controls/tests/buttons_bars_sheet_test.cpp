@@ -53,6 +53,18 @@ class ButtonsBarsSheetTest : public testing::FormTest {
     Capture(&whole);
   }
 
+  // The dark pixels of a part of the sheet: text drawn there.
+  int InkPixels(const RECT& rect) {
+    GdiFlush();
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      const std::uint8_t* row = sheet.ScanLine(y);
+      for (int x = rect.left; x < rect.right; ++x)
+        if (row[3 * x] + row[3 * x + 1] + row[3 * x + 2] < 3 * 96) ++count;
+    }
+    return count;
+  }
+
   bool WriteSheet(const char* path) {
     imaging::Pixmap picture;
     if (!imaging::AllocatePixmap(picture, kWidth, kHeight, 24)) return false;
@@ -97,8 +109,15 @@ TEST_F(ButtonsBarsSheetTest, EveryLook) {
   bar->BeginLoading();
   bar->SetParent(&form);
   bar->EndLoading();
+  // A tool bar keeps to the form's top unless told otherwise, over the row of edits
+  // and the labelled edit's label.
+  bar->SetAlign(framework::TAlign::None);
   bar->SetBounds(10, 40, 520, 26);
-  for (int i = 0; i < 3; ++i) bar->AddButton(framework::TToolButton{});
+  for (const wchar_t* caption : {L"One", L"Two", L"Three"}) {
+    framework::TToolButton button;
+    button.caption = caption;
+    bar->AddButton(button);
+  }
 
   auto* heading = Add<TQelUnicodeTileLabel>(10, 80, 250, 13);
   heading->SetText(L"Section heading");
@@ -131,9 +150,11 @@ TEST_F(ButtonsBarsSheetTest, EveryLook) {
     controlBar->SetGradient(looks[i].gradient);
     controlBar->SetOrientation(looks[i].orientation);
   }
+  std::vector<framework::TControl*> labels{labelled->EditLabel()};
   const framework::TColor colours[] = {0xF045E3, 0x2060C0, 0x30A030};
   for (int i = 0; i < 3; ++i) {
     auto* box = new TQelLabelColorBox(&form);
+    labels.push_back(box->ColorBoxLabel());
     box->SetParent(&form);
     box->ColorBoxLabel()->SetText(L"Colour:");
     box->SetColor(colours[i]);
@@ -148,6 +169,13 @@ TEST_F(ButtonsBarsSheetTest, EveryLook) {
   keyboard->SetCapsLock(true);
   buttons[3]->SetFocus();
   CaptureAll();
+  // Every bound label shows on the sheet: no window lies over it and its text has ink.
+  for (framework::TControl* label : labels) {
+    SCOPED_TRACE(label->Text());
+    const POINT middle{label->Left() + label->Width() / 2, label->Top() + label->Height() / 2};
+    EXPECT_EQ(ChildWindowFromPointEx(form.Handle(), middle, CWP_SKIPINVISIBLE), form.Handle());
+    EXPECT_GT(InkPixels(label->BoundsRect()), 0);
+  }
 
   SendMessageW(buttons[1]->Handle(), WM_MOUSEMOVE, 0, At(5, 5));
   EXPECT_EQ(buttons[1]->MouseState(), TButtonMouse::Hot);

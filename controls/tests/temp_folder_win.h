@@ -29,9 +29,7 @@ class TempFolder {
     CloseHandle(file);
   }
   void Folder(const std::wstring& name) const { CreateDirectoryW((path_ + name).c_str(), nullptr); }
-
- private:
-  void Remove() { RemoveTree(path_); }
+  // Removes `dir` (ending with a backslash) with everything in it.
   static void RemoveTree(const std::wstring& dir) {
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW((dir + L"*").c_str(), &found);
@@ -48,6 +46,9 @@ class TempFolder {
     }
     RemoveDirectoryW(dir.c_str());
   }
+
+ private:
+  void Remove() { RemoveTree(path_); }
   std::wstring path_;
 };
 

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "controls/foundations_win.h"
-#include "controls/tests/bars_fixture_win.h"
-#include "controls/tests/temp_folder_win.h"
+#include "controls/tests/thumb_views_fixture_win.h"
 #include "controls/thumb_views_win.h"
 #include "sealmodel/seal_messages.h"
 
@@ -22,55 +21,11 @@ namespace tessaroxa::controls {
 namespace {
 
 using testing::At;
+using testing::Captions;
+using testing::FileExists;
 using testing::PumpUntil;
-
-std::vector<std::wstring> Captions(const TQelUnicodeCustomview& view) {
-  std::vector<std::wstring> result;
-  for (int i = 0; i < view.TileCount(); ++i) result.push_back(view.Tile(i)->Caption());
-  std::sort(result.begin(), result.end());
-  return result;
-}
-
-bool FileExists(const std::wstring& path) {
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-class ThumbViewsTest : public testing::BarsTest {
- protected:
-  void SetUp() override {
-    BarsTest::SetUp();
-    form.SetBounds(40, 40, 520, 460);
-    SetShellService({[this](HWND, const std::vector<std::wstring>& paths) {
-                       deleted = paths;
-                       return true;
-                     },
-                     [](const std::wstring& newPath, const std::wstring& oldPath) {
-                       return MoveFileW(oldPath.c_str(), newPath.c_str()) != FALSE;
-                     }});
-  }
-  void TearDown() override {
-    SetShellService({});
-    BarsTest::TearDown();
-  }
-
-  template <class View>
-  View* MakeView(int left) {
-    auto* view = new View(&form);
-    view->SetParent(&form);
-    view->BeginLoading();
-    view->EndLoading();
-    view->SetBounds(left, 4, view->Width(), 440);
-    return view;
-  }
-
-  // Waits until the view's workers are done and it shows exactly `names`.
-  bool Shows(const TQelUnicodeCustomview& view, std::vector<std::wstring> names) {
-    std::sort(names.begin(), names.end());
-    return PumpUntil([&] { return !view.Busy() && Captions(view) == names; });
-  }
-
-  std::vector<std::wstring> deleted;
-};
+using testing::ThumbViewsTest;
+using testing::TileNamed;
 
 TEST_F(ThumbViewsTest, AFileViewFollowsFilesAddedOverwrittenRenamedAndRemoved) {
   TempFolder dir(L"tessaroxa_view_files");
@@ -118,7 +73,7 @@ TEST_F(ThumbViewsTest, AFileViewFollowsFilesAddedOverwrittenRenamedAndRemoved) {
   EXPECT_FALSE(view->HasNotifier());
 }
 
-TEST_F(ThumbViewsTest, TheFileViewFollowsARenamedFolderAndClearsWhenReplaced) {
+TEST_F(ThumbViewsTest, TheFileViewFollowsItsFolderRenamedAndRemovedInTheDirectoryView) {
   TempFolder dir(L"tessaroxa_view_dirs");
   dir.Folder(L"Alpha");
   dir.Folder(L"Beta");
@@ -132,20 +87,39 @@ TEST_F(ThumbViewsTest, TheFileViewFollowsARenamedFolderAndClearsWhenReplaced) {
   ASSERT_TRUE(Shows(*files, {L"a.bmp"}));
   ASSERT_TRUE(PumpUntil([&] { return dirs->WatchArmed() && files->WatchArmed(); }));
 
-  MoveFileW((dir.path() + L"Alpha").c_str(), (dir.path() + L"Gamma").c_str());
+  ASSERT_TRUE(RenameInPlace(*dirs, L"Alpha", L"Gamma"));
   ASSERT_TRUE(Shows(*dirs, {L"Beta", L"Gamma"}));
   EXPECT_EQ(files->Directory(), dir.path() + L"Gamma\\");
   EXPECT_EQ(Captions(*files), std::vector<std::wstring>{L"a.bmp"});
 
-  // A sibling removed: the directory view drops it, the file view stays where it is.
+  // A sibling removed by another program: the directory view drops it, the file view
+  // stays where it is and keeps watching.
   ASSERT_TRUE(RemoveDirectoryW((dir.path() + L"Beta").c_str()));
   ASSERT_TRUE(Shows(*dirs, {L"Gamma"}));
   EXPECT_EQ(files->Directory(), dir.path() + L"Gamma\\");
-  // Here the file view's own watch keeps the folder it shows from going (it stays
-  // listed, delete-pending, until the watch closes), so its removal is told directly.
-  files->Perform(WM_VIEW_FOLDERCHANGED, 0, 0);
+  EXPECT_TRUE(files->HasNotifier());
+
+  // The shown folder selected and deleted in the directory view: the folder really
+  // goes (the file view's watch no longer holds it), the file view clears.
+  deleteForReal = true;
+  const TQelView* gamma = TileNamed(*dirs, L"Gamma");
+  ASSERT_NE(gamma, nullptr);
+  testing::ClickAt(dirs->Handle(), gamma->Left() + 4, gamma->Top() + 4);
+  ASSERT_TRUE(gamma->Checked());
+  testing::Press(dirs->Handle(), VK_DELETE);
+  EXPECT_EQ(deleted, std::vector<std::wstring>{dir.path() + L"Gamma"});
+  EXPECT_FALSE(FileExists(dir.path() + L"Gamma"));
   EXPECT_TRUE(files->Directory().empty());
+  EXPECT_FALSE(files->HasNotifier());
   EXPECT_TRUE(Shows(*files, {}));
+  EXPECT_TRUE(Shows(*dirs, {}));
+
+  // A folder replaced in the directory view clears the file view too.
+  dir.Folder(L"Delta");
+  files->SetDirectory(dir.path() + L"Delta");
+  ASSERT_TRUE(Shows(*files, {}));
+  dirs->SetDirectory(dir.path() + L"Delta");
+  EXPECT_TRUE(files->Directory().empty());
 }
 
 // Builds the block a shell drop hands over.
@@ -245,24 +219,12 @@ TEST_F(ThumbViewsTest, RenamingInPlaceKeepsThePictureTypeAndRefusesBadNames) {
   ASSERT_TRUE(Shows(*view, {L"a.bmp", L"other.bmp"}));
   ASSERT_TRUE(PumpUntil([&] { return view->WatchArmed(); }));
   const RenameCase cases[] = {
-      {L"b", L"b.bmp"}, {L"c.jpg", L"c.bmp"}, {L"C.BMP", L"c.bmp"},
+      {L"b", L"b.bmp"},      {L"c.jpg", L"c.bmp"}, {L"C.BMP", L"c.bmp"},
       {L"..\\up", L"c.bmp"}, {L"Other", L"c.bmp"}, {L"", L"c.bmp"},
   };
   std::wstring current = L"a.bmp";
   for (const RenameCase& c : cases) {
-    TQelView* tile = nullptr;
-    for (int i = 0; i < view->TileCount(); ++i)
-      if (SameText(view->Tile(i)->Caption(), current)) tile = view->Tile(i);
-    ASSERT_NE(tile, nullptr) << current;
-    const RECT caption = tile->CaptionRect();
-    const int x = tile->Left() + (caption.left + caption.right) / 2;
-    const int y = tile->Top() + (caption.top + caption.bottom) / 2;
-    testing::ClickAt(view->Handle(), x, y);  // checks the tile
-    testing::ClickAt(view->Handle(), x, y);  // a click on a checked caption renames
-    ASSERT_NE(view->RenameEditor(), nullptr) << c.typed;
-    view->RenameEditor()->SetText(c.typed);
-    SendMessageW(view->Handle(), WM_VIEW_ENDRENAME, 0, 0);
-    EXPECT_EQ(view->RenameEditor(), nullptr);
+    ASSERT_TRUE(RenameInPlace(*view, current, c.typed)) << c.typed;
     EXPECT_TRUE(FileExists(dir.path() + c.expected)) << c.typed;
     EXPECT_TRUE(Shows(*view, {c.expected, L"other.bmp"})) << c.typed;
     current = c.expected;
@@ -386,13 +348,7 @@ TEST_F(ThumbViewsTest, TheRenameEndsWhenItsEditorLosesTheFocus) {
   view->OnFocus = [&](framework::TControl*) { ++focusEvents; };
   view->SetDirectory(dir.path());
   ASSERT_TRUE(Shows(*view, {L"a.bmp"}));
-  const TQelView* tile = view->Tile(0);
-  const RECT caption = tile->CaptionRect();
-  const int x = tile->Left() + (caption.left + caption.right) / 2;
-  const int y = tile->Top() + (caption.top + caption.bottom) / 2;
-  testing::ClickAt(view->Handle(), x, y);
-  testing::ClickAt(view->Handle(), x, y);
-  ASSERT_NE(view->RenameEditor(), nullptr);
+  ASSERT_TRUE(OpenRename(*view, *view->Tile(0)));
   EXPECT_GE(focusEvents, 1);
   EXPECT_EQ(GetFocus(), view->RenameEditor()->Handle());
   view->RenameEditor()->SetText(L"moved");

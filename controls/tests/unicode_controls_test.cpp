@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,69 @@ TEST_F(ControlBarTest, ALabelledColourBoxShowsItsLabelAtItsLeft) {
   EXPECT_EQ(box->ColorBoxLabel()->Left(), 10);
   EXPECT_EQ(box->ColorBoxLabel()->Parent(), &form);
   EXPECT_TRUE(box->Visible());
+}
+
+// The dark pixels the screen shows in a part of a window's client area.
+int InkOnScreen(HWND window, const RECT& rect) {
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, dib);
+  POINT origin{rect.left, rect.top};
+  ClientToScreen(window, &origin);
+  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+  GdiFlush();
+  int count = 0;
+  const auto* pixels = static_cast<const std::uint8_t*>(bits);
+  for (int i = 0; i < width * height; ++i)
+    if (pixels[4 * i] + pixels[4 * i + 1] + pixels[4 * i + 2] < 3 * 96) ++count;
+  SelectObject(memory, old);
+  DeleteObject(dib);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return count;
+}
+
+class LabelledEditTest : public testing::FormTest {};
+
+TEST_F(LabelledEditTest, TheLabelSitsAtTheEditsLeftFollowsItAndIsDrawn) {
+  auto* edit = new TQelUnicodeLabelEdit(&form);
+  edit->SetParent(&form);
+  edit->EditLabel()->SetText(L"Label:");
+  edit->SetLabelSpacing(4);
+  edit->SetText(L"Labelled");
+  edit->SetHeight(25);
+  edit->ShowAt(10, 20, 200);
+  TQelUnicodeBoundLabel* label = edit->EditLabel();
+  EXPECT_EQ(label->Parent(), &form);
+  EXPECT_EQ(label->Text(), L"Label:");
+  EXPECT_GT(label->Width(), 0);
+  const int extent = label->Width() + 4;
+  EXPECT_EQ(edit->Left(), 10 + extent);
+  EXPECT_EQ(edit->Width(), 200 - extent);
+  EXPECT_EQ(label->Left(), 10);
+  EXPECT_EQ(label->Top(), 20 + (edit->Height() - label->Height()) / 2);
+
+  ShowForm();
+  RedrawWindow(form.Handle(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  EXPECT_TRUE(label->Visible());
+  const POINT middle{label->Left() + label->Width() / 2, label->Top() + label->Height() / 2};
+  EXPECT_EQ(ChildWindowFromPointEx(form.Handle(), middle, CWP_SKIPINVISIBLE), form.Handle());
+  EXPECT_GT(InkOnScreen(form.Handle(), label->BoundsRect()), 0);
+
+  // A longer caption moves the label, not the edit; hiding and disabling the edit
+  // reach the label.
+  label->SetText(L"A longer label:");
+  EXPECT_EQ(label->Left() + label->Width() + 4, edit->Left());
+  edit->SetEnabled(false);
+  EXPECT_FALSE(label->Enabled());
+  edit->Hide();
+  EXPECT_FALSE(label->Visible());
 }
 
 }  // namespace

@@ -580,6 +580,76 @@ TEST_F(FormTest, ScrollingMovesTheChildrenAndTheRangesFollowThem) {
   EXPECT_EQ(page->Left(), 10);
 }
 
+int CountChildrenOfClass(HWND parent, const std::wstring& part) {
+  struct Count {
+    const std::wstring* part;
+    int n;
+  } count{&part, 0};
+  EnumChildWindows(
+      parent,
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* c = reinterpret_cast<Count*>(data);
+        wchar_t name[256] = {};
+        GetClassNameW(window, name, 256);
+        if (std::wstring(name).find(*c->part) != std::wstring::npos) ++c->n;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count.n;
+}
+
+// The child's request makes the parent's window, which makes the child's with it: the
+// child must not make a second, unowned one.
+TEST(WindowCreationTest, AChildAskingFirstGetsOneWindowWithItsParent) {
+  InitializeFramework();
+  TCustomForm form(nullptr);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(&form);
+  HWND window = edit->Handle();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(GetParent(window), form.Handle());
+  EXPECT_EQ(CountChildrenOfClass(form.Handle(), L"TxEdit"), 1);
+}
+
+TEST_F(FormTest, ExtendedComboListsRowsWithImagesAndReportsTheUsersChoice) {
+  TImageList images(form, 16, 16);
+  TBitmap icon;
+  ASSERT_TRUE(icon.Create(16, 16, TPixelFormat::pf24bit));
+  images.AddMasked(icon, clWhite);
+  auto* combo = new TComboBoxEx(form);
+  combo->SetParent(form);
+  combo->SetBounds(10, 110, 150, 120);
+  combo->SetImages(&images);
+  combo->AddItem(L"first", 0);
+  combo->AddItem(L"second", 0);
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  combo->SetItemIndex(1);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_NE(GetWindowLongPtrW(combo->Handle(), GWL_STYLE) & CBS_SIMPLE, 0);
+  EXPECT_EQ(SendMessageW(combo->Handle(), CB_GETCOUNT, 0, 0), 2);
+  COMBOBOXEXITEMW row{};
+  wchar_t text[32] = {};
+  row.mask = CBEIF_TEXT | CBEIF_IMAGE;
+  row.iItem = 0;
+  row.pszText = text;
+  row.cchTextMax = 32;
+  ASSERT_TRUE(SendMessageW(combo->Handle(), CBEM_GETITEMW, 0, reinterpret_cast<LPARAM>(&row)));
+  EXPECT_EQ(std::wstring(text), L"first");
+  EXPECT_EQ(row.iImage, 0);
+  EXPECT_GT(combo->ItemHeight(), 0);
+
+  int changes = 0;
+  combo->OnChange = [&](TControl*) { ++changes; };
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo->Handle()), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo->Handle()));
+  EXPECT_EQ(changes, 1);
+  combo->SetItemIndex(0);
+  EXPECT_EQ(changes, 1);
+  combo->ClearItems();
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(SendMessageW(combo->Handle(), CB_GETCOUNT, 0, 0), 0);
+}
+
 TEST(ModuleTest, WindowClassNamesAreUniqueToTheModule) {
   std::wstring name = ModuleClassName(L"TxEdit");
   EXPECT_EQ(name.rfind(L"TxEdit.", 0), 0u);

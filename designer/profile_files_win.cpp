@@ -1,0 +1,63 @@
+#include "designer/profile_files_win.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "designer/run_options.h"
+
+namespace tessaroxa::designer {
+
+std::wstring ProgramFolderOfProcess() {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return L"";
+    if (length < buffer.size()) {
+      std::wstring path(buffer.data(), length);
+      return path.substr(0, path.find_last_of(L'\\') + 1);
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::optional<std::wstring> IniSettingsStore::Read(const std::wstring& section,
+                                                   const std::wstring& key) const {
+  if (!ini_.ValueExists(section, key)) return std::nullopt;
+  return ini_.ReadString(section, key, L"");
+}
+
+void IniSettingsStore::Write(const std::wstring& section, const std::wstring& key,
+                             const std::wstring& value) {
+  ini_.WriteString(section, key, value);
+}
+
+void IniSettingsStore::Delete(const std::wstring& section, const std::wstring& key) {
+  ini_.DeleteKey(section, key);
+}
+
+std::wstring IniPackSource::Read(const std::wstring& section, const std::wstring& key) const {
+  return ini_.ReadString(section, key, L"");
+}
+
+bool DiskProbe::FileExists(const std::wstring& path) const {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool InstalledPacks::IsComplete(const std::wstring& file) const {
+  return IsPackComplete(IniPackSource(file));
+}
+
+std::wstring InstalledPacks::SavedPackSetting() const {
+  return IniSettingsStore(folder_ + kRunOptionsFile)
+      .Read(kCommonSection, kLanguagePackKey)
+      .value_or(L"");
+}
+
+unsigned InstalledPacks::DefaultLocale() const {
+  return static_cast<unsigned>(GetSystemDefaultLCID());
+}
+
+}  // namespace tessaroxa::designer

@@ -1,0 +1,356 @@
+#include "dialogs/about_box_win.h"
+
+#include <algorithm>
+
+#include "ctlpaint/paintvane.h"
+#include "dialogs/about_rules.h"
+#include "dialogs/app_folder_win.h"
+#include "dialogs/dialog_frames_win.h"
+#include "dialogs/dialog_texts_win.h"
+#include "dialogs/form_size_win.h"
+#include "dialogs/own_frame.h"
+#include "dialogs/shell_service_win.h"
+#include "imaging/pixvane.h"
+#include "resourcelibs/brandmint/brandmint.h"
+
+namespace tessaroxa::dialogs {
+
+namespace {
+
+using controls::TQelUnicodeLabel;
+
+constexpr const wchar_t* kSection = L"ABOUT_BOX";
+constexpr framework::TColor kLabelColor = 0xEC7820;
+constexpr framework::TColor kHotColor = 0x2040BF;
+constexpr COLORREF kLineColor = 0xE8E0C8;
+constexpr COLORREF kBuiltInTransparent = 0xFCFEFC;
+constexpr COLORREF kResellerTransparent = 0xFFFFFF;
+constexpr COLORREF kSignatureTransparent = 0xFEFEFE;
+constexpr int kLabelLeft = 148;
+constexpr int kHandCursor = 1;
+constexpr LCID kSimplifiedChinese = 2052;
+
+// Labels by row: the first of a pair stands at the left, the second is a value.
+struct Row {
+  int top;
+  int caption;  // label number, 0 for Tile
+  int value;    // label number, -1 for none
+};
+constexpr Row kRows[] = {{88, 1, 2},     {112, 3, -1},    {136, 4, -1},    {154, 5, -1},
+                         {178, 6, 7},    {196, 8, 9},     {214, 10, 11},   {232, 12, 13},
+                         {288, 0, -1},   {306, 15, 16},   {324, 17, 18},   {342, 19, 20},
+                         {360, 21, 22}};
+
+struct ResellerPair {
+  const wchar_t* key;
+  int caption;
+};
+constexpr ResellerPair kPairs[] = {{L"MAILINF", 6}, {L"ICQINF", 8}, {L"TELINF", 10}, {L"WEBINF", 12}};
+struct ResellerValue {
+  const wchar_t* key;
+  int label;  // 0: Tile
+};
+constexpr ResellerValue kValues[] = {{L"name", 0}, {L"email", 16}, {L"qq", 18}, {L"tel", 20},
+                                     {L"web", 22}};
+
+std::wstring ManufacturerFolder() { return AppFolder() + L"Manufacturer\\"; }
+
+bool Exists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+HBITMAP ResellerPicture(const wchar_t* name) {
+  const std::wstring path = ManufacturerFolder() + name;
+  return Exists(path) ? ImageLoadFromFile(path.c_str()) : nullptr;
+}
+
+SIZE BitmapSize(HBITMAP bitmap) {
+  BITMAP info{};
+  if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) return {0, 0};
+  return {info.bmWidth, info.bmHeight};
+}
+
+std::wstring IniValue(const std::wstring& file, const wchar_t* key) {
+  wchar_t buffer[2048] = {};
+  GetPrivateProfileStringW(L"AboutInf", key, L"", buffer, 2048, file.c_str());
+  return buffer;
+}
+
+void DrawPicture(HDC dc, HBITMAP picture, int x, int y, COLORREF transparent) {
+  const SIZE size = BitmapSize(picture);
+  StretchDraw(dc, picture, x, y, size.cx, size.cy, true, false, transparent, COLORONCOLOR);
+}
+
+void DrawLine(HDC dc, int x1, int y, int x2) {
+  HPEN pen = CreatePen(PS_SOLID, 1, kLineColor);
+  HGDIOBJ old = SelectObject(dc, pen);
+  MoveToEx(dc, x1, y, nullptr);
+  LineTo(dc, x2, y);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+bool Inside(const RECT& zone, int x, int y) {
+  const POINT point{x, y};
+  return PtInRect(&zone, point) != FALSE;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(framework::TComponent* owner, const AboutTexts& texts)
+    : framework::TCustomForm(owner) {
+  SetBorderStyle(framework::TFormBorderStyle::None);
+  SetColor(framework::clWhite);
+  framework::Screen().SetCursorHandle(kHandCursor, LoadCursorW(nullptr, IDC_HAND));
+  MakeLabels();
+  SetText(labels_[13]->Text());
+  SetHint(L"Developer web: " + labels_[13]->Text());
+  ReadResellerValues();
+  ReadPackTexts(texts.pack);
+  labels_[2]->SetText(texts.version);
+  ApplyDialogFonts(this);
+  LayOut();
+  BuildFace();
+}
+
+TAboutBox::~TAboutBox() {
+  if (face_ != nullptr) DeleteObject(face_);
+}
+
+TQelUnicodeLabel* TAboutBox::NewLabel(int left, int top, const std::wstring& text) {
+  auto* label = new TQelUnicodeLabel(this);
+  label->SetParent(this);
+  framework::TFont font = label->Font();
+  font.SetColor(kLabelColor);
+  label->SetFont(font);
+  label->SetText(text);
+  label->MoveTo(left, top);
+  // A click on a plain label is a click on the face.
+  label->OnMouseDown = [this](framework::TControl*, framework::TMouseButton, framework::TShiftState,
+                              int, int) { CloseAndOpen(L""); };
+  return label;
+}
+
+void TAboutBox::MakeLabels() {
+  for (const Row& row : kRows) {
+    TQelUnicodeLabel* caption = NewLabel(kLabelLeft, row.top, L"");
+    if (row.caption == 0) {
+      Tile = caption;
+    } else {
+      labels_[row.caption] = caption;
+    }
+    if (row.value > 0) labels_[row.value] = NewLabel(kLabelLeft, row.top, L"");
+  }
+  labels_[4]->SetText(AboutBuiltIns::kCredits[0]);
+  labels_[5]->SetText(AboutBuiltIns::kCredits[1]);
+  if (GetSystemDefaultLCID() != kSimplifiedChinese) {
+    if (auto credits = SplitAboutPair(AboutBuiltIns::kCreditsElsewhere)) {
+      labels_[4]->SetText(credits->caption);
+      labels_[5]->SetText(credits->value);
+    }
+  }
+  labels_[7]->SetText(AboutBuiltIns::kMail);
+  labels_[9]->SetText(AboutBuiltIns::kMessenger);
+  labels_[11]->SetText(AboutBuiltIns::kTelephone);
+  labels_[13]->SetText(AboutBuiltIns::kWeb);
+  labels_[15]->SetText(L"邮箱[mail]：");
+  labels_[17]->SetText(L"Q Q  [msn]：");
+  labels_[19]->SetText(L"电话 [tel]：");
+  labels_[21]->SetText(L"网站 [web]：");
+  MakeLink(labels_[7], true);
+  MakeLink(labels_[16], true);
+  MakeLink(labels_[13], false);
+  MakeLink(labels_[22], false);
+}
+
+void TAboutBox::MakeLink(TQelUnicodeLabel* label, bool mail) {
+  label->SetCursor(kHandCursor);
+  label->OnMouseEnter = [label](framework::TControl*) {
+    framework::TFont font = label->Font();
+    font.SetColor(kHotColor);
+    font.SetStyle(font.Style() | framework::fsUnderline);
+    label->SetFont(font);
+  };
+  label->OnMouseLeave = [label](framework::TControl*) {
+    framework::TFont font = label->Font();
+    font.SetColor(kLabelColor);
+    font.SetStyle(font.Style() & ~framework::fsUnderline);
+    label->SetFont(font);
+  };
+  label->OnMouseDown = [this, label, mail](framework::TControl*, framework::TMouseButton,
+                                           framework::TShiftState, int, int) {
+    const auto address =
+        mail ? OpenableMailAddress(label->Text()) : OpenableWebAddress(label->Text());
+    CloseAndOpen(address.value_or(L""));
+  };
+}
+
+void TAboutBox::ReadResellerValues() {
+  const std::wstring file = ManufacturerFolder() + L"Manufacturer.ini";
+  if (!Exists(file)) return;
+  for (const ResellerPair& pair : kPairs) {
+    if (auto split = SplitAboutPair(IniValue(file, pair.key))) {
+      labels_[pair.caption]->SetText(split->caption);
+      labels_[pair.caption + 1]->SetText(split->value);
+    }
+  }
+  for (const ResellerValue& value : kValues) {
+    TQelUnicodeLabel* label = value.label == 0 ? Tile : labels_[value.label];
+    label->SetText(IniValue(file, value.key));
+  }
+}
+
+void TAboutBox::ReadPackTexts(const std::wstring& pack) {
+  const TDialogTexts texts(LanguageFileOrDefault(pack), kSection);
+  labels_[1]->SetText(texts[0]);
+  labels_[3]->SetText(texts[1]);
+  const int captions[] = {6, 8, 10, 12};
+  for (int i = 0; i < 4; ++i) {
+    // A reseller's caption stays.
+    if (labels_[captions[i]]->Text().empty()) {
+      labels_[captions[i]]->SetText(texts[2 + i]);
+    }
+  }
+}
+
+void TAboutBox::LayOut() {
+  int widest = 220;
+  for (const Row& row : kRows) {
+    TQelUnicodeLabel* caption = row.caption == 0 ? Tile : labels_[row.caption];
+    const int width = caption->Width() + (row.value > 0 ? labels_[row.value]->Width() : 0);
+    widest = std::max(widest, width);
+  }
+  const int clientWidth = widest + kLabelLeft + 24;
+  for (const Row& row : kRows) {
+    if (row.value <= 0) continue;
+    TQelUnicodeLabel* value = labels_[row.value];
+    value->MoveTo(clientWidth - 16 - value->Width(), row.top);
+  }
+  SetClientSize(*this, clientWidth, ClientHeight());
+}
+
+void TAboutBox::BuildFace() {
+  HBITMAP about = ResellerPicture(L"Aboutme.bmp");
+  const bool builtIn = about == nullptr;
+  if (builtIn) about = static_cast<HBITMAP>(GetBrandmint(kAboutPicture));
+  HBITMAP extra = nullptr;
+  if (builtIn) {
+    extra = ResellerPicture(L"About.png");
+    if (extra == nullptr) extra = ResellerPicture(L"About.bmp");
+  }
+  HBITMAP banner = ResellerPicture(L"SoftName.bmp");
+  const bool resellerBanner = banner != nullptr;
+  if (!resellerBanner) banner = static_cast<HBITMAP>(GetBrandmint(kProductBanner));
+  HBITMAP signature = static_cast<HBITMAP>(GetBrandmint(kSignatureLogo));
+
+  const SIZE p = BitmapSize(about);
+  const SIZE e = BitmapSize(extra);
+  const int width = ClientWidth();
+  int height = static_cast<int>(p.cy) + 22;
+  aboutZone_ = {0, 22, p.cx, height};
+  if (extra != nullptr) {
+    height = std::max(height + static_cast<int>(e.cy), labels_[21]->Top() + labels_[21]->Height() + 4);
+    extraZone_ = {1, p.cy + 22, p.cx, p.cy + e.cy + 20};
+  }
+  SetClientSize(*this, width, height);
+
+  const SIZE s = BitmapSize(signature);
+  const int signatureTop = labels_[1]->Top() + labels_[1]->Height() - 2;
+  signatureZone_ = {width - s.cx - 16, signatureTop, width - 16, signatureTop + s.cy};
+
+  face_ = CreateCompatibleScreenBitmap(width, height);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, face_);
+  GradientDrawBkgnd(dc, width, height);
+  DrawFormNClient(dc, width, height);
+  DrawCloseButton(dc, width, 0);
+  DrawPicture(dc, about, 1, 21, kBuiltInTransparent);
+  if (extra != nullptr) {
+    DrawPicture(dc, extra, 1, p.cy + 21, kResellerTransparent);
+    if (e.cx < p.cx + 8) DrawLine(dc, 141, p.cy + 20, width - 8);
+  }
+  const SIZE b = BitmapSize(banner);
+  DrawPicture(dc, banner, (width + 132 - b.cx) / 2, 30,
+              resellerBanner ? kResellerTransparent : kBuiltInTransparent);
+  DrawLine(dc, 141, 79, width - 8);
+  DrawPicture(dc, signature, signatureZone_.left, signatureZone_.top, kSignatureTransparent);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  for (HBITMAP picture : {about, extra, banner, signature}) {
+    if (picture != nullptr) DeleteObject(picture);
+  }
+}
+
+void TAboutBox::PaintWindow(HDC dc) {
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, face_);
+  BitBlt(dc, 0, 0, ClientWidth(), ClientHeight(), source, 0, 0, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
+void TAboutBox::WndProc(framework::TMessage& message) {
+  switch (message.msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      CloseAndOpen(L"");
+      message.result = 0;
+      return;
+    case WM_NCHITTEST: {
+      POINT point{static_cast<short>(LOWORD(message.lParam)),
+                  static_cast<short>(HIWORD(message.lParam))};
+      ::ScreenToClient(Handle(), &point);
+      const bool lit = HitOwnFrame(point.x, point.y, ClientWidth()) == OwnFrameHit::CloseBox;
+      if (lit != closeLit_) {
+        closeLit_ = lit;
+        HDC dc = GetDC(Handle());
+        DrawCloseButton(dc, ClientWidth(), lit ? 1 : 0);
+        ReleaseDC(Handle(), dc);
+      }
+      // The box is client area, so that the click closes like any other; the rest of
+      // the strip drags the box.
+      message.result = (!lit && point.y >= 0 && point.y < kCloseBoxSize) ? HTCAPTION : HTCLIENT;
+      return;
+    }
+  }
+  framework::TCustomForm::WndProc(message);
+}
+
+void TAboutBox::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x,
+                          int y) {
+  framework::TCustomForm::MouseDown(button, shift, x, y);
+  std::optional<std::wstring> address;
+  if (Inside(extraZone_, x, y)) {
+    address = OpenableWebAddress(labels_[22]->Text());
+  } else if (Inside(aboutZone_, x, y)) {
+    address = OpenableWebAddress(labels_[13]->Text());
+  } else if (Inside(signatureZone_, x, y)) {
+    address = OpenableWebAddress(Text());
+  }
+  CloseAndOpen(address.value_or(L""));
+}
+
+void TAboutBox::MouseMove(framework::TShiftState shift, int x, int y) {
+  framework::TCustomForm::MouseMove(shift, x, y);
+  const bool inSignature = Inside(signatureZone_, x, y);
+  const bool inZone = inSignature || Inside(extraZone_, x, y) || Inside(aboutZone_, x, y);
+  SetCursor(inZone ? kHandCursor : framework::crDefault);
+  SetShowHint(inSignature);
+}
+
+void TAboutBox::CloseAndOpen(const std::wstring& address) {
+  pendingAddress_ = address;
+  SetModalResult(framework::mrCancel);
+}
+
+void ShowAboutBox(HWND owner, const AboutTexts& texts) {
+  std::wstring address;
+  {
+    TAboutBox box(nullptr, texts);
+    box.ShowModal();
+    address = box.PendingAddress();
+  }
+  if (!address.empty()) ShellOpen(owner, address.c_str());
+}
+
+}  // namespace tessaroxa::dialogs

@@ -1,0 +1,56 @@
+// The small helper exports. No exception leaves them: a failure is a false or zero
+// answer.
+#include <windows.h>
+
+#include "dialogs/formvane.h"
+#include "dialogs/option_words.h"
+#include "dialogs/shell_service_win.h"
+#include "imaging/pixvane.h"
+#include "resourcelibs/brandmint/brandmint.h"
+
+using namespace tessaroxa::dialogs;
+
+namespace {
+
+bool FileExists(const wchar_t* path) {
+  if (path == nullptr || *path == 0) return false;
+  const DWORD attributes = GetFileAttributesW(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+void WINAPI SetDWordBool(bool value, DWORD mask, DWORD* options) {
+  if (options == nullptr) return;
+  *options = WithBits(value, mask, *options);
+}
+
+HINSTANCE WINAPI ShellExe(HWND owner, const wchar_t* file_or_address) {
+  try {
+    return ShellOpen(owner, file_or_address);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+bool WINAPI LoadAppBkground(const wchar_t* file_name, HBITMAP* bitmap) {
+  if (bitmap == nullptr) return false;
+  try {
+    bool loaded = false;
+    if (FileExists(file_name)) {
+      if (HBITMAP picture = ImageLoadFromFile(file_name)) {
+        if (*bitmap) DeleteObject(*bitmap);
+        *bitmap = picture;
+        loaded = true;
+      }
+    }
+    if (*bitmap == nullptr) *bitmap = static_cast<HBITMAP>(GetBrandmint(kApplicationBackground));
+    return loaded;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // extern "C"

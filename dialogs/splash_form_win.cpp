@@ -1,0 +1,181 @@
+#include "dialogs/splash_form_win.h"
+
+#include "ctlpaint/paintvane.h"
+#include "dialogs/app_folder_win.h"
+#include "dialogs/dialog_frames_win.h"
+#include "dialogs/dialog_texts_win.h"
+#include "dialogs/form_size_win.h"
+#include "imaging/pixvane.h"
+#include "resourcelibs/brandmint/brandmint.h"
+
+namespace tessaroxa::dialogs {
+
+namespace {
+
+constexpr const wchar_t* kSection = L"SPLASH_FORM";
+constexpr framework::TColor kProgressColor = 0xFF8000;
+constexpr COLORREF kEdgeColor = 0xD8D0B8;
+constexpr COLORREF kPictureTransparent = 0xFCFEFC;
+constexpr COLORREF kBannerTransparent = 0xFFFFFF;
+constexpr DWORD kFadeMilliseconds = 1500;
+
+SplashClock gClock;
+TfrmSplash* gSplash = nullptr;
+
+std::chrono::steady_clock::time_point Now() {
+  return gClock ? gClock() : std::chrono::steady_clock::now();
+}
+
+SIZE BitmapSize(HBITMAP bitmap) {
+  BITMAP info{};
+  if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) return {0, 0};
+  return {info.bmWidth, info.bmHeight};
+}
+
+// The reseller's picture, when the file exists and decodes.
+HBITMAP ResellerPicture(const std::wstring& name) {
+  const std::wstring path = AppFolder() + L"Manufacturer\\" + name;
+  if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return nullptr;
+  return ImageLoadFromFile(path.c_str());
+}
+
+void FrameClient(HDC dc, int width, int height) {
+  RECT edge{0, 0, width, height};
+  HBRUSH brush = CreateSolidBrush(kEdgeColor);
+  FrameRect(dc, &edge, brush);
+  DeleteObject(brush);
+}
+
+// A face `width` x `height` drawn by `paint` into a screen-compatible bitmap.
+template <class Paint>
+HBITMAP DrawFace(int width, int height, Paint paint) {
+  HBITMAP face = CreateCompatibleScreenBitmap(width, height);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, face);
+  paint(dc);
+  FrameClient(dc, width, height);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return face;
+}
+
+}  // namespace
+
+void SetSplashClock(SplashClock clock) { gClock = std::move(clock); }
+
+TfrmSplash* CurrentSplash() { return gSplash; }
+
+TfrmSplash::TfrmSplash(framework::TComponent* owner, const std::wstring& pack)
+    : framework::TCustomForm(owner), created_(Now()) {
+  SetBorderStyle(framework::TFormBorderStyle::None);
+  SetFormStyle(framework::TFormStyle::StayOnTop);
+  SetCursor(framework::crHourGlass);
+  ApplyDialogFonts(this);
+  const TDialogTexts texts(pack, kSection);
+  for (int i = 0; i < kSplashTextCount; ++i) texts_[i] = texts[i];
+  BuildFace();
+  Label3 = new controls::TQelUnicodeLabel(this);
+  Label3->SetParent(this);
+  framework::TFont font = Label3->Font();
+  font.SetColor(kProgressColor);
+  Label3->SetFont(font);
+  Label3->SetText(texts_[0]);
+  Label3->SetBounds(60, ClientHeight() - Label3->Height() - 8, ClientWidth() - 60,
+                    Label3->Height());
+  Label3->SetAutoSize(false);
+  Label3->OnMouseDown = [this](framework::TControl*, framework::TMouseButton,
+                               framework::TShiftState, int, int) { Clicked(); };
+}
+
+TfrmSplash::~TfrmSplash() {
+  if (gSplash == this) gSplash = nullptr;
+  if (face_ != nullptr) DeleteObject(face_);
+}
+
+void TfrmSplash::BuildFace() {
+  HBITMAP reseller = ResellerPicture(L"Splash.bmp");
+  SIZE size{};
+  if (reseller != nullptr) {
+    const SIZE picture = BitmapSize(reseller);
+    size = {picture.cx + 2, picture.cy + 2};
+    face_ = DrawFace(size.cx, size.cy, [&](HDC dc) {
+      StretchDraw(dc, reseller, 1, 1, picture.cx, picture.cy, false, false, 0, COLORONCOLOR);
+    });
+    DeleteObject(reseller);
+  } else {
+    HBITMAP picture = static_cast<HBITMAP>(GetBrandmint(kSplashPicture));
+    HBITMAP banner = ResellerPicture(L"Logo.png");
+    if (banner == nullptr) banner = ResellerPicture(L"Logo.bmp");
+    const SIZE p = BitmapSize(picture);
+    const int bannerHeight = BitmapSize(banner).cy;
+    size = {p.cx + 2, p.cy + bannerHeight + 2};
+    face_ = DrawFace(size.cx, size.cy, [&](HDC dc) {
+      GradientDrawBkgnd(dc, size.cx, size.cy);
+      if (banner != nullptr) {
+        StretchDraw(dc, banner, 1, 1, size.cx - 2, bannerHeight, true, false, kBannerTransparent,
+                    COLORONCOLOR);
+      }
+      StretchDraw(dc, picture, 1, bannerHeight + 1, size.cx - 2, size.cy - bannerHeight - 2, true,
+                  false, kPictureTransparent, COLORONCOLOR);
+    });
+    if (banner != nullptr) DeleteObject(banner);
+    if (picture != nullptr) DeleteObject(picture);
+  }
+  SetClientSize(*this, size.cx, size.cy);
+  CentreOnScreen(*this);
+}
+
+void TfrmSplash::PaintWindow(HDC dc) {
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(source, face_);
+  const SIZE size = BitmapSize(face_);
+  BitBlt(dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
+void TfrmSplash::ShowProgress(int index, const wchar_t* text) {
+  Label3->SetText(SplashProgressLine(texts_, index, text));
+  RECT strip{0, Label3->Top(), ClientWidth(), Label3->Top() + Label3->Height()};
+  InvalidateRect(Handle(), &strip, FALSE);
+  UpdateWindow(Handle());
+}
+
+void TfrmSplash::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x,
+                           int y) {
+  framework::TCustomForm::MouseDown(button, shift, x, y);
+  Clicked();
+}
+
+void TfrmSplash::Clicked() {
+  if (SplashClickCloses(created_, Now())) {
+    UpdateCurrentSplash(reinterpret_cast<const wchar_t*>(UINTPTR_MAX), 11);
+  }
+}
+
+void OpenSplash(HWND appWindow, const std::wstring& pack) {
+  if (gSplash != nullptr) return;
+  gSplash = new TfrmSplash(nullptr, pack);
+  gSplash->BindOwner(appWindow);
+  if (appWindow != nullptr) {
+    // The program's window leaves the taskbar while the splash stands for it.
+    SetWindowLongPtrW(appWindow, GWL_EXSTYLE,
+                      GetWindowLongPtrW(appWindow, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+  }
+  gSplash->Show();
+  UpdateWindow(gSplash->Handle());
+}
+
+void UpdateCurrentSplash(const wchar_t* text, int index) {
+  TfrmSplash* splash = gSplash;
+  if (splash == nullptr || !splash->Visible()) return;
+  splash->ShowProgress(index, text);
+  if (KindOfSplashText(reinterpret_cast<std::uintptr_t>(text)) != SplashTextArgument::kClose) {
+    return;
+  }
+  gSplash = nullptr;
+  AnimateWindow(splash->Handle(), kFadeMilliseconds, AW_BLEND | AW_HIDE);
+  splash->Release();
+}
+
+}  // namespace tessaroxa::dialogs
