@@ -1,6 +1,7 @@
 #include "imaging/bitmap_transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -67,7 +68,14 @@ InkBox BoxOf(int width, int height, InkAt ink_at) {
   return box;
 }
 
-bool OneBitInk(const Pixmap& p, int x, int y) { return !((p.Row(y)[x / 8] >> (7 - x % 8)) & 1); }
+// The ink of byte `index` of a 1-bit row `width` pixels wide, one bit a pixel: ink is a
+// 0 pixel; the padding after the last pixel counts as none.
+std::uint8_t InkBits(const std::uint8_t* row, int index, int width) {
+  auto ink = static_cast<std::uint8_t>(~row[index]);
+  const int rest = width - 8 * index;
+  if (rest < 8) ink &= static_cast<std::uint8_t>(0xFF << (8 - rest));
+  return ink;
+}
 
 }  // namespace
 
@@ -76,12 +84,24 @@ InkBox FindInkBox(const Pixmap& picture) {
 }
 
 InkBox FindOneBitInkBox(const Pixmap& picture, bool& has_ink) {
+  // A byte at a time: engraving pictures run to tens of millions of pixels.
   has_ink = false;
-  const InkBox box = BoxOf(picture.width, picture.height, [&](int x, int y) {
-    const bool ink = OneBitInk(picture, x, y);
-    has_ink = has_ink || ink;
-    return ink;
-  });
+  const int bytes = (picture.width + 7) / 8;
+  InkBox box{picture.width, -1, 0, 0};
+  for (int y = 0; y < picture.height; ++y) {
+    const std::uint8_t* row = picture.Row(y);
+    int first = 0;
+    while (first < bytes && InkBits(row, first, picture.width) == 0) ++first;
+    if (first == bytes) continue;
+    if (box.top < 0) box.top = y;
+    box.bottom = y + 1;
+    box.left = std::min(box.left, 8 * first + std::countl_zero(InkBits(row, first, picture.width)));
+    int last = bytes - 1;
+    while (InkBits(row, last, picture.width) == 0) --last;
+    box.right = std::max(box.right, 8 * last + 8 - std::countr_zero(InkBits(row, last, picture.width)));
+  }
+  if (box.top < 0) return InkBox{0, 0, picture.width, picture.height};
+  has_ink = true;
   return box;
 }
 
@@ -202,13 +222,23 @@ Pixmap CropOneBit(const Pixmap& picture, const InkBox& box) {
     return {};
   }
   out.palette = picture.palette;
+  if (out.width <= 0 || out.height <= 0) return out;
+  // Whole bytes shifted into place; the bits after the box's last column stay 0.
+  const int shift = box.left % 8;
+  const std::size_t first = static_cast<std::size_t>(box.left / 8);
+  const std::size_t out_bytes = (static_cast<std::size_t>(out.width) + 7) / 8;
+  const int rest = out.width - 8 * static_cast<int>(out_bytes - 1);
+  const auto last_mask = static_cast<std::uint8_t>(0xFF << (8 - rest));
   for (int y = box.top; y < box.bottom; ++y) {
-    for (int x = box.left; x < box.right; ++x) {
-      if ((picture.Row(y)[x / 8] >> (7 - x % 8)) & 1) {
-        const int tx = x - box.left;
-        out.Row(y - box.top)[tx / 8] |= static_cast<std::uint8_t>(0x80 >> (tx % 8));
-      }
+    const std::uint8_t* from = picture.Row(y) + first;
+    const std::size_t available = picture.stride - first;
+    std::uint8_t* to = out.Row(y - box.top);
+    for (std::size_t j = 0; j < out_bytes; ++j) {
+      const unsigned high = from[j];
+      const unsigned low = j + 1 < available ? from[j + 1] : 0;
+      to[j] = static_cast<std::uint8_t>(shift == 0 ? high : (high << shift | low >> (8 - shift)));
     }
+    to[out_bytes - 1] &= last_mask;
   }
   return out;
 }

@@ -34,6 +34,41 @@ void FillHeader(DibInfo& info, int width, int height, int bits_per_pixel,
   }
 }
 
+// A 1-bit DIB section is read from its own bits: the platform's copy of a large one
+// costs more than the work done on it. False when it is no such section or its
+// colours cannot be read; the caller then copies through the platform.
+bool ReadOneBitSection(HBITMAP bitmap, Pixmap& picture) {
+  DIBSECTION section{};
+  if (GetObjectW(bitmap, sizeof section, &section) != sizeof section) return false;
+  const BITMAP& b = section.dsBm;
+  if (b.bmBitsPixel * b.bmPlanes != 1 || b.bmBits == nullptr || section.dsBmih.biCompression != BI_RGB ||
+      b.bmWidth <= 0 || b.bmHeight <= 0) {
+    return false;
+  }
+  RGBQUAD colours[2]{};
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (dc == nullptr) return false;
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  const UINT count = old != nullptr ? GetDIBColorTable(dc, 0, 2, colours) : 0;
+  if (old != nullptr) SelectObject(dc, old);
+  DeleteDC(dc);
+  if (count != 2 ||
+      !AllocatePixmap(picture, static_cast<std::uint64_t>(b.bmWidth), static_cast<std::uint64_t>(b.bmHeight), 1)) {
+    return false;
+  }
+  const std::size_t source_stride = (static_cast<std::size_t>(b.bmWidth) + 31) / 32 * 4;
+  const std::size_t bytes = std::min(source_stride, picture.stride);
+  const auto* rows = static_cast<const std::uint8_t*>(b.bmBits);
+  const bool bottom_up = section.dsBmih.biHeight > 0;
+  GdiFlush();
+  for (int y = 0; y < picture.height; ++y) {
+    const int source_row = bottom_up ? picture.height - 1 - y : y;
+    std::memcpy(picture.Row(y), rows + source_stride * static_cast<std::size_t>(source_row), bytes);
+  }
+  for (const RGBQUAD& c : colours) picture.palette.push_back({c.rgbRed, c.rgbGreen, c.rgbBlue});
+  return true;
+}
+
 }  // namespace
 
 HBITMAP CreateDibSection(int width, int height, int bits_per_pixel, const std::vector<Rgb>& palette,
@@ -78,6 +113,8 @@ bool BitmapToPixmap(HBITMAP bitmap, Pixmap& picture) {
     return false;
   }
   const int source_bits = description.bmBitsPixel * description.bmPlanes;
+  if (source_bits == 1 && ReadOneBitSection(bitmap, picture)) return true;
+  picture = Pixmap{};
   const int bits = source_bits == 1 || source_bits == 4 || source_bits == 8 ? source_bits : 24;
   if (!AllocatePixmap(picture, static_cast<std::uint64_t>(description.bmWidth),
                       static_cast<std::uint64_t>(description.bmHeight), bits)) {

@@ -83,9 +83,11 @@ class TQelDragHandles final : public ISealGrips {
   void SetPathPoints(const std::vector<PixelPoint>& points);
   void LayoutAll();
   void UpdateVisibility();
-  void SetShown(bool value);
-  bool Shown() const { return shown_; }
-  void SetGripsEnabled(bool value);
+  // ISealGrips: hidden during a drag that shows only its frame, disabled while the seal
+  // draws and outside the select tool.
+  void SetShown(bool value) override;
+  bool Shown() const override { return shown_; }
+  void SetGripsEnabled(bool value) override;
   bool GripsEnabled() const { return gripsEnabled_; }
   void UpdateHints(bool value);
   // The index of the grip being dragged; -1 none.

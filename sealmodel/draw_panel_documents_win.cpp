@@ -11,23 +11,14 @@ PageGeometry TQelDrawPanel::Geometry() const {
           page_.margins[1], page_.margins[2], page_.margins[3]};
 }
 
-PageDescription TQelDrawPanel::Describe() const {
-  PageDescription description;
-  description.geometry = Geometry();
-  description.seals = OrderedSeals();
-  description.progressWindow = StatusBarHandle();
-  description.render = ExportRenderer;
-  return description;
-}
-
 bool TQelDrawPanel::SaveToFile(const std::wstring& fileName) {
-  if (!SavePageToFile(Describe(), fileName)) return false;
+  if (!SavePageToFile(Description(), fileName)) return false;
   SetModified(false);
   return true;
 }
 
-bool TQelDrawPanel::SaveToStream(framework::TStream& stream) const {
-  return SavePageToStream(Describe(), stream);
+bool TQelDrawPanel::SaveToStream(framework::TStream& stream) {
+  return SavePageToStream(Description(), stream);
 }
 
 bool TQelDrawPanel::LoadFromStream(framework::TMemoryStream& stream) {
@@ -40,17 +31,17 @@ bool TQelDrawPanel::LoadFromStream(framework::TMemoryStream& stream) {
     InsertComponent(seal);
     AdoptSeal(*seal);
   };
-  return LoadPageFromStream(stream, Describe(), receiver);
+  return LoadPageFromStream(stream, Description(), receiver);
 }
 
 bool TQelDrawPanel::SaveAsImage(const std::wstring& fileName, std::uint32_t dpi, bool antiAliased,
-                                bool reuseSettings) const {
-  return sealmodel::SaveAsImage(Describe(), fileName, dpi, antiAliased, reuseSettings);
+                                bool reuseSettings) {
+  return sealmodel::SaveAsImage(Description(), fileName, dpi, antiAliased, reuseSettings);
 }
 
-SealFileHeader TQelDrawPanel::MakeHeader() const {
+SealFileHeader TQelDrawPanel::MakeHeader() {
   // The seals that write a record, as the document counts them.
-  const auto written = static_cast<std::uint32_t>(PageRecords(Describe()).size());
+  const auto written = static_cast<std::uint32_t>(PageRecords(Description()).size());
   return sealmodel::MakeHeader(kDocumentMagic, written, Geometry(), DateTimeCodes());
 }
 

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kMonochromeStyleCode = 54;  // style mask 0x20 of a picture element
 
-// A one-bit picture is drawn as ink only.
-void MarkMonochrome(TQelSeal32Basic& element) {
-  if (element.Picture() != nullptr && Monochrome(element.Picture()))
-    element.SetBoolean(kMonochromeStyleCode, true);
-}
-
 // The hourglass while a picture is read, put back also when reading fails.
 class HourglassCursor {
  public:
@@ -178,28 +172,9 @@ bool TQelDrawPanel::OpenImageFile(const std::wstring& fileName) {
   return true;
 }
 
-bool TQelDrawPanel::PastePictureFile(const std::wstring& fileName) {
-  if (!IsPictureFile(fileName)) return false;
-  if (Untouched()) return OpenImageFile(fileName);
-  if (currentSeal_ != nullptr) {
-    InsertPictureIntoCurrent(fileName);
-    return true;
-  }
-  CursorToCenter();
-  return NewPictureSeal(fileName);
-}
-
-void TQelDrawPanel::InsertPictureIntoCurrent(const std::wstring& fileName) {
-  TQelSeal32Basic* current = currentSeal_->CurrentElement();
-  if (current != nullptr && current->Kind() == 12) {
-    current->SetString(acText, fileName);
-    return;
-  }
-  TQelSeal32Basic* element = currentSeal_->NewElement(12);
-  SendMessageW(Handle(), WM_NEWGRAPHIC, reinterpret_cast<WPARAM>(element), 0);
-  element->SetString(acText, fileName);
-  MarkMonochrome(*element);
-  element->SetUndoManager(&journal_);
+void TQelDrawPanel::MarkMonochrome(TQelSeal32Basic& element) {
+  if (element.Picture() != nullptr && Monochrome(element.Picture()))
+    element.SetBoolean(kMonochromeStyleCode, true);
 }
 
 bool TQelDrawPanel::Untouched() const {

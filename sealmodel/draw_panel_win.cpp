@@ -229,32 +229,11 @@ void TQelDrawPanel::MouseLeave() {
   mouseInPage_ = WindowFromPoint(screen) == Handle() && PtInRect(&client, point);
 }
 
-// ---- the visible part of the page ----
-
-void TQelDrawPanel::VisibleCentreMm(double& x, double& y) const {
-  RECT visible = ControlVisibleBounds(const_cast<TQelDrawPanel*>(this));
-  if (IsRectEmpty(&visible)) visible = ClientRect();
-  x = (visible.left + visible.right) / 2 / pixelsPerMm_;
-  y = (visible.top + visible.bottom) / 2 / pixelsPerMm_;
-}
-
-void TQelDrawPanel::CursorToCenter() {
-  RECT visible = ControlVisibleBounds(this);
-  // A page not on the screen yet has its whole client area as its visible part.
-  if (IsRectEmpty(&visible)) visible = ClientRect();
-  framework::SetCursorPos(ClientToScreen(
-      POINT{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2}));
-}
+// ---- the seals' drawing ----
 
 void TQelDrawPanel::RefreshSeals() {
   if (!HandleAllocated()) return;
   for (int i = 0; i < ControlCount(); ++i) Controls(i)->Perform(WM_SEALREFRESH, 0, 0);
-}
-
-void TQelDrawPanel::SetDrawingMode(int mode) {
-  if (currentSeal_ == nullptr || mode == drawingMode_) return;
-  drawingMode_ = mode;
-  SetToolMode(mode > 0 ? tmDrawing : tmSelect);
 }
 
 // ---- tools ----
@@ -270,7 +249,10 @@ void TQelDrawPanel::SetToolMode(int mode) {
   } else if (!(mode == tmHand && printPreview_) && HandleAllocated()) {
     CursorToCenter();
   }
-  if (mode == tmDrawing && currentSeal_ != nullptr) currentSeal_->SetEnabled(true);
+  if (mode == tmDrawing && currentSeal_ != nullptr) {
+    currentSeal_->SetEnabled(true);
+    currentSeal_->SetDrawingMode(drawingMode_);
+  }
   CallNotifyEvent(this, OnWorkChange);
 }
 

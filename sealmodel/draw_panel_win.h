@@ -97,26 +97,16 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   // ---- documents ----
   // Writes the page document (with its thumbnail when set so); clears Modified.
   bool SaveToFile(const std::wstring& fileName);
-  bool SaveToStream(framework::TStream& stream) const;
+  bool SaveToStream(framework::TStream& stream);
   // Reads a validated document into the page; a failing record leaves it as it was.
   bool LoadFromStream(framework::TMemoryStream& stream);
   bool SaveAsImage(const std::wstring& fileName, std::uint32_t dpi, bool antiAliased,
-                   bool reuseSettings) const;
-  SealFileHeader MakeHeader() const;
-  // Renders the page for a picture export; without one the export fails.
-  std::function<HBITMAP(double dpi, bool antiAliased, bool marginFrame)> ExportRenderer;
+                   bool reuseSettings);
+  SealFileHeader MakeHeader();
 
-  // ---- pictures, the mouse and the seals' drawing ----
-  // A picture pasted as a file: on an untouched page it becomes the document, else it
-  // goes into the current seal, or into a new seal at the page centre.
-  bool PastePictureFile(const std::wstring& fileName);
-  // The mouse to the centre of the visible part of the page; that centre in mm.
-  void CursorToCenter();
-  void VisibleCentreMm(double& x, double& y) const;
+  // ---- the seals' drawing ----
   // Every seal draws again (after a change of drawing quality).
   void RefreshSeals();
-  int DrawingMode() const { return drawingMode_; }
-  void SetDrawingMode(int mode);
   bool MouseInPage() const { return mouseInPage_; }
 
   // ---- seals and selection ----
@@ -153,6 +143,40 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void AlignCurrent(int kind);
   void ChangeOrder(int kind);
   void MoveSealTo(TQelSealObj& seal, int index);
+
+  // ---- rendering and printing; every bitmap returned is the caller's ----
+  // 0 when the page would be too large (after the error box).
+  HBITMAP RenderPage(int dpi, bool antiAliased, bool withFrame);
+  // The visible seals on a device whose origin is the printable area's top-left corner.
+  void DrawPageOn(HDC dc, bool negative, double dpi, bool vector, bool mirrored);
+  bool PrintPage(bool doPrint, bool negative, bool mirrored, bool vector, int copies);
+  // False, writing nothing, for an empty name or a resolution of 0 or less.
+  bool SaveToMetafile(const std::wstring& fileName, bool negative, bool mirrored, bool vector,
+                      int dpi);
+  HBITMAP RenderSelection(bool doRender, bool negative, bool mirror, int outputKind, int dpi,
+                          int oversample, int angleTenths, int noise);
+  void SetPrinterOrientation();
+  // The page as its document files see it: size, margins, seals and renderer.
+  PageDescription Description();
+
+  // ---- freehand drawing in the current seal ----
+  int DrawingMode() const { return drawingMode_; }
+  // Acts only with a current seal and a changed value: tool mode 7 for a mode above 0.
+  void SetDrawingMode(int mode);
+  void AddSealToSelection(TQelSealObj& seal) override { AddToSelection(seal); }
+  framework::TControl* SelectionFrameControl() override;
+
+  // ---- clipboard ----
+  bool CopyToClipboard();
+  bool CutToClipboard();
+  bool CopyAsPicture();
+  bool PasteFromClipboard();
+  // A picture pasted as a file: on an untouched page it becomes the document, else it
+  // goes into the current seal, or into a new seal at the page centre.
+  bool PastePictureFile(const std::wstring& fileName);
+  // The centre of the part of the page that shows, in millimetres; the mouse moves there.
+  void VisibleCentreMm(double& x, double& y) const;
+  void CursorToCenter();
 
   // ---- events ----
   framework::TNotifyEvent OnFileChanged, OnUndoRedoChg, OnSelect, OnWorkChange, OnEndSelect,
@@ -216,14 +240,20 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void CentreSealAtMouse(TQelSealObj& seal);
   void InsertElementAtCursor(int kind);
   bool NewPictureSeal(const std::wstring& fileName);
+  bool NewPictureSeal(HBITMAP bitmap);
+  void InsertPictureIntoCurrent(const std::wstring& fileName, HBITMAP bitmap);
+  std::vector<TQelSealObj*> RenderableSeals() const;
+  bool PasteSealData(const std::vector<std::uint8_t>& block);
+  TQelSealObj* SelectedCurrentSeal() const;
+  bool PastePicture();
   bool Untouched() const;
   void DropFiles(HDROP drop);
-  void InsertPictureIntoCurrent(const std::wstring& fileName);
+  // A one-bit picture is drawn as ink only.
+  static void MarkMonochrome(TQelSeal32Basic& element);
   void TakeBevel(WPARAM calcValidRects, LPARAM lParam) const;
   void PaintShadow();
   void QuickShot();
   PageGeometry Geometry() const;
-  PageDescription Describe() const;
 
   PageMm page_;
   int zoom_ = 100;

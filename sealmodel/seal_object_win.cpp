@@ -34,6 +34,7 @@ TQelSealObj::TQelSealObj(framework::TComponent* owner)
       pixelsPerMm_(GScreenPixelsPerMm),
       resolution_(static_cast<double>(GScreenDpi)) {
   SetHint(UnitText(kSystemGuiSection, kSealHintText));
+  SetControlStyle(ControlStyle() | framework::csCaptureMouse | framework::csDoubleClicks);
   visible_ = false;
 }
 

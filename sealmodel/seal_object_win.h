@@ -113,12 +113,28 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   // `mono`, else 24-bit. The caller owns it.
   HBITMAP RenderToBitmap(bool mono);
   HBITMAP RenderAtDpi(double dpi, bool mono);
+  // Lays a rendering copy out at `dpi`, also when it had that resolution already.
+  void LayOutAt(double dpi);
   HBITMAP MakeThumbnail();
   bool SmoothStale() const { return smoothStale_; }
   // The smooth picture the anti-aliasing workers make: owned, replacing the previous one.
   bool HasSmoothPicture() const { return smoothPicture_ != nullptr; }
   void SetSmoothPicture(HBITMAP picture);
   void SetSmoothStale(bool stale) { smoothStale_ = stale; }
+
+  // --- Mouse, hover and freehand drawing. ---
+  bool DragWholeSeal(framework::TShiftState shift) const;
+  bool CharDragApplies() const;
+  bool HitTestElements(int x, int y);
+  // The hover frame in XOR: a second call removes it.
+  void ToggleHoverFrame();
+  bool HoverFrameDrawn() const { return hoverFrameDrawn_; }
+  void StartDrag(POINT point, bool wholeSeal);
+  void DragEnd(POINT point, bool wholeSeal);
+  void SetDrawingMode(int mode);
+  void AddDrawingPoint(int x, int y);
+  void FinishDrawing();
+  void DrawDrawingLines(HDC dc, bool lastOnly);
 
   // --- Page. ---
   // The page the seal goes on; its first placement activates the elements, shows the
@@ -177,6 +193,14 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   void WndProc(framework::TMessage& message) override;
   void Paint(framework::TCanvas& canvas) override;
   void VisibleChanged() override;
+  void MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) override;
+  void MouseMove(framework::TShiftState shift, int x, int y) override;
+  void MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x, int y) override;
+  void DblClick() override;
+  void Click() override {}
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void EnabledChanged() override;
   void Notification(framework::TComponent* component, framework::TOperation operation) override;
 
  private:
@@ -194,6 +218,14 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   void ShownOnPage();
   void HiddenOnPage();
   SealData ToData() const;
+  // The element hover messages and the drawing keys; true when handled.
+  bool HandleMouseMessage(framework::TMessage& message);
+  bool PassToSelectionFrame(UINT message, framework::TShiftState shift, int x, int y);
+  void EnterElement(TQelSeal32Basic* element);
+  void LeaveElement(TQelSeal32Basic* element);
+  void DragStep(framework::TShiftState shift, int x, int y);
+  void MakeDrawnElement();
+  void InsertDrawnPoint();
 
   SealBoxMm box_{0.0, 0.0, kDefaultSealSizeMm, kDefaultSealSizeMm};
   COLORREF sealColor_ = kDefaultSealColor;
@@ -219,6 +251,12 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   bool noMoveNotify_ = false;
   HBITMAP smoothPicture_ = nullptr;
   bool smoothStale_ = true;
+  // The mouse.
+  POINT lastMouse_{};
+  RECT dragRect_{};
+  bool hoverFrameDrawn_ = false;
+  bool pressToggledFrame_ = false;
+  bool dragPausedJournal_ = false;
 };
 
 }  // namespace tessaroxa::sealmodel

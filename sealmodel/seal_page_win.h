@@ -22,6 +22,10 @@ class ISealGrips {
   virtual ~ISealGrips() = default;
   // Lays the grips out again around the seal and its current element.
   virtual void Relayout() = 0;
+  // Hidden while the seal is dragged without live display; disabled while it draws.
+  virtual void SetShown(bool value) { (void)value; }
+  virtual bool Shown() const { return true; }
+  virtual void SetGripsEnabled(bool value) { (void)value; }
 };
 
 class ISealPage {
@@ -44,6 +48,11 @@ class ISealPage {
   virtual RECT SelectionFrameRect() const = 0;
   virtual void FitSelectionFrame() = 0;
   virtual void LeaveMultiSelection(TQelSealObj& seal) = 0;
+
+  // A press with Shift, or on a grouped seal, adds the seal (and its group) to the
+  // selection; a grouped seal then hands its mouse to the multi-selection frame.
+  virtual void AddSealToSelection(TQelSealObj& seal) { (void)seal; }
+  virtual framework::TControl* SelectionFrameControl() { return nullptr; }
 
   virtual void SetRedrawing(bool on) = 0;
   // Grips and the selection frame stay above the seals.

@@ -276,7 +276,8 @@ void TQelSealObj::PaintSmooth(HDC dc) {
 }
 
 void TQelSealObj::PaintHoverFrame(HDC dc) {
-  if (!Enabled() || !MouseInside() || framework::Screen().Cursor() != framework::crDefault) return;
+  if (!Enabled() || GroupId() != 0 || !MouseInside() || framework::Screen().Cursor() != framework::crDefault)
+    return;
   DrawFocus(dc, 0, 0, Width(), Height(), kHoverFrameColor);
   DrawCenterLines(dc, 0, 0, Width(), Height());
 }
@@ -290,6 +291,7 @@ void TQelSealObj::Paint(framework::TCanvas& canvas) {
   else
     PaintSmooth(dc);
   PaintHoverFrame(dc);
+  if (drawingMode_ > 0) DrawDrawingLines(dc, false);
 }
 
 // ---- rendering copies ----
@@ -312,12 +314,16 @@ HBITMAP TQelSealObj::RenderToBitmap(bool mono) {
 HBITMAP TQelSealObj::RenderAtDpi(double dpi, bool mono) {
   auto copy = std::make_unique<TQelSealObj>(nullptr);
   copy->Assign(*this);
-  // The copy starts at no resolution, so that every resolution lays it out.
-  copy->resolution_ = 0;
-  copy->SetResolution(dpi > 0 ? dpi : static_cast<double>(GScreenDpi));
+  copy->LayOutAt(dpi > 0 ? dpi : static_cast<double>(GScreenDpi));
   HBITMAP bitmap = copy->RenderToBitmap(mono);
   copy->ForgetSharedHandles();
   return bitmap;
+}
+
+void TQelSealObj::LayOutAt(double dpi) {
+  // The copy starts at no resolution, so that every resolution lays it out.
+  resolution_ = 0;
+  SetResolution(dpi);
 }
 
 HBITMAP TQelSealObj::MakeThumbnail() {

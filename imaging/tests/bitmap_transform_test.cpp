@@ -140,5 +140,50 @@ TEST(BitmapTransform, OneBitInkBox) {
   EXPECT_EQ(box, (InkBox{2, 1, 11, 3}));
 }
 
+// The byte-wise ink box and crop against a pixel-by-pixel reading, for boxes at every
+// bit offset, with padding bits that are not white.
+TEST(BitmapTransform, OneBitBoxAndCropAgreeWithThePixels) {
+  const auto ink = [](const Pixmap& p, int x, int y) { return !((p.Row(y)[x / 8] >> (7 - x % 8)) & 1); };
+  std::uint32_t seed = 7;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) & 0x7FFF);
+  };
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    const int width = 1 + next() % 40, height = 1 + next() % 12;
+    Pixmap p;
+    ASSERT_TRUE(AllocatePixmap(p, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), 1, 0xFF));
+    for (std::uint8_t& byte : p.pixels) byte = static_cast<std::uint8_t>(0xF0 | next());  // padding too
+    // Keep the ink sparse, so that boxes start anywhere.
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (next() % 7 != 0) p.Row(y)[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    InkBox expected{width, height, 0, 0};
+    bool any = false;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (ink(p, x, y)) {
+          any = true;
+          expected = {std::min(expected.left, x), std::min(expected.top, y), std::max(expected.right, x + 1),
+                      std::max(expected.bottom, y + 1)};
+        }
+    bool has_ink = false;
+    const InkBox box = FindOneBitInkBox(p, has_ink);
+    EXPECT_EQ(has_ink, any);
+    if (!any) continue;
+    EXPECT_EQ(box, expected);
+    const Pixmap cropped = CropOneBit(p, box);
+    ASSERT_EQ(cropped.width, box.right - box.left);
+    for (int y = 0; y < cropped.height; ++y) {
+      for (int x = 0; x < cropped.width; ++x)
+        ASSERT_EQ(ink(cropped, x, y), ink(p, box.left + x, box.top + y)) << x << "," << y;
+      // The bits after the last column stay 0.
+      for (int x = cropped.width; x < static_cast<int>(cropped.stride) * 8; ++x)
+        ASSERT_FALSE((cropped.Row(y)[x / 8] >> (7 - x % 8)) & 1) << x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tessaroxa::imaging

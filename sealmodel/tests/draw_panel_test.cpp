@@ -462,8 +462,10 @@ TEST_F(DrawPanelTest, ADocumentSavedAndLoadedGivesThePageAndItsSeals) {
   framework::TMemoryStream again;
   EXPECT_TRUE(other->SaveToStream(again));
   EXPECT_EQ(again.Size(), stream->Size());
-  // Without a renderer the page gives no picture.
-  EXPECT_FALSE(other->SaveAsImage(TempFile(L"tessaroxa_page.png"), 96, false, false));
+  const std::wstring picture = TempFile(L"tessaroxa_page.png");
+  EXPECT_TRUE(other->SaveAsImage(picture, 96, false, false));
+  EXPECT_NE(GetFileAttributesW(picture.c_str()), INVALID_FILE_ATTRIBUTES);
+  DeleteFileW(picture.c_str());
   DeleteFileW(file.c_str());
 }
 

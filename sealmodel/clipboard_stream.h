@@ -1,0 +1,60 @@
+// The seal model's private clipboard data: a count, then that many seal records (each
+// with its group id), or, for a count of 0, the size of one element's seal and that
+// element's record. Little-endian. Any process can put these bytes on the clipboard, so
+// the reader checks every count and record before a paste makes anything.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/byte_append.h"
+
+namespace tessaroxa::sealmodel {
+
+// The smallest seal record: no texture name, no texture, no element.
+inline constexpr std::uint64_t kMinSealRecordBytes = 60;
+// Blocks of this size or less hold no seal data; a picture paste is tried instead.
+inline constexpr std::size_t kEmptyClipboardBlock = 4;
+
+// The count and the records that wrote something, concatenated.
+void WriteClipboardSeals(std::span<const Bytes> records, Bytes& out);
+void WriteClipboardElement(double sealWidthMm, double sealHeightMm, const Bytes& elementRecord,
+                           Bytes& out);
+
+// Where each record lies inside the block; the spans point into the caller's bytes.
+struct ClipboardContent {
+  std::vector<std::span<const std::uint8_t>> seals;  // empty for a single element
+  double sealWidthMm = 0, sealHeightMm = 0;          // a single element only
+  std::span<const std::uint8_t> element;
+  bool IsElement() const { return seals.empty(); }
+};
+
+bool HoldsSealData(std::size_t blockSize);
+// Every record is read and checked before anything is returned: a negative count, a
+// count the bytes cannot hold, a record that does not fit or a size that is not a
+// positive finite number gives nothing. Bytes after the last record are ignored (a
+// clipboard block may be larger than what was put on it).
+std::optional<ClipboardContent> ReadClipboardStream(std::span<const std::uint8_t> bytes);
+
+}  // namespace tessaroxa::sealmodel
+
+namespace tessaroxa::sealmodel {
+
+// The first name of a dropped-file list (the shell's DROPFILES block): the offset of
+// the names and their width are checked against the block, and the name must end
+// inside it. Narrow names are handed back as bytes, for the platform to widen.
+struct DroppedName {
+  bool wide = false;
+  std::u16string wideName;
+  std::string narrowName;
+};
+inline constexpr std::size_t kDropFilesHeaderBytes = 20;
+inline constexpr std::size_t kMaxDroppedNameLength = 259;
+// Nothing for a block that does not hold a whole first name, an empty one, or one
+// longer than kMaxDroppedNameLength characters.
+std::optional<DroppedName> FirstDroppedName(std::span<const std::uint8_t> block);
+
+}  // namespace tessaroxa::sealmodel

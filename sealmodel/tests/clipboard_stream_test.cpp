@@ -1,0 +1,180 @@
+// The private clipboard data: what copying writes, and a reader that accepts a block
+// only when every record in it fits.
+#include "sealmodel/clipboard_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "sealmodel/element_record.h"
+#include "sealmodel/record_source.h"
+#include "sealmodel/seal_record.h"
+#include "sealmodel/tests/record_fixtures.h"
+
+namespace tessaroxa::sealmodel {
+namespace {
+
+Bytes SealRecord(std::int32_t groupId, int elements) {
+  SealData seal;
+  seal.groupId = groupId;
+  std::vector<StoredElement> stored;
+  for (int i = 0; i < elements; ++i) stored.push_back({DefaultElementData(geometry::ekEllipse, {}), {}});
+  Bytes out;
+  WriteSealRecord(seal, stored, out);
+  return out;
+}
+
+Bytes ElementRecord() {
+  Bytes out;
+  WriteElementRecord(DefaultElementData(geometry::ekRectangle, {}), {}, out);
+  return out;
+}
+
+Bytes Seals(std::initializer_list<Bytes> records) {
+  const std::vector<Bytes> list(records);
+  Bytes out;
+  WriteClipboardSeals(list, out);
+  return out;
+}
+
+Bytes Element(double width = 30, double height = 20) {
+  Bytes out;
+  WriteClipboardElement(width, height, ElementRecord(), out);
+  return out;
+}
+
+void SetCount(Bytes& bytes, std::int32_t count) { std::memcpy(bytes.data(), &count, 4); }
+
+TEST(ClipboardStreamTest, SealsAndAnElementReadBackAsTheirRecords) {
+  const Bytes first = SealRecord(3, 1);
+  const Bytes second = SealRecord(0, 2);
+  Bytes block = Seals({first, second});
+  block.resize(block.size() + 12);  // a clipboard block may be larger than its data
+  const auto content = ReadClipboardStream(block);
+  ASSERT_TRUE(content);
+  ASSERT_EQ(content->seals.size(), 2u);
+  EXPECT_FALSE(content->IsElement());
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), content->seals[0].begin(), content->seals[0].end()));
+  EXPECT_TRUE(std::equal(second.begin(), second.end(), content->seals[1].begin(), content->seals[1].end()));
+
+  const Bytes element_block = Element(30, 20);
+  const auto element = ReadClipboardStream(element_block);
+  ASSERT_TRUE(element);
+  EXPECT_TRUE(element->IsElement());
+  EXPECT_DOUBLE_EQ(element->sealWidthMm, 30);
+  EXPECT_DOUBLE_EQ(element->sealHeightMm, 20);
+  const Bytes record = ElementRecord();
+  EXPECT_TRUE(std::equal(record.begin(), record.end(), element->element.begin(), element->element.end()));
+}
+
+TEST(ClipboardStreamTest, TheCountIsTheNumberOfRecordsWritten) {
+  // Copying writes the records of the seals that write one; empty seals add nothing.
+  const Bytes block = Seals({SealRecord(0, 1)});
+  std::int32_t count = 0;
+  std::memcpy(&count, block.data(), 4);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(Seals({}).size(), 4u);
+  EXPECT_FALSE(HoldsSealData(Seals({}).size()));
+  EXPECT_TRUE(HoldsSealData(5));
+}
+
+TEST(ClipboardStreamTest, TruncatedOrLyingBlocksGiveNothing) {
+  const Bytes good = Seals({SealRecord(1, 1), SealRecord(1, 1)});
+  for (std::size_t size = 0; size < good.size(); ++size)
+    EXPECT_FALSE(ReadClipboardStream(std::span(good.data(), size))) << size;
+  const Bytes element = Element();
+  for (std::size_t size = 0; size < element.size(); ++size)
+    EXPECT_FALSE(ReadClipboardStream(std::span(element.data(), size))) << size;
+
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  };
+  Bytes more = good;
+  SetCount(more, 3);  // a third record that is not there
+  Bytes negative = good;
+  SetCount(negative, -1);
+  Bytes huge = good;
+  SetCount(huge, 0x7FFFFFFF);
+  const Case cases[] = {
+      {"more records than written", more},
+      {"negative count", negative},
+      {"count beyond the bytes", huge},
+      {"zero width", Element(0, 20)},
+      {"negative height", Element(30, -1)},
+      {"infinite width", Element(std::numeric_limits<double>::infinity(), 20)},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(ReadClipboardStream(c.bytes)) << c.name;
+}
+
+// Leaves blocks in the build tree: the fuzzer's corpus is copied from there.
+TEST(ClipboardStreamTest, WritesBlocksForTheFuzzCorpus) {
+  const std::filesystem::path folder(TESSAROXA_CLIPBOARD_CORPUS);
+  std::filesystem::create_directories(folder);
+  const std::pair<const char*, Bytes> blocks[] = {
+      {"seals", Seals({SealRecord(2, 1), SealRecord(2, 2)})},
+      {"element", Element()},
+  };
+  for (const auto& [name, bytes] : blocks) {
+    std::ofstream out(folder / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_TRUE(out.good()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace tessaroxa::sealmodel
+
+namespace tessaroxa::sealmodel {
+namespace {
+
+Bytes DropBlock(std::uint32_t offset, bool wide, const std::u16string& names) {
+  Bytes block(kDropFilesHeaderBytes, 0);
+  std::memcpy(block.data(), &offset, 4);
+  block[16] = wide ? 1 : 0;
+  block.resize(offset, 0);
+  for (char16_t c : names) {
+    block.push_back(static_cast<std::uint8_t>(c));
+    if (wide) block.push_back(static_cast<std::uint8_t>(c >> 8));
+  }
+  return block;
+}
+
+TEST(DroppedNameTest, TheFirstNameOnlyWhenItEndsInsideTheBlock) {
+  const auto wide = FirstDroppedName(DropBlock(20, true, std::u16string(u"C:\\a.png\0C:\\b.png\0\0", 20)));
+  ASSERT_TRUE(wide);
+  EXPECT_TRUE(wide->wide);
+  EXPECT_EQ(wide->wideName, u"C:\\a.png");
+  const auto narrow = FirstDroppedName(DropBlock(24, false, std::u16string(u"x.bmp\0\0", 7)));
+  ASSERT_TRUE(narrow);
+  EXPECT_EQ(narrow->narrowName, "x.bmp");
+
+  struct Case {
+    const char* name;
+    Bytes block;
+  };
+  const Case cases[] = {
+      {"short header", Bytes(19, 0)},
+      {"no terminator", DropBlock(20, true, u"abc")},
+      {"empty name", DropBlock(20, true, std::u16string(u"\0\0", 2))},
+      {"too long", DropBlock(20, true, std::u16string(260, u'a') + std::u16string(1, u'\0'))},
+  };
+  Bytes inside = DropBlock(20, true, u"a");
+  const std::uint32_t at = 12;
+  std::memcpy(inside.data(), &at, 4);
+  EXPECT_FALSE(FirstDroppedName(inside));
+  Bytes beyond = DropBlock(20, true, std::u16string(u"a\0", 2));
+  const std::uint32_t far = 4000;
+  std::memcpy(beyond.data(), &far, 4);
+  EXPECT_FALSE(FirstDroppedName(beyond));
+  for (const Case& c : cases) {
+    EXPECT_FALSE(FirstDroppedName(c.block)) << c.name;
+  }
+  EXPECT_TRUE(FirstDroppedName(DropBlock(20, true, std::u16string(259, u'a') + std::u16string(1, u'\0'))));
+}
+
+}  // namespace
+}  // namespace tessaroxa::sealmodel

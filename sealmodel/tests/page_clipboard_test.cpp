@@ -1,0 +1,209 @@
+// The page's clipboard over the real clipboard under Wine: seals and groups pasted as
+// new groups in one undo step, single elements, the fall-back to pictures, and blocks
+// that do not fit.
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <cstring>
+
+#include "framework/clipboard_win.h"
+#include "geometry/tests/section_win.h"
+#include "imaging/pixvane.h"
+#include "sealmodel/clipboard_stream.h"
+#include "sealmodel/seal_clipboard_win.h"
+#include "sealmodel/tests/page_fixture_win.h"
+
+namespace tessaroxa::sealmodel {
+namespace {
+
+using namespace geometry;
+using testing::PageFixture;
+
+class PageClipboardTest : public PageFixture {
+ protected:
+  std::optional<ClipboardContent> Content(std::vector<std::uint8_t>& block) {
+    block = GetClipboardStream();
+    return ReadClipboardStream(block);
+  }
+  // Puts bytes under the private format and, when given, a bitmap beside them.
+  void PutRaw(const std::vector<std::uint8_t>& bytes, HBITMAP bitmap = nullptr) {
+    framework::TClipboard& clipboard = framework::Clipboard();
+    ASSERT_TRUE(clipboard.Open());
+    clipboard.Clear();
+    clipboard.SetData(SealClipboardFormat, bytes.data(), bytes.size());
+    if (bitmap != nullptr) SetClipboardData(CF_BITMAP, bitmap);
+    clipboard.Close();
+  }
+};
+
+TEST_F(PageClipboardTest, AGroupPastedTwiceBecomesTwoNewGroupsInOneUndoStepEach) {
+  TQelSealObj& a = Seal(10, 10, 30, 30);
+  TQelSealObj& b = Seal(50, 10, 30, 30);
+  page->SelectAll();
+  page->GroupSelection();
+  ASSERT_EQ(a.GroupId(), 1);
+  ASSERT_EQ(b.GroupId(), 1);
+  ASSERT_TRUE(page->CopyToClipboard());
+
+  ASSERT_TRUE(page->PasteFromClipboard());
+  ASSERT_TRUE(page->PasteFromClipboard());
+  std::map<int, int> members;
+  for (TQelSealObj* s : VisibleSeals()) ++members[s->GroupId()];
+  EXPECT_EQ(members, (std::map<int, int>{{1, 2}, {2, 2}, {3, 2}}));
+  // The last paste is the selection, centred on what shows of the page.
+  ASSERT_EQ(page->SelectedCount(), 2);
+  double cx = 0, cy = 0;
+  page->VisibleCentreMm(cx, cy);
+  const TQelSealObj& first = *page->Selection()[0];
+  const TQelSealObj& second = *page->Selection()[1];
+  EXPECT_NEAR((std::min(first.SealLeft(), second.SealLeft()) +
+               std::max(first.SealLeft() + first.SealWidth(), second.SealLeft() + second.SealWidth())) / 2,
+              cx, 1e-9);
+  EXPECT_NEAR(first.SealTop() + 15, cy, 1e-9);
+
+  page->Undo();
+  EXPECT_EQ(VisibleSeals().size(), 4u);
+  page->Undo();
+  EXPECT_EQ(VisibleSeals().size(), 2u);
+}
+
+TEST_F(PageClipboardTest, TheCountIsTheNumberOfSealsWritten) {
+  Seal(10, 10, 30, 30, {});  // empty: writes no record
+  Seal(50, 10, 30, 30);
+  page->SelectAll();
+  ASSERT_TRUE(page->CopyToClipboard());
+  std::vector<std::uint8_t> block;
+  const auto content = Content(block);
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->seals.size(), 1u);
+  std::int32_t count = 0;
+  std::memcpy(&count, block.data(), 4);
+  EXPECT_EQ(count, 1);
+  ASSERT_TRUE(page->PasteFromClipboard());
+  EXPECT_EQ(VisibleSeals().size(), 3u);
+}
+
+TEST_F(PageClipboardTest, CutDeletesOnlyWhatReachedTheClipboard) {
+  TQelSealObj& empty = Seal(10, 10, 30, 30, {});
+  PutRaw({1, 2, 3});
+  EXPECT_FALSE(page->CutToClipboard());  // an empty seal writes nothing
+  EXPECT_TRUE(empty.Visible());
+  EXPECT_EQ(GetClipboardStream(), (std::vector<std::uint8_t>{1, 2, 3}));
+
+  TQelSealObj& full = Seal(50, 10, 30, 30);
+  EXPECT_TRUE(page->CutToClipboard());
+  EXPECT_FALSE(full.Visible());
+  EXPECT_TRUE(page->PasteFromClipboard());
+  EXPECT_EQ(VisibleSeals().size(), 2u);
+}
+
+TEST_F(PageClipboardTest, AnElementGoesIntoTheCurrentSealElseIntoANewSealOfItsSealsSize) {
+  TQelSealObj& source = Seal(10, 10, 40, 30, {ekEllipse, ekRectangle});
+  TQelSeal32Basic* rectangle = source.Elements()[1];
+  rectangle->SetPosition(5, -3);
+  source.SetCurrentElement(rectangle);
+  ASSERT_EQ(page->CurrentElement(), rectangle);
+  ASSERT_TRUE(page->CopyToClipboard());
+
+  TQelSealObj& target = Seal(100, 100, 44, 44, {ekEllipse});
+  ASSERT_EQ(page->CurrentSeal(), &target);
+  const int before = target.ActiveCount();
+  ASSERT_TRUE(page->PasteFromClipboard());
+  ASSERT_EQ(target.ActiveCount(), before + 1);
+  const TQelSeal32Basic& pasted = *target.Elements().back();
+  EXPECT_EQ(pasted.Kind(), ekRectangle);
+  EXPECT_DOUBLE_EQ(pasted.GetDouble(5), 5);
+  EXPECT_DOUBLE_EQ(pasted.GetDouble(6), -3);
+  EXPECT_DOUBLE_EQ(pasted.GetDouble(acContainerWidth), 44);
+  page->Undo();
+  EXPECT_EQ(target.ActiveCount(), before);
+
+  page->DeselectAll();
+  const std::size_t seals = VisibleSeals().size();
+  ASSERT_TRUE(page->PasteFromClipboard());
+  ASSERT_EQ(VisibleSeals().size(), seals + 1);
+  TQelSealObj& made = *page->CurrentSeal();
+  EXPECT_DOUBLE_EQ(made.SealWidth(), 40);
+  EXPECT_DOUBLE_EQ(made.SealHeight(), 30);
+  double cx = 0, cy = 0;
+  page->VisibleCentreMm(cx, cy);
+  EXPECT_NEAR(made.SealLeft() + 20, cx, 1e-9);
+  EXPECT_EQ(made.ActiveCount(), 1);
+}
+
+TEST_F(PageClipboardTest, ASmallBlockFallsBackToTheBitmap) {
+  Section picture(24, 40, 30);
+  picture.Fill(RGB(0, 0, 200));
+  HBITMAP handed = CreateBitmap(40, 30, 1, 32, nullptr);
+  PutRaw({0, 0, 0, 0}, handed);
+  const std::size_t seals = VisibleSeals().size();
+  ASSERT_TRUE(page->PasteFromClipboard());
+  ASSERT_EQ(VisibleSeals().size(), seals + 1);
+  EXPECT_EQ(page->CurrentSeal()->Elements().front()->Kind(), ekImage);
+  EXPECT_NE(page->CurrentSeal()->Elements().front()->Picture(), nullptr);
+
+  framework::Clipboard().Clear();
+  EXPECT_FALSE(page->PasteFromClipboard());  // nothing on the clipboard
+}
+
+TEST_F(PageClipboardTest, TruncatedOrLyingBlocksPasteNothing) {
+  Seal(10, 10, 30, 30);
+  Seal(50, 10, 30, 30);
+  page->SelectAll();
+  ASSERT_TRUE(page->CopyToClipboard());
+  const std::vector<std::uint8_t> good = GetClipboardStream();
+  const std::size_t seals = page->Seals().size();
+  const bool undoable = page->CanUndoRedo(false);
+
+  std::vector<std::uint8_t> lying = good;
+  const std::int32_t three = 3;
+  std::memcpy(lying.data(), &three, 4);
+  const std::vector<std::uint8_t> blocks[] = {
+      std::vector<std::uint8_t>(good.begin(), good.end() - 10), lying,
+      std::vector<std::uint8_t>(good.begin(), good.begin() + 9)};
+  for (const auto& block : blocks) {
+    PutRaw(block);
+    EXPECT_FALSE(page->PasteFromClipboard()) << block.size();
+    EXPECT_EQ(page->Seals().size(), seals);
+  }
+  EXPECT_EQ(page->CanUndoRedo(false), undoable);
+}
+
+TEST_F(PageClipboardTest, CopyAsPicturePutsABitmap) {
+  EXPECT_FALSE(page->CopyAsPicture());
+  Seal(10, 10, 30, 30);
+  framework::Clipboard().Clear();
+  ASSERT_TRUE(page->CopyAsPicture());
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+}
+
+TEST_F(PageClipboardTest, APictureFileCopiedInAFileManagerIsPasted) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"tessaroxa_pasted.bmp";
+  Section picture(24, 50, 40);
+  picture.Fill(RGB(30, 160, 30));
+  ASSERT_EQ(SaveToFileAsAnyImage(file.c_str(), picture.bitmap(), 96, false), 0);
+
+  std::vector<std::uint8_t> drop(sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t));
+  auto* header = reinterpret_cast<DROPFILES*>(drop.data());
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::memcpy(drop.data() + sizeof(DROPFILES), file.c_str(), file.size() * sizeof(wchar_t));
+  framework::TClipboard& clipboard = framework::Clipboard();
+  ASSERT_TRUE(clipboard.Open());
+  clipboard.Clear();
+  clipboard.SetData(CF_HDROP, drop.data(), drop.size());
+  clipboard.Close();
+
+  std::wstring found;
+  ASSERT_TRUE(ClipboardImageFile(found));
+  EXPECT_EQ(found, file);
+  ASSERT_TRUE(page->PasteFromClipboard());
+  ASSERT_EQ(VisibleSeals().size(), 1u);
+  EXPECT_EQ(VisibleSeals()[0]->Elements().front()->Kind(), ekImage);
+}
+
+}  // namespace
+}  // namespace tessaroxa::sealmodel
