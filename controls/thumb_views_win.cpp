@@ -243,9 +243,12 @@ void TQelUnicodeCustomview::WatchFolder() {
   notifier_->SetOnChange([this] { OnFolderChange(); });
 }
 
+// Detached before it is freed: freeing waits for the watch thread while serving
+// synchronised calls, and one of them may come back here.
 void TQelUnicodeCustomview::ReleaseWatch() {
-  delete notifier_;
+  TQelUnicodeShlChangeNotifier* notifier = notifier_;
   notifier_ = nullptr;
+  delete notifier;
 }
 
 void TQelUnicodeCustomview::OnFolderChange() {
@@ -684,8 +687,13 @@ void TQelUnicodeFileview::FolderChanged(WPARAM wParam, LPARAM) {
   if (wParam == static_cast<WPARAM>(-1)) {
     // A removed folder stays (pending deletion) while any watch holds it open, ours
     // included: the watch lets go before the folder is looked for, and comes back
-    // when the folder is still there.
+    // when the folder is still there. Letting go serves synchronised calls, among them
+    // a directory view's own word that a folder went: that one is left to this call,
+    // which looks once the watch is gone (looking earlier would watch the folder again).
+    if (lookingForFolder_) return;
+    lookingForFolder_ = true;
     ReleaseWatch();
+    lookingForFolder_ = false;
     if (FolderExists())
       WatchFolder();
     else

@@ -261,6 +261,8 @@ class TQelUnicodeFileview : public TQelUnicodeCustomview {
 
  private:
   void DropFiles(HDROP drop);
+
+  bool lookingForFolder_ = false;  // between letting go of the watch and looking
 };
 
 }  // namespace tessaroxa::controls
