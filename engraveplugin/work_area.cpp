@@ -155,11 +155,4 @@ ContinuedLines ThumbnailContinuedLines(std::int32_t locate_mode) {
   }
 }
 
-std::int32_t ListItemAt(std::int32_t y, std::int32_t top_index, std::int32_t item_height,
-                        std::int32_t count) {
-  if (y < 0 || item_height <= 0 || top_index < 0) return -1;
-  const std::int32_t index = top_index + y / item_height;
-  return index < count ? index : -1;
-}
-
 }  // namespace tessaroxa::engraveplugin

@@ -89,9 +89,4 @@ struct ContinuedLines {
 };
 ContinuedLines ThumbnailContinuedLines(std::int32_t locate_mode);
 
-// The item of an owner-drawn list exactly under a point: −1 above the first visible row,
-// below the last item or without items.
-std::int32_t ListItemAt(std::int32_t y, std::int32_t top_index, std::int32_t item_height,
-                        std::int32_t count);
-
 }  // namespace tessaroxa::engraveplugin

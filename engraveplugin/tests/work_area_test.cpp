@@ -127,15 +127,5 @@ TEST(WorkAreaTest, ThumbnailContinuesTheLinesThatCrossIt) {
   }
 }
 
-TEST(WorkAreaTest, ListRowUnderThePointer) {
-  EXPECT_EQ(ListItemAt(0, 0, 20, 3), 0);
-  EXPECT_EQ(ListItemAt(59, 0, 20, 3), 2);
-  EXPECT_EQ(ListItemAt(60, 0, 20, 3), -1);  // below the last row
-  EXPECT_EQ(ListItemAt(25, 4, 20, 6), 5);   // scrolled
-  EXPECT_EQ(ListItemAt(-1, 0, 20, 3), -1);
-  EXPECT_EQ(ListItemAt(5, 0, 20, 0), -1);
-  EXPECT_EQ(ListItemAt(5, 0, 0, 3), -1);
-}
-
 }  // namespace
 }  // namespace tessaroxa::engraveplugin
