@@ -42,8 +42,7 @@ class HandedBitmaps {
 }  // namespace
 
 int RunEngraveDialog(const EngraveDialogRequest& request, TEngraverSettings& record,
-                     CompilerParams& compiler,
-                     const std::function<void(TfrmEngrave&)>& prepared) {
+                     CompilerParams& compiler, const std::function<void(TfrmEngrave&)>& prepared) {
   HandedBitmaps bitmaps(request.Preview, request.Work);
   framework::InitializeFramework();
   RegisterHpglPictureFormat();
@@ -56,9 +55,8 @@ int RunEngraveDialog(const EngraveDialogRequest& request, TEngraverSettings& rec
   EngraveJob& job = form->Job();
   job.FileMode = request.FileMode;
   MeasureJob(job, TJobFileKind::jfkPicture, JobTargets{record, compiler, request.Host});
-  form->ApplyEngraveTexts(request.Title,
-                          LoadPluginTexts(request.LanguageFile, L"ENGRAVE_FORM", kStopQuestionKey,
-                                          kEngraveTextCount));
+  form->ApplyEngraveTexts(request.Title, LoadPluginTexts(request.LanguageFile, L"ENGRAVE_FORM",
+                                                         kStopQuestionKey, kEngraveTextCount));
   Progress(request.Host, 1, 3);
   form->LayoutControls();
   Progress(request.Host, -1, 0);

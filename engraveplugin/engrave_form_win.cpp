@@ -56,8 +56,7 @@ std::int32_t& StepSlot(TEngraverSettings& s) { return s.Style <= 0 ? s.Steps : s
 
 }  // namespace
 
-TfrmEngrave::TfrmEngrave(HWND owner, TEngraverSettings& record, CompilerParams& compiler,
-                         HWND host)
+TfrmEngrave::TfrmEngrave(HWND owner, TEngraverSettings& record, CompilerParams& compiler, HWND host)
     : TPluginDialog(owner), record_(record), compiler_(compiler), host_(host) {
   CreateControls();
   CreateSetPanel();
@@ -141,28 +140,51 @@ void TfrmEngrave::CreateControls() {
   for (std::size_t i = 0; i < 6; ++i) Combo8->AddItem(L"");
   for (auto* box : {Combo3, Combo4, Combo7}) box->SetItemIndex(-1);
 
-  const std::pair<framework::TControl*, int> tagged[] = {
-      {ckBox1, etEngraveToFile}, {Btn5, etHardware},        {Combo3, etRotate},
-      {ckBox2, etMirror},        {Combo4, etStyle},         {ckBox3, etNegativeOrNearest},
-      {Combo8, etCuttingOrder},  {vEdt1, etSpeed},          {vEdt2, etMarginOrGap},
-      {Combo5, etLocateFrame},   {Combo6, etLocateMode},    {vEdt3, etOrigin},
-      {vEdt4, etOrigin},         {ckBox4, etHandLocate},    {Btn0, etUnlock},
-      {Combo7, etCompilerMode},  {vEdt5, etStep},           {vEdt6, etCount},
-      {vEdt7, etPower},          {ckBox8, etOutBoundsLine}, {vEdt8, etIncrement},
-      {Btn1, 0},                 {Btn2, 1},                 {Btn3, 2},
-      {Btn4, 3},                 {ckBox6, etUnidirectional}, {ckBox7, etSwapAxis},
-      {Btn16, etRotary},         {ckBox9, etRotaryWork},    {Btn9, etSetList},
-      {Btn10, etSaveSet},        {Btn11, etLocate},         {Btn12, etAdd},
-      {Btn13, etStop},           {Btn15, etOpenFile},       {Panel, etOpenFile},
-      {EnvPrev, etThumbnail}};
+  const std::pair<framework::TControl*, int> tagged[] = {{ckBox1, etEngraveToFile},
+                                                         {Btn5, etHardware},
+                                                         {Combo3, etRotate},
+                                                         {ckBox2, etMirror},
+                                                         {Combo4, etStyle},
+                                                         {ckBox3, etNegativeOrNearest},
+                                                         {Combo8, etCuttingOrder},
+                                                         {vEdt1, etSpeed},
+                                                         {vEdt2, etMarginOrGap},
+                                                         {Combo5, etLocateFrame},
+                                                         {Combo6, etLocateMode},
+                                                         {vEdt3, etOrigin},
+                                                         {vEdt4, etOrigin},
+                                                         {ckBox4, etHandLocate},
+                                                         {Btn0, etUnlock},
+                                                         {Combo7, etCompilerMode},
+                                                         {vEdt5, etStep},
+                                                         {vEdt6, etCount},
+                                                         {vEdt7, etPower},
+                                                         {ckBox8, etOutBoundsLine},
+                                                         {vEdt8, etIncrement},
+                                                         {Btn1, 0},
+                                                         {Btn2, 1},
+                                                         {Btn3, 2},
+                                                         {Btn4, 3},
+                                                         {ckBox6, etUnidirectional},
+                                                         {ckBox7, etSwapAxis},
+                                                         {Btn16, etRotary},
+                                                         {ckBox9, etRotaryWork},
+                                                         {Btn9, etSetList},
+                                                         {Btn10, etSaveSet},
+                                                         {Btn11, etLocate},
+                                                         {Btn12, etAdd},
+                                                         {Btn13, etStop},
+                                                         {Btn15, etOpenFile},
+                                                         {Panel, etOpenFile},
+                                                         {EnvPrev, etThumbnail}};
   for (const auto& [control, tag] : tagged) control->SetTag(tag);
 
   const auto change = [this](framework::TControl* sender) { Btn5Click(sender); };
   for (auto* box : {Combo3, Combo4, Combo5, Combo6, Combo7, Combo8}) box->OnChange = change;
   for (auto* box : {vEdt1, vEdt2, vEdt3, vEdt4, vEdt5, vEdt6, vEdt7, vEdt8}) box->OnChange = change;
   for (framework::TControl* clicked : std::initializer_list<framework::TControl*>{
-           ckBox1, ckBox2, ckBox3, ckBox4, ckBox6, ckBox7, ckBox8, ckBox9, Btn0, Btn5, Btn9,
-           Btn10, Btn11, Btn12, Btn13, Btn15, Btn16}) {
+           ckBox1, ckBox2, ckBox3, ckBox4, ckBox6, ckBox7, ckBox8, ckBox9, Btn0, Btn5, Btn9, Btn10,
+           Btn11, Btn12, Btn13, Btn15, Btn16}) {
     clicked->OnClick = change;
   }
   Panel->OnDblClick = change;
@@ -174,15 +196,13 @@ void TfrmEngrave::CreateControls() {
     PanelKeyDown(sender, key, shift);
   };
   EnvPrev->OnMouseDown = [this](framework::TControl* sender, framework::TMouseButton button,
-                                framework::TShiftState shift, int x, int y) {
-    EnvPrevMouseDown(sender, button, shift, x, y);
-  };
+                                framework::TShiftState shift, int x,
+                                int y) { EnvPrevMouseDown(sender, button, shift, x, y); };
   EnvPrev->OnMouseMove = [this](framework::TControl* sender, framework::TShiftState shift, int x,
                                 int y) { EnvPrevMouseMove(sender, shift, x, y); };
   EnvPrev->OnMouseUp = [this](framework::TControl* sender, framework::TMouseButton button,
-                              framework::TShiftState shift, int x, int y) {
-    EnvPrevMouseUp(sender, button, shift, x, y);
-  };
+                              framework::TShiftState shift, int x,
+                              int y) { EnvPrevMouseUp(sender, button, shift, x, y); };
   Panel->OnCaptureLost = [this](framework::TControl*) { EndDrag(true); };
 
   Pop = new framework::TPopupMenu(this);
@@ -195,9 +215,8 @@ void TfrmEngrave::CreateControls() {
     LargeViewMeasureItem(item, canvas, width, height);
   };
   LargeView->OnDrawItem = [this](framework::TMenuItem* item, framework::TCanvas& canvas,
-                                 const RECT& rect, UINT state) {
-    LargeViewDrawItem(item, canvas, rect, state);
-  };
+                                 const RECT& rect,
+                                 UINT state) { LargeViewDrawItem(item, canvas, rect, state); };
   EnvPrev->SetPopupMenu(Pop);
 }
 
@@ -205,8 +224,8 @@ void TfrmEngrave::FormCreate() {
   controls::ApplySegoeUIFont(this);
   framework::TFont name_font = vEdt1->Font();
   Edit1->SetFont(name_font);
-  for (framework::TControl* c : std::initializer_list<framework::TControl*>{
-           Tile1, Tile2, Tile3, Tile4, Lbl2, Lbl4, Panel}) {
+  for (framework::TControl* c :
+       std::initializer_list<framework::TControl*>{Tile1, Tile2, Tile3, Tile4, Lbl2, Lbl4, Panel}) {
     SetFontColor(c);
   }
   LstBox->SetItemHeight(std::max(Btn20->Height(), 16));
@@ -457,9 +476,9 @@ void TfrmEngrave::UpdateJogDirections() {
 }
 
 void TfrmEngrave::UpdatePositionRanges(std::int32_t view) {
-  const PositionRanges r = JobPositionRanges(job_.JobWidthMm, job_.JobHeightMm, view,
-                                             Panel->LocateMode(),
-                                             {record_.PageSizeX, record_.PageSizeY});
+  const PositionRanges r =
+      JobPositionRanges(job_.JobWidthMm, job_.JobHeightMm, view, Panel->LocateMode(),
+                        {record_.PageSizeX, record_.PageSizeY});
   ++loading_;
   vEdt3->SetRange(r.MinX, r.MaxX);
   vEdt4->SetRange(r.MinY, r.MaxY);
@@ -487,8 +506,7 @@ void TfrmEngrave::ShowOrigin(MmPoint origin) {
 
 void TfrmEngrave::Btn1Click(framework::TControl* sender) {
   const double step = JogStep(vEdt8->Value(), record_.SystemDPI);
-  const MmPoint delta =
-      JogDelta(record_.OrgPosition, static_cast<JogButton>(sender->Tag()), step);
+  const MmPoint delta = JogDelta(record_.OrgPosition, static_cast<JogButton>(sender->Tag()), step);
   if (delta.X != 0.0) vEdt3->SetValue(vEdt3->Value() + delta.X);
   if (delta.Y != 0.0) vEdt4->SetValue(vEdt4->Value() + delta.Y);
 }
@@ -497,14 +515,23 @@ void TfrmEngrave::PanelKeyDown(framework::TControl*, WORD& key, framework::TShif
   TQelUnicodeButton* button = nullptr;
   switch (key) {
     case VK_LEFT:
-    case VK_NUMPAD4: button = Btn1; break;
+    case VK_NUMPAD4:
+      button = Btn1;
+      break;
     case VK_UP:
-    case VK_NUMPAD8: button = Btn3; break;
+    case VK_NUMPAD8:
+      button = Btn3;
+      break;
     case VK_RIGHT:
-    case VK_NUMPAD6: button = Btn2; break;
+    case VK_NUMPAD6:
+      button = Btn2;
+      break;
     case VK_DOWN:
-    case VK_NUMPAD2: button = Btn4; break;
-    default: return;
+    case VK_NUMPAD2:
+      button = Btn4;
+      break;
+    default:
+      return;
   }
   Btn1Click(button);
   key = 0;
@@ -514,7 +541,9 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
   if (loading_ > 0) return;
   TEngraverSettings& s = record_;
   switch (sender->Tag()) {
-    case etEngraveToFile: s.EngraveToFile = ckBox1->Checked(); break;
+    case etEngraveToFile:
+      s.EngraveToFile = ckBox1->Checked();
+      break;
     case etHardware:
       ShowHardwareDialog(Handle(), language_file_);
       AfterHardwareDialog();
@@ -561,13 +590,19 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
         s.OutLine = vEdt2->Value();
       }
       break;
-    case etLocateFrame: s.LocateFrame = Combo5->ItemIndex(); break;
-    case etOrigin: ApplyOrigin(false); break;
+    case etLocateFrame:
+      s.LocateFrame = Combo5->ItemIndex();
+      break;
+    case etOrigin:
+      ApplyOrigin(false);
+      break;
     case etHandLocate:
       s.HandLocate = ckBox4->Checked();
       compiler_.Set(spHandLocate, Flag(s.HandLocate));
       break;
-    case etUnlock: compiler_.Set(spUnlockMotors, 0); break;
+    case etUnlock:
+      compiler_.Set(spUnlockMotors, 0);
+      break;
     case etCompilerMode:
       s.CompilerMode = Combo7->ItemIndex() > 0;
       compiler_.Set(spCompilerMode, Flag(s.CompilerMode));
@@ -593,14 +628,22 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
       s.LaserPower = static_cast<std::int32_t>(std::trunc(vEdt7->Value()));
       compiler_.Set(spLaserPower, s.LaserPower);
       break;
-    case etIncrement: s.Increment = vEdt8->Value(); break;
-    case etSetList: ShowSetList(); break;
-    case etSaveSet: ShowSaveSetPanel(); break;
+    case etIncrement:
+      s.Increment = vEdt8->Value();
+      break;
+    case etSetList:
+      ShowSetList();
+      break;
+    case etSaveSet:
+      ShowSaveSetPanel();
+      break;
     case etLocate:
       compiler_.Set(spReturnToOrigin, 0);
       if (compiler_.Get(gqCommandBusy) != 0) job_.ReturnToOriginFirst = false;
       break;
-    case etAdd: StartJob(job_, ckBox5->Checked(), Targets()); break;
+    case etAdd:
+      StartJob(job_, ckBox5->Checked(), Targets());
+      break;
     case etStop:
       if (compiler_.Get(gqJobRunning) != 0 &&
           framework::ShowPrompt(Handle(), texts_.empty() ? L"" : texts_.back(), Text(),
@@ -634,7 +677,9 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
       s.CuttingOrder = Combo8->ItemIndex();
       compiler_.Set(spCuttingOrder, s.CuttingOrder);
       break;
-    case etRotary: ShowRotaryDialog(Handle(), language_file_); break;
+    case etRotary:
+      ShowRotaryDialog(Handle(), language_file_);
+      break;
     case etRotaryWork:
       s.RotaryWork = ckBox9->Checked();
       if (s.RotaryWork && controls_ready_) ShowRotaryDialog(Handle(), language_file_);
@@ -654,8 +699,12 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
         PanelWnd->Hide();
       }
       break;
-    case etThumbnail: ShowOrigin(Panel->Origin()); break;
-    case etOpenFile: OpenJobFileDialog(); break;
+    case etThumbnail:
+      ShowOrigin(Panel->Origin());
+      break;
+    case etOpenFile:
+      OpenJobFileDialog();
+      break;
   }
 }
 

@@ -96,10 +96,9 @@ class TfrmEngrave : public TPluginDialog {
   controls::TQelUnicodeLabel *Lbl1, *Lbl2, *Lbl3, *Lbl4;
   controls::TQelUnicodeCheckBox *ckBox1, *ckBox2, *ckBox3, *ckBox4, *ckBox5, *ckBox6, *ckBox7,
       *ckBox8, *ckBox9;
-  controls::TQelUnicodeLabelSpinEdit *vEdt1, *vEdt2, *vEdt3, *vEdt4, *vEdt5, *vEdt6, *vEdt7,
-      *vEdt8;
-  controls::TQelUnicodeButton *Btn0, *Btn1, *Btn2, *Btn3, *Btn4, *Btn5, *Btn6, *Btn7, *Btn8,
-      *Btn9, *Btn10, *Btn11, *Btn12, *Btn13, *Btn14, *Btn15, *Btn16, *Btn20, *Btn21;
+  controls::TQelUnicodeLabelSpinEdit *vEdt1, *vEdt2, *vEdt3, *vEdt4, *vEdt5, *vEdt6, *vEdt7, *vEdt8;
+  controls::TQelUnicodeButton *Btn0, *Btn1, *Btn2, *Btn3, *Btn4, *Btn5, *Btn6, *Btn7, *Btn8, *Btn9,
+      *Btn10, *Btn11, *Btn12, *Btn13, *Btn14, *Btn15, *Btn16, *Btn20, *Btn21;
   controls::TQelUnicodeTileLabel *Tile1, *Tile2, *Tile3, *Tile4;
   TEngravePanel* Panel;
   TEngravePrev* EnvPrev;
@@ -138,8 +137,8 @@ class TfrmEngrave : public TPluginDialog {
   void AfterHardwareDialog();
   void LargeViewMeasureItem(framework::TMenuItem* item, framework::TCanvas& canvas, int& width,
                             int& height);
-  void LargeViewDrawItem(framework::TMenuItem* item, framework::TCanvas& canvas,
-                         const RECT& rect, UINT state);
+  void LargeViewDrawItem(framework::TMenuItem* item, framework::TCanvas& canvas, const RECT& rect,
+                         UINT state);
 
   // Dragging the thumbnail.
   void EnvPrevMouseDown(framework::TControl* sender, framework::TMouseButton button,

@@ -48,8 +48,8 @@ IntSize Fit(const FitRequest& request) {
 }
 
 // A white picture of w × h pixels with the metafile played into `rect`.
-HBITMAP PlayedMetafile(const std::wstring& file, TJobFileKind kind, std::int32_t w,
-                       std::int32_t h, const RECT& rect) {
+HBITMAP PlayedMetafile(const std::wstring& file, TJobFileKind kind, std::int32_t w, std::int32_t h,
+                       const RECT& rect) {
   const JobMetafile metafile(ReadJobFile(file), kind);
   if (!metafile || w <= 0 || h <= 0) return nullptr;
   HBITMAP picture = Create24BitDIBitmap(w, h);
@@ -108,9 +108,8 @@ void TfrmEngrave::RenderThumbnails() {
   EnvPrev->SetBitmap(RenderThumbnail(small.X, small.Y, view));
   if (setting_up) SendMessageW(host_, sealmodel::WM_STATUS_PROGRESS, 1, 1);
 
-  const IntSize large = Fit(LargePreviewRequest(framework::Screen().PixelsPerInch(),
-                                                job_.JobWidthMm, job_.JobHeightMm,
-                                                DesktopSize(), view));
+  const IntSize large = Fit(LargePreviewRequest(
+      framework::Screen().PixelsPerInch(), job_.JobWidthMm, job_.JobHeightMm, DesktopSize(), view));
   UpdatePositionRanges(view);
   if (large_preview_ != nullptr) DeleteObject(large_preview_);
   large_preview_ = RenderThumbnail(large.X, large.Y, view);
@@ -124,9 +123,9 @@ void TfrmEngrave::RebuildPreviewSource(TJobFileKind kind) {
     RenderThumbnails();
     return;
   }
-  const IntSize fitted = Fit(PreviewSourceRequest(framework::Screen().PixelsPerInch(),
-                                                  Panel->PixelsPerMm(), job_.JobWidthMm,
-                                                  job_.JobHeightMm, DesktopSize()));
+  const IntSize fitted =
+      Fit(PreviewSourceRequest(framework::Screen().PixelsPerInch(), Panel->PixelsPerMm(),
+                               job_.JobWidthMm, job_.JobHeightMm, DesktopSize()));
   switch (kind) {
     case TJobFileKind::jfkHPGL:
       if (job_.JobWidth > 0) {
@@ -214,9 +213,8 @@ void TfrmEngrave::LargeViewDrawItem(framework::TMenuItem*, framework::TCanvas& c
 // ---- Dragging the thumbnail ----
 
 void TfrmEngrave::ConfineDragCursor() {
-  const PixelRect bounds =
-      DragCursorBounds(Panel->View(), PixelPoint{drag_start_.x, drag_start_.y}, EnvPrev->Width(),
-                       EnvPrev->Height());
+  const PixelRect bounds = DragCursorBounds(Panel->View(), PixelPoint{drag_start_.x, drag_start_.y},
+                                            EnvPrev->Width(), EnvPrev->Height());
   const POINT top_left = Panel->ClientToScreen(POINT{bounds.Left, bounds.Top});
   const POINT bottom_right = Panel->ClientToScreen(POINT{bounds.Right, bounds.Bottom});
   const RECT clip{top_left.x, top_left.y, bottom_right.x, bottom_right.y};

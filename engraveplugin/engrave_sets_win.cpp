@@ -65,13 +65,11 @@ void TfrmEngrave::CreateSetPanel() {
   LstPop->Items()->Add(LstTips);
   LstPop->OnPopup = [this](framework::TPopupMenu*) { tips_index_ = LstBox->HoverIndex(); };
   LstTips->OnMeasureItem = [this](framework::TMenuItem* item, framework::TCanvas& canvas,
-                                  int& width, int& height) {
-    LstTipsMeasureItem(item, canvas, width, height);
-  };
+                                  int& width,
+                                  int& height) { LstTipsMeasureItem(item, canvas, width, height); };
   LstTips->OnDrawItem = [this](framework::TMenuItem* item, framework::TCanvas& canvas,
-                               const RECT& rect, UINT state) {
-    LstTipsDrawItem(item, canvas, rect, state);
-  };
+                               const RECT& rect,
+                               UINT state) { LstTipsDrawItem(item, canvas, rect, state); };
   LstBox->SetPopupMenu(LstPop);
 }
 
@@ -196,27 +194,49 @@ void TfrmEngrave::ApplyParameterSet() {
         Combo4->SetItemIndex(step.Index);
         Btn5Click(Combo4);
         break;
-      case SetTarget::kFrame: Combo5->SetItemIndex(step.Index); break;
-      case SetTarget::kLocateMode: record_.LocateMode = step.Index; break;
-      case SetTarget::kOriginX: origin.X = step.Number.Value; break;
-      case SetTarget::kOriginY: origin.Y = step.Number.Value; break;
-      case SetTarget::kSpeed: vEdt1->SetValue(step.Number.Value); break;
-      case SetTarget::kMargin: vEdt2->SetValue(step.Number.Value); break;
-      case SetTarget::kRotation: Combo3->SetItemIndex(step.Index); break;
-      case SetTarget::kStep: vEdt5->SetValue(step.Number.Value); break;
-      case SetTarget::kPower: vEdt7->SetValue(step.Number.Value); break;
+      case SetTarget::kFrame:
+        Combo5->SetItemIndex(step.Index);
+        break;
+      case SetTarget::kLocateMode:
+        record_.LocateMode = step.Index;
+        break;
+      case SetTarget::kOriginX:
+        origin.X = step.Number.Value;
+        break;
+      case SetTarget::kOriginY:
+        origin.Y = step.Number.Value;
+        break;
+      case SetTarget::kSpeed:
+        vEdt1->SetValue(step.Number.Value);
+        break;
+      case SetTarget::kMargin:
+        vEdt2->SetValue(step.Number.Value);
+        break;
+      case SetTarget::kRotation:
+        Combo3->SetItemIndex(step.Index);
+        break;
+      case SetTarget::kStep:
+        vEdt5->SetValue(step.Number.Value);
+        break;
+      case SetTarget::kPower:
+        vEdt7->SetValue(step.Number.Value);
+        break;
       case SetTarget::kFlag: {
         controls::TQelUnicodeCheckBox* box = flags[static_cast<std::size_t>(step.Index)];
         box->SetChecked(step.Checked);
         Btn5Click(box);
         break;
       }
-      case SetTarget::kFrameChanged: Btn5Click(Combo5); break;
+      case SetTarget::kFrameChanged:
+        Btn5Click(Combo5);
+        break;
       case SetTarget::kModeChanged:
         Combo6->SetItemIndex(LocateModeToView(record_.OrgPosition, record_.LocateMode));
         Btn5Click(Combo6);
         break;
-      case SetTarget::kRotationChanged: Btn5Click(Combo3); break;
+      case SetTarget::kRotationChanged:
+        Btn5Click(Combo3);
+        break;
     }
   }
   controls_ready_ = false;
@@ -277,8 +297,8 @@ std::vector<std::wstring> TfrmEngrave::GetParameterSetTips() const {
   return SavedSetTips(set_entries_[static_cast<size_t>(tips_index_)], CurrentSetLabels());
 }
 
-void TfrmEngrave::LstTipsMeasureItem(framework::TMenuItem*, framework::TCanvas& canvas,
-                                     int& width, int& height) {
+void TfrmEngrave::LstTipsMeasureItem(framework::TMenuItem*, framework::TCanvas& canvas, int& width,
+                                     int& height) {
   const std::vector<std::wstring> lines = GetParameterSetTips();
   height = static_cast<int>(lines.size()) * Btn15->Height();
   canvas.SetFont(Font());
