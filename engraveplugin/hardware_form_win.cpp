@@ -17,7 +17,7 @@ using controls::TQelUnicodeLabelSpinEdit;
 using controls::TQelUnicodeTileLabel;
 
 const wchar_t* const kMainboardModels[kMainboardModelCount] = {
-    L"7F3A52-LASER-P",  L"7F3A52-LASER-R",  L"7F3A52-LASER-T", L"7F3A52-LASER-R1",
+    L"7F3A52-LASER-P",  L"7F3A52-LASER-R",  L"7F3A52-LASER-T",  L"7F3A52-LASER-R1",
     L"7F3A52-LASER-T1", L"7F3A52-LASER-T2", L"7F3A52-LASER-R2"};
 
 constexpr double kMaxLength = 10000;  // mm: page corners, sizes and rails
@@ -120,22 +120,13 @@ void TfrmHardSetting::CreateControls() {
   };
 
   const auto change = [this](framework::TControl* sender) { ComboChange(sender); };
-  const std::pair<framework::TControl*, int> tagged[] = {{Combo, htMainboardModel},
-                                                         {vEdt1, htCornerSpeedRatio},
-                                                         {vEdt2, htSystemDpi},
-                                                         {vEdt3, htMaxWorkSpeed},
-                                                         {ckBox1, htPageOrigin},
-                                                         {vEdt4, htPageOrigin},
-                                                         {vEdt5, htPageOrigin},
-                                                         {Combo2, htTaskPriority},
-                                                         {ckBox2, htAntiDisturb},
-                                                         {vEdt8, htBacklash},
-                                                         {Btn1, htPattern},
-                                                         {Btn2, htRunIn},
-                                                         {vEdt12, htRunInSpeed},
-                                                         {ckBox3, htRunInYRail},
-                                                         {Btn3, htStop},
-                                                         {Btn4, htApply}};
+  const std::pair<framework::TControl*, int> tagged[] = {
+      {Combo, htMainboardModel}, {vEdt1, htCornerSpeedRatio}, {vEdt2, htSystemDpi},
+      {vEdt3, htMaxWorkSpeed},   {ckBox1, htPageOrigin},      {vEdt4, htPageOrigin},
+      {vEdt5, htPageOrigin},     {Combo2, htTaskPriority},    {ckBox2, htAntiDisturb},
+      {vEdt8, htBacklash},       {Btn1, htPattern},           {Btn2, htRunIn},
+      {vEdt12, htRunInSpeed},    {ckBox3, htRunInYRail},      {Btn3, htStop},
+      {Btn4, htApply}};
   for (const auto& [control, tag] : tagged) control->SetTag(tag);
   for (auto* box : {Combo, Combo2}) box->OnChange = change;
   for (auto* box : {vEdt1, vEdt2, vEdt3, vEdt4, vEdt5, vEdt8, vEdt12}) box->OnChange = change;

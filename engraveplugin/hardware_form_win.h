@@ -40,8 +40,8 @@ class TfrmHardSetting : public TPluginDialog {
   void SetCompilingWait(DWORD ms) { compiling_wait_ms_ = ms; }
 
   controls::TQelUnicodeLabelComboBoxEx *Combo, *Combo1, *Combo2;
-  controls::TQelUnicodeLabelSpinEdit *vEdt1, *vEdt2, *vEdt3, *vEdt4, *vEdt5, *vEdt6, *vEdt7, *vEdt8,
-      *vEdt9, *vEdt10, *vEdt11, *vEdt12;
+  controls::TQelUnicodeLabelSpinEdit *vEdt1, *vEdt2, *vEdt3, *vEdt4, *vEdt5, *vEdt6, *vEdt7,
+      *vEdt8, *vEdt9, *vEdt10, *vEdt11, *vEdt12;
   controls::TQelUnicodeCheckBox *ckBox1, *ckBox2, *ckBox3;
   controls::TQelUnicodeButton *Btn1, *Btn2, *Btn3, *Btn4, *Btn5, *Btn6;
   controls::TQelUnicodeTileLabel *Tile1, *Tile2, *Tile4, *Tile5, *Tile6, *Tile7;

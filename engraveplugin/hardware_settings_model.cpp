@@ -11,9 +11,9 @@ namespace {
 
 using namespace jobcompiler;
 
-constexpr double kRunInMargin = 100;      // below the highest speed, on opening
-constexpr double kFastRunInMargin = 20;   // below it when the X rail is chosen again
-constexpr double kYRailSpeedDivisor = 4;  // the Y rail carries the heavier gantry
+constexpr double kRunInMargin = 100;       // below the highest speed, on opening
+constexpr double kFastRunInMargin = 20;    // below it when the X rail is chosen again
+constexpr double kYRailSpeedDivisor = 4;   // the Y rail carries the heavier gantry
 constexpr double kRatioThousandths = 1000;
 
 std::int32_t Int(double box_value) { return static_cast<std::int32_t>(Round(box_value)); }

@@ -56,8 +56,7 @@ bool WriteSettingsSection(const std::wstring& section, const SettingsEntries& en
   for (const auto& [key, text] : entries) {
     if (ini.WriteString(section, key, text)) continue;
     // The first failure says why; later writes may fail for the same reason.
-    if (written && error != nullptr)
-      *error = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
+    if (written && error != nullptr) *error = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
     written = false;
   }
   ini.UpdateFile();

@@ -22,18 +22,18 @@ void TfrmRotary::CreateControls() {
   Combo = new controls::TQelUnicodeLabelComboBoxEx(this);
   Combo->SetParent(this);
   Combo->SetTag(rtKind);
-  const auto spin = [this](int tag, controls::TValueType type, double min, double max, int decimals,
-                           bool buttons = true) {
+  const auto spin = [this](int tag, controls::TValueType type, double min, double max,
+                           int decimals, bool buttons = true) {
     auto* box = AddSpinBox(this, type, min, max, decimals, buttons);
     box->SetTag(tag);
     return box;
   };
   vEdt1 = spin(rtValue, controls::vtInteger, kMinRotaryPPR, kMaxRotaryValue, kValueDecimals);
-  vEdt2 =
-      spin(rtDiameter, controls::vtFloat, kMinRotaryDiameter, kMaxRotaryDiameter, kValueDecimals);
+  vEdt2 = spin(rtDiameter, controls::vtFloat, kMinRotaryDiameter, kMaxRotaryDiameter,
+               kValueDecimals);
   // Shown only: no buttons to step it.
-  vEdt3 =
-      spin(rtCircumference, controls::vtFloat, 0, kMaxCircumference, kCircumferenceDecimals, false);
+  vEdt3 = spin(rtCircumference, controls::vtFloat, 0, kMaxCircumference, kCircumferenceDecimals,
+               false);
   vEdt3->SetReadOnly(true);
   vEdt3->SetTabStop(false);
   ckBox1 = new controls::TQelUnicodeCheckBox(this);
@@ -87,8 +87,7 @@ void TfrmRotary::LayOut() {
   const std::wstring shown = vEdt1->SpinEditLabel()->Text();
   int widest = 0;
   for (int key : {4, 5}) {
-    vEdt1->SpinEditLabel()->SetText(texts_.size() > 5 ? texts_[static_cast<std::size_t>(key)]
-                                                      : L"");
+    vEdt1->SpinEditLabel()->SetText(texts_.size() > 5 ? texts_[static_cast<std::size_t>(key)] : L"");
     widest = std::max(widest, vEdt1->SpinEditLabel()->Width());
   }
   vEdt1->SpinEditLabel()->SetText(shown);
