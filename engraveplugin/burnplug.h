@@ -24,5 +24,13 @@ int WINAPI GetWorkDPI();
 // The hardware settings dialog, owned by `host`, in the language pack's texts; true
 // when it closed with OK or its settings were applied.
 bool WINAPI CreateEgvSettingDlg(HWND host, const wchar_t* language_file);
+// The engrave dialog for the page's rendering (preview at 1.5 times the screen's
+// resolution, 1-bit work picture) or, with file_mode, empty for a job file. Takes both
+// bitmaps over on every path. −1 when it closed with its engrave button and the job was
+// started, else 0.
+int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work, const wchar_t* title,
+                            const wchar_t* language_file, int file_mode);
+// Asks for a laser-path file (".EGV") and has the compiler run it.
+void WINAPI LoadLaserPathFile(HWND host, const wchar_t* dialog_title);
 
 }  // extern "C"

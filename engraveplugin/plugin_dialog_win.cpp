@@ -109,8 +109,12 @@ void SetFontColor(framework::TControl* control, framework::TColor color) {
 bool WriteSectionOrReport(HWND owner, const std::wstring& section, const SettingsEntries& entries) {
   unsigned long error = 0;
   if (WriteSettingsSection(section, entries, &error)) return true;
-  sealmodel::MsgBoxError(owner, SystemErrorText(error) + L"\n" + SettingsFileName());
+  ReportWriteFailure(owner, error);
   return false;
+}
+
+void ReportWriteFailure(HWND owner, unsigned long error) {
+  sealmodel::MsgBoxError(owner, SystemErrorText(error) + L"\n" + SettingsFileName());
 }
 
 }  // namespace tessaroxa::engraveplugin

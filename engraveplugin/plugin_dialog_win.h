@@ -86,5 +86,7 @@ void SetFontColor(framework::TControl* control, framework::TColor color = kHeadi
 // Writes the section of the settings file; on failure shows the platform's reason
 // with the file's name (owned by `owner`) and answers false.
 bool WriteSectionOrReport(HWND owner, const std::wstring& section, const SettingsEntries& entries);
+// Shows the platform's reason for a failed write of the settings file.
+void ReportWriteFailure(HWND owner, unsigned long error);
 
 }  // namespace tessaroxa::engraveplugin

@@ -1,5 +1,7 @@
 #include "engraveplugin/saved_set_store_win.h"
 
+#include <windows.h>
+
 #include "engraveplugin/plugin_files_win.h"
 #include "framework/ini_file_win.h"
 
@@ -24,14 +26,17 @@ std::vector<SavedSetItem> LoadSavedSetItems(const SetLabels& labels) {
   return items;
 }
 
-std::optional<std::wstring> WriteSavedSet(const SavedSet& set) {
+std::optional<std::wstring> WriteSavedSet(const SavedSet& set, unsigned long* error) {
   const std::optional<std::wstring> entry = BuildSavedSetEntry(set);
   if (!entry) return std::nullopt;
   std::vector<std::wstring> keys;
   for (const auto& [key, value] : ReadSavedSetEntries()) keys.push_back(key);
   const std::wstring key = NewSavedSetKey(keys);
   framework::TIniFile ini(WritableSettingsFileName());
-  if (!ini.WriteString(kSavedSetSection, key, *entry)) return std::nullopt;
+  if (!ini.WriteString(kSavedSetSection, key, *entry)) {
+    if (error != nullptr) *error = GetLastError();
+    return std::nullopt;
+  }
   ini.UpdateFile();
   return key;
 }

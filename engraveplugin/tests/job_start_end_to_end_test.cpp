@@ -12,16 +12,21 @@
 #include <vector>
 
 #include "engraveplugin/burnplug.h"
+#include "engraveplugin/engrave_dialog_win.h"
+#include "engraveplugin/engrave_form_win.h"
 #include "engraveplugin/engrave_job_win.h"
+#include "engraveplugin/hardware_form_win.h"
+#include "engraveplugin/plugin_files_win.h"
 #include "engraveplugin/plugin_state_win.h"
 #include "engraveplugin/settings_push.h"
-#include "engraveplugin/hardware_form_win.h"
 #include "engraveplugin/tests/dialog_fixture_win.h"
 #include "engraveplugin/tests/job_fixture_win.h"
 #include "engraveplugin/tests/settings_source_fixture.h"
 #include "framework/dialogs_win.h"
 #include "framework/module_win.h"
+#include "imaging/pixvane.h"
 #include "jobcompiler/cmdforge.h"
+#include "jobcompiler/laser_path_file.h"
 #include "jobcompiler/status_report.h"
 #include "jobcompiler/tests/library_fixture.h"
 #include "jobcompiler/tests/picture_bitmap_win.h"
@@ -298,8 +303,7 @@ TEST_F(JobStartEndToEndTest, HardwareDialogBench) {
   EXPECT_TRUE(job.Grave);
   EXPECT_EQ(job.Rotate, 0);
   ASSERT_TRUE(WaitUntil([&] {
-    return jobcompiler::testing::Received(0).size() >= before.size() + pattern.size() &&
-           LinkIdle();
+    return jobcompiler::testing::Received(0).size() >= before.size() + pattern.size() && LinkIdle();
   }));
   EXPECT_EQ(jobcompiler::testing::Received(0).substr(before.size(), pattern.size()), pattern);
 
@@ -328,6 +332,167 @@ TEST_F(JobStartEndToEndTest, HardwareDialogBench) {
   EXPECT_EQ(compiler_.reference.state.Live.Steps, 3);  // given back on closing
   EXPECT_NE(compiler_.reference.state.Live.Rotate, 0);
   EXPECT_FALSE(compiler_.reference.state.Live.Grave);
+}
+
+// The engrave dialog in this process, in file mode: the file is chosen through its open
+// button, engrave closes it, and the engraver receives the core's text for the job.
+class EngraveDialogEndToEndTest : public JobStartEndToEndTest {
+ protected:
+  void SetUp() override {
+    JobStartEndToEndTest::SetUp();
+    framework::InitializeFramework();
+    pack_ = File(L"pack", L".ini");
+    std::wstring text = testing::MarkerPack(L"ENGRAVE_FORM", kEngraveTextCount);
+    ASSERT_TRUE(testing::WriteText(pack_, text + L"21=MESSAGE_BOX#21\r\n"));
+  }
+
+  static testing::DialogDriver::Step ClickOn(const std::wstring& text) {
+    return [text](HWND dialog) {
+      const HWND control = testing::FindChildByText(dialog, text);
+      if (control == nullptr) return false;
+      testing::ClickWindow(control);
+      return true;
+    };
+  }
+
+  // Opens `file` in a file-mode dialog and engraves it; the dialog's answer.
+  int EngraveFile(const std::wstring& file) {
+    framework::SetDialogService([file](framework::TCommonDialog& dialog, HWND) {
+      static_cast<framework::TOpenDialog&>(dialog).fileName = file;
+      return true;
+    });
+    EngraveDialogRequest request{host_.window, nullptr, nullptr, L"Tessaroxa", pack_, true};
+    testing::DialogDriver driver(host_.window,
+                                 {ClickOn(L"ENGRAVE_FORM#55"), ClickOn(L"ENGRAVE_FORM#46")});
+    const int result = RunEngraveDialog(request, settings_, compiler_);
+    EXPECT_TRUE(driver.AllStepsDone());
+    return result;
+  }
+
+  void ExpectReceived(const std::string& before) {
+    const std::string expected = Padded(compiler_.ReferenceJob());
+    ASSERT_FALSE(expected.empty());
+    ASSERT_TRUE(WaitUntil([&] {
+      return jobcompiler::testing::Received(0).find(expected, before.size()) != std::string::npos &&
+             LinkIdle();
+    }));
+  }
+
+  std::wstring pack_;
+};
+
+TEST_F(EngraveDialogEndToEndTest, APictureFileOpenedInTheDialogIsEngraved) {
+  const std::wstring bmp = File(L"dialog-picture", L".bmp");
+  HBITMAP picture =
+      jobcompiler::testing::MonochromeBitmap(jobcompiler::testing::PictureFromText(kSeal));
+  ASSERT_EQ(SaveToFileAsAnyImage(bmp.c_str(), picture, 1000, false), 0);
+  DeleteObject(picture);
+  const std::string before = jobcompiler::testing::Received(0);
+  EXPECT_EQ(EngraveFile(bmp), -1);
+  EXPECT_EQ(compiler_.last_picture.Width, 14);
+  ExpectReceived(before);
+}
+
+TEST_F(EngraveDialogEndToEndTest, APlotterFileOpenedInTheDialogIsEngraved) {
+  const std::wstring plt = File(L"dialog-plotter", L".plt");
+  const std::string text = "IN;PU0,0;PD400,0,400,400,0,400,0,0;PU100,100;PD300,300;";
+  ASSERT_TRUE(testing::WriteBytes(plt, text.data(), text.size()));
+  compiler_.reference.files.files[std::u16string(plt.begin(), plt.end())] = text;
+  settings_.Style = kStyleCutDrawnLines;
+  PushSettings(settings_, compiler_);
+  const std::string before = jobcompiler::testing::Received(0);
+  EXPECT_EQ(EngraveFile(plt), -1);
+  ExpectReceived(before);
+  EXPECT_TRUE(compiler_.ReferenceJob().starts_with("ICV"));
+}
+
+// A laser-path file chosen in the laser-path question is queued and, once the host
+// starts it, the engraver receives its instruction text (with the move to the job's
+// start after the first letter).
+TEST_F(EngraveDialogEndToEndTest, ALaserPathFileIsRun) {
+  EngraveJob job = PageJob();
+  ExpectSentAsTheCoreCompilesIt(job);
+  const std::string text = compiler_.ReferenceJob();
+  ASSERT_GT(text.size(), 8u);
+  const std::wstring egv = File(L"dialog-run", L".egv");
+  const std::string file = BuildLaserPathFile(text, {0, 0}, {0, 0});
+  ASSERT_TRUE(testing::WriteBytes(egv, file.data(), file.size()));
+
+  std::wstring title;
+  framework::SetDialogService([&](framework::TCommonDialog& dialog, HWND) {
+    auto& open = static_cast<framework::TOpenDialog&>(dialog);
+    title = open.title;
+    EXPECT_EQ(open.filter, L"Engrave Files(*.EGV)|*.EGV");
+    open.fileName = egv;
+    return true;
+  });
+  const std::string before = jobcompiler::testing::Received(0);
+  RunLaserPathFile(host_.window, L"Run a laser-path file", compiler_);
+  EXPECT_EQ(title, L"Run a laser-path file");
+  // Queued as the compiler's own job; the host starts it as its start command does.
+  compiler_.Set(spStartNextJob, 0);
+  ASSERT_TRUE(WaitUntil([&] {
+    return jobcompiler::testing::Received(0).find(text.substr(1), before.size()) !=
+               std::string::npos &&
+           LinkIdle();
+  }));
+}
+
+// Page jobs through Burnplug.dll with a marker pack: the dialog is found by its texts,
+// engrave answers -1, and the engraver receives what the core compiles for the job.
+TEST_F(EngraveDialogEndToEndTest, PageJobsThroughTheLibrary) {
+  using CreateEngraveDlgFunction =
+      int(WINAPI*)(HWND, HBITMAP, HBITMAP, const wchar_t*, const wchar_t*, int);
+  using InitializeFunction = void(WINAPI*)(bool, bool);
+  const HMODULE library = LoadLibraryW((testing::TestFolder() + L"Burnplug.dll").c_str());
+  ASSERT_NE(library, nullptr);
+  const auto create = reinterpret_cast<CreateEngraveDlgFunction>(
+      reinterpret_cast<void*>(GetProcAddress(library, "CreateEngraveDlg")));
+  const auto initialize = reinterpret_cast<InitializeFunction>(
+      reinterpret_cast<void*>(GetProcAddress(library, "BurnpluggerInitialize")));
+  ASSERT_NE(create, nullptr);
+  ASSERT_NE(initialize, nullptr);
+  struct Case {
+    const wchar_t* options;
+    bool relief;
+  };
+  const Case cases[] = {
+      {L"HandLocate=0\r\nSteps=1\r\n", false},
+      {L"HandLocate=0\r\nSteps=1\r\nGrave=0\r\nLocateFrame=2\r\nOutLine=0.2\r\n", true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(
+        testing::WriteText(SettingsFileName(), std::wstring(L"[DeviceOptions]\r\n") + c.options));
+    initialize(false, true);
+    // What the core compiles for this job with the same settings, sent once here.
+    settings_.Grave = !c.relief;
+    settings_.LocateFrame = c.relief ? 2 : 1;
+    settings_.OutLine = c.relief ? 0.2 : 0.0;
+    PushSettings(settings_, compiler_);
+    EngraveJob reference = PageJob();
+    ExpectSentAsTheCoreCompilesIt(reference);
+    const std::string expected = Padded(compiler_.ReferenceJob());
+    initialize(false, true);  // the library's settings again
+
+    const std::string before = jobcompiler::testing::Received(0);
+    HBITMAP work =
+        jobcompiler::testing::MonochromeBitmap(jobcompiler::testing::PictureFromText(kSeal));
+    HBITMAP preview =
+        jobcompiler::testing::MonochromeBitmap(jobcompiler::testing::PictureFromText(kSeal));
+    int result = 0;
+    {
+      testing::DialogDriver driver(host_.window, {ClickOn(L"ENGRAVE_FORM#46")});
+      result = create(host_.window, preview, work, L"Tessaroxa", pack_.c_str(), 0);
+      EXPECT_TRUE(driver.AllStepsDone());
+    }
+    EXPECT_EQ(result, -1) << c.relief;
+    ASSERT_TRUE(WaitUntil([&] {
+      return jobcompiler::testing::Received(0).find(expected, before.size()) != std::string::npos &&
+             LinkIdle();
+    })) << c.relief;
+  }
+  testing::RemoveSettingsFile();
+  // The library stays loaded: its hidden windows live until the process ends.
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// The engrave dialog's exports. No exception leaves them.
+#include "engraveplugin/burnplug.h"
+#include "engraveplugin/engrave_dialog_win.h"
+#include "engraveplugin/plugin_state_win.h"
+
+using namespace tessaroxa::engraveplugin;
+
+extern "C" int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work,
+                                       const wchar_t* title, const wchar_t* language_file,
+                                       int file_mode) {
+  try {
+    InitializeSettings(false, false);
+    EngraveDialogRequest request;
+    request.Host = host;
+    request.Title = title != nullptr ? title : L"";
+    request.LanguageFile = language_file != nullptr ? language_file : L"";
+    request.FileMode = file_mode != 0;
+    request.Preview = preview;
+    request.Work = work;
+    preview = work = nullptr;  // RunEngraveDialog deletes them on every path
+    return RunEngraveDialog(request, Plugin().Settings(), Compiler());
+  } catch (...) {
+    // Failed before the bitmaps were handed on: they are still ours to delete.
+    if (preview != nullptr) DeleteObject(preview);
+    if (work != nullptr && work != preview) DeleteObject(work);
+    return 0;
+  }
+}
+
+extern "C" void WINAPI LoadLaserPathFile(HWND host, const wchar_t* dialog_title) {
+  try {
+    InitializeSettings(false, false);
+    RunLaserPathFile(host, dialog_title != nullptr ? dialog_title : L"", Compiler());
+  } catch (...) {
+  }
+}

@@ -1,0 +1,738 @@
+#include "engraveplugin/engrave_form_win.h"
+
+#include <cmath>
+#include <utility>
+
+#include "controls/foundations_win.h"
+#include "engraveplugin/hardware_dialog_win.h"
+#include "engraveplugin/rotary_dialog_win.h"
+#include "framework/services_win.h"
+#include "jobcompiler/system_params.h"
+
+namespace tessaroxa::engraveplugin {
+namespace {
+
+using namespace jobcompiler;
+using controls::TQelUnicodeButton;
+using controls::TQelUnicodeCheckBox;
+using controls::TQelUnicodeLabelComboBoxEx;
+using controls::TQelUnicodeLabelSpinEdit;
+
+constexpr double kMaxPosition = 10000.0;  // mm
+constexpr double kMaxIncrement = 25.4;    // mm: jog step, margin and join gap
+constexpr wchar_t kDescription[] = L"Support engraving and cutting and marking.";
+constexpr wchar_t kBuildIn[] = L":Build-in sys.";
+
+template <class T>
+T* Make(framework::TWinControl* parent) {
+  auto* control = new T(parent);
+  control->SetParent(parent);
+  return control;
+}
+
+std::intptr_t Flag(bool value) { return value ? 1 : 0; }
+
+void SetItems(TQelUnicodeLabelComboBoxEx* box, const std::vector<std::wstring>& texts,
+              std::size_t first, std::size_t count) {
+  const int chosen = box->ItemIndex();
+  box->ClearItems();
+  for (std::size_t i = first; i < first + count; ++i) box->AddItem(texts[i]);
+  box->SetItemIndex(chosen);
+}
+
+std::wstring ModuleFileName() {
+  wchar_t path[MAX_PATH] = {};
+  HMODULE module = nullptr;
+  GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(&ModuleFileName), &module);
+  const DWORD n = GetModuleFileNameW(module, path, MAX_PATH);
+  const std::wstring full(path, n);
+  return full.substr(full.find_last_of(L"\\/") + 1);
+}
+
+double& SpeedSlot(TEngraverSettings& s) { return s.Style == 0 ? s.Speed : s.CutSpeed; }
+std::int32_t& StepSlot(TEngraverSettings& s) { return s.Style <= 0 ? s.Steps : s.CuttingSteps; }
+
+}  // namespace
+
+TfrmEngrave::TfrmEngrave(HWND owner, TEngraverSettings& record, CompilerParams& compiler, HWND host)
+    : TPluginDialog(owner), record_(record), compiler_(compiler), host_(host) {
+  CreateControls();
+  CreateSetPanel();
+  FormCreate();
+}
+
+TfrmEngrave::~TfrmEngrave() { FormDestroy(); }
+
+JobTargets TfrmEngrave::Targets() { return JobTargets{record_, compiler_, host_}; }
+
+TJobFileKind TfrmEngrave::FileKind() const {
+  return job_.JobFileName.empty() ? TJobFileKind::jfkPicture : JobFileKind(job_.JobFileName);
+}
+
+void TfrmEngrave::CreateControls() {
+  Combo1 = Make<TQelUnicodeLabelComboBoxEx>(this);
+  Combo2 = Make<TQelUnicodeLabelComboBoxEx>(this);
+  Lbl1 = Make<controls::TQelUnicodeLabel>(this);
+  Lbl2 = Make<controls::TQelUnicodeLabel>(this);
+  Lbl3 = Make<controls::TQelUnicodeLabel>(this);
+  Lbl4 = Make<controls::TQelUnicodeLabel>(this);
+  Tile1 = Make<controls::TQelUnicodeTileLabel>(this);
+  Tile2 = Make<controls::TQelUnicodeTileLabel>(this);
+  Tile3 = Make<controls::TQelUnicodeTileLabel>(this);
+  Tile4 = Make<controls::TQelUnicodeTileLabel>(this);
+  Btn5 = Make<TQelUnicodeButton>(this);
+  Combo3 = Make<TQelUnicodeLabelComboBoxEx>(this);
+  ckBox2 = Make<TQelUnicodeCheckBox>(this);
+  Combo4 = Make<TQelUnicodeLabelComboBoxEx>(this);
+  ckBox3 = Make<TQelUnicodeCheckBox>(this);
+  Combo8 = Make<TQelUnicodeLabelComboBoxEx>(this);
+  ckBox1 = Make<TQelUnicodeCheckBox>(this);
+  vEdt1 = AddSpinBox(this, controls::vtFloat, 0, record_.MaxWorkSpeed, 2);
+  vEdt2 = AddSpinBox(this, controls::vtFloat, 0, kMaxIncrement, 4);
+  Combo5 = Make<TQelUnicodeLabelComboBoxEx>(this);
+  Combo5->SetStyle(bsFrame);
+  Combo6 = Make<TQelUnicodeLabelComboBoxEx>(this);
+  Combo6->SetStyle(bsLocMode);
+  vEdt3 = AddSpinBox(this, controls::vtFloat, 0, kMaxPosition, 4);
+  vEdt4 = AddSpinBox(this, controls::vtFloat, 0, kMaxPosition, 4);
+  vEdt4->SetOrientation(framework::TUDOrientation::Vertical);
+  vEdt3->SetOrientation(framework::TUDOrientation::Horizontal);
+  ckBox4 = Make<TQelUnicodeCheckBox>(this);
+  Btn0 = Make<TQelUnicodeButton>(this);
+  Combo7 = Make<TQelUnicodeLabelComboBoxEx>(this);
+  vEdt5 = AddSpinBox(this, controls::vtInteger, 1, 100, 0);
+  vEdt6 = AddSpinBox(this, controls::vtInteger, 1, 65535, 0);
+  vEdt7 = AddSpinBox(this, controls::vtInteger, 0, 100, 0);
+  vEdt7->SetEnabled(false);
+  ckBox8 = Make<TQelUnicodeCheckBox>(this);
+  Btn14 = Make<TQelUnicodeButton>(this);
+  Btn14->SetEnabled(false);
+  vEdt8 = AddSpinBox(this, controls::vtFloat, 0, kMaxIncrement, 4);
+  Btn1 = Make<TQelUnicodeButton>(this);
+  Btn2 = Make<TQelUnicodeButton>(this);
+  Btn3 = Make<TQelUnicodeButton>(this);
+  Btn4 = Make<TQelUnicodeButton>(this);
+  ckBox6 = Make<TQelUnicodeCheckBox>(this);
+  ckBox7 = Make<TQelUnicodeCheckBox>(this);
+  Btn16 = Make<TQelUnicodeButton>(this);
+  ckBox9 = Make<TQelUnicodeCheckBox>(this);
+  Btn6 = Make<TQelUnicodeButton>(this);
+  Btn7 = Make<TQelUnicodeButton>(this);
+  Btn8 = Make<TQelUnicodeButton>(this);
+  Btn9 = Make<TQelUnicodeButton>(this);
+  Btn10 = Make<TQelUnicodeButton>(this);
+  Btn11 = Make<TQelUnicodeButton>(this);
+  Btn12 = Make<TQelUnicodeButton>(this);
+  ckBox5 = Make<TQelUnicodeCheckBox>(this);
+  Btn13 = Make<TQelUnicodeButton>(this);
+  Btn15 = Make<TQelUnicodeButton>(this);
+  Panel = Make<TEngravePanel>(this);
+  EnvPrev = new TEngravePrev(this);
+  EnvPrev->SetParent(Panel);
+
+  Btn6->SetDefault(true);
+  Btn6->SetModalResult(framework::mrOk);
+  Btn7->SetCancel(true);
+  Btn7->SetModalResult(framework::mrCancel);
+  Btn12->SetModalResult(kAddedResult);
+  for (std::size_t i = 0; i < 6; ++i) Combo8->AddItem(L"");
+  for (auto* box : {Combo3, Combo4, Combo7}) box->SetItemIndex(-1);
+
+  const std::pair<framework::TControl*, int> tagged[] = {{ckBox1, etEngraveToFile},
+                                                         {Btn5, etHardware},
+                                                         {Combo3, etRotate},
+                                                         {ckBox2, etMirror},
+                                                         {Combo4, etStyle},
+                                                         {ckBox3, etNegativeOrNearest},
+                                                         {Combo8, etCuttingOrder},
+                                                         {vEdt1, etSpeed},
+                                                         {vEdt2, etMarginOrGap},
+                                                         {Combo5, etLocateFrame},
+                                                         {Combo6, etLocateMode},
+                                                         {vEdt3, etOrigin},
+                                                         {vEdt4, etOrigin},
+                                                         {ckBox4, etHandLocate},
+                                                         {Btn0, etUnlock},
+                                                         {Combo7, etCompilerMode},
+                                                         {vEdt5, etStep},
+                                                         {vEdt6, etCount},
+                                                         {vEdt7, etPower},
+                                                         {ckBox8, etOutBoundsLine},
+                                                         {vEdt8, etIncrement},
+                                                         {Btn1, 0},
+                                                         {Btn2, 1},
+                                                         {Btn3, 2},
+                                                         {Btn4, 3},
+                                                         {ckBox6, etUnidirectional},
+                                                         {ckBox7, etSwapAxis},
+                                                         {Btn16, etRotary},
+                                                         {ckBox9, etRotaryWork},
+                                                         {Btn9, etSetList},
+                                                         {Btn10, etSaveSet},
+                                                         {Btn11, etLocate},
+                                                         {Btn12, etAdd},
+                                                         {Btn13, etStop},
+                                                         {Btn15, etOpenFile},
+                                                         {Panel, etOpenFile},
+                                                         {EnvPrev, etThumbnail}};
+  for (const auto& [control, tag] : tagged) control->SetTag(tag);
+
+  const auto change = [this](framework::TControl* sender) { Btn5Click(sender); };
+  for (auto* box : {Combo3, Combo4, Combo5, Combo6, Combo7, Combo8}) box->OnChange = change;
+  for (auto* box : {vEdt1, vEdt2, vEdt3, vEdt4, vEdt5, vEdt6, vEdt7, vEdt8}) box->OnChange = change;
+  for (framework::TControl* clicked : std::initializer_list<framework::TControl*>{
+           ckBox1, ckBox2, ckBox3, ckBox4, ckBox6, ckBox7, ckBox8, ckBox9, Btn0, Btn5, Btn9, Btn10,
+           Btn11, Btn12, Btn13, Btn15, Btn16}) {
+    clicked->OnClick = change;
+  }
+  Panel->OnDblClick = change;
+  EnvPrev->OnChange = change;
+  const auto jog = [this](framework::TControl* sender) { Btn1Click(sender); };
+  for (auto* button : {Btn1, Btn2, Btn3, Btn4}) button->OnClick = jog;
+  Btn8->OnClick = [this](framework::TControl*) { TraceLocateFrame(job_, Targets()); };
+  Panel->OnKeyDown = [this](framework::TControl* sender, WORD& key, framework::TShiftState shift) {
+    PanelKeyDown(sender, key, shift);
+  };
+  EnvPrev->OnMouseDown = [this](framework::TControl* sender, framework::TMouseButton button,
+                                framework::TShiftState shift, int x,
+                                int y) { EnvPrevMouseDown(sender, button, shift, x, y); };
+  EnvPrev->OnMouseMove = [this](framework::TControl* sender, framework::TShiftState shift, int x,
+                                int y) { EnvPrevMouseMove(sender, shift, x, y); };
+  EnvPrev->OnMouseUp = [this](framework::TControl* sender, framework::TMouseButton button,
+                              framework::TShiftState shift, int x,
+                              int y) { EnvPrevMouseUp(sender, button, shift, x, y); };
+  Panel->OnCaptureLost = [this](framework::TControl*) { EndDrag(true); };
+
+  Pop = new framework::TPopupMenu(this);
+  Pop->SetOwnerDraw(true);
+  LargeView = new framework::TMenuItem(this);
+  LargeView->SetCaption(L" ");
+  Pop->Items()->Add(LargeView);
+  LargeView->OnMeasureItem = [this](framework::TMenuItem* item, framework::TCanvas& canvas,
+                                    int& width, int& height) {
+    LargeViewMeasureItem(item, canvas, width, height);
+  };
+  LargeView->OnDrawItem = [this](framework::TMenuItem* item, framework::TCanvas& canvas,
+                                 const RECT& rect,
+                                 UINT state) { LargeViewDrawItem(item, canvas, rect, state); };
+  EnvPrev->SetPopupMenu(Pop);
+}
+
+void TfrmEngrave::FormCreate() {
+  controls::ApplySegoeUIFont(this);
+  framework::TFont name_font = vEdt1->Font();
+  Edit1->SetFont(name_font);
+  for (framework::TControl* c :
+       std::initializer_list<framework::TControl*>{Tile1, Tile2, Tile3, Tile4, Lbl2, Lbl4, Panel}) {
+    SetFontColor(c);
+  }
+  LstBox->SetItemHeight(std::max(Btn20->Height(), 16));
+  framework::Screen().SetCursorHandle(1, LoadCursorW(nullptr, IDC_SIZEALL));
+  framework::Screen().SetCursorHandle(2, LoadCursorW(nullptr, IDC_WAIT));
+  EnvPrev->SetCursor(1);
+  job_.ReturnToOriginFirst = false;
+  job_.Rendered = {CurrentStep(record_), record_.SystemDPI};
+}
+
+void TfrmEngrave::FormDestroy() {
+  EndDrag(false);
+  FreeJobBitmaps();
+}
+
+void TfrmEngrave::SetJobBitmaps(HBITMAP preview, HBITMAP work) {
+  if (preview_source_ != nullptr && preview_source_ != preview) DeleteObject(preview_source_);
+  preview_source_ = preview;
+  if (job_.WorkBitmap != nullptr && job_.WorkBitmap != work) DeleteObject(job_.WorkBitmap);
+  job_.WorkBitmap = work;
+}
+
+void TfrmEngrave::ApplyEngraveTexts(const std::wstring& title, std::vector<std::wstring> t) {
+  t.resize(kEngraveTextCount);
+  texts_ = t;
+  job_.FormTexts = t;
+  SetText(title + L" " + t[0]);
+  Tile1->SetText(t[1]);
+  Tile2->SetText(t[2]);
+  Tile3->SetText(t[3]);
+  Tile4->SetText(t[4]);
+  Combo1->ComboBoxLabel()->SetText(t[5]);
+  Combo2->ComboBoxLabel()->SetText(t[6]);
+  ckBox1->SetText(t[7]);
+  Lbl1->SetText(t[8]);
+  Lbl3->SetText(t[9]);
+  Combo3->ComboBoxLabel()->SetText(t[10]);
+  ckBox2->SetText(t[11]);
+  SetItems(Combo3, t, 12, 4);
+  Combo4->ComboBoxLabel()->SetText(t[16]);
+  SetItems(Combo4, t, 17, 3);
+  vEdt1->SpinEditLabel()->SetText(t[22]);
+  vEdt1->SetMetricUnit(L"mm/s");
+  Combo5->ComboBoxLabel()->SetText(t[24]);
+  Combo6->ComboBoxLabel()->SetText(t[25]);
+  vEdt3->SpinEditLabel()->SetText(t[26]);
+  vEdt4->SpinEditLabel()->SetText(t[27]);
+  for (auto* box : {vEdt2, vEdt3, vEdt4, vEdt8}) box->SetMetricUnit(L"mm");
+  ckBox4->SetText(t[28]);
+  Btn0->SetText(t[29]);
+  Combo7->ComboBoxLabel()->SetText(t[30]);
+  SetItems(Combo7, t, 31, 2);
+  vEdt5->SpinEditLabel()->SetText(t[33]);
+  vEdt5->SetMetricUnit(t[34]);
+  vEdt6->SpinEditLabel()->SetText(t[35]);
+  vEdt6->SetMetricUnit(t[36]);
+  vEdt7->SpinEditLabel()->SetText(t[37]);
+  vEdt7->SetMetricUnit(L"%");
+  ckBox8->SetText(t[38]);
+  Btn14->SetText(t[39]);
+  vEdt8->SpinEditLabel()->SetText(t[40]);
+  Btn1->SetText(t[41]);
+  Btn2->SetText(t[42]);
+  Btn3->SetText(t[43]);
+  Btn4->SetText(t[44]);
+  Btn5->SetText(t[45]);
+  Btn6->SetText(t[46]);
+  Btn7->SetText(t[47]);
+  Btn8->SetText(t[48]);
+  Btn9->SetText(t[49]);
+  Btn10->SetText(t[50]);
+  Btn11->SetText(t[51]);
+  Btn12->SetText(t[52]);
+  ckBox5->SetText(t[53]);
+  Btn13->SetText(t[54]);
+  Btn15->SetText(t[55]);
+  ckBox6->SetText(t[56]);
+  ckBox7->SetText(t[57]);
+  if (job_.FileMode) Panel->SetText(t[58]);
+  Edit1->SetText(t[61]);
+  Combo8->SetHint(t[66]);
+  Combo8->SetShowHint(true);
+  SetItems(Combo8, t, 67, 6);
+  Btn16->SetText(t[77]);
+  ckBox9->SetText(t[78]);
+  Lbl2->SetText(ModuleFileName() + kBuildIn);
+  Btn15->SetVisible(job_.FileMode);
+  UpdateStyleControls();
+}
+
+void TfrmEngrave::LayoutControls() {
+  const int ppi = framework::Screen().PixelsPerInch();
+  const int spacing = LOBYTE(LOWORD(GetVersion())) >= 6 ? 2 : 0;
+  const int margin = 12;
+  const int column = ppi * 27 / 10;
+  const int button = ppi * 5 / 8;
+  const int gap = DialogColumn::kGap + spacing;
+  const int panel_width = ppi * 9 / 2;
+  const int left = margin + panel_width + margin;
+
+  Lbl1->MoveTo(left, margin);
+  Lbl2->MoveTo(left + Lbl1->Width() + gap, margin);
+  Lbl3->MoveTo(left, margin + Lbl1->Height() + 2);
+  Lbl4->MoveTo(left + Lbl3->Width() + gap, Lbl3->Top());
+  const int top = Lbl3->Top() + Lbl3->Height() + gap;
+
+  ShareLabelWidth(Combo1, Combo2, Combo3, Combo4, Combo8, vEdt1, vEdt2, vEdt5, vEdt6, vEdt7,
+                  Combo7);
+  DialogColumn a{left, top, column, vEdt1->LabelWidth()};
+  a.Add(Combo1);
+  a.Add(Combo2);
+  a.Top += gap;
+  a.Add(Tile1);
+  a.Add(Combo3);
+  a.Add(ckBox2);
+  Combo4->ShowAt(a.Left, a.Top, a.Width - ckBox3->Width() - gap, Combo4->Height());
+  a.Top += Combo4->Height() + gap;
+  a.Add(Combo8);
+  a.Add(vEdt1);
+  a.Add(vEdt2);
+  a.Add(vEdt5);
+  a.Add(vEdt6);
+  a.Add(vEdt7);
+  a.Add(Combo7);
+  a.Add(ckBox1);
+  a.Add(Btn14);
+
+  ShareLabelWidth(Combo5, Combo6, vEdt3, vEdt4, vEdt8);
+  DialogColumn b{left + column + 2 * margin, top + 2 * (Combo1->Height() + gap) + gap, column,
+                 vEdt3->LabelWidth()};
+  b.Add(Tile2);
+  b.Add(Combo5);
+  b.Add(Combo6);
+  b.Add(vEdt3);
+  b.Add(vEdt4);
+  b.Add(ckBox4);
+  b.Add(ckBox8);
+  b.Add(Tile3);
+  b.Add(vEdt8);
+  const int centre = b.BoxLeft() + (b.BoxWidth() - button) / 2;
+  Btn3->ShowAt(centre, b.Top, button);
+  b.Top += Btn3->Height() + 2;
+  Btn1->ShowAt(centre - button - 2, b.Top, button);
+  Btn2->ShowAt(centre + button + 2, b.Top, button);
+  b.Top += Btn1->Height() + 2;
+  Btn4->ShowAt(centre, b.Top, button);
+  b.Top += Btn4->Height() + gap;
+  b.AddSideBySide(Btn11, Btn0);
+  b.AddSideBySide(Btn8, Btn13);
+  b.Add(Tile4);
+  b.Add(ckBox6);
+  b.Add(ckBox7);
+  b.AddSideBySide(Btn16, Btn5);
+  b.Add(ckBox9);
+  b.AddSideBySide(Btn9, Btn10);
+
+  const int right = b.Left + b.Width;
+  int bottom = std::max(a.Top, b.Top) + gap;
+  const int wide = button * 3 / 2;
+  Btn7->ShowAt(right - wide, bottom, wide);
+  Btn6->ShowAt(Btn7->Left() - gap - wide, bottom, wide);
+  Btn12->ShowAt(Btn6->Left() - gap - wide, bottom, wide);
+  ckBox5->ShowAt(Btn12->Left() - gap - ckBox5->Width(), bottom + 2);
+  Btn15->ShowAt(left, bottom, wide);
+  Btn15->SetVisible(job_.FileMode);
+  bottom += Btn6->Height() + margin;
+
+  Panel->SetBounds(margin, margin, panel_width, bottom - 2 * margin);
+  PlaceWithClientSize(right + margin, bottom);
+  LoadSettings();
+}
+
+void TfrmEngrave::UpdateStyleControls() {
+  const bool cutting = CuttingStyle();
+  Combo8->SetEnabled(cutting);
+  const std::wstring box3 = texts_.size() > 21 ? texts_[cutting ? 21 : 20] : L"";
+  const std::wstring edit2 = texts_.size() > 76 ? texts_[cutting ? 76 : 23] : L"";
+  ckBox3->SetText(box3);
+  vEdt2->SpinEditLabel()->SetText(edit2);
+  ++loading_;
+  ckBox3->SetChecked(cutting ? record_.CuttingNearest : record_.Grave);
+  vEdt2->SetValue(cutting ? record_.CuttingJoinGap : record_.OutLine);
+  --loading_;
+  ckBox3->ShowAt(Combo4->Left() + Combo4->Width() + DialogColumn::kGap, Combo4->Top());
+}
+
+void TfrmEngrave::LoadSettings() {
+  controls_ready_ = false;
+  ++loading_;
+  compiler_.Set(spOriginMode, OriginModeCode(record_));
+  compiler_.Set(spMirror, Flag(record_.Mirror));
+  compiler_.Set(spRotate, record_.Rotate);
+
+  Panel->SetOriginCorner(record_.OrgPosition);
+  Panel->SetLocateMode(record_.LocateMode);
+  Panel->SetPageSize({record_.PageSizeX, record_.PageSizeY});
+  Panel->SetThumbnail(EnvPrev);
+  RenderThumbnails();
+
+  Combo1->ClearItems();
+  Combo1->AddItem(record_.Manufacturer);
+  Combo1->SetItemIndex(0);
+  Combo2->ClearItems();
+  Combo2->AddItem(record_.DeviceModel);
+  Combo2->SetItemIndex(0);
+  Lbl4->SetText(kDescription);
+
+  const double dot = 25.4 / std::max(record_.SystemDPI, 1);
+  Combo3->SetItemIndex(record_.Rotate);
+  ckBox2->SetChecked(record_.Mirror);
+  Combo4->SetItemIndex(record_.Style);
+  Combo8->SetItemIndex(record_.CuttingOrder);
+  ckBox1->SetChecked(record_.EngraveToFile);
+  vEdt1->SetMaxValue(record_.MaxWorkSpeed);
+  vEdt1->SetIncrement(10 * dot);
+  vEdt1->SetValue(CurrentSpeed(record_));
+  vEdt2->SetIncrement(dot);
+  Combo5->SetItemIndex(record_.LocateFrame);
+  Combo6->SetItemIndex(LocateModeToView(record_.OrgPosition, record_.LocateMode));
+  UpdatePositionRanges(CurrentViewRotation());
+  vEdt3->SetValue(record_.LogicOrgX);
+  vEdt4->SetValue(record_.LogicOrgY);
+  ckBox4->SetChecked(record_.HandLocate);
+  Combo7->SetItemIndex(record_.CompilerMode ? 1 : 0);
+  vEdt5->SetValue(CurrentStep(record_));
+  vEdt6->SetMaxValue(65535);
+  vEdt6->SetValue(record_.EngraveCount);
+  vEdt7->SetValue(record_.LaserPower);
+  ckBox8->SetChecked(record_.OutBoundsLine);
+  vEdt8->SetIncrement(dot);
+  vEdt8->SetValue(record_.Increment);
+  ckBox6->SetChecked(record_.Unidirectional);
+  ckBox7->SetChecked(record_.SwapAxis);
+  ckBox9->SetChecked(record_.RotaryWork);
+  --loading_;
+  UpdateStyleControls();
+  UpdateJogDirections();
+
+  controls_ready_ = true;
+  ApplyOrigin(true);
+}
+
+void TfrmEngrave::UpdateJogDirections() {
+  const double dot = 25.4 / std::max(record_.SystemDPI, 1);
+  const SpinSigns signs = PositionSpinSigns(record_.OrgPosition);
+  vEdt3->SetIncrement(signs.X * dot);
+  vEdt4->SetIncrement(signs.Y * dot);
+}
+
+void TfrmEngrave::UpdatePositionRanges(std::int32_t view) {
+  const PositionRanges r =
+      JobPositionRanges(job_.JobWidthMm, job_.JobHeightMm, view, Panel->LocateMode(),
+                        {record_.PageSizeX, record_.PageSizeY});
+  ++loading_;
+  vEdt3->SetRange(r.MinX, r.MaxX);
+  vEdt4->SetRange(r.MinY, r.MaxY);
+  --loading_;
+}
+
+void TfrmEngrave::ApplyOrigin(bool forced) {
+  if (!controls_ready_) return;
+  const double x = vEdt3->Value();
+  const double y = vEdt4->Value();
+  if (!forced && x == record_.LogicOrgX && y == record_.LogicOrgY) return;
+  record_.LogicOrgX = x;
+  record_.LogicOrgY = y;
+  const TFPoint origin = DeviceOrigin(record_);
+  const double mm[2] = {origin.X, origin.Y};
+  compiler_.SetAddress(spMoveToOrigin, mm);
+  Panel->SetOrigin({x, y});
+  job_.ReturnToOriginFirst = false;
+}
+
+void TfrmEngrave::ShowOrigin(MmPoint origin) {
+  vEdt3->SetValue(origin.X);
+  vEdt4->SetValue(origin.Y);
+}
+
+void TfrmEngrave::Btn1Click(framework::TControl* sender) {
+  const double step = JogStep(vEdt8->Value(), record_.SystemDPI);
+  const MmPoint delta = JogDelta(record_.OrgPosition, static_cast<JogButton>(sender->Tag()), step);
+  if (delta.X != 0.0) vEdt3->SetValue(vEdt3->Value() + delta.X);
+  if (delta.Y != 0.0) vEdt4->SetValue(vEdt4->Value() + delta.Y);
+}
+
+void TfrmEngrave::PanelKeyDown(framework::TControl*, WORD& key, framework::TShiftState) {
+  TQelUnicodeButton* button = nullptr;
+  switch (key) {
+    case VK_LEFT:
+    case VK_NUMPAD4:
+      button = Btn1;
+      break;
+    case VK_UP:
+    case VK_NUMPAD8:
+      button = Btn3;
+      break;
+    case VK_RIGHT:
+    case VK_NUMPAD6:
+      button = Btn2;
+      break;
+    case VK_DOWN:
+    case VK_NUMPAD2:
+      button = Btn4;
+      break;
+    default:
+      return;
+  }
+  Btn1Click(button);
+  key = 0;
+}
+
+void TfrmEngrave::Btn5Click(framework::TControl* sender) {
+  if (loading_ > 0) return;
+  TEngraverSettings& s = record_;
+  switch (sender->Tag()) {
+    case etEngraveToFile:
+      s.EngraveToFile = ckBox1->Checked();
+      break;
+    case etHardware:
+      ShowHardwareDialog(Handle(), language_file_);
+      AfterHardwareDialog();
+      break;
+    case etRotate:
+      if (controls_ready_ && Combo3->ItemIndex() >= 0 && Combo3->ItemIndex() != s.Rotate) {
+        s.Rotate = Combo3->ItemIndex();
+        compiler_.Set(spRotate, s.Rotate);
+        RenderThumbnails();
+      }
+      break;
+    case etMirror:
+      s.Mirror = ckBox2->Checked();
+      compiler_.Set(spMirror, Flag(s.Mirror));
+      RenderThumbnails();
+      break;
+    case etStyle:
+      if (Combo4->ItemIndex() >= 0 && Combo4->ItemIndex() != s.Style) {
+        s.Style = Combo4->ItemIndex();
+        compiler_.Set(spStyle, s.Style);
+        UpdateStyleControls();
+        vEdt1->SetValue(CurrentSpeed(s));
+        vEdt5->SetValue(CurrentStep(s));
+      }
+      break;
+    case etNegativeOrNearest:
+      if (CuttingStyle()) {
+        s.CuttingNearest = ckBox3->Checked();
+        compiler_.Set(spCuttingNearest, Flag(s.CuttingNearest));
+      } else {
+        s.Grave = ckBox3->Checked();
+        compiler_.Set(spGrave, Flag(s.Grave));
+      }
+      break;
+    case etSpeed:
+      SpeedSlot(s) = vEdt1->Value();
+      compiler_.SetAddress(spSpeed, &CurrentSpeed(s));
+      break;
+    case etMarginOrGap:
+      if (CuttingStyle()) {
+        s.CuttingJoinGap = vEdt2->Value();
+        compiler_.SetAddress(spCuttingJoinGap, &s.CuttingJoinGap);
+      } else {
+        s.OutLine = vEdt2->Value();
+      }
+      break;
+    case etLocateFrame:
+      s.LocateFrame = Combo5->ItemIndex();
+      break;
+    case etOrigin:
+      ApplyOrigin(false);
+      break;
+    case etHandLocate:
+      s.HandLocate = ckBox4->Checked();
+      compiler_.Set(spHandLocate, Flag(s.HandLocate));
+      break;
+    case etUnlock:
+      compiler_.Set(spUnlockMotors, 0);
+      break;
+    case etCompilerMode:
+      s.CompilerMode = Combo7->ItemIndex() > 0;
+      compiler_.Set(spCompilerMode, Flag(s.CompilerMode));
+      break;
+    case etStep:
+      StepSlot(s) = static_cast<std::int32_t>(std::trunc(vEdt5->Value()));
+      compiler_.Set(spSteps, CurrentStep(s));
+      if (job_.FileMode && controls_ready_) {
+        Panel->Invalidate();
+        const TJobFileKind kind = FileKind();
+        if (kind == TJobFileKind::jfkWMF || kind == TJobFileKind::jfkEMF) {
+          MeasureJob(job_, kind, Targets());
+        } else {
+          RebuildPreviewSource(kind);
+        }
+      }
+      break;
+    case etCount:
+      s.EngraveCount = static_cast<std::int32_t>(std::trunc(vEdt6->Value()));
+      compiler_.Set(spEngraveCount, s.EngraveCount);
+      break;
+    case etPower:
+      s.LaserPower = static_cast<std::int32_t>(std::trunc(vEdt7->Value()));
+      compiler_.Set(spLaserPower, s.LaserPower);
+      break;
+    case etIncrement:
+      s.Increment = vEdt8->Value();
+      break;
+    case etSetList:
+      ShowSetList();
+      break;
+    case etSaveSet:
+      ShowSaveSetPanel();
+      break;
+    case etLocate:
+      compiler_.Set(spReturnToOrigin, 0);
+      if (compiler_.Get(gqCommandBusy) != 0) job_.ReturnToOriginFirst = false;
+      break;
+    case etAdd:
+      StartJob(job_, ckBox5->Checked(), Targets());
+      break;
+    case etStop:
+      if (compiler_.Get(gqJobRunning) != 0 &&
+          framework::ShowPrompt(Handle(), texts_.empty() ? L"" : texts_.back(), Text(),
+                                MB_ICONWARNING | MB_YESNO) == IDYES) {
+        job_.ReturnToOriginFirst = compiler_.Set(spStop, 0) != 0;
+      }
+      break;
+    case etUnidirectional:
+      s.Unidirectional = ckBox6->Checked();
+      compiler_.Set(spUnidirectional, Flag(s.Unidirectional));
+      break;
+    case etSwapAxis:
+      s.SwapAxis = ckBox7->Checked();
+      compiler_.Set(spSwapAxis, Flag(s.SwapAxis));
+      break;
+    case etLocateMode: {
+      const std::int32_t m = ViewToLocateMode(s.OrgPosition, Combo6->ItemIndex());
+      if (m >= 0 && m != Panel->LocateMode()) {
+        Panel->SetLocateMode(m);
+        s.LocateMode = m;
+        compiler_.Set(spLocateMode, m);
+        UpdatePositionRanges(CurrentViewRotation());
+      }
+      break;
+    }
+    case etOutBoundsLine:
+      s.OutBoundsLine = ckBox8->Checked();
+      compiler_.Set(spOutBoundsLine, Flag(s.OutBoundsLine));
+      break;
+    case etCuttingOrder:
+      s.CuttingOrder = Combo8->ItemIndex();
+      compiler_.Set(spCuttingOrder, s.CuttingOrder);
+      break;
+    case etRotary:
+      ShowRotaryDialog(Handle(), language_file_);
+      break;
+    case etRotaryWork:
+      s.RotaryWork = ckBox9->Checked();
+      if (s.RotaryWork && controls_ready_) ShowRotaryDialog(Handle(), language_file_);
+      break;
+    case etSetFirst:
+      if (SetListMode()) {
+        ApplyParameterSet();
+      } else {
+        SaveParameterSet();
+      }
+      PanelWnd->Hide();
+      break;
+    case etSetSecond:
+      if (SetListMode()) {
+        DeleteParameterSet();
+      } else {
+        PanelWnd->Hide();
+      }
+      break;
+    case etThumbnail:
+      ShowOrigin(Panel->Origin());
+      break;
+    case etOpenFile:
+      OpenJobFileDialog();
+      break;
+  }
+}
+
+void TfrmEngrave::AfterHardwareDialog() {
+  // The resolution or the step may have changed: the job is measured again, and
+  // LoadSettings renders the thumbnails at the new size.
+  if (job_.FileMode ? !job_.JobFileName.empty() || job_.WorkBitmap != nullptr
+                    : job_.WorkBitmap != nullptr) {
+    MeasureJob(job_, FileKind(), Targets());
+  }
+  LoadSettings();
+}
+
+void TfrmEngrave::PaintWindow(HDC dc) {
+  TPluginDialog::PaintWindow(dc);
+  // The check boxes beside the combo boxes stand on the combo boxes' window colour.
+  for (auto* box : {ckBox1, ckBox2, ckBox3}) {
+    if (!box->Visible()) continue;
+    const RECT r = box->BoundsRect();
+    FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
+  }
+  HPEN pen = CreatePen(PS_SOLID, 1, 0xE8E0D8);
+  HGDIOBJ old = SelectObject(dc, pen);
+  const int y = Combo2->Top() + Combo2->Height() + DialogColumn::kGap / 2;
+  MoveToEx(dc, Panel->Left() + Panel->Width() + DialogColumn::kGap, y, nullptr);
+  LineTo(dc, ClientWidth() - DialogColumn::kGap, y);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+}  // namespace tessaroxa::engraveplugin

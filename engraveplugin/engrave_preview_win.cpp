@@ -1,0 +1,260 @@
+// The engrave dialog's pictures of the job: the preview source a file job is drawn
+// into, the small thumbnail on the work area and the large one in its popup menu; the
+// opening of a job file; dragging the thumbnail to a new origin.
+#include <windows.h>
+
+#include <uxtheme.h>
+
+#include <algorithm>
+
+#include "engraveplugin/engrave_form_win.h"
+#include "engraveplugin/metafile_file_win.h"
+#include "framework/dialogs_win.h"
+#include "framework/hints_win.h"
+#include "framework/services_win.h"
+#include "imaging/pixvane.h"
+#include "jobcompiler/cmdforge.h"
+#include "sealmodel/seal_messages.h"
+
+namespace tessaroxa::engraveplugin {
+namespace {
+
+constexpr int kHourglassCursor = 2;
+constexpr int kAllPictureTypes = 8190;
+
+// The hourglass while the job's pictures are made.
+class HourglassCursor {
+ public:
+  HourglassCursor() : previous_(framework::Screen().Cursor()) {
+    framework::Screen().SetCursor(kHourglassCursor);
+  }
+  ~HourglassCursor() { framework::Screen().SetCursor(previous_); }
+  HourglassCursor(const HourglassCursor&) = delete;
+  HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+ private:
+  int previous_;
+};
+
+IntSize DesktopSize() {
+  return IntSize{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+IntSize Fit(const FitRequest& request) {
+  int w = request.Wanted.X;
+  int h = request.Wanted.Y;
+  ScaleSize(request.Box.X, request.Box.Y, request.Wanted.X, request.Wanted.Y, &w, &h);
+  return IntSize{w, h};
+}
+
+// A white picture of w × h pixels with the metafile played into `rect`.
+HBITMAP PlayedMetafile(const std::wstring& file, TJobFileKind kind, std::int32_t w, std::int32_t h,
+                       const RECT& rect) {
+  const JobMetafile metafile(ReadJobFile(file), kind);
+  if (!metafile || w <= 0 || h <= 0) return nullptr;
+  HBITMAP picture = Create24BitDIBitmap(w, h);
+  if (picture == nullptr) return nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, picture);
+  PatBlt(dc, 0, 0, w, h, WHITENESS);
+  metafile.Play(dc, rect);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return picture;
+}
+
+// The picture stretched colour on colour into a new 24-bit one of w × h pixels.
+HBITMAP StretchedColour(HBITMAP source, std::int32_t w, std::int32_t h) {
+  BITMAP info{};
+  if (source == nullptr || GetObjectW(source, sizeof(info), &info) == 0 || w <= 0 || h <= 0) {
+    return nullptr;
+  }
+  HBITMAP picture = Create24BitDIBitmap(w, h);
+  if (picture == nullptr) return nullptr;
+  HDC from = CreateCompatibleDC(nullptr);
+  HDC to = CreateCompatibleDC(nullptr);
+  HGDIOBJ old_from = SelectObject(from, source);
+  HGDIOBJ old_to = SelectObject(to, picture);
+  SetStretchBltMode(to, COLORONCOLOR);
+  StretchBlt(to, 0, 0, w, h, from, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+  SelectObject(from, old_from);
+  SelectObject(to, old_to);
+  DeleteDC(from);
+  DeleteDC(to);
+  return picture;
+}
+
+}  // namespace
+
+std::int32_t TfrmEngrave::CurrentViewRotation() const {
+  return ViewRotation(record_.Rotate, record_.OrgPosition, record_.VertLaserHead);
+}
+
+HBITMAP TfrmEngrave::RenderThumbnail(std::int32_t w, std::int32_t h, std::int32_t view) {
+  if (preview_source_ == nullptr) return nullptr;
+  HBITMAP picture = AAStretchBlt(preview_source_, w, h);
+  if (picture == nullptr) return nullptr;
+  const std::int32_t transform = ThumbnailTransform(view, record_.Mirror);
+  if (transform != 0) picture = RotateMirrorBitmap(picture, static_cast<std::uint32_t>(transform));
+  return picture;
+}
+
+void TfrmEngrave::RenderThumbnails() {
+  HourglassCursor hourglass;
+  const bool setting_up = !job_.FileMode && EnvPrev->Bitmap() == nullptr && host_ != nullptr;
+  const std::int32_t view = CurrentViewRotation();
+  const IntSize small = SmallThumbnailSize(Panel->PixelsPerMm(), job_.JobWidthMm, job_.JobHeightMm);
+  EnvPrev->SetHint(job_.Hint);
+  EnvPrev->SetBitmap(RenderThumbnail(small.X, small.Y, view));
+  if (setting_up) SendMessageW(host_, sealmodel::WM_STATUS_PROGRESS, 1, 1);
+
+  const IntSize large = Fit(LargePreviewRequest(
+      framework::Screen().PixelsPerInch(), job_.JobWidthMm, job_.JobHeightMm, DesktopSize(), view));
+  UpdatePositionRanges(view);
+  if (large_preview_ != nullptr) DeleteObject(large_preview_);
+  large_preview_ = RenderThumbnail(large.X, large.Y, view);
+  if (setting_up) SendMessageW(host_, sealmodel::WM_STATUS_PROGRESS, 1, 1);
+}
+
+void TfrmEngrave::RebuildPreviewSource(TJobFileKind kind) {
+  if (preview_source_ != nullptr) DeleteObject(preview_source_);
+  preview_source_ = nullptr;
+  if (!MeasureJob(job_, kind, Targets())) {
+    RenderThumbnails();
+    return;
+  }
+  const IntSize fitted =
+      Fit(PreviewSourceRequest(framework::Screen().PixelsPerInch(), Panel->PixelsPerMm(),
+                               job_.JobWidthMm, job_.JobHeightMm, DesktopSize()));
+  switch (kind) {
+    case TJobFileKind::jfkHPGL:
+      if (job_.JobWidth > 0) {
+        preview_source_ = HPGLLoadFromFile(job_.JobFileName.c_str(),
+                                           static_cast<double>(fitted.X) / job_.JobWidth);
+      }
+      break;
+    case TJobFileKind::jfkWMF:
+      preview_source_ = PlayedMetafile(job_.JobFileName, kind, fitted.X, fitted.Y,
+                                       RECT{0, 0, fitted.X, fitted.Y});
+      break;
+    case TJobFileKind::jfkEMF:
+      if (job_.JobWidth > 0 && job_.JobHeight > 0) {
+        const RECT rect{0, 0, MulDiv(job_.EmfDrawRect.right, fitted.X, job_.JobWidth),
+                        MulDiv(job_.EmfDrawRect.bottom, fitted.Y, job_.JobHeight)};
+        preview_source_ = PlayedMetafile(job_.JobFileName, kind, fitted.X, fitted.Y, rect);
+      }
+      break;
+    case TJobFileKind::jfkPicture:
+      preview_source_ = StretchedColour(job_.WorkBitmap, fitted.X, fitted.Y);
+      break;
+  }
+  RenderThumbnails();
+}
+
+void TfrmEngrave::FreeJobBitmaps() {
+  EnvPrev->SetBitmap(nullptr);
+  if (preview_source_ != nullptr) DeleteObject(preview_source_);
+  preview_source_ = nullptr;
+  if (large_preview_ != nullptr) DeleteObject(large_preview_);
+  large_preview_ = nullptr;
+  job_.JobFileName.clear();
+  if (job_.WorkBitmap != nullptr) DeleteObject(job_.WorkBitmap);
+  job_.WorkBitmap = nullptr;
+}
+
+void TfrmEngrave::OpenJobFile(const std::wstring& file) {
+  Panel->SetBusy(true);
+  if (HandleAllocated()) UpdateWindow(Handle());
+  FreeJobBitmaps();
+  {
+    HourglassCursor hourglass;
+    const TJobFileKind kind = JobFileKind(file);
+    if (kind == TJobFileKind::jfkPicture) {
+      job_.WorkBitmap = ImageLoadFromFile(file.c_str());
+    } else {
+      job_.JobFileName = file;
+    }
+    RebuildPreviewSource(kind);
+  }
+  Panel->SetBusy(false);
+}
+
+void TfrmEngrave::OpenJobFileDialog() {
+  if (!job_.FileMode) return;
+  wchar_t filter[1024] = {};
+  GetImageFileFilter(kAllPictureTypes, filter);
+  framework::TOpenDialog dialog;
+  dialog.filter = filter;
+  dialog.options = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
+  OpenJobFile(dialog.fileName);
+}
+
+void TfrmEngrave::LargeViewMeasureItem(framework::TMenuItem*, framework::TCanvas&, int& width,
+                                       int& height) {
+  BITMAP info{};
+  if (large_preview_ == nullptr || GetObjectW(large_preview_, sizeof(info), &info) == 0) return;
+  const bool themed = LOBYTE(LOWORD(GetVersion())) >= 6 && IsAppThemed();
+  width = info.bmWidth - (themed ? 14 : 12);
+  height = info.bmHeight;
+}
+
+void TfrmEngrave::LargeViewDrawItem(framework::TMenuItem*, framework::TCanvas& canvas,
+                                    const RECT& rect, UINT) {
+  if (large_preview_ == nullptr) return;
+  HDC dc = CreateCompatibleDC(canvas.Handle());
+  HGDIOBJ old = SelectObject(dc, large_preview_);
+  BitBlt(canvas.Handle(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, dc,
+         0, 0, SRCCOPY);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+}
+
+// ---- Dragging the thumbnail ----
+
+void TfrmEngrave::ConfineDragCursor() {
+  const PixelRect bounds = DragCursorBounds(Panel->View(), PixelPoint{drag_start_.x, drag_start_.y},
+                                            EnvPrev->Width(), EnvPrev->Height());
+  const POINT top_left = Panel->ClientToScreen(POINT{bounds.Left, bounds.Top});
+  const POINT bottom_right = Panel->ClientToScreen(POINT{bounds.Right, bounds.Bottom});
+  const RECT clip{top_left.x, top_left.y, bottom_right.x, bottom_right.y};
+  framework::ClipCursorTo(&clip);
+}
+
+void TfrmEngrave::EnvPrevMouseDown(framework::TControl*, framework::TMouseButton button,
+                                   framework::TShiftState, int x, int y) {
+  if (button != framework::TMouseButton::Left || EnvPrev->Bitmap() == nullptr) return;
+  controls_ready_ = false;
+  dragging_ = true;
+  EnvPrev->SetShowHint(false);
+  framework::Hints().Cancel();
+  drag_start_ = POINT{x, y};
+  ConfineDragCursor();
+}
+
+void TfrmEngrave::EnvPrevMouseMove(framework::TControl*, framework::TShiftState, int x, int y) {
+  if (!dragging_ || (x == drag_start_.x && y == drag_start_.y)) return;
+  const PixelPoint top_left{EnvPrev->Left() + x - drag_start_.x,
+                            EnvPrev->Top() + y - drag_start_.y};
+  const MmPoint origin =
+      DraggedOrigin(Panel->View(), top_left, EnvPrev->Width(), EnvPrev->Height());
+  Panel->SetOrigin(origin);
+  ShowOrigin(origin);
+  ConfineDragCursor();
+}
+
+void TfrmEngrave::EnvPrevMouseUp(framework::TControl*, framework::TMouseButton button,
+                                 framework::TShiftState, int, int) {
+  if (button == framework::TMouseButton::Left) EndDrag(true);
+}
+
+void TfrmEngrave::EndDrag(bool apply_origin) {
+  if (!dragging_) return;
+  dragging_ = false;
+  EnvPrev->SetShowHint(true);
+  controls_ready_ = true;
+  if (apply_origin) ApplyOrigin(false);
+  framework::ClipCursorTo(nullptr);
+}
+
+}  // namespace tessaroxa::engraveplugin

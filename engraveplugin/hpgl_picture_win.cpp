@@ -1,0 +1,91 @@
+// The plotter-file picture class: a plotter file read as a picture wherever the
+// plug-in's picture formats are asked (the open dialog's preview among them).
+#include <memory>
+#include <vector>
+
+#include "engraveplugin/engrave_dialog_win.h"
+#include "framework/bitmap_win.h"
+#include "framework/file_stream_win.h"
+#include "imaging/pixvane.h"
+#include "jobcompiler/cmdforge.h"
+
+namespace tessaroxa::engraveplugin {
+namespace {
+
+// Larger plotter files are no pictures anyone previews.
+constexpr std::int64_t kLargestPlotterFile = 64 * 1024 * 1024;
+
+class THPGLImage : public framework::TGraphic {
+ public:
+  explicit THPGLImage(HBITMAP bitmap) : bitmap_(bitmap) {
+    BITMAP info{};
+    if (GetObjectW(bitmap_, sizeof(info), &info) != 0) {
+      width_ = info.bmWidth;
+      height_ = info.bmHeight;
+    }
+  }
+  ~THPGLImage() override { DeleteObject(bitmap_); }
+  THPGLImage(const THPGLImage&) = delete;
+  THPGLImage& operator=(const THPGLImage&) = delete;
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+
+  // Reduced with anti-aliasing to the target's size, else stretched as it is.
+  void Draw(HDC dc, const RECT& rect) const override {
+    const int w = rect.right - rect.left;
+    const int h = rect.bottom - rect.top;
+    HBITMAP reduced = w > 0 && h > 0 ? AAStretchBlt(bitmap_, w, h) : nullptr;
+    HDC memory = CreateCompatibleDC(dc);
+    if (reduced != nullptr) {
+      HGDIOBJ old = SelectObject(memory, reduced);
+      BitBlt(dc, rect.left, rect.top, w, h, memory, 0, 0, SRCCOPY);
+      SelectObject(memory, old);
+      DeleteObject(reduced);
+    } else {
+      HGDIOBJ old = SelectObject(memory, bitmap_);
+      SetStretchBltMode(dc, COLORONCOLOR);
+      StretchBlt(dc, rect.left, rect.top, w, h, memory, 0, 0, width_, height_, SRCCOPY);
+      SelectObject(memory, old);
+    }
+    DeleteDC(memory);
+  }
+
+ private:
+  HBITMAP bitmap_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// The reader takes a file name: the stream's bytes go through a temporary file.
+std::unique_ptr<framework::TGraphic> LoadHpglPicture(framework::TStream& stream) {
+  const std::int64_t size = stream.Size();
+  if (size <= 0 || size > kLargestPlotterFile || !stream.SetPosition(0)) return nullptr;
+  std::vector<char> bytes(static_cast<std::size_t>(size));
+  if (!stream.ReadBuffer(bytes.data(), bytes.size())) return nullptr;
+  wchar_t folder[MAX_PATH] = {};
+  wchar_t path[MAX_PATH] = {};
+  if (GetTempPathW(MAX_PATH, folder) == 0 || GetTempFileNameW(folder, L"plt", 0, path) == 0) {
+    return nullptr;
+  }
+  bool written = false;
+  {
+    framework::TFileStream file(path, framework::TFileStream::kCreate);
+    written = file.IsOpen() && file.WriteBuffer(bytes.data(), bytes.size());
+  }
+  HBITMAP bitmap = written ? HPGLLoadFromFileEx(path) : nullptr;
+  DeleteFileW(path);
+  if (bitmap == nullptr) return nullptr;
+  return std::make_unique<THPGLImage>(bitmap);
+}
+
+}  // namespace
+
+void RegisterHpglPictureFormat() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  framework::RegisterPictureFormat(L"PLT", L"", LoadHpglPicture);
+}
+
+}  // namespace tessaroxa::engraveplugin

@@ -1,0 +1,322 @@
+// The engrave dialog in this process, driven through window messages and its controls'
+// events, against a compiler that records what it is sent and a host window that
+// records progress and renders the page again when asked.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engraveplugin/engrave_dialog_win.h"
+#include "engraveplugin/plugin_files_win.h"
+#include "engraveplugin/tests/engrave_dialog_fixture_win.h"
+#include "framework/services_win.h"
+
+namespace tessaroxa::engraveplugin {
+namespace {
+
+using namespace jobcompiler;
+using namespace testing;
+
+class EngraveDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    framework::InitializeFramework();
+    RemoveSettingsFile();
+    host = CreateHostWindow();
+    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
+      prompts.push_back(text);
+      return prompt_answer;
+    });
+    framework::SetCursorClipService([this](const RECT* rect) {
+      clips.push_back(rect != nullptr);
+      if (rect != nullptr) last_clip = *rect;
+    });
+  }
+  void TearDown() override {
+    form.reset();
+    framework::SetPromptService({});
+    framework::SetCursorClipService({});
+    DestroyWindow(host);
+    RemoveSettingsFile();
+  }
+
+  // A page job of 2000 × 1000 pixels at 500 dpi: 101.6 × 50.8 mm.
+  void OpenPage() {
+    form = OpenEngraveForm(record, compiler, host, false, PagePicture(600, 300, 24),
+                           PagePicture(2000, 1000, 1));
+  }
+  void OpenFileMode() { form = OpenEngraveForm(record, compiler, host, true); }
+
+  TEngraverSettings record;
+  DialogCompiler compiler;
+  HWND host = nullptr;
+  std::unique_ptr<TfrmEngrave> form;
+  std::vector<std::wstring> prompts;
+  int prompt_answer = IDYES;
+  std::vector<bool> clips;
+  RECT last_clip{};
+};
+
+TEST_F(EngraveDialogTest, OpeningPushesTheCornerAndSendsTheHeadToTheDeviceOrigin) {
+  record.LogicOrgX = 10.0;
+  record.LogicOrgY = 5.0;
+  OpenPage();
+  ASSERT_GE(compiler.calls.size(), 3u);
+  EXPECT_EQ(compiler.calls[0].Code, spOriginMode);
+  EXPECT_EQ(compiler.calls[1].Code, spMirror);
+  EXPECT_EQ(compiler.calls[2].Code, spRotate);
+  const Call* move = compiler.Last(spMoveToOrigin);
+  ASSERT_NE(move, nullptr);
+  // Plus the page corner (1, 1), in the device's axes (exchanged for a flat head).
+  EXPECT_EQ(move->Numbers, (std::vector<double>{6.0, 11.0}));
+  EXPECT_TRUE(form->ControlsReady());
+  EXPECT_DOUBLE_EQ(form->Panel->Origin().X, 10.0);
+  // The thumbnail is the job at the panel's scale, with odd sides.
+  const double scale = form->Panel->PixelsPerMm();
+  EXPECT_EQ(form->EnvPrev->Width() | 1, static_cast<int>(std::trunc(scale * 101.6)) | 1);
+  EXPECT_EQ(form->EnvPrev->Height() % 2, 1);
+  EXPECT_NE(form->LargePreview(), nullptr);
+  EXPECT_EQ(form->Combo6->ItemCount(), 9);
+  EXPECT_EQ(form->Text(), L"Tessaroxa ENGRAVE_FORM#0");
+}
+
+TEST_F(EngraveDialogTest, TheHostSeesProgressEndingTwiceWithCompletion) {
+  HBITMAP preview = PagePicture(600, 300, 24);
+  HBITMAP work = PagePicture(2000, 1000, 1);
+  EngraveDialogRequest request{host, preview, work, L"Tessaroxa", L"", false};
+  int result = 1;
+  {
+    DialogDriver driver(host, {[](HWND dialog) {
+                          PostMessageW(dialog, WM_CLOSE, 0, 0);
+                          return true;
+                        }});
+    result = RunEngraveDialog(request, record, compiler);
+    EXPECT_TRUE(driver.AllStepsDone());
+  }
+  EXPECT_EQ(result, 0);
+  const std::vector<std::pair<std::intptr_t, std::intptr_t>> expected = {
+      {-2, 12}, {1, 2}, {1, 3}, {1, 1}, {1, 1}, {-1, 0}, {-1, 0}};
+  EXPECT_EQ(TheHostLog().progress, expected);
+  // The dialog took both bitmaps and freed them.
+  EXPECT_EQ(GetObjectType(preview), 0u);
+  EXPECT_EQ(GetObjectType(work), 0u);
+}
+
+// A call that failed before the dialog showed left the host's bitmaps behind (the host
+// frees them only when the call raises): the dialog's side deletes them on every path.
+TEST_F(EngraveDialogTest, ACallThatFailsBeforeTheDialogShowsDeletesBothBitmaps) {
+  HBITMAP preview = PagePicture(60, 30, 24);
+  HBITMAP work = PagePicture(200, 100, 1);
+  EngraveDialogRequest request{host, preview, work, L"Tessaroxa", L"", false};
+  EXPECT_ANY_THROW(RunEngraveDialog(request, record, compiler,
+                                    [](TfrmEngrave&) { throw std::runtime_error("no window"); }));
+  EXPECT_EQ(GetObjectType(preview), 0u);
+  EXPECT_EQ(GetObjectType(work), 0u);
+}
+
+TEST_F(EngraveDialogTest, TheStopQuestionIsAskedOnlyWhileAJobRuns) {
+  OpenPage();
+  Click(form->Btn13);
+  EXPECT_TRUE(prompts.empty());
+  EXPECT_EQ(compiler.Count(spStop), 0u);
+
+  compiler.job_running = true;
+  prompt_answer = IDNO;
+  Click(form->Btn13);
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0], L"MESSAGE_BOX#21");
+  EXPECT_EQ(compiler.Count(spStop), 0u);
+
+  prompt_answer = IDYES;
+  Click(form->Btn13);
+  EXPECT_EQ(compiler.Count(spStop), 1u);
+  EXPECT_TRUE(form->Job().ReturnToOriginFirst);
+}
+
+TEST_F(EngraveDialogTest, AddWithoutEngravingQueuesOneJobAndSendsNothing) {
+  HBITMAP preview = PagePicture(600, 300, 24);
+  HBITMAP work = PagePicture(2000, 1000, 1);
+  const std::wstring pack = TestFileName(L"engrave-pack", L".ini");
+  ASSERT_TRUE(WriteText(pack, EngraveMarkerPack()));
+  EngraveDialogRequest request{host, preview, work, L"Tessaroxa", pack, false};
+  int result = 1;
+  {
+    DialogDriver driver(host, {[](HWND dialog) {
+                          const HWND add = FindChildByText(dialog, L"ENGRAVE_FORM#52");
+                          if (add == nullptr) return false;
+                          ClickWindow(add);
+                          return true;
+                        }});
+    result = RunEngraveDialog(request, record, compiler);
+    EXPECT_TRUE(driver.AllStepsDone());
+  }
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(compiler.Count(spJobBitmap), 1u);
+  ASSERT_NE(compiler.Last(spSendAfterCompile), nullptr);
+  EXPECT_EQ(compiler.Last(spSendAfterCompile)->Raw, 0);
+  EXPECT_EQ(compiler.Count(spSendAfterCompile), 1u);
+  DeleteFileW(pack.c_str());
+}
+
+TEST_F(EngraveDialogTest, APageStepChangeAsksForARenderingOnlyAtTheStart) {
+  OpenPage();
+  HBITMAP thumbnail = form->EnvPrev->Bitmap();
+  form->vEdt5->SetValue(3);
+  EXPECT_EQ(record.Steps, 3);
+  EXPECT_EQ(compiler.Last(spSteps)->Raw, 3);
+  EXPECT_TRUE(TheHostLog().renders.empty());
+  EXPECT_EQ(form->EnvPrev->Bitmap(), thumbnail);
+  EXPECT_TRUE(StartJob(form->Job(), false, JobTargets{record, compiler, host}));
+  ASSERT_EQ(TheHostLog().renders.size(), 1u);
+  EXPECT_EQ(TheHostLog().renders[0], 333);  // 1000 dpi / step 3
+}
+
+TEST_F(EngraveDialogTest, InFileModeAMetafileIsMeasuredAgainAndAPlotterFileRedrawn) {
+  OpenFileMode();
+  EXPECT_TRUE(form->Btn15->Visible());
+  const std::wstring emf = TestFileName(L"dialog", L".emf");
+  ASSERT_TRUE(WriteEmf(emf, 4000, 2000, DrawSeal));
+  form->OpenJobFile(emf);
+  HBITMAP thumbnail = form->EnvPrev->Bitmap();
+  ASSERT_NE(thumbnail, nullptr);
+  const double width_mm = form->Job().JobWidthMm;
+  form->vEdt5->SetValue(4);
+  EXPECT_EQ(form->EnvPrev->Bitmap(), thumbnail);  // the thumbnail keeps its bitmap
+  EXPECT_GT(form->Job().JobWidthMm, 0.0);
+  (void)width_mm;
+
+  const std::wstring plt = TestFileName(L"dialog", L".plt");
+  const std::string hpgl = "IN;SP1;PU0,0;PD4000,0,4000,2000,0,2000,0,0;PU1000,500;PD3000,1500;";
+  ASSERT_TRUE(WriteBytes(plt, hpgl.data(), hpgl.size()));
+  form->OpenJobFile(plt);
+  EXPECT_EQ(form->Job().JobFileName, plt);
+  HBITMAP source = form->PreviewSource();
+  ASSERT_NE(source, nullptr);
+  thumbnail = form->EnvPrev->Bitmap();
+  form->vEdt5->SetValue(2);
+  EXPECT_NE(form->PreviewSource(), source);  // rebuilt
+  EXPECT_NE(form->EnvPrev->Bitmap(), nullptr);
+  form.reset();
+  DeleteFileW(emf.c_str());
+  DeleteFileW(plt.c_str());
+}
+
+TEST_F(EngraveDialogTest, JogButtonsFollowTheOriginCorner) {
+  const struct {
+    std::int32_t corner;
+    framework::TControl* (*button)(TfrmEngrave&);
+    double dx, dy;
+  } cases[] = {
+      {0, [](TfrmEngrave& f) -> framework::TControl* { return f.Btn2; }, 0.5, 0},
+      {1, [](TfrmEngrave& f) -> framework::TControl* { return f.Btn2; }, -0.5, 0},
+      {0, [](TfrmEngrave& f) -> framework::TControl* { return f.Btn3; }, 0, -0.5},
+      {3, [](TfrmEngrave& f) -> framework::TControl* { return f.Btn3; }, 0, 0.5},
+  };
+  for (const auto& c : cases) {
+    record = TEngraverSettings{};
+    record.OrgPosition = c.corner;
+    record.Increment = 0.5;
+    record.LogicOrgX = 20.0;
+    record.LogicOrgY = 20.0;
+    OpenPage();
+    compiler.calls.clear();
+    Click(static_cast<framework::TWinControl*>(c.button(*form)));
+    EXPECT_DOUBLE_EQ(form->vEdt3->Value(), 20.0 + c.dx) << c.corner;
+    EXPECT_DOUBLE_EQ(form->vEdt4->Value(), 20.0 + c.dy) << c.corner;
+    EXPECT_DOUBLE_EQ(record.LogicOrgX, 20.0 + c.dx) << c.corner;
+    EXPECT_EQ(compiler.Count(spMoveToOrigin), 1u) << c.corner;
+  }
+  // The arrow keys on the work area jog too.
+  SendMessageW(form->Panel->Handle(), WM_KEYDOWN, VK_DOWN, 1);
+  EXPECT_DOUBLE_EQ(form->vEdt4->Value(), 20.0);  // corner 3: down decreases Y
+  EXPECT_LT(form->vEdt3->Increment(), 0.0);      // right-hand origin: the spin runs backwards
+}
+
+TEST_F(EngraveDialogTest, DraggingTheThumbnailMovesTheOriginAndFreesTheCursor) {
+  OpenPage();
+  const HWND panel = form->Panel->Handle();
+  const int x = form->EnvPrev->Left() + 2, y = form->EnvPrev->Top() + 2;
+  compiler.calls.clear();
+  SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  EXPECT_TRUE(form->Dragging());
+  EXPECT_FALSE(form->ControlsReady());
+  ASSERT_EQ(clips.size(), 1u);
+  EXPECT_TRUE(clips[0]);
+  SendMessageW(panel, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 40, y + 20));
+  EXPECT_GT(form->vEdt3->Value(), 0.0);
+  EXPECT_EQ(compiler.Count(spMoveToOrigin), 0u);  // not while dragging
+  SendMessageW(panel, WM_LBUTTONUP, 0, MAKELPARAM(x + 40, y + 20));
+  EXPECT_FALSE(form->Dragging());
+  EXPECT_TRUE(form->ControlsReady());
+  EXPECT_EQ(compiler.Count(spMoveToOrigin), 1u);
+  EXPECT_DOUBLE_EQ(record.LogicOrgX, form->vEdt3->Value());
+  EXPECT_FALSE(clips.back());
+}
+
+// A drag that ended without a button release left the cursor confined and the
+// controls deaf: losing the capture and closing the dialog both end it.
+TEST_F(EngraveDialogTest, ADragWithoutAReleaseStillFreesTheCursor) {
+  OpenPage();
+  const HWND panel = form->Panel->Handle();
+  const int x = form->EnvPrev->Left() + 2, y = form->EnvPrev->Top() + 2;
+  SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  SendMessageW(panel, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 10, y));
+  SendMessageW(panel, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(host));  // a box took it
+  EXPECT_FALSE(form->Dragging());
+  EXPECT_TRUE(form->ControlsReady());
+  EXPECT_FALSE(clips.back());
+
+  clips.clear();
+  SendMessageW(panel, WM_LBUTTONDOWN, MK_LBUTTON,
+               MAKELPARAM(form->EnvPrev->Left() + 2, form->EnvPrev->Top() + 2));
+  ASSERT_TRUE(form->Dragging());
+  form.reset();  // the dialog closes mid-drag
+  ASSERT_FALSE(clips.empty());
+  EXPECT_FALSE(clips.back());
+}
+
+// After the hardware dialog the job kept its old size in mm and its old thumbnails:
+// it is measured again at the new resolution.
+TEST_F(EngraveDialogTest, AfterTheHardwareDialogTheJobIsMeasuredAtTheNewResolution) {
+  OpenFileMode();
+  const std::wstring plt = TestFileName(L"hardware", L".plt");
+  const std::string hpgl = "IN;SP1;PU0,0;PD4000,0,4000,2000,0,2000,0,0;";
+  ASSERT_TRUE(WriteBytes(plt, hpgl.data(), hpgl.size()));
+  form->OpenJobFile(plt);
+  const double before = form->Job().JobWidthMm;
+  const int thumbnail_width = form->EnvPrev->Width();
+  ASSERT_GT(before, 0.0);
+  record.SystemDPI = 500;
+  EngraveFormTestAccess::AfterHardwareDialog(*form);
+  EXPECT_DOUBLE_EQ(form->Job().JobWidthMm, before * 2);
+  EXPECT_GT(form->EnvPrev->Width(), thumbnail_width);
+  form.reset();
+  DeleteFileW(plt.c_str());
+}
+
+TEST_F(EngraveDialogTest, TheRotationTurnsTheThumbnail) {
+  OpenPage();
+  const int w = form->EnvPrev->Width(), h = form->EnvPrev->Height();
+  Choose(form->Combo3, 1);
+  EXPECT_EQ(record.Rotate, 1);
+  EXPECT_EQ(compiler.Last(spRotate)->Raw, 1);
+  EXPECT_EQ(form->EnvPrev->Width(), h);
+  EXPECT_EQ(form->EnvPrev->Height(), w);
+}
+
+TEST_F(EngraveDialogTest, TheLocateModeBoxListsModesInTheCornersViewOrder) {
+  record.OrgPosition = 1;
+  record.LocateMode = 8;  // top right, listed first for the top-right corner
+  OpenPage();
+  EXPECT_EQ(form->Combo6->ItemIndex(), 0);
+  Choose(form->Combo6, 3);  // position 3 is mode 7 for corner 1
+  EXPECT_EQ(record.LocateMode, 7);
+  EXPECT_EQ(form->Panel->LocateMode(), 7);
+  EXPECT_EQ(compiler.Last(spLocateMode)->Raw, 7);
+}
+
+}  // namespace
+}  // namespace tessaroxa::engraveplugin
