@@ -244,6 +244,14 @@ void TfrmMain::CreateFrameBars() {
   b.fileview->SetParent(b.panel);
   b.fileview->SetAlign(TAlign::Client);
 
+  // The control set's classes finish their set-up when loaded.
+  for (framework::TComponent* control : std::initializer_list<framework::TComponent*>{
+           b.sBar, b.menuBar, b.dispBox, b.fontBox, b.ckAllFont, b.sysBar, b.toolBar, b.lineBox,
+           b.pageBar, b.dirview, b.fileview}) {
+    control->BeginLoading();
+    control->EndLoading();
+  }
+  b.lineBox->SetItemIndex(0);
   CreatePopupMenus();
   DrawMenuItems();
 }
@@ -272,8 +280,8 @@ void TfrmMain::ApplyFrameTexts(const TextTables& texts) {
   if (!bars_) return;
   FrameBars& b = *bars_;
   b.ckAllFont->SetText(texts.At(TextTable::kMainForm, kMenuEntryCkAllFont));
-  b.pageBar->SetCaption0(ActionByName("ImageLib")->Caption());
-  b.pageBar->SetCaption1(ActionByName("SealLib")->Caption());
+  b.pageBar->SetCaption0(controls::CleanCaption(ActionByName("ImageLib")->Caption()));
+  b.pageBar->SetCaption1(controls::CleanCaption(ActionByName("SealLib")->Caption()));
   // Tool buttons show the hint form of their action's caption, which the actions hold.
   for (TToolBar* bar : {b.tlBar1, b.tlBar2, b.tlBar3, b.tlBar4, b.tlBar5, b.tlBar6})
     for (int i = 0; i < bar->ButtonCount(); ++i)
