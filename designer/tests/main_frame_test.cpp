@@ -237,6 +237,37 @@ TEST_F(FrameTest, AMaximisedDocumentShowsTheSystemBarInTheMenuLine) {
   EXPECT_FALSE(Bars().sysBar->Visible());
 }
 
+// --- A menu of the menu line, open: its items drawn by the painting library. ---
+
+bool gMenuShot = false;
+int gMenuTicks = 0;
+
+void CALLBACK CloseOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND popup = FindWindowW(L"#32768", nullptr);
+  if (popup && IsWindowVisible(popup) && !gMenuShot)
+    gMenuShot = dialogs::testing::Screenshot(popup, TESSAROXA_FRAME_SHOT_DIR "/designer_frame_menu.png");
+  if (gMenuShot || ++gMenuTicks > 20) {
+    KillTimer(nullptr, timer);
+    EndMenu();
+  }
+}
+
+TEST_F(FrameTest, ACaptionOpensItsMenuWithItsItemsDrawnByThePaintingLibrary) {
+  form->ApplyLanguage(LoadTextTables(IniPackSource(ProgramFolderOfProcess() + L"Languages\\ENGLISH.INI")));
+  gMenuShot = false;
+  gMenuTicks = 0;
+  // The timer ends the menu's own loop, from inside it, once it has its picture.
+  SetTimer(nullptr, 0, 200, CloseOpenMenu);
+  Bars().mBar->OpenMenu(1);
+  EXPECT_TRUE(gMenuShot);
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_FTYPE;
+  HMENU edit = GetSubMenu(form->MainMenu()->Handle(), 1);
+  ASSERT_TRUE(GetMenuItemInfoW(edit, 0, TRUE, &info));
+  EXPECT_TRUE(info.fType & MFT_OWNERDRAW);
+}
+
 // --- The paste commands follow the clipboard through the viewer chain. ---
 
 int gViewerDraws = 0;
