@@ -68,6 +68,20 @@ void SetButtonSize(TToolBar* bar, int width, int height) {
 constexpr int kNaturalButtonWidth = kPictureSide + 7;
 constexpr int kNaturalButtonHeight = kPictureSide + 6;
 
+// Shows the buttons of a bar that lie wholly inside it, laid out with all shown.
+std::vector<bool> ShowButtonsThatFit(TToolBar* bar) {
+  std::vector<int> widths;
+  for (int i = 0; i < bar->ButtonCount(); ++i) {
+    SetToolButtonVisible(bar, i, true);
+    const RECT r = ToolButtonRect(bar, i);
+    widths.push_back(static_cast<int>(r.right - r.left));
+  }
+  const std::vector<bool> inside = ItemsInside(widths, bar->ClientWidth());
+  for (int i = 0; i < bar->ButtonCount(); ++i)
+    SetToolButtonVisible(bar, i, inside[static_cast<size_t>(i)]);
+  return inside;
+}
+
 void CentreVertically(framework::TControl* control, int parentHeight) {
   control->SetTop(std::max(0, (parentHeight - control->Height()) / 2));
 }
@@ -378,15 +392,7 @@ void TfrmMain::tlPnlResize() {
   const int left = b.lineBox->Left() + b.lineBox->Width() + 4;
   const int right = b.pageBar->Visible() ? b.pageBar->Left() - 4 : b.tlPnl->ClientWidth() - 4;
   b.tlBar5->SetBounds(left, 0, std::max(0, right - left), b.tlPnl->ClientHeight());
-  std::vector<int> widths;
-  for (int i = 0; i < b.tlBar5->ButtonCount(); ++i) {
-    SetToolButtonVisible(b.tlBar5, i, true);
-    const RECT r = ToolButtonRect(b.tlBar5, i);
-    widths.push_back(r.right - r.left);
-  }
-  const std::vector<bool> inside = ItemsInside(widths, b.tlBar5->ClientWidth());
-  for (int i = 0; i < b.tlBar5->ButtonCount(); ++i)
-    SetToolButtonVisible(b.tlBar5, i, inside[static_cast<size_t>(i)]);
+  const std::vector<bool> inside = ShowButtonsThatFit(b.tlBar5);
   const int group = b.btn41 + 1, wpsWord = b.btn33 + 1;
   SetToolButtonVisible(b.tlBar5, b.btn41, inside[static_cast<size_t>(group)]);
   if (!inside[static_cast<size_t>(group)])
@@ -400,15 +406,7 @@ void TfrmMain::SysBarVisibleChanged() {
   if (b.sysBar->Visible()) width -= b.sysBar->Width() + 3;
   b.tlBar6->SetWidth(std::max(0, width - 1));
   b.sysBar->SetLeft(b.menuPnl->ClientWidth() - b.sysBar->Width());
-  std::vector<int> widths;
-  for (int i = 0; i < b.tlBar6->ButtonCount(); ++i) {
-    SetToolButtonVisible(b.tlBar6, i, true);
-    const RECT r = ToolButtonRect(b.tlBar6, i);
-    widths.push_back(r.right - r.left);
-  }
-  const std::vector<bool> inside = ItemsInside(widths, b.tlBar6->ClientWidth());
-  for (int i = 0; i < b.tlBar6->ButtonCount(); ++i)
-    SetToolButtonVisible(b.tlBar6, i, inside[static_cast<size_t>(i)]);
+  const std::vector<bool> inside = ShowButtonsThatFit(b.tlBar6);
   SetToolButtonVisible(b.tlBar6, b.btn45, inside[static_cast<size_t>(b.btn45 + 1)]);
 }
 

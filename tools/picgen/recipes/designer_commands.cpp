@@ -22,34 +22,21 @@ void Layers(Cell& c, bool up, bool toEnd) {
   c.Arrow(3, up ? 5 : 1, 3, up ? 1 : 5, kRed);
 }
 
-// Bars lined up on one side, with the side marked.
+// Bars lined up on one side (centre, left, right, top, bottom), with the side marked.
 void Align(Cell& c, int side) {
-  switch (side) {
-    case 0:  // centre
-      c.Line(7, 0, 7, 15, kRed);
-      c.Fill(3, 3, 10, 4, kBlue);
-      c.Fill(5, 9, 6, 4, kBlue);
-      break;
-    case 1:  // left
-      c.Line(1, 0, 1, 15, kRed);
-      c.Fill(2, 3, 11, 4, kBlue);
-      c.Fill(2, 9, 6, 4, kBlue);
-      break;
-    case 2:  // right
-      c.Line(14, 0, 14, 15, kRed);
-      c.Fill(3, 3, 11, 4, kBlue);
-      c.Fill(8, 9, 6, 4, kBlue);
-      break;
-    case 3:  // top
-      c.Line(0, 1, 15, 1, kRed);
-      c.Fill(3, 2, 4, 11, kBlue);
-      c.Fill(9, 2, 4, 6, kBlue);
-      break;
-    default:  // bottom
-      c.Line(0, 14, 15, 14, kRed);
-      c.Fill(3, 3, 4, 11, kBlue);
-      c.Fill(9, 8, 4, 6, kBlue);
-  }
+  struct Shape {
+    int line[4], first[4], second[4];
+  };
+  static constexpr Shape kShapes[] = {
+      {{7, 0, 7, 15}, {3, 3, 10, 4}, {5, 9, 6, 4}},
+      {{1, 0, 1, 15}, {2, 3, 11, 4}, {2, 9, 6, 4}},
+      {{14, 0, 14, 15}, {3, 3, 11, 4}, {8, 9, 6, 4}},
+      {{0, 1, 15, 1}, {3, 2, 4, 11}, {9, 2, 4, 6}},
+      {{0, 14, 15, 14}, {3, 3, 4, 11}, {9, 8, 4, 6}}};
+  const Shape& s = kShapes[side];
+  c.Line(s.line[0], s.line[1], s.line[2], s.line[3], kRed);
+  c.Fill(s.first[0], s.first[1], s.first[2], s.first[3], kBlue);
+  c.Fill(s.second[0], s.second[1], s.second[2], s.second[3], kBlue);
 }
 
 // An office document: a sheet with the suite's letter and colour.
