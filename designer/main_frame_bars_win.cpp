@@ -204,13 +204,16 @@ void TfrmMain::CreateFrameBars() {
   b.fontBox->OnChange = [this](framework::TControl* box) { FontBoxChange(box); };
   b.ckAllFont = new controls::TQelUnicodeCheckBox(this);
   b.ckAllFont->SetParent(b.menuPnl);
+  // The check box and the Settings menu's command are one setting; either refills the box.
   b.ckAllFont->OnClick = [this](framework::TControl*) {
     framework::TAction* only = ActionByName("OnlySpecialFont");
     if (only->Checked() != bars_->ckAllFont->Checked()) only->Execute();
-    RefillFontBox();
   };
   ActionByName("OnlySpecialFont")->AddClient(this, [this] {
-    if (bars_) bars_->ckAllFont->SetChecked(ActionByName("OnlySpecialFont")->Checked());
+    const bool only = ActionByName("OnlySpecialFont")->Checked();
+    if (!bars_ || bars_->ckAllFont->Checked() == only) return;
+    bars_->ckAllFont->SetChecked(only);
+    RefillFontBox();
   });
   b.tlBar6 = toolBar(b.menuPnl, kTlBar6);
   b.btn45 = IndexOf(kTlBar6, S);
@@ -415,8 +418,7 @@ void TfrmMain::MBarEnterMenuLoop() {
   if (ActionByName("EditUndo")->ShortCut() == framework::scNone)
     SendMessageW(Handle(), WM_EDITSHORTCUTS, 1, 0);
   const ActiveDocument document = ActiveDocumentParts();
-  if (document.window && document.box && !document.box->Focused())
-    bars_->menuBar->SetFocus();
+  if (document.window && document.box && !document.box->Focused()) bars_->bkMBar->SetFocus();
 }
 
 void TfrmMain::FormShow() {

@@ -35,6 +35,8 @@ class TestFrame : public TfrmMain {
     int zoom, mode;
   };
   std::vector<Zoom> zooms;
+  bool pointerOnTray = false;
+  bool PointerOnTrayIcon() const override { return pointerOnTray; }
   void ZoomDocument(framework::TCustomForm* window, int zoom, int mode) override {
     zooms.push_back({window, zoom, mode});
   }
@@ -132,12 +134,11 @@ TEST_F(FrameTest, OnlyTheProgramsOwnFontsWithAnEmptyFontsFolderEmptiesTheFontBox
   EXPECT_GT(Bars().fontBox->ItemCount(), 0);
   ASSERT_TRUE(form->RunCommand(FindCommand("OnlySpecialFont")->id));
   EXPECT_TRUE(Bars().ckAllFont->Checked());
-  form->RefillFontBox();
   EXPECT_EQ(Bars().fontBox->ItemCount(), 0);
   // The box keeps its text, which is never left empty.
   EXPECT_FALSE(Bars().fontBox->Text().empty());
   ASSERT_TRUE(form->RunCommand(FindCommand("OnlySpecialFont")->id));
-  form->RefillFontBox();
+  EXPECT_FALSE(Bars().ckAllFont->Checked());
   EXPECT_GT(Bars().fontBox->ItemCount(), 0);
 }
 
@@ -198,6 +199,16 @@ TEST_F(FrameTest, FloatingWindowsStepAsideAndComeBackAndThePaletteIsForgottenWhe
   form->ShowFloatingWindows(false, false);
   EXPECT_EQ(palette->Left(), -palette->Width() - 10);
   form->ShowFloatingWindows(true, false);
+  EXPECT_EQ(palette->Left(), left);
+  // Leaving the program for another moves them aside, unless the pointer rests on the
+  // notification icon (whose menu is about to open).
+  form->pointerOnTray = true;
+  form->ApplicationDeactivate();
+  EXPECT_EQ(palette->Left(), left);
+  form->pointerOnTray = false;
+  form->ApplicationDeactivate();
+  EXPECT_EQ(palette->Left(), -palette->Width() - 10);
+  form->ApplicationActivate();
   EXPECT_EQ(palette->Left(), left);
   // Managed only while the setting is on.
   form->ActionByName("SmartFloatWnd")->SetChecked(false);
