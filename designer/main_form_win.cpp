@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "designer/command_images.h"
 #include "designer/language_choice.h"
+#include "designer/main_frame_bars_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/run_options.h"
 #include "framework/services_win.h"
@@ -34,6 +36,13 @@ std::wstring CaptionOf(const CommandSpec& command, const TextTables& texts) {
   return FirstPart(texts.At(TextTable::kMainForm, command.caption_entry));
 }
 
+// Commands take their picture from the command strip; the drawing tools and the
+// templates from the palette's strips, by their place in the tool list.
+int ImageIndexOf(const CommandSpec& command) {
+  if (command.category != CommandCategory::kDrawing) return CommandImageIndex(command.name);
+  return (command.tag - 1) % kToolCount;
+}
+
 std::wstring HintOf(const CommandSpec& command, const TextTables& texts,
                     const std::wstring& caption) {
   if (command.hint_entry >= 0) return texts.At(TextTable::kMainForm, command.hint_entry);
@@ -48,9 +57,13 @@ TfrmMain::TfrmMain(framework::TComponent* owner) : TCustomForm(owner) {
   SetBounds(0, 0, 900, 640);
   CreateActions();
   CreateMenus();
+  CreateFrameBars();
 }
 
-TfrmMain::~TfrmMain() { LeaveClipboardChain(); }
+TfrmMain::~TfrmMain() {
+  LeaveClipboardChain();
+  if (fontsLoaded_) LoadPrivateFonts(false);
+}
 
 void TfrmMain::CreateParams(framework::TCreateParams& params) {
   TCustomForm::CreateParams(params);
@@ -68,6 +81,7 @@ void TfrmMain::CreateActions() {
     action->SetGroupIndex(command.group_index);
     action->SetAutoCheck(command.auto_check);
     action->SetChecked(command.checked);
+    action->SetImageIndex(ImageIndexOf(command));
     action->OnExecute = [this, &command](TAction*) { Execute(command); };
     byId_[command.id] = action;
   }
@@ -88,7 +102,7 @@ void TfrmMain::CreateMenus() {
       head->Add(item);
     }
   }
-  SetMenu(menu_);
+  // The menus show in the menu line of the tool band, not as the platform's menu bar.
 }
 
 void TfrmMain::ApplyLanguage(const TextTables& texts) {
@@ -100,6 +114,7 @@ void TfrmMain::ApplyLanguage(const TextTables& texts) {
     action->SetHint(HintOf(command, texts, caption));
   }
   for (auto& [entry, head] : menuHeads_) head->SetCaption(texts.At(TextTable::kMainForm, entry));
+  ApplyFrameTexts(texts);
 }
 
 namespace {
@@ -130,6 +145,7 @@ void TfrmMain::InitLanguages(const std::wstring& program_folder, const std::wstr
   ApplyLanguage(texts);
   for (const std::wstring& file : PackFilesOf(InstalledPacks(program_folder).LanguagesFolder()))
     AddLanguageAction(file);
+  LayoutBars(true);
   if (saved_setting.empty()) ActionByName("DefLang")->SetChecked(true);
 }
 
@@ -300,8 +316,20 @@ void TfrmMain::WndProc(framework::TMessage& message) {
       return;
     case WM_DRAWCLIPBOARD:
       if (nextViewer_) SendMessageW(nextViewer_, message.msg, message.wParam, message.lParam);
+      UpdatePasteActions();
       message.result = 0;
       return;
+    case WM_FONTCHANGE:
+      RefillFontBox();
+      break;
+    case WM_SYSCOMMAND:
+      // Without the platform's menu bar, Alt and F10 open the menu line.
+      if ((message.wParam & 0xFFF0) == SC_KEYMENU && bars_ &&
+          bars_->mBar->OpenMenuByKey(static_cast<wchar_t>(message.lParam))) {
+        message.result = 0;
+        return;
+      }
+      break;
     case WM_DESTROY:
       LeaveClipboardChain();
       break;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,25 @@
 #include "framework/controls_win.h"
 #include "framework/menus_win.h"
 
+namespace tessaroxa::controls {
+class TQelRuler;
+}
+namespace tessaroxa::sealmodel {
+class TQelDrawPanel;
+}
+
 namespace tessaroxa::designer {
+
+struct FrameBars;
+
+// What the frame reads of the active document window: its page, rulers and scroll box.
+struct ActiveDocument {
+  framework::TCustomForm* window = nullptr;
+  sealmodel::TQelDrawPanel* page = nullptr;
+  controls::TQelRuler* hRuler = nullptr;
+  controls::TQelRuler* vRuler = nullptr;
+  framework::TWinControl* box = nullptr;
+};
 
 inline constexpr wchar_t kMainWindowClass[] = L"TfrmMain";
 // WParam = a command id: runs the command as its menu item would; the result is 1 when
@@ -68,12 +87,60 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
 
   StartupSteps& Steps() { return steps_; }
   // The start-up steps run from the first idle; the splash is the program's to close.
-  void RunIdleSteps() { steps_.Idle(); }
+  void RunIdleSteps() {
+    FrameIdle();
+    steps_.Idle();
+  }
+
+  // ---- the frame (main_frame_*_win.cpp) ----
+  FrameBars& Bars() const { return *bars_; }
+  // Sizes the bars to the texts; the first run also fills the boxes and loads the
+  // program's own fonts.
+  void LayoutBars(bool first);
+  void tlPnlResize();
+  void SysBarVisibleChanged();
+  void MBarEnterMenuLoop();
+  // The showing of the frame while it starts: boxes, tool bar, and the start-up steps.
+  void FormShow();
+  // Idle: the system bar, the key lamps, the status-bar values and the ruler markers.
+  void FrameIdle();
+  void LoadPrivateFonts(bool load);
+  // The face names the program's own font files added.
+  const std::vector<std::wstring>& PrivateFontNames() const { return privateFontNames_; }
+  void RefillFontBox();
+  void FontBoxChange(framework::TControl* box);
+  void DispBoxChange();
+  int DispBoxZoom() const;
+  // Floating tool windows are never hidden, only moved off the screen and back.
+  bool ShowFloatingWindows(bool show, bool alsoMainForm);
+  void MoveFloatingWindowAside(framework::TCustomForm* form, bool show);
+  void ManageFloatingWindows(bool show);
+  void DockFloatingWindow(framework::TCustomForm* form, int flags);
+  void ApplicationActivate();
+  void ApplicationDeactivate();
+  void UpdatePasteActions();
+  void SetPagesDoubleBuffered(bool value);
+  // The drawing-tool palette and the property window, forgotten when they go.
+  void SetDrawToolsWindow(framework::TCustomForm* form);
+  void SetPropertyWindow(framework::TCustomForm* form);
+  framework::TCustomForm* DrawToolsWindow() const { return drawTools_; }
+  framework::TCustomForm* PropertyWindow() const { return propertyWindow_; }
+
+  // Seams to the parts that come later: the active document, its zoom, the print window
+  // and the notification icon. They report nothing until those parts land.
+  virtual ActiveDocument ActiveDocumentParts() const { return {}; }
+  virtual void ZoomDocument(framework::TCustomForm* window, int zoom, int mode);
+  virtual bool IsPrintWindow(const framework::TCustomForm* form) const;
+  virtual bool TrayAllowsPopup() const { return true; }
+  virtual bool PointerOnTrayIcon() const { return false; }
   std::function<void()> OnCloseSplash;
+  // A step of the splash window's progress (a file name, or empty, and the step).
+  std::function<void(const std::wstring& text, int step)> OnSplashProgress;
 
  protected:
   void CreateParams(framework::TCreateParams& params) override;
   void WndProc(framework::TMessage& message) override;
+  void Notification(framework::TComponent* component, framework::TOperation operation) override;
 
  private:
   void CreateActions();
@@ -84,6 +151,14 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   void ClipboardChainChanged(HWND removed, HWND next);
   void SwitchLanguage(framework::TAction* chosen, const std::wstring& candidate);
   void RunWindowCommand(const CommandSpec& command);
+  // The frame's controls, menus and pictures (main_frame_bars_win.cpp and beside it).
+  void CreateFrameBars();
+  void CreatePopupMenus();
+  void LoadPictureLists();
+  void DrawMenuItems();
+  void ApplyFrameTexts(const TextTables& texts);
+  void RunNamed(std::string_view name);
+  std::vector<framework::TCustomForm*> FloatingForms() const;
 
   // StartupHost: documents, the palette and the hand-over's window moves.
   bool FileExists(const std::wstring& path) const override;
@@ -106,6 +181,12 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   HWND nextViewer_ = nullptr;
   std::vector<framework::TComponent*> recentParts_;  // its actions and menu items
   StartupSteps steps_{*this};
+  std::unique_ptr<FrameBars> bars_;
+  bool barsLaidOut_ = false;
+  bool fontsLoaded_ = false;
+  std::vector<std::wstring> privateFontNames_;
+  framework::TCustomForm* drawTools_ = nullptr;
+  framework::TCustomForm* propertyWindow_ = nullptr;
 };
 
 }  // namespace tessaroxa::designer

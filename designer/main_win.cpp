@@ -66,18 +66,25 @@ void RunMainWindow(const std::wstring& folder, const std::wstring& packFile,
   IniSettingsStore settings(folder + kRunOptionsFile);
   form->LoadRecentFiles(settings);
   form->OnLanguageApplied = FillSealModelTexts;
+  form->OnSplashProgress = [](const std::wstring& text, int step) {
+    UpdateSplash(text.empty() ? nullptr : text.c_str(), step);
+  };
   form->InitLanguages(folder, packFile, texts, savedSetting);
   form->JoinClipboardChain();
   UpdateSplash(nullptr, 10);
   framework::Application().SetMainForm(form);
   framework::Application().OnIdle = [form](bool&) { form->RunIdleSteps(); };
+  framework::Application().OnActivate = [form] { form->ApplicationActivate(); };
+  framework::Application().OnDeactivate = [form] { form->ApplicationDeactivate(); };
   form->Show();
-  form->Steps().FormShown();
+  form->FormShow();
   // Before the exit writes the settings file, which marks the first start as done. The
   // status bar's home page comes with the bar; until then only the maker's file counts.
   OpenFirstRunPage(folder, L"");
   framework::Application().Run();
   framework::Application().OnIdle = nullptr;
+  framework::Application().OnActivate = nullptr;
+  framework::Application().OnDeactivate = nullptr;
   form->SaveLanguageChoice(settings);
   form->SaveRecentFiles(settings);
   delete form;

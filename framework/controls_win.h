@@ -458,6 +458,8 @@ class TCustomForm : public TWinControl {
 class TScreen {
  public:
   const std::vector<std::wstring>& Fonts();
+  // The next Fonts() reads the installed families again.
+  void ResetFonts() { fonts_.clear(); }
   TFont IconFont() const;
   int PixelsPerInch() const;
   // 0 goes back to the display's own figure.

@@ -64,7 +64,7 @@ TEST_F(MainFormTest, IsAnMdiFrameUnderTheClassNameOthersSeek) {
 }
 
 TEST_F(MainFormTest, TheTenMenusCarryThePackTexts) {
-  HMENU bar = GetMenu(form.Handle());
+  HMENU bar = form.MainMenu()->Handle();
   ASSERT_NE(bar, nullptr);
   const auto menus = MainMenus();
   ASSERT_EQ(GetMenuItemCount(bar), 10);
@@ -187,7 +187,7 @@ class LanguageMenuTest : public MainFormTest {
   }
 
   std::vector<std::wstring> LanguageMenu() {
-    HMENU menu = GetSubMenu(GetMenu(form.Handle()), 7);
+    HMENU menu = GetSubMenu(form.MainMenu()->Handle(), 7);
     std::vector<std::wstring> items;
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {
       const std::wstring text = MenuText(menu, i);
@@ -196,7 +196,7 @@ class LanguageMenuTest : public MainFormTest {
     return items;
   }
   bool CheckedAt(int position) {
-    return (GetMenuState(GetSubMenu(GetMenu(form.Handle()), 7), static_cast<UINT>(position),
+    return (GetMenuState(GetSubMenu(form.MainMenu()->Handle(), 7), static_cast<UINT>(position),
                          MF_BYPOSITION) & MF_CHECKED) != 0;
   }
 
@@ -308,7 +308,7 @@ class RecentMenuTest : public MainFormTest {
 
   // The File menu's texts from the item after FilePrint to the one before FileExit.
   std::vector<std::wstring> RecentPart() {
-    HMENU file = GetSubMenu(GetMenu(form.Handle()), 0);
+    HMENU file = GetSubMenu(form.MainMenu()->Handle(), 0);
     const int count = GetMenuItemCount(file);
     int print = 0;
     while (print < count && MenuText(file, print) != Marker(22) + L"\tCtrl+P") ++print;

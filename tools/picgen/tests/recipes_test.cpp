@@ -1,3 +1,4 @@
+#include "designer/command_images.h"
 #include "tools/picgen/recipes.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,41 @@ TEST(Recipes, SplashBannerHoldsTheProductNameInsideItsArea) {
   EXPECT_GT(letters, 200);
   EXPECT_EQ(canvas.pixel(276, 159), banner);
   EXPECT_NE(canvas.pixel(58, 117), banner);
+}
+
+}  // namespace
+}  // namespace tessaroxa::picgen
+
+
+namespace tessaroxa::picgen {
+namespace {
+
+// Every cell of the designer's strips is drawn: a command, tool or template without a
+// picture would leave its cell all transparent colour.
+TEST(Recipes, DesignerStripsDrawEveryCell) {
+  struct Strip {
+    const char* name;
+    int cells;
+  };
+  const Strip strips[] = {
+      {"designer-commands", static_cast<int>(designer::kCommandPictures.size())},
+      {"designer-templates", designer::kTemplateCount},
+      {"designer-tools", designer::kToolCount}};
+  const Rgba key{255, 0, 255, 255};
+  for (const Strip& strip : strips) {
+    const Picture picture = FindRecipe(strip.name)->make();
+    ASSERT_EQ(picture.canvas.width(), strip.cells * designer::kPictureSide) << strip.name;
+    ASSERT_EQ(picture.canvas.height(), designer::kPictureSide) << strip.name;
+    for (int cell = 0; cell < strip.cells; ++cell) {
+      int drawn = 0;
+      for (int y = 0; y < designer::kPictureSide; ++y)
+        for (int x = 0; x < designer::kPictureSide; ++x)
+          drawn += picture.canvas.pixel(cell * designer::kPictureSide + x, y) != key;
+      EXPECT_GT(drawn, 8) << strip.name << " cell " << cell;
+    }
+  }
+  const Picture toggle = FindRecipe("designer-template-switch")->make();
+  EXPECT_EQ(toggle.canvas.width(), designer::kSwitchPictureWidth);
 }
 
 }  // namespace
