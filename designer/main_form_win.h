@@ -5,13 +5,19 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "designer/command_table.h"
+#include "designer/engraver_control.h"
 #include "designer/language_pack.h"
 #include "designer/recent_files.h"
 #include "designer/settings_store.h"
@@ -19,6 +25,7 @@
 #include "framework/actions_win.h"
 #include "framework/controls_win.h"
 #include "framework/menus_win.h"
+#include "framework/timer_win.h"
 
 namespace tessaroxa::designer {
 
@@ -26,6 +33,8 @@ inline constexpr wchar_t kMainWindowClass[] = L"TfrmMain";
 // WParam = a command id: runs the command as its menu item would; the result is 1 when
 // it ran, 0 when the id names no command or the command is disabled.
 inline constexpr UINT WM_RUN_COMMAND = WM_APP + 0x137;
+// The splash's last progress text: shown, then the splash closes.
+inline constexpr int kSplashClose = 11;
 
 class TfrmMain : public framework::TCustomForm, private StartupHost {
  public:
@@ -67,19 +76,82 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   bool RunCommand(int id);
 
   StartupSteps& Steps() { return steps_; }
-  // The start-up steps run from the first idle; the splash is the program's to close.
+  // The start-up steps run from the first idle; the splash is the program's.
   void RunIdleSteps() { steps_.Idle(); }
-  std::function<void()> OnCloseSplash;
+  // Start-up progress on the splash, by text index (kSplashClose closes it).
+  std::function<void(int index)> OnSplashProgress;
+
+  // --- Start-up and exit (main_form_startup_win.cpp). ---
+  struct StartupInputs {
+    std::wstring program_folder;
+    std::wstring pack_file;  // resolved and found complete before the window
+    TextTables texts;        // its tables
+    std::wstring command_line_document;
+    UINT instance_message = 0;  // the single-instance message of the application window
+  };
+  // The creation sequence: subclasses, dropped files, the clipboard chain, the
+  // settings file, the texts and the Language menu; the engraver is linked last.
+  void FormCreate(const StartupInputs& inputs);
+  // The settings file is written, the chain left, the window procedures restored.
+  void FormDestroy();
+  void AppIdle();
+  // The job compiler the window talks to; without one (tests) there is no engraver.
+  void SetEngraverControl(EngraverControl* engraver) { engraver_ = engraver; }
+  // From now on the job compiler posts its status reports to this window.
+  void LinkToEngraver();
+
+  // --- The settings file (main_form_options_win.cpp). ---
+  void LoadRunOptions(const std::wstring& program_folder);
+  void SaveRunOptions();
+  HBITMAP Wallpaper() const { return wallpaper_; }
+
+  // --- Closing while the engraver transmits (main_form_close_win.cpp). ---
+  void SharedTimerTick();
+  void FinishClosing();
+  bool ClosingForJob() const;
+  const framework::TTimer* SharedTimer() const { return sharedTimer_; }
+
+  // --- The platform windows' procedures (main_form_subclass_win.cpp). ---
+  void InstallSubclasses(UINT instance_message);
+  void RemoveSubclasses();
+
+  // Pop1 .. Pop5 (main_form_popups_win.cpp).
+  framework::TPopupMenu* PopupMenu(std::string_view name) const;
 
  protected:
   void CreateParams(framework::TCreateParams& params) override;
   void WndProc(framework::TMessage& message) override;
 
  private:
+  friend struct FormSubclasses;
+  class Closing;  // the close wait's host (main_form_close_win.h)
+
   void CreateActions();
   void CreateMenus();
+  void CreatePopups();
+  void AddCommandItems(framework::TMenu* owner, framework::TMenuItem* parent,
+                       std::span<const std::string_view> names);
+  void Splash(int index);
+  bool Checked(std::string_view command) const;
+  void ApplyDrawQuality(int quality);
+  void CreateSharedTimer();
+  void FormCloseQuery(bool& can_close);
+  void EngraverStatusReport(WPARAM kind, LPARAM value);
+  void InstallLanguagePack();
+  void SetEditShortcuts(framework::TShortCut undo, framework::TShortCut copy,
+                        framework::TShortCut cut, framework::TShortCut paste,
+                        framework::TShortCut del);
+  // Seams: their parts fill them in (device status, tray icon, engrave actions,
+  // documents and their pages, the font box).
+  void EngraverStatus(std::int32_t kind, std::intptr_t value);
+  void HideTrayIcon();
+  void UpdateEngraveActions();
+  void DropFiles(HDROP drop);
+  std::vector<std::wstring> OpenDocumentPaths() const;
+  void SetPagesDoubleBuffered(int value);
+  void RefillFontBox();
   void Execute(const CommandSpec& command);
-  void AddLanguageAction(const std::wstring& file);
+  framework::TAction* AddLanguageAction(const std::wstring& file);
   void RebuildRecentMenu();
   void ClipboardChainChanged(HWND removed, HWND next);
   void SwitchLanguage(framework::TAction* chosen, const std::wstring& candidate);
@@ -106,6 +178,11 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   HWND nextViewer_ = nullptr;
   std::vector<framework::TComponent*> recentParts_;  // its actions and menu items
   StartupSteps steps_{*this};
+  EngraverControl* engraver_ = nullptr;
+  framework::TTimer* sharedTimer_ = nullptr;
+  std::unique_ptr<Closing> closing_;
+  HBITMAP wallpaper_ = nullptr;
+  std::map<std::string_view, framework::TPopupMenu*> popups_;
 };
 
 }  // namespace tessaroxa::designer
