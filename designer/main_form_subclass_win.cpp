@@ -94,9 +94,14 @@ LRESULT CALLBACK FormSubclasses::ClientProc(HWND window, UINT msg, WPARAM wparam
   FormSubclasses& current = Current();
   TfrmMain* form = current.form;
   if (!form) return CallWindowProcW(current.clientPrevious, window, msg, wparam, lparam);
-  return MainClientWndProc(window, reinterpret_cast<void*>(current.clientPrevious),
-                           form->wallpaper_, form->ControlBrush(), form->Checked("ViewFlat"),
-                           form->MDIChildCount(), msg, wparam, lparam);
+  const LRESULT result = MainClientWndProc(
+      window, reinterpret_cast<void*>(current.clientPrevious), form->wallpaper_,
+      form->ControlBrush(), form->Checked("ViewFlat"), form->MDIChildCount(), msg, wparam, lparam);
+  // The flat-view message shares its number with the one the platform's MDI client
+  // posts itself to fit its scroll bars to the documents: the client gets it as well,
+  // or its scroll bars would stay as they were at creation.
+  if (msg == WM_FLATCLIENT) CallWindowProcW(current.clientPrevious, window, msg, wparam, lparam);
+  return result;
 }
 
 void WINAPI FormSubclasses::RefillFontBox() {

@@ -232,7 +232,9 @@ TEST_F(CloseDuringJobTest, AnsweringNoKeepsTheJobAndTheWindow) {
   EXPECT_NE(GetSystemParams(gqTransferring), 0);
 }
 
-TEST_F(CloseDuringJobTest, AnsweringYesStopsTheJobAndClosesOnTheDevicesReport) {
+// The window closes at the question when the stop already ended the transfer, else on
+// the device's report; once either way.
+TEST_F(CloseDuringJobTest, AnsweringYesStopsTheJobAndTheWindowClosesOnce) {
   StartHeldJob();
   form.Close();
   EXPECT_FALSE(IsWindowVisible(form.Handle()));

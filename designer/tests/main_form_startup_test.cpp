@@ -22,6 +22,7 @@
 #include "designer/profile_files_win.h"
 #include "designer/run_options.h"
 #include "designer/start_pack_win.h"
+#include "dialogs/tests/screenshot_win.h"
 #include "framework/application_win.h"
 #include "framework/dialogs_win.h"
 #include "framework/module_win.h"
@@ -115,6 +116,15 @@ TEST_F(StartupFolderTest, CreationRunsInOrderAndExitUndoesIt) {
                                {spAutoUnlockMoto, 0},
                                {spHostWindow, reinterpret_cast<std::intptr_t>(form.Handle())}}));
 
+  form.Show();
+  form.Steps().FormShown();
+  framework::Application().ProcessMessages();
+  // The client's grid with the default background in its middle.
+  SetForegroundWindow(form.Handle());
+  EXPECT_TRUE(dialogs::testing::Screenshot(form.Handle(), TESSAROXA_STARTED_WINDOW_SHOT));
+  // The client still fits its scroll bars to its documents: none, so no scroll bars.
+  EXPECT_EQ(GetWindowLongPtrW(form.ClientHandle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
+
   // The frame's procedure gives the edit commands their shortcuts and takes them away.
   SendMessageW(form.Handle(), WM_EDITSHORTCUTS, 0, 0);
   EXPECT_EQ(form.ActionByName("EditUndo")->ShortCut(), framework::scNone);
@@ -130,9 +140,6 @@ TEST_F(StartupFolderTest, CreationRunsInOrderAndExitUndoesIt) {
   EXPECT_EQ(GetWindowLongPtrW(form.ClientHandle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
 
   // The first idle closes the splash; the steps run once.
-  form.Show();
-  form.Steps().FormShown();
-  framework::Application().ProcessMessages();
   ASSERT_TRUE(framework::Application().OnIdle);
   bool done = true;
   framework::Application().OnIdle(done);
