@@ -150,6 +150,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   std::vector<std::wstring> OpenDocumentPaths() const;
   void SetPagesDoubleBuffered(int value);
   void RefillFontBox();
+
   void Execute(const CommandSpec& command);
   framework::TAction* AddLanguageAction(const std::wstring& file);
   void RebuildRecentMenu();
