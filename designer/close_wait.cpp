@@ -1,5 +1,7 @@
 #include "designer/close_wait.h"
 
+#include "jobcompiler/status_report.h"
+
 namespace tessaroxa::designer {
 
 bool CloseWait::CloseQuery() {
@@ -12,6 +14,8 @@ bool CloseWait::CloseQuery() {
   const bool can_close = !host_.Transferring();
   host_.SetTimer(kCloseWaitFirstTick, !can_close);
   host_.WaitAfterStop();
+  // Closing now: the reports the stop still brings must not close the window again.
+  if (can_close) finished_ = true;
   return can_close;
 }
 
@@ -34,6 +38,14 @@ void CloseWait::FinishClosing() {
   host_.SetTimer(kCloseWaitTick, false);
   host_.CloseMessageBox();
   host_.CloseMainWindow();
+}
+
+void CloseWait::StatusReport(std::int32_t kind, std::intptr_t value) {
+  if (!closing_) return;
+  using namespace jobcompiler;
+  const bool ends =
+      (kind == eskDevice && value == 0) || kind == eskStopped || kind == eskJobFinished;
+  if (ends) FinishClosing();
 }
 
 }  // namespace tessaroxa::designer

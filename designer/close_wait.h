@@ -3,6 +3,7 @@
 // end or its removal, or when a timer tick finds the device closed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tessaroxa::designer {
@@ -36,10 +37,18 @@ class CloseWait {
 
   bool Closing() const { return closing_; }
   bool Finished() const { return finished_; }
+  // The texts follow the language in use when the question and the box are shown.
+  void SetTexts(std::wstring confirm_text, std::wstring waiting_text) {
+    confirm_ = std::move(confirm_text);
+    waiting_ = std::move(waiting_text);
+  }
 
   bool CloseQuery();  // may the main window close now?
   void TimerTick();
   void FinishClosing();  // a status report ended the job while closing
+  // A device status report (kind and value as the job compiler posts them): while
+  // closing, the device gone, the stop sent or the job's end finishes the close.
+  void StatusReport(std::int32_t kind, std::intptr_t value);
 
  private:
   CloseHost& host_;

@@ -7,11 +7,13 @@
 
 #include "designer/command_images.h"
 #include "designer/language_choice.h"
+#include "designer/main_form_close_win.h"
 #include "designer/main_frame_bars_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/run_options.h"
 #include "framework/services_win.h"
 #include "framework/messages_win.h"
+#include "jobcompiler/status_report.h"
 
 namespace tessaroxa::designer {
 
@@ -58,11 +60,14 @@ TfrmMain::TfrmMain(framework::TComponent* owner) : TCustomForm(owner) {
   CreateActions();
   CreateMenus();
   CreateFrameBars();
+  CreateSharedTimer();
 }
 
 TfrmMain::~TfrmMain() {
+  RemoveSubclasses();
   LeaveClipboardChain();
   if (fontsLoaded_) LoadPrivateFonts(false);
+  if (wallpaper_) DeleteObject(wallpaper_);
 }
 
 void TfrmMain::CreateParams(framework::TCreateParams& params) {
@@ -93,14 +98,7 @@ void TfrmMain::CreateMenus() {
     auto* head = new TMenuItem(menu_);
     menu_->Items()->Add(head);
     menuHeads_[spec.caption_entry] = head;
-    for (std::string_view name : spec.items) {
-      auto* item = new TMenuItem(menu_);
-      if (name == kSeparator)
-        item->SetCaption(L"-");
-      else
-        item->SetAction(ActionByName(name));
-      head->Add(item);
-    }
+    AddCommandItems(menu_, head, spec.items);
   }
   // The menus show in the menu line of the tool band, not as the platform's menu bar.
 }
@@ -142,18 +140,20 @@ void TfrmMain::InitLanguages(const std::wstring& program_folder, const std::wstr
   programFolder_ = program_folder;
   languageFile_ = pack_file;
   languageSetting_ = saved_setting;
+  Splash(6);
   ApplyLanguage(texts);
   for (const std::wstring& file : PackFilesOf(InstalledPacks(program_folder).LanguagesFolder()))
     AddLanguageAction(file);
+  Splash(7);
   LayoutBars(true);
   if (saved_setting.empty()) ActionByName("DefLang")->SetChecked(true);
 }
 
-void TfrmMain::AddLanguageAction(const std::wstring& file) {
+TAction* TfrmMain::AddLanguageAction(const std::wstring& file) {
   const IniPackSource pack(file);
   const std::wstring name = PackName(pack);
   const int id = LanguagePackCommandId(packCount_);
-  if (name.empty() || id == 0) return;
+  if (name.empty() || id == 0) return nullptr;
   TMenuItem* menu = menuHeads_.at(MainMenus()[7].caption_entry);
   if (packCount_ == 0) {
     auto* separator = new TMenuItem(menu_);
@@ -175,6 +175,7 @@ void TfrmMain::AddLanguageAction(const std::wstring& file) {
   menu->Insert(menu->Count() - 2, item);
   byId_[id] = action;
   ++packCount_;
+  return action;
 }
 
 // With no complete pack left the current texts stay: open documents are never lost.
@@ -201,7 +202,7 @@ void TfrmMain::LoadRecentFiles(SettingsStore& store) {
 }
 
 void TfrmMain::SaveRecentFiles(SettingsStore& store) const {
-  recent_.Save(store, DiskProbe(), {});
+  recent_.Save(store, DiskProbe(), OpenDocumentPaths());
 }
 
 void TfrmMain::AddRecentFile(const std::wstring& path) {
@@ -272,6 +273,7 @@ void TfrmMain::Execute(const CommandSpec& command) {
   if (command.handler == HandlerKind::kStandardWindow) return RunWindowCommand(command);
   if (command.name == "FileExit") Close();
   if (command.name == "DefLang") SwitchLanguage(ActionById(command.id), L"");
+  if (command.name == "GetLanguage") InstallLanguagePack();
 }
 
 void TfrmMain::RunWindowCommand(const CommandSpec& command) {
@@ -338,6 +340,16 @@ void TfrmMain::WndProc(framework::TMessage& message) {
     message.result = RunCommand(static_cast<int>(message.wParam)) ? 1 : 0;
     return;
   }
+  if (message.msg == jobcompiler::WM_ENGRAVER_STATUS) {
+    EngraverStatusReport(message.wParam, message.lParam);
+    message.result = 0;
+    return;
+  }
+  if (message.msg == WM_DROPFILES) {
+    DropFiles(reinterpret_cast<HDROP>(message.wParam));
+    message.result = 0;
+    return;
+  }
   if (message.msg == WM_SECONDINSTANCE) {
     wchar_t text[kMaxHandedPath + 1] = {};
     GetWindowTextW(Handle(), text, static_cast<int>(kMaxHandedPath + 1));
@@ -353,9 +365,7 @@ bool TfrmMain::FileExists(const std::wstring& path) const {
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-void TfrmMain::CloseSplash() {
-  if (OnCloseSplash) OnCloseSplash();
-}
+void TfrmMain::CloseSplash() { Splash(kSplashClose); }
 
 // Documents and the drawing-tool palette come with their own parts.
 void TfrmMain::OpenDocument(const std::wstring&) {}

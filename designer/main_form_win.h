@@ -5,14 +5,19 @@
 #pragma once
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "designer/command_table.h"
+#include "designer/engraver_control.h"
 #include "designer/language_pack.h"
 #include "designer/recent_files.h"
 #include "designer/settings_store.h"
@@ -20,6 +25,7 @@
 #include "framework/actions_win.h"
 #include "framework/controls_win.h"
 #include "framework/menus_win.h"
+#include "framework/timer_win.h"
 
 namespace tessaroxa::controls {
 class TQelRuler;
@@ -45,6 +51,8 @@ inline constexpr wchar_t kMainWindowClass[] = L"TfrmMain";
 // WParam = a command id: runs the command as its menu item would; the result is 1 when
 // it ran, 0 when the id names no command or the command is disabled.
 inline constexpr UINT WM_RUN_COMMAND = WM_APP + 0x137;
+// The splash's last progress text: shown, then the splash closes.
+inline constexpr int kSplashClose = 11;
 
 class TfrmMain : public framework::TCustomForm, private StartupHost {
  public:
@@ -86,11 +94,6 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   bool RunCommand(int id);
 
   StartupSteps& Steps() { return steps_; }
-  // The start-up steps run from the first idle; the splash is the program's to close.
-  void RunIdleSteps() {
-    FrameIdle();
-    steps_.Idle();
-  }
 
   // ---- the frame (main_frame_*_win.cpp) ----
   FrameBars& Bars() const { return *bars_; }
@@ -133,9 +136,47 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   virtual bool IsPrintWindow(const framework::TCustomForm* form) const;
   virtual bool TrayAllowsPopup() const { return true; }
   virtual bool PointerOnTrayIcon() const { return false; }
-  std::function<void()> OnCloseSplash;
-  // A step of the splash window's progress (a file name, or empty, and the step).
-  std::function<void(const std::wstring& text, int step)> OnSplashProgress;
+
+  // Start-up progress on the splash, by text index (kSplashClose closes it), with the
+  // file it names or empty.
+  std::function<void(int index, const std::wstring& text)> OnSplashProgress;
+
+  // --- Start-up and exit (main_form_startup_win.cpp). ---
+  struct StartupInputs {
+    std::wstring program_folder;
+    std::wstring pack_file;  // resolved and found complete before the window
+    TextTables texts;        // its tables
+    std::wstring command_line_document;
+    UINT instance_message = 0;  // the single-instance message of the application window
+  };
+  // The creation sequence: subclasses, dropped files, the clipboard chain, the
+  // settings file, the texts and the Language menu; the engraver is linked last.
+  void FormCreate(const StartupInputs& inputs);
+  // The settings file is written, the chain left, the window procedures restored.
+  void FormDestroy();
+  void AppIdle();
+  // The job compiler the window talks to; without one (tests) there is no engraver.
+  void SetEngraverControl(EngraverControl* engraver) { engraver_ = engraver; }
+  // From now on the job compiler posts its status reports to this window.
+  void LinkToEngraver();
+
+  // --- The settings file (main_form_options_win.cpp). ---
+  void LoadRunOptions(const std::wstring& program_folder);
+  void SaveRunOptions();
+  HBITMAP Wallpaper() const { return wallpaper_; }
+
+  // --- Closing while the engraver transmits (main_form_close_win.cpp). ---
+  void SharedTimerTick();
+  void FinishClosing();
+  bool ClosingForJob() const;
+  const framework::TTimer* SharedTimer() const { return sharedTimer_; }
+
+  // --- The platform windows' procedures (main_form_subclass_win.cpp). ---
+  void InstallSubclasses(UINT instance_message);
+  void RemoveSubclasses();
+
+  // Pop1 .. Pop5 (main_form_popups_win.cpp).
+  framework::TPopupMenu* PopupMenu(std::string_view name) const;
 
  protected:
   void CreateParams(framework::TCreateParams& params) override;
@@ -143,10 +184,33 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   void Notification(framework::TComponent* component, framework::TOperation operation) override;
 
  private:
+  friend struct FormSubclasses;
+  class Closing;  // the close wait's host (main_form_close_win.h)
+
   void CreateActions();
   void CreateMenus();
+  void AddCommandItems(framework::TMenu* owner, framework::TMenuItem* parent,
+                       std::span<const std::string_view> names);
+  void Splash(int index, const std::wstring& text = {});
+  bool Checked(std::string_view command) const;
+  void ApplyDrawQuality(int quality);
+  void CreateSharedTimer();
+  void FormCloseQuery(bool& can_close);
+  void EngraverStatusReport(WPARAM kind, LPARAM value);
+  void InstallLanguagePack();
+  void SetEditShortcuts(framework::TShortCut undo, framework::TShortCut copy,
+                        framework::TShortCut cut, framework::TShortCut paste,
+                        framework::TShortCut del);
+  // Seams: their parts fill them in (device status, tray icon, engrave actions,
+  // documents and their pages, the font box).
+  void EngraverStatus(std::int32_t kind, std::intptr_t value);
+  void HideTrayIcon();
+  void UpdateEngraveActions();
+  void DropFiles(HDROP drop);
+  std::vector<std::wstring> OpenDocumentPaths() const;
+
   void Execute(const CommandSpec& command);
-  void AddLanguageAction(const std::wstring& file);
+  framework::TAction* AddLanguageAction(const std::wstring& file);
   void RebuildRecentMenu();
   void ClipboardChainChanged(HWND removed, HWND next);
   void SwitchLanguage(framework::TAction* chosen, const std::wstring& candidate);
@@ -187,6 +251,10 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   std::vector<std::wstring> privateFontNames_;
   framework::TCustomForm* drawTools_ = nullptr;
   framework::TCustomForm* propertyWindow_ = nullptr;
+  EngraverControl* engraver_ = nullptr;
+  framework::TTimer* sharedTimer_ = nullptr;
+  std::unique_ptr<Closing> closing_;
+  HBITMAP wallpaper_ = nullptr;
 };
 
 }  // namespace tessaroxa::designer

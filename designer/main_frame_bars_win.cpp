@@ -273,22 +273,6 @@ void TfrmMain::CreateFrameBars() {
   DrawMenuItems();
 }
 
-void TfrmMain::CreatePopupMenus() {
-  const auto specs = PopupMenus();
-  for (size_t n = 0; n < specs.size(); ++n) {
-    auto* popup = new framework::TPopupMenu(this);
-    for (std::string_view name : specs[n].items) {
-      auto* item = new framework::TMenuItem(popup);
-      if (name == kSeparator)
-        item->SetCaption(L"-");
-      else
-        item->SetAction(ActionByName(name));
-      popup->Items()->Add(item);
-    }
-    bars_->popups[n] = popup;
-  }
-}
-
 void TfrmMain::RunNamed(std::string_view name) {
   if (const CommandSpec* command = FindCommand(name)) RunCommand(command->id);
 }

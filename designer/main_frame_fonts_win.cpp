@@ -65,13 +65,13 @@ void TfrmMain::LoadPrivateFonts(bool load) {
   const std::wstring folder = programFolder_ + L"Fonts\\";
   std::vector<std::wstring> before;
   if (load) {
-    if (OnSplashProgress) OnSplashProgress(L"", kSplashRegisteringFonts);
+    Splash(kSplashRegisteringFonts);
     framework::Screen().ResetFonts();
     before = framework::Screen().Fonts();
   }
   for (const std::wstring& file : FontFilesIn(folder)) {
     if (load) {
-      if (OnSplashProgress) OnSplashProgress(file, kSplashFontFile);
+      Splash(kSplashFontFile, file);
       AddFontResourceW((folder + file).c_str());
     } else {
       RemoveFontResourceW((folder + file).c_str());

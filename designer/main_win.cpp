@@ -1,17 +1,22 @@
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
+#include "designer/cmdforge_control_win.h"
 #include "designer/first_run_win.h"
 #include "designer/language_choice.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
+#include "designer/start_pack_win.h"
 #include "dialogs/formvane.h"
+#include "engraveplugin/burnplug.h"
 #include "framework/application_win.h"
 #include "framework/module_win.h"
 #include "framework/services_win.h"
@@ -53,61 +58,42 @@ void FillSealModelTexts(const TextTables& texts) {
     sealmodel::SetUnitText(sealmodel::kMessageBoxSection, static_cast<int>(n), boxes[n]);
 }
 
-void CloseSplash() { UpdateSplash(reinterpret_cast<const wchar_t*>(std::intptr_t{-1}), 11); }
+void SplashProgress(int index, const std::wstring& text) {
+  const auto closes = reinterpret_cast<const wchar_t*>(std::intptr_t{-1});
+  UpdateSplash(index == kSplashClose ? closes : text.empty() ? nullptr : text.c_str(), index);
+}
 
-void RunMainWindow(const std::wstring& folder, const std::wstring& packFile,
-                   const std::wstring& savedSetting, const TextTables& texts) {
+void RunMainWindow(TfrmMain::StartupInputs inputs) {
   framework::Application().SetTitle(kApplicationTitle);
+  CmdforgeControl engraver;
   auto* form = new TfrmMain(nullptr);
-  form->OnCloseSplash = CloseSplash;
-  form->Steps().FormCreated();
-  UpdateSplash(nullptr, 1);
-  form->Steps().SetPendingDocument(CommandLineDocumentPath());
-  IniSettingsStore settings(folder + kRunOptionsFile);
-  form->LoadRecentFiles(settings);
+  form->OnSplashProgress = SplashProgress;
   form->OnLanguageApplied = FillSealModelTexts;
-  form->OnSplashProgress = [](const std::wstring& text, int step) {
-    UpdateSplash(text.empty() ? nullptr : text.c_str(), step);
-  };
-  form->InitLanguages(folder, packFile, texts, savedSetting);
-  form->JoinClipboardChain();
-  UpdateSplash(nullptr, 10);
+  form->SetEngraverControl(&engraver);
+  form->FormCreate(inputs);
   framework::Application().SetMainForm(form);
-  framework::Application().OnIdle = [form](bool&) { form->RunIdleSteps(); };
-  framework::Application().OnActivate = [form] { form->ApplicationActivate(); };
-  framework::Application().OnDeactivate = [form] { form->ApplicationDeactivate(); };
   form->Show();
   form->FormShow();
-  // Before the exit writes the settings file, which marks the first start as done. The
-  // status bar's home page comes with the bar; until then only the maker's file counts.
-  OpenFirstRunPage(folder, L"");
   framework::Application().Run();
-  framework::Application().OnIdle = nullptr;
-  framework::Application().OnActivate = nullptr;
-  framework::Application().OnDeactivate = nullptr;
-  form->SaveLanguageChoice(settings);
-  form->SaveRecentFiles(settings);
+  // The plug-in writes its device options first.
+  BurnpluggerSaveParams();
+  form->FormDestroy();
   delete form;
 }
 
-void RunDesigner() {
+void RunDesigner(UINT instanceMessage) {
   const std::wstring folder = ProgramFolderOfProcess();
-  InstalledPacks packs(folder);
-  const ResolvedPack pack = ResolveLanguageFile(std::wstring(kStartCandidate), packs);
   // Checked before any window joins a system chain, so the fixed message ends nothing
   // half-joined.
-  if (OutcomeOf(pack, true) == PackOutcome::kFatalAtStart) {
-    framework::ShowPrompt(nullptr, std::wstring(kInvalidPackMessage),
-                          std::wstring(kInvalidPackCaption), MB_OK | MB_ICONERROR);
-    return;
-  }
-  const TextTables texts = LoadTextTables(IniPackSource(pack.file));
+  const std::optional<ResolvedPack> pack = StartupLanguagePack(InstalledPacks(folder));
+  if (!pack) return;
+  const TextTables texts = LoadTextTables(IniPackSource(pack->file));
   FillSealModelTexts(texts);
   HWND appWindow = framework::Application().Handle();
   // A refused password ends the process inside the call.
-  CreatePasswordDlg(appWindow, static_cast<int>(0x80000000u), pack.file.c_str());
-  CreateSplash(appWindow, pack.file.c_str());
-  RunMainWindow(folder, pack.file, packs.SavedPackSetting(), texts);
+  CreatePasswordDlg(appWindow, static_cast<int>(0x80000000u), pack->file.c_str());
+  CreateSplash(appWindow, pack->file.c_str());
+  RunMainWindow({folder, pack->file, texts, CommandLineDocumentPath(), instanceMessage});
 }
 
 }  // namespace
@@ -127,7 +113,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   framework::InitializeFramework();
   controls::InitializeControls();
   sealmodel::InitializeSealModel();
-  designer::RunDesigner();
+  designer::RunDesigner(instanceMessage);
   sealmodel::FinalizeSealModel();
   controls::FinalizeControls();
   framework::FinalizeFramework();

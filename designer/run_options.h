@@ -80,7 +80,7 @@ void SaveRunOptions(const SavedState& state, SettingsStore& store);
 
 // The first start (no settings file yet) opens the maker's page: [Common] FirstGoWeb
 // of the maker's file, else the status bar's home page. Only web and mail addresses
-// are handed to the shell; see web_address.h.
+// are handed to the shell (first_run_win.h).
 std::wstring FirstRunTarget(const std::wstring& first_go_web, const std::wstring& home_page);
 
 }  // namespace tessaroxa::designer

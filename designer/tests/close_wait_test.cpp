@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "designer/close_wait.h"
+#include "jobcompiler/status_report.h"
 
 namespace tessaroxa::designer {
 namespace {
@@ -87,6 +89,11 @@ TEST(CloseWaitTest, AStopThatEndsTheTransferClosesAtOnce) {
   EXPECT_TRUE(wait.CloseQuery());
   EXPECT_EQ(host.calls,
             (Calls{L"ask sure?", L"stop", L"tray", L"hide", L"timer 5000 off", L"wait"}));
+  // The window closes now: the reports the stop brings afterwards close nothing again.
+  host.calls.clear();
+  wait.StatusReport(jobcompiler::eskStopped, 0);
+  wait.TimerTick();
+  EXPECT_TRUE(host.calls.empty());
 }
 
 TEST(CloseWaitTest, TheTickDoesNothingMoreWhenTheJobEndedWhileItsBoxWasOpen) {
@@ -103,6 +110,44 @@ TEST(CloseWaitTest, TheTickDoesNothingMoreWhenTheJobEndedWhileItsBoxWasOpen) {
   wait.FinishClosing();
   wait.TimerTick();
   EXPECT_TRUE(host.calls.empty());
+}
+
+TEST(CloseWaitTest, OnlyTheDeviceGoneTheStopOrTheJobEndFinishAClose) {
+  using namespace jobcompiler;
+  struct Case {
+    TEngraverStatusKind kind;
+    std::intptr_t value;
+    bool finishes;
+  };
+  const Case cases[] = {
+      {eskDevice, 0, true},        {eskDevice, 1, false},          {eskStopped, 0, true},
+      {eskJobFinished, 0, true},   {eskJobFinished, -1, true},     {eskReady, 1, false},
+      {eskSendPercent, 50, false}, {eskCompilePercent, 10, false}, {eskPaused, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    RecordingCloseHost host;
+    CloseWait wait(host, L"sure?", L"waiting");
+    // Not closing: a report is none of the close wait's business.
+    wait.StatusReport(c.kind, c.value);
+    EXPECT_TRUE(host.calls.empty());
+    wait.CloseQuery();
+    host.calls.clear();
+    wait.StatusReport(c.kind, c.value);
+    EXPECT_EQ(wait.Finished(), c.finishes);
+    EXPECT_EQ(host.calls,
+              c.finishes ? (Calls{L"timer 1000 off", L"close box", L"close"}) : Calls{});
+  }
+}
+
+TEST(CloseWaitTest, TheQuestionAndTheBoxTakeTheTextsSetLast) {
+  RecordingCloseHost host;
+  CloseWait wait(host, L"sure?", L"waiting");
+  wait.SetTexts(L"quit?", L"hold on");
+  wait.CloseQuery();
+  wait.TimerTick();
+  EXPECT_EQ(host.calls.front(), L"ask quit?");
+  EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), L"box hold on"), host.calls.end());
 }
 
 }  // namespace

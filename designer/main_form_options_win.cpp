@@ -1,0 +1,72 @@
+// The settings file on the main window: read once while the window is created, written
+// once at exit. The options live as the check marks of their commands and in the seal
+// model's drawing settings.
+#include <algorithm>
+
+#include "designer/first_run_win.h"
+#include "designer/main_form_win.h"
+#include "designer/profile_files_win.h"
+#include "designer/run_options.h"
+#include "dialogs/formvane.h"
+#include "jobcompiler/system_params.h"
+#include "sealmodel/seal_model_win.h"
+
+namespace tessaroxa::designer {
+
+bool TfrmMain::Checked(std::string_view command) const {
+  const framework::TAction* action = ActionByName(command);
+  return action && action->Checked();
+}
+
+void TfrmMain::ApplyDrawQuality(int quality) {
+  sealmodel::GDrawQuality = static_cast<std::uint32_t>(quality);
+  sealmodel::GAntiAliased = IsAntiAliased(quality);
+  const QualityChecks checks = ChecksForQuality(quality);
+  // The unchecked ones first: checking one of the group unchecks the others.
+  const std::pair<std::string_view, bool> marks[] = {{"ClassicQuality", checks.classic},
+                                                     {"LowQuality", checks.low},
+                                                     {"NormalQuality", checks.normal},
+                                                     {"HighQuality", checks.high}};
+  for (bool on : {false, true})
+    for (const auto& [name, checked] : marks)
+      if (checked == on) ActionByName(name)->SetChecked(checked);
+}
+
+void TfrmMain::LoadRunOptions(const std::wstring& program_folder) {
+  Splash(4);
+  programFolder_ = program_folder;
+  // Before the file exists, so only the first start opens it. The status bar's home
+  // page comes with the bar; until then only the maker's file names a page.
+  OpenFirstRunPage(program_folder, L"");
+  IniSettingsStore store(program_folder + kRunOptionsFile);
+  const RunOptions options = designer::LoadRunOptions(store);
+  // An empty or unreadable wallpaper leaves the default background.
+  LoadAppBkground(options.wallpaper.c_str(), &wallpaper_);
+  languageSetting_ = options.language_pack;
+  ApplyDrawQuality(options.draw_quality);
+  for (size_t i = 0; i < kBoolOptions.size(); ++i)
+    ActionByName(kBoolOptions[i].command)->SetChecked(options.checks[i]);
+  sealmodel::GDragDropDisplay = Checked("DragMode");
+  sealmodel::GInternalDrag = Checked("InterDrag");
+  sealmodel::GSaveWithThumbnail = Checked("FileThumbnail");
+  LoadRecentFiles(store);
+  if (engraver_) engraver_->Set(jobcompiler::spAutoUnlockMoto, Checked("AutoUnlock") ? 1 : 0);
+}
+
+void TfrmMain::SaveRunOptions() {
+  IniSettingsStore store(programFolder_ + kRunOptionsFile);
+  SavedState state;
+  state.automatic_language = Checked("DefLang");
+  state.language_file = languageFile_;
+  state.classic_checked = Checked("ClassicQuality");
+  state.draw_quality = static_cast<int>(sealmodel::GDrawQuality);
+  for (size_t i = 0; i < kBoolOptions.size(); ++i)
+    state.checks[i] = Checked(kBoolOptions[i].command);
+  designer::SaveRunOptions(state, store);
+  SaveRecentFiles(store);
+}
+
+// The documents still open at exit; the document windows come with their part.
+std::vector<std::wstring> TfrmMain::OpenDocumentPaths() const { return {}; }
+
+}  // namespace tessaroxa::designer

@@ -1,0 +1,65 @@
+// The main window's creation and destruction in their fixed order, and its idle
+// handler. Splash progress texts mark each stage.
+#include "designer/main_form_win.h"
+
+#include "framework/application_win.h"
+#include "jobcompiler/system_params.h"
+
+namespace tessaroxa::designer {
+
+void TfrmMain::Splash(int index, const std::wstring& text) {
+  if (OnSplashProgress) OnSplashProgress(index, text);
+}
+
+void TfrmMain::FormCreate(const StartupInputs& inputs) {
+  steps_.FormCreated();
+  Splash(1);
+  InstallSubclasses(inputs.instance_message);
+  // The disabled pictures were made with the bars.
+  Splash(2);
+  Splash(3);
+  framework::Application().OnIdle = [this](bool&) { AppIdle(); };
+  framework::Application().OnActivate = [this] { ApplicationActivate(); };
+  framework::Application().OnDeactivate = [this] { ApplicationDeactivate(); };
+  SetFont(framework::Screen().IconFont());
+  SetText(kApplicationTitle);
+  DragAcceptFiles(Handle(), TRUE);
+  JoinClipboardChain();
+  steps_.SetPendingDocument(inputs.command_line_document);
+  LoadRunOptions(inputs.program_folder);
+  InitLanguages(inputs.program_folder, inputs.pack_file, inputs.texts, languageSetting_);
+  Splash(10);
+  LinkToEngraver();
+}
+
+void TfrmMain::LinkToEngraver() {
+  if (engraver_)
+    engraver_->Set(jobcompiler::spHostWindow, reinterpret_cast<std::intptr_t>(Handle()));
+}
+
+// The frame follows the active document; the start-up steps run once; the engrave
+// actions follow the device.
+void TfrmMain::AppIdle() {
+  FrameIdle();
+  steps_.Idle();
+  UpdateEngraveActions();
+}
+
+void TfrmMain::FormDestroy() {
+  framework::Application().OnIdle = nullptr;
+  framework::Application().OnActivate = nullptr;
+  framework::Application().OnDeactivate = nullptr;
+  SaveRunOptions();
+  if (fontsLoaded_) LoadPrivateFonts(false);
+  LeaveClipboardChain();
+  RemoveSubclasses();
+  if (wallpaper_) DeleteObject(wallpaper_);
+  wallpaper_ = nullptr;
+}
+
+// Dropped documents open with their part; the drop is always released.
+void TfrmMain::DropFiles(HDROP drop) {
+  if (drop) DragFinish(drop);
+}
+
+}  // namespace tessaroxa::designer
