@@ -32,14 +32,6 @@ T* Make(framework::TWinControl* parent) {
 
 std::intptr_t Flag(bool value) { return value ? 1 : 0; }
 
-void SetItems(TQelUnicodeLabelComboBoxEx* box, const std::vector<std::wstring>& texts,
-              std::size_t first, std::size_t count) {
-  const int chosen = box->ItemIndex();
-  box->ClearItems();
-  for (std::size_t i = first; i < first + count; ++i) box->AddItem(texts[i]);
-  box->SetItemIndex(chosen);
-}
-
 std::wstring ModuleFileName() {
   wchar_t path[MAX_PATH] = {};
   HMODULE module = nullptr;
@@ -264,9 +256,9 @@ void TfrmEngrave::ApplyEngraveTexts(const std::wstring& title, std::vector<std::
   Lbl3->SetText(t[9]);
   Combo3->ComboBoxLabel()->SetText(t[10]);
   ckBox2->SetText(t[11]);
-  SetItems(Combo3, t, 12, 4);
+  SetComboItems(Combo3, t, 12, 4);
   Combo4->ComboBoxLabel()->SetText(t[16]);
-  SetItems(Combo4, t, 17, 3);
+  SetComboItems(Combo4, t, 17, 3);
   vEdt1->SpinEditLabel()->SetText(t[22]);
   vEdt1->SetMetricUnit(L"mm/s");
   Combo5->ComboBoxLabel()->SetText(t[24]);
@@ -277,7 +269,7 @@ void TfrmEngrave::ApplyEngraveTexts(const std::wstring& title, std::vector<std::
   ckBox4->SetText(t[28]);
   Btn0->SetText(t[29]);
   Combo7->ComboBoxLabel()->SetText(t[30]);
-  SetItems(Combo7, t, 31, 2);
+  SetComboItems(Combo7, t, 31, 2);
   vEdt5->SpinEditLabel()->SetText(t[33]);
   vEdt5->SetMetricUnit(t[34]);
   vEdt6->SpinEditLabel()->SetText(t[35]);
@@ -308,7 +300,7 @@ void TfrmEngrave::ApplyEngraveTexts(const std::wstring& title, std::vector<std::
   Edit1->SetText(t[61]);
   Combo8->SetHint(t[66]);
   Combo8->SetShowHint(true);
-  SetItems(Combo8, t, 67, 6);
+  SetComboItems(Combo8, t, 67, 6);
   Btn16->SetText(t[77]);
   ckBox9->SetText(t[78]);
   Lbl2->SetText(ModuleFileName() + kBuildIn);

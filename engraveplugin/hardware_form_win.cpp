@@ -51,14 +51,6 @@ TQelUnicodeTileLabel* Title(framework::TCustomForm* form) {
   return title;
 }
 
-void SetItems(TQelUnicodeLabelComboBoxEx* box, const std::vector<std::wstring>& texts,
-              std::size_t first, std::size_t count) {
-  const int chosen = box->ItemIndex();
-  box->ClearItems();
-  for (std::size_t i = first; i < first + count; ++i) box->AddItem(texts[i]);
-  box->SetItemIndex(chosen);
-}
-
 }  // namespace
 
 bool HandOverAdjustmentPattern(CompilerParams& compiler, HBITMAP picture, DWORD compiling_wait_ms) {
@@ -157,14 +149,14 @@ void TfrmHardSetting::ApplyTexts(std::vector<std::wstring> t) {
   vEdt2->SpinEditLabel()->SetText(t[10]);
   vEdt3->SpinEditLabel()->SetText(t[11]);
   Combo1->ComboBoxLabel()->SetText(t[12]);
-  SetItems(Combo1, t, 13, 4);
+  SetComboItems(Combo1, t, 13, 4);
   ckBox1->SetText(t[17]);
   vEdt4->SpinEditLabel()->SetText(t[18]);
   vEdt5->SpinEditLabel()->SetText(t[19]);
   vEdt6->SpinEditLabel()->SetText(t[20]);
   vEdt7->SpinEditLabel()->SetText(t[21]);
   Combo2->ComboBoxLabel()->SetText(t[23]);
-  SetItems(Combo2, t, 24, 6);
+  SetComboItems(Combo2, t, 24, 6);
   vEdt8->SpinEditLabel()->SetText(t[30]);
   vEdt8->SetMetricUnit(t[31]);
   vEdt9->SpinEditLabel()->SetText(t[32]);

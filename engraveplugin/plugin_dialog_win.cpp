@@ -100,6 +100,14 @@ controls::TQelUnicodeLabelSpinEdit* AddSpinBox(framework::TCustomForm* form,
   return box;
 }
 
+void SetComboItems(controls::TQelUnicodeLabelComboBoxEx* box,
+                   const std::vector<std::wstring>& texts, std::size_t first, std::size_t count) {
+  const int chosen = box->ItemIndex();
+  box->ClearItems();
+  for (std::size_t i = first; i < first + count && i < texts.size(); ++i) box->AddItem(texts[i]);
+  box->SetItemIndex(chosen);
+}
+
 void SetFontColor(framework::TControl* control, framework::TColor color) {
   framework::TFont font = control->Font();
   font.SetColor(color);

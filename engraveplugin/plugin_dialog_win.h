@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "controls/combo_box_win.h"
 #include "controls/spin_edit_win.h"
@@ -79,6 +80,10 @@ struct DialogColumn {
 controls::TQelUnicodeLabelSpinEdit* AddSpinBox(framework::TCustomForm* form,
                                                controls::TValueType type, double min, double max,
                                                int decimals, bool buttons = true);
+
+// The box's items become texts[first] … texts[first + count − 1]; the chosen index stays.
+void SetComboItems(controls::TQelUnicodeLabelComboBoxEx* box,
+                   const std::vector<std::wstring>& texts, std::size_t first, std::size_t count);
 
 // Sets the colour of a control's font (the heading colour by default).
 void SetFontColor(framework::TControl* control, framework::TColor color = kHeadingColor);
