@@ -2,6 +2,7 @@
 // and one pair of enclosing quotes dropped), against their sources and the schema.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -87,6 +88,24 @@ TEST_P(ShippedPackTest, HoldsEverySchemaKeyAsItsSourceSays) {
   EXPECT_EQ(pack.at({"LANG_COMPLETE", "COMPLETED"}), u"1");
   EXPECT_FALSE(pack.count({"MESSAGE_BOX", "-1"}));
   EXPECT_NE(pack.at({"MAIN_FORM", "100"}).find(u'%'), std::u16string::npos);
+}
+
+// The saved-set list of the engrave dialog writes a box's label straight before its
+// value ("Speed:" "320.00" "mm/s"), so a label without its colon runs into the number.
+TEST_P(ShippedPackTest, EngraveLabelsShownBeforeASavedValueEndInAColon) {
+  const langtool::PackText source = Source(std::string(GetParam()) + ".ini");
+  const auto section = std::find_if(source.sections.begin(), source.sections.end(),
+                                    [](const auto& s) { return s.name == "ENGRAVE_FORM"; });
+  ASSERT_NE(section, source.sections.end());
+  // Rotation, style, speed, frame margin, frame, reference point, origin X and Y, pixel
+  // step, laser power, join gap.
+  for (const char* key : {"10", "16", "22", "23", "24", "25", "26", "27", "33", "37", "76"}) {
+    const auto entry = std::find_if(section->entries.begin(), section->entries.end(),
+                                    [&](const auto& e) { return e.key == key; });
+    ASSERT_NE(entry, section->entries.end()) << key;
+    const std::u16string& v = entry->value;
+    EXPECT_TRUE(v.ends_with(u':') || v.ends_with(u'\uFF1A')) << "ENGRAVE_FORM " << key;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, ShippedPackTest,
