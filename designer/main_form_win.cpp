@@ -68,6 +68,9 @@ void TfrmMain::CreateActions() {
     action->SetGroupIndex(command.group_index);
     action->SetAutoCheck(command.auto_check);
     action->SetChecked(command.checked);
+    // The tools and the templates each have a picture list of their own, in list order.
+    if (command.category == CommandCategory::kDrawing)
+      action->SetImageIndex((command.tag - 1) % kPaletteToolCount);
     action->OnExecute = [this, &command](TAction*) { Execute(command); };
     byId_[command.id] = action;
   }
@@ -255,6 +258,7 @@ bool TfrmMain::RunCommand(int id) {
 void TfrmMain::Execute(const CommandSpec& command) {
   if (command.handler == HandlerKind::kStandardWindow) return RunWindowCommand(command);
   if (command.name == "FileExit") Close();
+  if (command.name == "DrawTools") ToggleDrawTools();
   if (command.name == "DefLang") SwitchLanguage(ActionById(command.id), L"");
 }
 
@@ -306,6 +310,11 @@ void TfrmMain::WndProc(framework::TMessage& message) {
       LeaveClipboardChain();
       break;
   }
+  if (message.msg == WM_MDIREDRAW) {
+    if (message.wParam != 0) ResumeClientDrawing();
+    message.result = 0;
+    return;
+  }
   if (message.msg == WM_RUN_COMMAND) {
     message.result = RunCommand(static_cast<int>(message.wParam)) ? 1 : 0;
     return;
@@ -329,10 +338,8 @@ void TfrmMain::CloseSplash() {
   if (OnCloseSplash) OnCloseSplash();
 }
 
-// Documents and the drawing-tool palette come with their own parts.
+// Documents are opened by a later part.
 void TfrmMain::OpenDocument(const std::wstring&) {}
-void TfrmMain::NewDocument() {}
-void TfrmMain::ShowDrawTools() {}
 
 void TfrmMain::SetCaption(const std::wstring& caption) { SetText(caption); }
 

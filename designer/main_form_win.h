@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "designer/command_table.h"
+#include "designer/document_host_win.h"
+#include "designer/draw_form_win.h"
 #include "designer/language_pack.h"
 #include "designer/recent_files.h"
 #include "designer/settings_store.h"
@@ -27,7 +29,9 @@ inline constexpr wchar_t kMainWindowClass[] = L"TfrmMain";
 // it ran, 0 when the id names no command or the command is disabled.
 inline constexpr UINT WM_RUN_COMMAND = WM_APP + 0x137;
 
-class TfrmMain : public framework::TCustomForm, private StartupHost {
+class TfrmChild;
+
+class TfrmMain : public framework::TCustomForm, private StartupHost, private DocumentHost {
  public:
   explicit TfrmMain(framework::TComponent* owner);
   ~TfrmMain() override;
@@ -48,7 +52,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   // exists.
   void LoadRecentFiles(SettingsStore& store);
   void SaveRecentFiles(SettingsStore& store) const;
-  void AddRecentFile(const std::wstring& path);
+  void AddRecentFile(const std::wstring& path) override;
   void RemoveRecentFile(const std::wstring& path);
   const RecentFiles& Recent() const { return recent_; }
 
@@ -66,6 +70,16 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   framework::TMainMenu* MainMenu() const { return menu_; }
   bool RunCommand(int id);
 
+  // Document windows: a new one with `caption`, and a new blank document (none when
+  // `onlyIfNone` and a document window exists).
+  TfrmChild* CreateDocumentWindow(const std::wstring& caption);
+  TfrmChild* NewDocument(bool onlyIfNone);
+  TfrmChild* ActiveDocument() const;
+  // The drawing-tool palette: closed when open, else opened at the top left of the MDI
+  // client. DrawTools is checked while it exists.
+  void ToggleDrawTools();
+  TfrmDraw* DrawToolsForm() const { return drawTools_; }
+
   StartupSteps& Steps() { return steps_; }
   // The start-up steps run from the first idle; the splash is the program's to close.
   void RunIdleSteps() { steps_.Idle(); }
@@ -74,6 +88,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
  protected:
   void CreateParams(framework::TCreateParams& params) override;
   void WndProc(framework::TMessage& message) override;
+  void Notification(framework::TComponent* component, framework::TOperation operation) override;
 
  private:
   void CreateActions();
@@ -94,6 +109,34 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   void SetCaption(const std::wstring& caption) override;
   void BringForward() override;
 
+  // DocumentHost: the steps later parts fill in do nothing yet.
+  void DocumentActivated(TfrmChild& child) override;
+  void DocumentClosed(TfrmChild& child) override;
+  void SyncPropertyWindow() override;
+  void SyncUndoActions() override;
+  void SyncToolState() override;
+  void SyncSelectionActions() override;
+  void SyncFileActions() override;
+  void ApplyToolDefaults(sealmodel::TQelSeal32Basic* element) override;
+  bool ZoomDocument(TfrmChild& child, int value, int flags) override;
+  bool SaveDocument(TfrmChild& child) override;
+  sealmodel::TQelSealObj* PropertyWindowSeal() override;
+  bool PropertyWindowOpen() override;
+  void RefreshPropertyWindow() override;
+  void PressPropertyTextButton() override;
+  void UpdatePathPoints(int index) override;
+  void ManageFloatingWindows(bool show) override;
+  bool RunCommandById(int id) override { return RunCommand(id); }
+  bool ClosingAfterStop() const override;
+  bool MenuBarFocused() const override;
+  framework::TPopupMenu* SealPopup() override;
+  framework::TPopupMenu* PagePopup() override;
+  framework::TWinControl* StatusBar() override;
+  void EnsurePropertyWindow();
+  void UpdatePasteActions();
+  PaletteSetup MakePaletteSetup();
+  void ResumeClientDrawing();
+
   framework::TActionList* actions_ = nullptr;
   framework::TMainMenu* menu_ = nullptr;
   std::map<int, framework::TAction*> byId_;
@@ -106,6 +149,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   HWND nextViewer_ = nullptr;
   std::vector<framework::TComponent*> recentParts_;  // its actions and menu items
   StartupSteps steps_{*this};
+  TfrmDraw* drawTools_ = nullptr;
 };
 
 }  // namespace tessaroxa::designer

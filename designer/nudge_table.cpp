@@ -14,9 +14,8 @@ struct NudgeKey {
 };
 
 constexpr NudgeKey kNudgeKeys[] = {
-    {kKeyLeft, kArrowStepMm, -1, 0}, {kKeyRight, kArrowStepMm, 1, 0},
-    {kKeyUp, kArrowStepMm, 0, -1},   {kKeyDown, kArrowStepMm, 0, 1},
-    {kKeyPad4, kPadStepMm, -1, 0},   {kKeyPad6, kPadStepMm, 1, 0},
+    {kKeyLeft, kArrowStepMm, -1, 0}, {kKeyRight, kArrowStepMm, 1, 0}, {kKeyUp, kArrowStepMm, 0, -1},
+    {kKeyDown, kArrowStepMm, 0, 1},  {kKeyPad4, kPadStepMm, -1, 0},   {kKeyPad6, kPadStepMm, 1, 0},
     {kKeyPad8, kPadStepMm, 0, -1},   {kKeyPad2, kPadStepMm, 0, 1},
 };
 

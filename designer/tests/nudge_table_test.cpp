@@ -11,10 +11,10 @@ TEST(NudgeTableTest, EachKeyMovesItsWayByItsStep) {
     bool ctrl;
     Nudge move;
   } cases[] = {
-      {kKeyLeft, false, {-5, 0}},   {kKeyRight, false, {5, 0}},  {kKeyUp, false, {0, -5}},
-      {kKeyDown, false, {0, 5}},    {kKeyPad4, false, {-1, 0}},  {kKeyPad6, false, {1, 0}},
-      {kKeyPad8, false, {0, -1}},   {kKeyPad2, false, {0, 1}},   {kKeyRight, true, {0.1, 0}},
-      {kKeyUp, true, {0, -0.1}},    {kKeyPad8, true, {0, -0.02}}, {kKeyPad6, true, {0.02, 0}},
+      {kKeyLeft, false, {-5, 0}}, {kKeyRight, false, {5, 0}},   {kKeyUp, false, {0, -5}},
+      {kKeyDown, false, {0, 5}},  {kKeyPad4, false, {-1, 0}},   {kKeyPad6, false, {1, 0}},
+      {kKeyPad8, false, {0, -1}}, {kKeyPad2, false, {0, 1}},    {kKeyRight, true, {0.1, 0}},
+      {kKeyUp, true, {0, -0.1}},  {kKeyPad8, true, {0, -0.02}}, {kKeyPad6, true, {0.02, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "key " << c.key << " ctrl " << c.ctrl);
@@ -40,8 +40,8 @@ TEST(RubberBandRuleTest, OnlyABandLargerThanAClickMovesTheFloatingWindows) {
     int width, height;
     bool moves;
   } cases[] = {
-      {0, 0, false},  {8, 8, false},  {8, 9, true},   {9, 8, true},    {16, 4, false},
-      {16, 5, true},  {17, 1, true},  {1, 17, true},  {-8, -8, false}, {-8, 9, true},
+      {0, 0, false}, {8, 8, false}, {8, 9, true},  {9, 8, true},    {16, 4, false},
+      {16, 5, true}, {17, 1, true}, {1, 17, true}, {-8, -8, false}, {-8, 9, true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RubberBandMovesFloatingWindows(c.width, c.height), c.moves)
