@@ -167,29 +167,24 @@ POINT TfrmChild::PageOffsetFrom(controls::TQelRuler* ruler) {
   return POINT{page.x - origin.x, page.y - origin.y};
 }
 
-void TfrmChild::UpdateHorzRuler() {
+void TfrmChild::UpdateRuler(controls::TQelRuler& ruler, bool horizontal) {
   using controls::TRulerValue;
-  const int d = PageOffsetFrom(hRuler_).x;
+  const POINT offset = PageOffsetFrom(&ruler);
+  const int d = horizontal ? offset.x : offset.y;
   const sealmodel::PixelRect& printable = page_->PrintableRect();
   const sealmodel::PixelRect selection = page_->SelectionRect();
-  hRuler_->SetValue(TRulerValue::TickStartPos, d);
-  hRuler_->SetValue(TRulerValue::TickEndPos, d + page_->ClientWidth());
-  hRuler_->SetValue(TRulerValue::MarginPosA, d + printable.left);
-  hRuler_->SetValue(TRulerValue::MarginPosB, d + printable.right);
-  hRuler_->SetSizeRange(d + selection.left, d + selection.right);
+  const int length = horizontal ? page_->ClientWidth() : page_->ClientHeight();
+  ruler.SetValue(TRulerValue::TickStartPos, d);
+  ruler.SetValue(TRulerValue::TickEndPos, d + length);
+  ruler.SetValue(TRulerValue::MarginPosA, d + (horizontal ? printable.left : printable.top));
+  ruler.SetValue(TRulerValue::MarginPosB, d + (horizontal ? printable.right : printable.bottom));
+  ruler.SetSizeRange(d + (horizontal ? selection.left : selection.top),
+                     d + (horizontal ? selection.right : selection.bottom));
 }
 
-void TfrmChild::UpdateVertRuler() {
-  using controls::TRulerValue;
-  const int d = PageOffsetFrom(vRuler_).y;
-  const sealmodel::PixelRect& printable = page_->PrintableRect();
-  const sealmodel::PixelRect selection = page_->SelectionRect();
-  vRuler_->SetValue(TRulerValue::TickStartPos, d);
-  vRuler_->SetValue(TRulerValue::TickEndPos, d + page_->ClientHeight());
-  vRuler_->SetValue(TRulerValue::MarginPosA, d + printable.top);
-  vRuler_->SetValue(TRulerValue::MarginPosB, d + printable.bottom);
-  vRuler_->SetSizeRange(d + selection.top, d + selection.bottom);
-}
+void TfrmChild::UpdateHorzRuler() { UpdateRuler(*hRuler_, true); }
+
+void TfrmChild::UpdateVertRuler() { UpdateRuler(*vRuler_, false); }
 
 void TfrmChild::UpdateRulers() {
   UpdateHorzRuler();

@@ -59,6 +59,8 @@ class TfrmChild : public framework::TCustomForm {
   void FormDeactivate();
   // Switches the MDI client's drawing off around a change of the window's state.
   void FrozenStateChange(framework::TMessage& message);
+  // Ticks, margins and the selection's extent along one ruler.
+  void UpdateRuler(controls::TQelRuler& ruler, bool horizontal);
   // Horizontal offset (x) or vertical offset (y) of the page against a ruler, on screen.
   POINT PageOffsetFrom(controls::TQelRuler* ruler);
 

@@ -1,6 +1,7 @@
 // The document window and the drawing-tool palette inside the main window, with the
 // marker pack: nudges and their undo steps, scrolling by key, the close question, the
 // rulers, and the palette's buttons, template switch and docking.
+#include <commctrl.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -334,6 +335,53 @@ TEST_F(DocumentWindowTest, ClosingThePaletteUnchecksDrawToolsAndReopeningDocksIt
   framework::Application().ProcessMessages();
   EXPECT_EQ(form->DrawToolsForm(), nullptr);
   EXPECT_FALSE(form->ActionByName("DrawTools")->Checked());
+}
+
+// Numbered squares of one colour, standing in for the frame's picture lists.
+framework::TImageList* NumberedPictures(framework::TComponent* owner, int count,
+                                        framework::TColor color) {
+  auto* list = new framework::TImageList(owner, 16, 16);
+  for (int i = 0; i < count; ++i) {
+    framework::TBitmap picture;
+    picture.Create(16, 16, framework::TPixelFormat::pf24bit);
+    framework::TCanvas& canvas = picture.Canvas();
+    canvas.Brush().color = color;
+    canvas.FillRect(RECT{1, 1, 15, 15});
+    canvas.Brush().clear = true;
+    canvas.TextOut(2, 1, std::to_wstring(i % 10));
+    list->AddMasked(picture, framework::clBlack);
+  }
+  return list;
+}
+
+TEST_F(DocumentWindowTest, ThePaletteLaysItsButtonsOutTwoToARow) {
+  PaletteSetup setup;
+  for (const CommandSpec& command : DrawingToolCommands())
+    setup.toolActions.push_back(form->ActionById(command.id));
+  setup.tools = NumberedPictures(form, kPaletteToolCount, RGB(40, 120, 220));
+  setup.templates = NumberedPictures(form, kPaletteToolCount, RGB(220, 60, 40));
+  setup.templateSwitch = NumberedPictures(form, 1, RGB(40, 160, 60));
+  auto* palette = new TfrmDraw(form, setup);
+  palette->SetBounds(20, 40, palette->Width(), palette->Height());
+  palette->Show();
+  framework::Application().ProcessMessages();
+  // Four bars of 2, 3, 3 and 4 rows, the colour bar and the switch, in one column.
+  int rows = 0;
+  for (int tag : {0, 4, 10, 16}) {
+    TPaletteToolBar* bar = palette->ToolBarOf(tag);
+    EXPECT_EQ(bar->Width(), 2 * 26) << tag;
+    EXPECT_EQ(bar->Top(), rows * 24) << tag;
+    RECT first{}, last{};
+    SendMessageW(bar->Handle(), TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    SendMessageW(bar->Handle(), TB_GETITEMRECT, bar->ButtonCount() - 1,
+                 reinterpret_cast<LPARAM>(&last));
+    EXPECT_EQ(last.bottom - first.top, bar->Height()) << tag;
+    rows += bar->ButtonCount() / 2;
+  }
+  EXPECT_LE(palette->TemplateSwitchBar()->Top() + 24, palette->ClientHeight());
+  palette->SetTemplatesShown(true);
+  framework::Application().ProcessMessages();
+  EXPECT_TRUE(dialogs::testing::Screenshot(palette->Handle(), TESSAROXA_PALETTE_SHOT));
 }
 
 TEST_F(DocumentWindowTest, LeavesAScreenshotOfADocumentAndThePalette) {

@@ -111,7 +111,7 @@ TEST(ProgramFolderTest, ShowsItsNewDocumentAndThePaletteInBothLanguagesAndEndsCl
   ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(folder + L"Tessaroxa.exe")))
       << "the program folder is laid out by the build (program-folder)";
   KeptFile settings(std::filesystem::path(folder + L"RunOptions.ini"));
-  ProgramProcess program(folder + L"Tessaroxa.exe", folder);
+  ProgramProcess program(folder + L"Tessaroxa.exe", L"", folder);
   ASSERT_TRUE(program.Started());
   HWND frame = WaitForMainWindowOf(program.Id(), kStartTimeoutMs);
   ASSERT_NE(frame, nullptr) << "the main window did not show within a minute";

@@ -30,9 +30,12 @@ inline HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
 
 class ProgramProcess {
  public:
-  // `folder` is the working folder; empty keeps the test's own.
-  explicit ProgramProcess(const std::wstring& program, const std::wstring& folder = L"") {
+  // `argument` is passed quoted when not empty; `folder` is the working folder (empty
+  // keeps the test's own).
+  explicit ProgramProcess(const std::wstring& program, const std::wstring& argument = L"",
+                          const std::wstring& folder = L"") {
     std::wstring commandLine = L"\"" + program + L"\"";
+    if (!argument.empty()) commandLine += L" \"" + argument + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     started_ =
