@@ -88,6 +88,14 @@ PaletteSetup TfrmMain::MakePaletteSetup() {
   return setup;
 }
 
+std::wstring TfrmMain::WithoutMaximisedDocumentName(const std::wstring& text) const {
+  const TCustomForm* child = ActiveMDIChild();
+  if (child == nullptr) return text;
+  const std::wstring suffix = L" - [" + child->Text() + L"]";
+  if (text.size() <= suffix.size() || !text.ends_with(suffix)) return text;
+  return text.substr(0, text.size() - suffix.size());
+}
+
 void TfrmMain::Notification(framework::TComponent* component, framework::TOperation operation) {
   TCustomForm::Notification(component, operation);
   if (operation != framework::TOperation::Remove || component != drawTools_) return;

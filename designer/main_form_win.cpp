@@ -320,9 +320,11 @@ void TfrmMain::WndProc(framework::TMessage& message) {
     return;
   }
   if (message.msg == WM_SECONDINSTANCE) {
-    wchar_t text[kMaxHandedPath + 1] = {};
-    GetWindowTextW(Handle(), text, static_cast<int>(kMaxHandedPath + 1));
-    steps_.TakeHandedDocument(text);
+    // Read whole: a maximised document's name may follow the handed text.
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
+    text.resize(static_cast<size_t>(
+        GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
+    steps_.TakeHandedDocument(WithoutMaximisedDocumentName(text));
     message.result = 0;
     return;
   }

@@ -135,6 +135,9 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   void EnsurePropertyWindow();
   void UpdatePasteActions();
   PaletteSetup MakePaletteSetup();
+  // While a document window is maximised the platform shows its caption after the
+  // frame's text: " - [caption]" is taken off again.
+  std::wstring WithoutMaximisedDocumentName(const std::wstring& text) const;
   void ResumeClientDrawing();
 
   framework::TActionList* actions_ = nullptr;

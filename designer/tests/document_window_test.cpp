@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/foundations_win.h"
+#include "ctlpaint/paintvane.h"
 #include "designer/child_form_win.h"
 #include "designer/draw_form_win.h"
 #include "designer/main_form_win.h"
@@ -120,6 +121,15 @@ TEST_F(DocumentWindowTest, ANewDocumentIsAMaximisedWindowWithRulersBoxAndPage) {
   // Redrawing of the MDI client was switched off for the creation and is on again.
   EXPECT_TRUE(IsWindowVisible(form->ClientHandle()));
   EXPECT_NE(GetWindowLongPtrW(form->ClientHandle(), GWL_STYLE) & WS_VISIBLE, 0);
+}
+
+TEST_F(DocumentWindowTest, AHandedOverPathIsReadWithoutTheMaximisedDocumentsName) {
+  TfrmChild& child = NewChild();
+  ASSERT_EQ(child.WindowState(), framework::TWindowState::Maximized);
+  const std::wstring path = L"C:\\Seals\\round.dyz";
+  SetWindowTextW(form->Handle(), path.c_str());
+  SendMessageW(form->Handle(), WM_SECONDINSTANCE, 0, 0);
+  EXPECT_EQ(form->Steps().PendingDocument(), path);
 }
 
 TEST_F(DocumentWindowTest, ABurstOfArrowPressesWithOneReleaseIsOneUndoStep) {
