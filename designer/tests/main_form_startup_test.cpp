@@ -102,7 +102,7 @@ TEST_F(StartupFolderTest, CreationRunsInOrderAndExitUndoesIt) {
   const UINT instanceMessage = RegisterWindowMessageW(L"tessaroxa startup test");
 
   form.FormCreate({folder.path(), MarkerPack(), texts, L"", instanceMessage});
-  EXPECT_EQ(splash, (std::vector<int>{1, 2, 3, 4, 6, 7, 10}));
+  EXPECT_EQ(splash, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 10}));
   EXPECT_NE(ProcedureOf(app), appProcedure);
   EXPECT_NE(ProcedureOf(form.Handle()), frameProcedure);
   EXPECT_NE(ProcedureOf(form.ClientHandle()), clientProcedure);
@@ -259,7 +259,7 @@ class InstallPackTest : public StartupFolderTest {
   }
   std::vector<std::wstring> Packs() {
     std::vector<std::wstring> names;
-    HMENU menu = GetSubMenu(GetMenu(form.Handle()), 7);
+    HMENU menu = GetSubMenu(form.MainMenu()->Handle(), 7);
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {
       wchar_t text[128] = {};
       GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
