@@ -81,7 +81,10 @@ PaletteSetup TfrmMain::MakePaletteSetup() {
   PaletteSetup setup;
   for (const CommandSpec& command : DrawingToolCommands())
     setup.toolActions.push_back(ActionById(command.id));
-  // The picture lists are the frame's; until it has them the buttons show none.
+  // The picture lists stay the frame's.
+  setup.templates = bars_->imageList2;
+  setup.tools = bars_->imageList3;
+  setup.templateSwitch = bars_->imageList4;
   setup.setColor = [this] { RunCommand(FindCommand("EditSetColor")->id); };
   setup.homePage = [this] { RunCommand(FindCommand("HelpHomePage")->id); };
   return setup;
