@@ -142,7 +142,8 @@ void TfrmMain::UpdatePasteActions() {
 
 void TfrmMain::SetPagesDoubleBuffered(bool value) {
   for (int i = 0; i < MDIChildCount(); ++i)
-    if (auto* child = dynamic_cast<TfrmChild*>(MDIChildren(i))) child->Page()->SetDoubleBuffered(value);
+    if (auto* child = dynamic_cast<TfrmChild*>(MDIChildren(i)))
+      child->Page()->SetDoubleBuffered(value);
 }
 
 void TfrmMain::FrameIdle() {
