@@ -95,6 +95,10 @@ function(tessaroxa_add_deliverable name)
   target_link_libraries(${name} PRIVATE tessaroxa_settings)
   tessaroxa_link(${name} ${ARG_IMPORTS} ${ARG_LINKS})
   install(TARGETS ${name} RUNTIME DESTINATION .)
+  # Laying out the program folder needs every deliverable built first.
+  if(TARGET program-folder)
+    add_dependencies(program-folder ${name})
+  endif()
 endfunction()
 
 # tessaroxa_link(<target> <item>...): links libraries; a deliverable DLL among them is

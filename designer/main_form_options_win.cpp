@@ -66,7 +66,4 @@ void TfrmMain::SaveRunOptions() {
   SaveRecentFiles(store);
 }
 
-// The documents still open at exit; the document windows come with their part.
-std::vector<std::wstring> TfrmMain::OpenDocumentPaths() const { return {}; }
-
 }  // namespace tessaroxa::designer

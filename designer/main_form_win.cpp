@@ -272,6 +272,7 @@ bool TfrmMain::RunCommand(int id) {
 void TfrmMain::Execute(const CommandSpec& command) {
   if (command.handler == HandlerKind::kStandardWindow) return RunWindowCommand(command);
   if (command.name == "FileExit") Close();
+  if (command.name == "DrawTools") ToggleDrawTools();
   if (command.name == "DefLang") SwitchLanguage(ActionById(command.id), L"");
   if (command.name == "GetLanguage") InstallLanguagePack();
 }
@@ -336,6 +337,11 @@ void TfrmMain::WndProc(framework::TMessage& message) {
       LeaveClipboardChain();
       break;
   }
+  if (message.msg == WM_MDIREDRAW) {
+    if (message.wParam != 0) ResumeClientDrawing();
+    message.result = 0;
+    return;
+  }
   if (message.msg == WM_RUN_COMMAND) {
     message.result = RunCommand(static_cast<int>(message.wParam)) ? 1 : 0;
     return;
@@ -351,9 +357,11 @@ void TfrmMain::WndProc(framework::TMessage& message) {
     return;
   }
   if (message.msg == WM_SECONDINSTANCE) {
-    wchar_t text[kMaxHandedPath + 1] = {};
-    GetWindowTextW(Handle(), text, static_cast<int>(kMaxHandedPath + 1));
-    steps_.TakeHandedDocument(text);
+    // Read whole: a maximised document's name may follow the handed text.
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
+    text.resize(static_cast<size_t>(
+        GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
+    steps_.TakeHandedDocument(WithoutMaximisedDocumentName(text));
     message.result = 0;
     return;
   }
@@ -367,10 +375,8 @@ bool TfrmMain::FileExists(const std::wstring& path) const {
 
 void TfrmMain::CloseSplash() { Splash(kSplashClose); }
 
-// Documents and the drawing-tool palette come with their own parts.
+// Documents are opened by a later part.
 void TfrmMain::OpenDocument(const std::wstring&) {}
-void TfrmMain::NewDocument() {}
-void TfrmMain::ShowDrawTools() {}
 
 void TfrmMain::SetCaption(const std::wstring& caption) { SetText(caption); }
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "designer/command_table.h"
+#include "designer/document_host_win.h"
+#include "designer/draw_form_win.h"
 #include "designer/engraver_control.h"
 #include "designer/language_pack.h"
 #include "designer/recent_files.h"
@@ -39,7 +41,7 @@ namespace tessaroxa::designer {
 struct FrameBars;
 
 // What the frame reads of the active document window: its page, rulers and scroll box.
-struct ActiveDocument {
+struct ActiveDocumentView {
   framework::TCustomForm* window = nullptr;
   sealmodel::TQelDrawPanel* page = nullptr;
   controls::TQelRuler* hRuler = nullptr;
@@ -54,7 +56,9 @@ inline constexpr UINT WM_RUN_COMMAND = WM_APP + 0x137;
 // The splash's last progress text: shown, then the splash closes.
 inline constexpr int kSplashClose = 11;
 
-class TfrmMain : public framework::TCustomForm, private StartupHost {
+class TfrmChild;
+
+class TfrmMain : public framework::TCustomForm, private StartupHost, private DocumentHost {
  public:
   explicit TfrmMain(framework::TComponent* owner);
   ~TfrmMain() override;
@@ -75,7 +79,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   // exists.
   void LoadRecentFiles(SettingsStore& store);
   void SaveRecentFiles(SettingsStore& store) const;
-  void AddRecentFile(const std::wstring& path);
+  void AddRecentFile(const std::wstring& path) override;
   void RemoveRecentFile(const std::wstring& path);
   const RecentFiles& Recent() const { return recent_; }
 
@@ -92,6 +96,16 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   framework::TAction* ActionByName(std::string_view name) const;
   framework::TMainMenu* MainMenu() const { return menu_; }
   bool RunCommand(int id);
+
+  // Document windows: a new one with `caption`, and a new blank document (none when
+  // `onlyIfNone` and a document window exists).
+  TfrmChild* CreateDocumentWindow(const std::wstring& caption);
+  TfrmChild* NewDocument(bool onlyIfNone);
+  TfrmChild* ActiveDocument() const;
+  // The drawing-tool palette: closed when open, else opened at the top left of the MDI
+  // client. DrawTools is checked while it exists.
+  void ToggleDrawTools();
+  TfrmDraw* DrawToolsForm() const { return drawTools_; }
 
   StartupSteps& Steps() { return steps_; }
 
@@ -117,22 +131,23 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   // Floating tool windows are never hidden, only moved off the screen and back.
   bool ShowFloatingWindows(bool show, bool alsoMainForm);
   void MoveFloatingWindowAside(framework::TCustomForm* form, bool show);
-  void ManageFloatingWindows(bool show);
+  void ManageFloatingWindows(bool show) override;
   void DockFloatingWindow(framework::TCustomForm* form, int flags);
   void ApplicationActivate();
   void ApplicationDeactivate();
   void UpdatePasteActions();
   void SetPagesDoubleBuffered(bool value);
-  // The drawing-tool palette and the property window, forgotten when they go.
-  void SetDrawToolsWindow(framework::TCustomForm* form);
+  // The property window, forgotten when it goes (the palette is DrawToolsForm).
   void SetPropertyWindow(framework::TCustomForm* form);
-  framework::TCustomForm* DrawToolsWindow() const { return drawTools_; }
   framework::TCustomForm* PropertyWindow() const { return propertyWindow_; }
 
-  // Seams to the parts that come later: the active document, its zoom, the print window
-  // and the notification icon. They report nothing until those parts land.
-  virtual ActiveDocument ActiveDocumentParts() const { return {}; }
-  virtual void ZoomDocument(framework::TCustomForm* window, int zoom, int mode);
+  // The active document window's page, rulers and scroll box (all empty without one).
+  ActiveDocumentView ActiveDocumentParts() const;
+  // value: a zoom in percent, 1 the page width, 2 its height, 0 the selection. Until the
+  // zoom routine comes only its last steps run: the page is centred and shown.
+  bool ZoomDocument(TfrmChild& child, int value, int flags) override;
+  // Seams to the parts that come later: the print window and the notification icon.
+  // They report nothing until those parts land.
   virtual bool IsPrintWindow(const framework::TCustomForm* form) const;
   virtual bool TrayAllowsPopup() const { return true; }
   virtual bool PointerOnTrayIcon() const { return false; }
@@ -233,6 +248,34 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   void SetCaption(const std::wstring& caption) override;
   void BringForward() override;
 
+  // DocumentHost: the steps later parts fill in do nothing yet.
+  void DocumentActivated(TfrmChild& child) override;
+  void DocumentClosed(TfrmChild& child) override;
+  void SyncPropertyWindow() override;
+  void SyncUndoActions() override;
+  void SyncToolState() override;
+  void SyncSelectionActions() override;
+  void SyncFileActions() override;
+  void ApplyToolDefaults(sealmodel::TQelSeal32Basic* element) override;
+  bool SaveDocument(TfrmChild& child) override;
+  sealmodel::TQelSealObj* PropertyWindowSeal() override;
+  bool PropertyWindowOpen() override;
+  void RefreshPropertyWindow() override;
+  void PressPropertyTextButton() override;
+  void UpdatePathPoints(int index) override;
+  bool RunCommandById(int id) override { return RunCommand(id); }
+  bool ClosingAfterStop() const override;
+  bool MenuBarFocused() const override;
+  framework::TPopupMenu* SealPopup() override;
+  framework::TPopupMenu* PagePopup() override;
+  framework::TWinControl* StatusBar() override;
+  void EnsurePropertyWindow();
+  PaletteSetup MakePaletteSetup();
+  // While a document window is maximised the platform shows its caption after the
+  // frame's text: " - [caption]" is taken off again.
+  std::wstring WithoutMaximisedDocumentName(const std::wstring& text) const;
+  void ResumeClientDrawing();
+
   framework::TActionList* actions_ = nullptr;
   framework::TMainMenu* menu_ = nullptr;
   std::map<int, framework::TAction*> byId_;
@@ -249,7 +292,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost {
   bool barsLaidOut_ = false;
   bool fontsLoaded_ = false;
   std::vector<std::wstring> privateFontNames_;
-  framework::TCustomForm* drawTools_ = nullptr;
+  TfrmDraw* drawTools_ = nullptr;
   framework::TCustomForm* propertyWindow_ = nullptr;
   EngraverControl* engraver_ = nullptr;
   framework::TTimer* sharedTimer_ = nullptr;

@@ -401,7 +401,7 @@ void TfrmMain::MBarEnterMenuLoop() {
   DrawMenuItems();
   if (ActionByName("EditUndo")->ShortCut() == framework::scNone)
     SendMessageW(Handle(), WM_EDITSHORTCUTS, 1, 0);
-  const ActiveDocument document = ActiveDocumentParts();
+  const ActiveDocumentView document = ActiveDocumentParts();
   if (document.window && document.box && !document.box->Focused()) bars_->bkMBar->SetFocus();
 }
 

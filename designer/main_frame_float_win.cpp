@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "controls/ruler_win.h"
+#include "designer/child_form_win.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
@@ -36,14 +37,6 @@ std::vector<framework::TCustomForm*> ThreadForms() {
 }
 
 int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
-
-void FindPages(framework::TWinControl* parent, std::vector<sealmodel::TQelDrawPanel*>& pages) {
-  for (int i = 0; i < parent->ControlCount(); ++i) {
-    framework::TControl* control = parent->Controls(i);
-    if (auto* page = dynamic_cast<sealmodel::TQelDrawPanel*>(control)) pages.push_back(page);
-    if (auto* windowed = dynamic_cast<framework::TWinControl*>(control)) FindPages(windowed, pages);
-  }
-}
 
 }  // namespace
 
@@ -106,15 +99,10 @@ void TfrmMain::ApplicationActivate() {
   if (framework::TCustomForm* child = ActiveMDIChild())
     SendMessageW(child->Handle(), WM_NCACTIVATE, TRUE, 0);
   if (!TrayAllowsPopup()) return;
-  const ActiveDocument document = ActiveDocumentParts();
+  const ActiveDocumentView document = ActiveDocumentParts();
   const bool working = document.window && document.page &&
                        ActionByName("SmartFloatWnd")->Checked() && document.page->ToolMode() != 0;
   ShowFloatingWindows(!working, false);
-}
-
-void TfrmMain::SetDrawToolsWindow(framework::TCustomForm* form) {
-  drawTools_ = form;
-  if (form) form->FreeNotification(this);
 }
 
 void TfrmMain::SetPropertyWindow(framework::TCustomForm* form) {
@@ -153,11 +141,9 @@ void TfrmMain::UpdatePasteActions() {
 }
 
 void TfrmMain::SetPagesDoubleBuffered(bool value) {
-  for (int i = 0; i < MDIChildCount(); ++i) {
-    std::vector<sealmodel::TQelDrawPanel*> pages;
-    FindPages(MDIChildren(i), pages);
-    for (sealmodel::TQelDrawPanel* page : pages) page->SetDoubleBuffered(value);
-  }
+  for (int i = 0; i < MDIChildCount(); ++i)
+    if (auto* child = dynamic_cast<TfrmChild*>(MDIChildren(i)))
+      child->Page()->SetDoubleBuffered(value);
 }
 
 void TfrmMain::FrameIdle() {
@@ -166,7 +152,7 @@ void TfrmMain::FrameIdle() {
   framework::TCustomForm* child = ActiveMDIChild();
   b.sysBar->SetVisible(child && child->WindowState() == framework::TWindowState::Maximized);
   if (b.sBar->Visible()) b.sBar->UpdateKeyboardLamps();
-  const ActiveDocument document = ActiveDocumentParts();
+  const ActiveDocumentView document = ActiveDocumentParts();
   if (!Visible()) {
     b.sBar->SetBarType(btPrint);
     return;
@@ -206,8 +192,7 @@ void TfrmMain::FrameIdle() {
   }
 }
 
-// Zooming a document comes with the documents' commands; printing with its own window.
-void TfrmMain::ZoomDocument(framework::TCustomForm*, int, int) {}
+// Printing comes with its own window.
 bool TfrmMain::IsPrintWindow(const framework::TCustomForm*) const { return false; }
 
 }  // namespace tessaroxa::designer

@@ -110,7 +110,7 @@ void TfrmMain::RefillFontBox() {
 
 // The boxes change the current element only when the user changed them on a page.
 void TfrmMain::FontBoxChange(framework::TControl* box) {
-  const ActiveDocument document = ActiveDocumentParts();
+  const ActiveDocumentView document = ActiveDocumentParts();
   auto* windowed = dynamic_cast<framework::TWinControl*>(box);
   if (!document.window || !document.page || !windowed || !windowed->Focused()) return;
   sealmodel::TQelSeal32Basic* element = document.page->CurrentElement();
@@ -124,7 +124,7 @@ void TfrmMain::FontBoxChange(framework::TControl* box) {
 }
 
 void TfrmMain::DispBoxChange() {
-  ZoomDocument(ActiveDocumentParts().window, DispBoxZoom(), 2);
+  if (TfrmChild* child = ActiveDocument()) ZoomDocument(*child, DispBoxZoom(), 2);
 }
 
 int TfrmMain::DispBoxZoom() const { return ZoomOfBoxText(bars_->dispBox->Text()); }

@@ -108,6 +108,8 @@ void TToolBar::RestoreWindowState() {
     SendMessageW(window, TB_SETDISABLEDIMAGELIST, 0,
                  reinterpret_cast<LPARAM>(disabledImages_->Handle()));
   }
+  if (hotImages_)
+    SendMessageW(window, TB_SETHOTIMAGELIST, 0, reinterpret_cast<LPARAM>(hotImages_->Handle()));
   for (int i = 0; i < ButtonCount(); ++i) AddToWindow(i);
 }
 
@@ -199,11 +201,23 @@ void TToolBar::SetDisabledImages(TImageList* images) {
   }
 }
 
+void TToolBar::SetHotImages(TImageList* images) {
+  if (hotImages_) hotImages_->RemoveFreeNotification(this);
+  hotImages_ = images;
+  if (hotImages_) hotImages_->FreeNotification(this);
+  if (HandleAllocated()) {
+    SendMessageW(Handle(), TB_SETHOTIMAGELIST, 0,
+                 images ? reinterpret_cast<LPARAM>(images->Handle()) : 0);
+    InvalidateRect(Handle(), nullptr, TRUE);
+  }
+}
+
 void TToolBar::Notification(TComponent* component, TOperation operation) {
   TWinControl::Notification(component, operation);
   if (operation != TOperation::Remove) return;
   if (component == images_) SetImages(nullptr);
   if (component == disabledImages_) SetDisabledImages(nullptr);
+  if (component == hotImages_) SetHotImages(nullptr);
   for (TToolButton& button : buttons_) {
     if (button.action == component) button.action = nullptr;
   }

@@ -69,6 +69,8 @@ class TToolBar : public TWinControl {
   // The lists stay the caller's; the bar forgets a list that is freed.
   void SetImages(TImageList* images);
   void SetDisabledImages(TImageList* images);
+  // The pictures of the button under the mouse; none shows the normal ones.
+  void SetHotImages(TImageList* images);
   // Fires the button's click as the platform does for a press.
   void ClickButton(int index);
 
@@ -85,6 +87,7 @@ class TToolBar : public TWinControl {
   std::vector<TToolButton> buttons_;
   TImageList* images_ = nullptr;
   TImageList* disabledImages_ = nullptr;
+  TImageList* hotImages_ = nullptr;
 };
 
 // The platform's extended combo box in simple style: an edit field over an always open

@@ -380,14 +380,19 @@ void TWinControl::PaintHandler() {
   if (!dc) return;
   if (doubleBuffered_) {
     RECT client = ClientRect();
+    // The buffer reaches only as far as the part to paint (a page can be thousands of
+    // pixels wide); it keeps the window's origin, so what paints into it needs no offset.
+    const RECT& area = paint.rcPaint;
+    const LONG width = std::max<LONG>(std::min(client.right, area.right), 1);
+    const LONG height = std::max<LONG>(std::min(client.bottom, area.bottom), 1);
     HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max<LONG>(client.right, 1),
-                                            std::max<LONG>(client.bottom, 1));
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
     HGDIOBJ old = SelectObject(memory, bitmap);
     FillRect(memory, &client, ControlBrush());
     PaintWindow(memory);
     PaintControls(memory);
-    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    BitBlt(dc, area.left, area.top, width - area.left, height - area.top, memory, area.left,
+           area.top, SRCCOPY);
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);

@@ -249,6 +249,16 @@ void TQelDrawPanel::SelectionOrigin(double& left, double& top) const {
   top = origin.y;
 }
 
+PixelRect TQelDrawPanel::SelectionRect() const {
+  if (toolMode_ == tmRubberBand || toolMode_ == tmQuickShot) return rubberRect_;
+  RECT r{};
+  if (currentSeal_ != nullptr)
+    r = currentSeal_->BoundsRect();
+  else if (SelectionFrameShown())
+    r = frame_->BoundsRect();
+  return PixelRect{r.left, r.top, r.right, r.bottom};
+}
+
 // ---- the multi-selection frame ----
 
 bool TQelDrawPanel::InMultiSelection(const TQelSealObj& seal) const {

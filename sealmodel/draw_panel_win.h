@@ -132,6 +132,9 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void RebuildSelection();
   void UpdateGroupFlags();
   void SelectionOrigin(double& left, double& top) const;
+  // Page pixels: the rubber band while one is drawn, else the current seal, else the
+  // multi-selection frame; empty when there is none.
+  PixelRect SelectionRect() const;
   // The seals wholly inside a rubber band of page pixels (whole groups only).
   void SelectInBand(const PixelRect& band);
   void GroupSelection();

@@ -79,8 +79,9 @@ TEST(RubberBandTest, OnlyABandAboveSixtyFourSquarePixelsMovesTheWindowsAside) {
     int width, height;
     bool moves;
   };
-  const Case cases[] = {{8, 8, false}, {8, 9, true},   {16, 4, false}, {17, 1, true},
-                        {1, 17, true}, {0, 0, false}, {-8, -8, false}, {-8, 9, true}};
+  const Case cases[] = {{8, 8, false},  {8, 9, true},  {9, 8, true},  {16, 4, false},
+                        {16, 5, true},  {17, 1, true}, {1, 17, true}, {0, 0, false},
+                        {-8, -8, false}, {-8, 9, true}};
   for (const Case& c : cases)
     EXPECT_EQ(RubberBandMovesFloatingWindows(c.width, c.height), c.moves)
         << c.width << " x " << c.height;

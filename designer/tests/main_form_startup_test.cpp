@@ -102,7 +102,7 @@ TEST_F(StartupFolderTest, CreationRunsInOrderAndExitUndoesIt) {
   const UINT instanceMessage = RegisterWindowMessageW(L"tessaroxa startup test");
 
   form.FormCreate({folder.path(), MarkerPack(), texts, L"", instanceMessage});
-  EXPECT_EQ(splash, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 10}));  // 8: no font file to name
+  EXPECT_EQ(splash, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 10}));
   EXPECT_NE(ProcedureOf(app), appProcedure);
   EXPECT_NE(ProcedureOf(form.Handle()), frameProcedure);
   EXPECT_NE(ProcedureOf(form.ClientHandle()), clientProcedure);

@@ -18,6 +18,7 @@
 #include "designer/first_run_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/tests/fakes.h"
+#include "designer/tests/program_process_win.h"
 #include "dialogs/tests/screenshot_win.h"
 #include "framework/application_win.h"
 #include "framework/module_win.h"
@@ -100,8 +101,7 @@ TEST_F(MainFormTest, ActionsTakeCaptionsAndHintsFromThePack) {
   }
   for (const CommandSpec& command : AllCommands()) {
     if (command.hint_entry < 0) continue;
-    EXPECT_EQ(form.ActionById(command.id)->Hint(), Marker(command.hint_entry))
-        << command.name;
+    EXPECT_EQ(form.ActionById(command.id)->Hint(), Marker(command.hint_entry)) << command.name;
   }
 }
 
@@ -172,8 +172,7 @@ class LanguageMenuTest : public MainFormTest {
     const std::wstring languages = folder + L"Languages\\";
     CopyFileW((ProgramFolderOfProcess() + L"Languages\\ENGLISH.INI").c_str(),
               (languages + L"ENGLISH.INI").c_str(), FALSE);
-    CopyFileW(WideAscii(TESSAROXA_MARKER_PACK).c_str(), (languages + L"MARKER.INI").c_str(),
-              FALSE);
+    CopyFileW(WideAscii(TESSAROXA_MARKER_PACK).c_str(), (languages + L"MARKER.INI").c_str(), FALSE);
     WriteUtf16(languages + L"BROKEN.INI",
                L"[LANGUAGE_NAME]\r\nLANG_NAME=Broken\r\n[LANG_COMPLETE]\r\nCOMPLETED=0\r\n");
     WriteUtf16(languages + L"NAMELESS.INI", L"[LANG_COMPLETE]\r\nCOMPLETED=1\r\n");
@@ -206,9 +205,13 @@ class LanguageMenuTest : public MainFormTest {
 
 TEST_F(LanguageMenuTest, ListsThePacksByNameBetweenSeparators) {
   const std::wstring english = PackName(IniPackSource(folder + L"Languages\\ENGLISH.INI"));
-  const std::vector<std::wstring> expected = {
-      L"Auto select default language", L"-", L"!Broken......", english, L"MARKER", L"-",
-      Marker(108)};
+  const std::vector<std::wstring> expected = {L"Auto select default language",
+                                              L"-",
+                                              L"!Broken......",
+                                              english,
+                                              L"MARKER",
+                                              L"-",
+                                              Marker(108)};
   EXPECT_EQ(LanguageMenu(), expected);
   // No pack was saved: DefLang is checked, alone in its group.
   EXPECT_TRUE(CheckedAt(0));
@@ -271,7 +274,7 @@ TEST(FirstRunTest, OnlyAFreshFolderOpensAWebOrMailAddress) {
       {L"https://maker.example/welcome", false, L"", L"https://maker.example/welcome"},
       {L"www.maker.example", false, L"", L"http://www.maker.example"},
       {L"https://maker.example/welcome", true, L"", L""},  // not the first start
-      {L"C:\\Windows\\notepad.exe", false, L"", L""},    // a program is never started
+      {L"C:\\Windows\\notepad.exe", false, L"", L""},      // a program is never started
       {nullptr, false, L"mailto:help@maker.example", L"mailto:help@maker.example"},
       {nullptr, false, L"", L""},
   };
@@ -331,7 +334,7 @@ TEST_F(RecentMenuTest, TheListStandsInTheFileMenuAndSurvivesASave) {
   form.LoadRecentFiles(store);
   // The file is newest first, the menu oldest first; the missing entry is dropped.
   EXPECT_EQ(RecentPart(), (std::vector<std::wstring>{L"-", L"&1 " + folder + L"a.yzl",
-                                                      L"&2 " + folder + L"\u5370.yzl"}));
+                                                     L"&2 " + folder + L"\u5370.yzl"}));
   EXPECT_EQ(form.Steps().PendingDocument(), folder + L"\u5370.yzl");
   EXPECT_FALSE(store.values.contains({L"ReopenFiles", L"2"}));
 
@@ -343,9 +346,12 @@ TEST_F(RecentMenuTest, TheListStandsInTheFileMenuAndSurvivesASave) {
 
   for (const wchar_t* name : {L"c.yzl", L"d.yzl", L"e.yzl", L"f.yzl", L"a.yzl"})
     form.AddRecentFile(folder + name);
-  const std::vector<std::wstring> expected = {
-      L"-", L"&1 " + folder + L"c.yzl", L"&2 " + folder + L"d.yzl", L"&3 " + folder + L"e.yzl",
-      L"&4 " + folder + L"f.yzl", L"&5 " + folder + L"a.yzl"};
+  const std::vector<std::wstring> expected = {L"-",
+                                              L"&1 " + folder + L"c.yzl",
+                                              L"&2 " + folder + L"d.yzl",
+                                              L"&3 " + folder + L"e.yzl",
+                                              L"&4 " + folder + L"f.yzl",
+                                              L"&5 " + folder + L"a.yzl"};
   EXPECT_EQ(RecentPart(), expected);
 
   form.SaveRecentFiles(store);
@@ -360,55 +366,14 @@ TEST_F(RecentMenuTest, TheListStandsInTheFileMenuAndSurvivesASave) {
 
 // --- The program as a child process. ---
 
-HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  do {
-    for (HWND w = FindWindowW(L"TfrmMain", nullptr); w;
-         w = FindWindowExW(nullptr, w, L"TfrmMain", nullptr)) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(w, &owner);
-      if (owner == process && IsWindowVisible(w)) return w;
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-  } while (GetTickCount64() < end);
-  return nullptr;
-}
+using testing::RunByMessage;
+using testing::WaitForMainWindowOf;
 
-// A started copy of the program, ended (and, past its time, killed) when the test ends.
-class Program {
+// A copy of the program built beside the test programs, with its language packs.
+class Program : public testing::ProgramProcess {
  public:
-  explicit Program(const std::wstring& argument = L"") {
-    // The program is built beside the test programs, with its language packs.
-    const std::wstring program = ProgramFolderOfProcess() + L"Tessaroxa.exe";
-    std::wstring commandLine = L"\"" + program + L"\"";
-    if (!argument.empty()) commandLine += L" \"" + argument + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                              nullptr, nullptr, &startup, &child_);
-  }
-  ~Program() {
-    if (!started_) return;
-    if (WaitForSingleObject(child_.hProcess, 0) != WAIT_OBJECT_0) {
-      TerminateProcess(child_.hProcess, 1);
-      WaitForSingleObject(child_.hProcess, 10000);
-    }
-    CloseHandle(child_.hThread);
-    CloseHandle(child_.hProcess);
-  }
-  bool Started() const { return started_; }
-  DWORD Id() const { return child_.dwProcessId; }
-  // The exit code, or nothing when the program did not end in time.
-  std::optional<DWORD> WaitForEnd(DWORD timeoutMs) {
-    if (WaitForSingleObject(child_.hProcess, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
-    DWORD code = 1;
-    GetExitCodeProcess(child_.hProcess, &code);
-    return code;
-  }
-
- private:
-  PROCESS_INFORMATION child_{};
-  bool started_ = false;
+  explicit Program(const std::wstring& argument = L"")
+      : ProgramProcess(ProgramFolderOfProcess() + L"Tessaroxa.exe", argument) {}
 };
 
 std::wstring TextOf(HWND window) {
@@ -417,11 +382,11 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-bool RunByMessage(HWND window, std::string_view command) {
-  DWORD_PTR result = 0;
-  return SendMessageTimeoutW(window, WM_RUN_COMMAND, FindCommand(command)->id, 0,
-                             SMTO_ABORTIFHUNG, 20000, &result) != 0 &&
-         result == 1;
+// The title, to which the platform adds " - [document]" while a document window is
+// maximised.
+bool ShowsTheTitle(HWND window) {
+  const std::wstring text = TextOf(window);
+  return text == kApplicationTitle || text.starts_with(std::wstring(kApplicationTitle) + L" - [");
 }
 
 TEST(ProgramTest, StartsItsMainWindowRunsACommandAndClosesCleanly) {
@@ -429,7 +394,7 @@ TEST(ProgramTest, StartsItsMainWindowRunsACommandAndClosesCleanly) {
   ASSERT_TRUE(program.Started());
   HWND window = WaitForMainWindowOf(program.Id(), 60000);
   ASSERT_NE(window, nullptr) << "the main window did not show within a minute";
-  EXPECT_EQ(TextOf(window), L"Tessaroxa 15.JW");
+  EXPECT_TRUE(ShowsTheTitle(window)) << TextOf(window);
   EXPECT_TRUE(RunByMessage(window, "FileExit"));
   EXPECT_EQ(program.WaitForEnd(30000), std::optional<DWORD>(0));
 }
@@ -446,7 +411,7 @@ TEST(ProgramTest, ASecondStartHandsItsDocumentOverAndEnds) {
   EXPECT_EQ(WaitForMainWindowOf(second.Id(), 0), nullptr);
   // The first still runs, its caption back to the title once the path was taken.
   EXPECT_EQ(first.WaitForEnd(0), std::nullopt);
-  EXPECT_EQ(TextOf(window), L"Tessaroxa 15.JW");
+  EXPECT_TRUE(ShowsTheTitle(window)) << TextOf(window);
 
   EXPECT_TRUE(RunByMessage(window, "FileExit"));
   EXPECT_EQ(first.WaitForEnd(30000), std::optional<DWORD>(0));

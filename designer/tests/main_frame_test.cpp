@@ -31,14 +31,15 @@ class TestFrame : public TfrmMain {
  public:
   using TfrmMain::TfrmMain;
   struct Zoom {
-    framework::TCustomForm* window;
+    TfrmChild* window;
     int zoom, mode;
   };
   std::vector<Zoom> zooms;
   bool pointerOnTray = false;
   bool PointerOnTrayIcon() const override { return pointerOnTray; }
-  void ZoomDocument(framework::TCustomForm* window, int zoom, int mode) override {
-    zooms.push_back({window, zoom, mode});
+  bool ZoomDocument(TfrmChild& window, int zoom, int mode) override {
+    zooms.push_back({&window, zoom, mode});
+    return TfrmMain::ZoomDocument(window, zoom, mode);
   }
 };
 
@@ -116,6 +117,12 @@ TEST_F(FrameTest, ZoomBoxHoldsItsStepsAndATextThatIsNoNumberFitsThePageWidth) {
   controls::TQelUnicodeComboBox* box = Bars().dispBox;
   ASSERT_EQ(box->ItemCount(), 28);
   EXPECT_EQ(box->Item(box->ItemIndex()), L"100%");
+  // Without a document the box zooms nothing.
+  box->SetText(L"250%");
+  form->DispBoxChange();
+  EXPECT_TRUE(form->zooms.empty());
+  TfrmChild* document = form->NewDocument(false);
+  ASSERT_NE(document, nullptr);
   struct Case {
     const wchar_t* text;
     int zoom;
@@ -124,6 +131,7 @@ TEST_F(FrameTest, ZoomBoxHoldsItsStepsAndATextThatIsNoNumberFitsThePageWidth) {
     box->SetText(c.text);
     form->DispBoxChange();
     ASSERT_FALSE(form->zooms.empty());
+    EXPECT_EQ(form->zooms.back().window, document) << c.text;
     EXPECT_EQ(form->zooms.back().zoom, c.zoom) << c.text;
     EXPECT_EQ(form->zooms.back().mode, 2);
   }
@@ -215,10 +223,22 @@ TEST_F(FrameTest, FloatingWindowsStepAsideAndComeBackAndThePaletteIsForgottenWhe
   form->ManageFloatingWindows(false);
   EXPECT_EQ(palette->Left(), left);
 
-  form->SetDrawToolsWindow(palette);
-  form->ActionByName("DrawTools")->SetChecked(true);
   delete palette;
-  EXPECT_EQ(form->DrawToolsWindow(), nullptr);
+
+  // The drawing-tool palette is one of them, and is forgotten when it goes.
+  form->ActionByName("SmartFloatWnd")->SetChecked(true);
+  form->ToggleDrawTools();
+  TfrmDraw* tools = form->DrawToolsForm();
+  ASSERT_NE(tools, nullptr);
+  EXPECT_TRUE(form->ActionByName("DrawTools")->Checked());
+  EXPECT_EQ(tools->Top(), client.top);
+  const int toolsLeft = tools->Left();
+  form->ManageFloatingWindows(false);
+  EXPECT_EQ(tools->Left(), -tools->Width() - 10);
+  form->ManageFloatingWindows(true);
+  EXPECT_EQ(tools->Left(), toolsLeft);
+  delete tools;
+  EXPECT_EQ(form->DrawToolsForm(), nullptr);
   EXPECT_FALSE(form->ActionByName("DrawTools")->Checked());
 }
 

@@ -1,0 +1,83 @@
+// A started copy of the program for the tests that drive it from outside: found by its
+// main window's class, ended through its command message, killed when it overruns.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "designer/command_table.h"
+#include "designer/main_form_win.h"
+
+namespace tessaroxa::designer::testing {
+
+// The visible "TfrmMain" window of a process, waiting at most `timeoutMs`.
+inline HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  do {
+    for (HWND w = FindWindowW(kMainWindowClass, nullptr); w;
+         w = FindWindowExW(nullptr, w, kMainWindowClass, nullptr)) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(w, &owner);
+      if (owner == process && IsWindowVisible(w)) return w;
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+  } while (GetTickCount64() < end);
+  return nullptr;
+}
+
+class ProgramProcess {
+ public:
+  // `argument` is passed quoted when not empty; `folder` is the working folder (empty
+  // keeps the test's own).
+  explicit ProgramProcess(const std::wstring& program, const std::wstring& argument = L"",
+                          const std::wstring& folder = L"") {
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!argument.empty()) commandLine += L" \"" + argument + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    started_ =
+        CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       folder.empty() ? nullptr : folder.c_str(), &startup, &child_);
+  }
+  ~ProgramProcess() {
+    if (!started_) return;
+    if (WaitForSingleObject(child_.hProcess, 0) != WAIT_OBJECT_0) {
+      TerminateProcess(child_.hProcess, 1);
+      WaitForSingleObject(child_.hProcess, 10000);
+    }
+    CloseHandle(child_.hThread);
+    CloseHandle(child_.hProcess);
+  }
+  ProgramProcess(const ProgramProcess&) = delete;
+  ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+  bool Started() const { return started_; }
+  DWORD Id() const { return child_.dwProcessId; }
+  // The exit code, or nothing when the program did not end in time.
+  std::optional<DWORD> WaitForEnd(DWORD timeoutMs) {
+    if (WaitForSingleObject(child_.hProcess, timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+    DWORD code = 1;
+    GetExitCodeProcess(child_.hProcess, &code);
+    return code;
+  }
+
+ private:
+  PROCESS_INFORMATION child_{};
+  bool started_ = false;
+};
+
+// Runs a command of the program's main window by its id; true when it ran.
+inline bool RunByMessage(HWND window, int id) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_RUN_COMMAND, static_cast<WPARAM>(id), 0, SMTO_ABORTIFHUNG,
+                             20000, &result) != 0 &&
+         result == 1;
+}
+inline bool RunByMessage(HWND window, std::string_view command) {
+  return RunByMessage(window, FindCommand(command)->id);
+}
+
+}  // namespace tessaroxa::designer::testing
