@@ -29,6 +29,21 @@ else()
 endif()
 set(TESSAROXA_TEST_TIMEOUT 300)
 
+# Debug information of the RelWithDebInfo builds: line tables and function names
+# (-g1), which is what a backtrace needs (sanitizer reports, Wine's crash dumps), at
+# two thirds of the compile time of full information (-g). The 32-bit build is never
+# run here and carries none. For a debugger session with local variables:
+# -DTESSAROXA_DEBUG_INFO=-g.
+if(WIN32 AND NOT TESSAROXA_RUN_TESTS)
+  set(default_debug_info -g0)
+else()
+  set(default_debug_info -g1)
+endif()
+set(TESSAROXA_DEBUG_INFO ${default_debug_info} CACHE STRING
+  "Debug information option of RelWithDebInfo builds (-g0, -g1 or -g)")
+target_compile_options(tessaroxa_settings INTERFACE
+  $<$<CONFIG:RelWithDebInfo>:${TESSAROXA_DEBUG_INFO}>)
+
 # tessaroxa_add_core_library(<name> SOURCES ... [LINKS ...])
 # Platform-free code: includes no Windows header, so it builds natively as well.
 function(tessaroxa_add_core_library name)
