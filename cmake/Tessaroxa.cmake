@@ -29,12 +29,28 @@ else()
 endif()
 set(TESSAROXA_TEST_TIMEOUT 300)
 
+# Debug information of the RelWithDebInfo builds: line tables and function names
+# (-g1), which is what a backtrace needs (sanitizer reports, Wine's crash dumps), at
+# two thirds of the compile time of full information (-g). The 32-bit build is never
+# run here and carries none. For a debugger session with local variables:
+# -DTESSAROXA_DEBUG_INFO=-g.
+if(WIN32 AND NOT TESSAROXA_RUN_TESTS)
+  set(default_debug_info -g0)
+else()
+  set(default_debug_info -g1)
+endif()
+set(TESSAROXA_DEBUG_INFO ${default_debug_info} CACHE STRING
+  "Debug information option of RelWithDebInfo builds (-g0, -g1 or -g)")
+target_compile_options(tessaroxa_settings INTERFACE
+  $<$<CONFIG:RelWithDebInfo>:${TESSAROXA_DEBUG_INFO}>)
+
 # tessaroxa_add_core_library(<name> SOURCES ... [LINKS ...])
 # Platform-free code: includes no Windows header, so it builds natively as well.
 function(tessaroxa_add_core_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC tessaroxa_settings ${ARG_LINKS})
+  tessaroxa_compile_in_batches(${name})
   # The fuzz build compiles only the libraries its fuzz targets link.
   if(TESSAROXA_FUZZ)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -51,6 +67,7 @@ function(tessaroxa_add_win_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC tessaroxa_settings ${ARG_LINKS})
+  tessaroxa_compile_in_batches(${name})
 endfunction()
 
 # tessaroxa_add_deliverable(<name> [PROGRAM] [DEF <file.def>] [RC <file.rc>...]
@@ -92,6 +109,7 @@ function(tessaroxa_add_deliverable name)
   endif()
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   set_target_properties(${name} PROPERTIES TESSAROXA_DELIVERABLE ON)
+  tessaroxa_compile_in_batches(${name})
   target_link_libraries(${name} PRIVATE tessaroxa_settings)
   tessaroxa_link(${name} ${ARG_IMPORTS} ${ARG_LINKS})
   install(TARGETS ${name} RUNTIME DESTINATION .)
@@ -143,7 +161,7 @@ set(TESSAROXA_TEST_COMPILE_OPTIONS -O0)
 # _tessaroxa_compile_as_test(<target> <mode>)
 function(_tessaroxa_compile_as_test target mode)
   target_compile_options(${target} PRIVATE ${TESSAROXA_TEST_COMPILE_OPTIONS})
-  _tessaroxa_unity_test(${target})
+  _tessaroxa_batch(${target} test)
   if(NOT WIN32 OR mode STREQUAL "core")
     return()
   endif()
@@ -164,38 +182,48 @@ function(_tessaroxa_compile_as_test target mode)
   target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
 endfunction()
 
-# Test programs are compiled in unity batches of up to eight sources: GoogleTest and the
-# templates the tests share are then compiled once a batch rather than once a source,
-# which takes a third of the time. Where a batch could change what a test does, its
-# sources are compiled on their own: cmake/unity_guard.py keeps out every source that
-# declares a name another source of its program mentions, defines a macro or has a
-# using-directive. Sources are scanned when the build is configured, and a changed test
-# source configures the build again. Opt out: the target property UNITY_BUILD OFF, or
-# the source property SKIP_UNITY_BUILD_INCLUSION ON.
+# Test programs, libraries and deliverables are compiled in unity batches of up to eight
+# sources: <windows.h>, GoogleTest and the templates the sources share are then compiled
+# once a batch rather than once a source, which takes a third of the time (the Win32 glue
+# spends most of its compile time in the system headers). Where a batch could change
+# what the code does, its sources are compiled on their own: cmake/unity_guard.py keeps
+# out every source that declares a name another source of its target mentions (for a
+# library, a name only that file was meant to see: its anonymous namespace, statics,
+# constants and types), defines a macro or has a using-directive. Sources are scanned
+# when the build is configured, and a changed source configures the build again. Opt
+# out: the target property UNITY_BUILD OFF, or the source property
+# SKIP_UNITY_BUILD_INCLUSION ON.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(TESSAROXA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
-function(_tessaroxa_unity_test target)
+# tessaroxa_compile_in_batches(<target>): for a library made without the functions here
+# (an object library, say); theirs already are.
+function(tessaroxa_compile_in_batches target)
+  _tessaroxa_batch(${target} library)
+endfunction()
+
+function(_tessaroxa_batch target kind)
   set_target_properties(${target} PROPERTIES
-    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8)
-  set_property(GLOBAL APPEND PROPERTY TESSAROXA_UNITY_TESTS ${target})
+    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8 TESSAROXA_UNITY_KIND ${kind})
+  set_property(GLOBAL APPEND PROPERTY TESSAROXA_UNITY_TARGETS ${target})
   get_property(deferred GLOBAL PROPERTY TESSAROXA_UNITY_GUARD_DEFERRED)
   if(NOT deferred)
-    # Folders may add sources to a test program after declaring it: the scan waits
-    # until every folder has been read.
+    # Folders may add sources to a target after declaring it: the scan waits until
+    # every folder has been read.
     set_property(GLOBAL PROPERTY TESSAROXA_UNITY_GUARD_DEFERRED ON)
-    cmake_language(DEFER DIRECTORY ${TESSAROXA_SOURCE_DIR} CALL _tessaroxa_guard_unity_tests)
+    cmake_language(DEFER DIRECTORY ${TESSAROXA_SOURCE_DIR} CALL _tessaroxa_guard_unity_batches)
   endif()
 endfunction()
 
-function(_tessaroxa_guard_unity_tests)
-  get_property(targets GLOBAL PROPERTY TESSAROXA_UNITY_TESTS)
+function(_tessaroxa_guard_unity_batches)
+  get_property(targets GLOBAL PROPERTY TESSAROXA_UNITY_TARGETS)
   set(listing "")
   foreach(target IN LISTS targets)
     get_target_property(unity ${target} UNITY_BUILD)
     if(NOT unity)
       continue()
     endif()
+    get_target_property(kind ${target} TESSAROXA_UNITY_KIND)
     get_target_property(dir ${target} SOURCE_DIR)
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
@@ -203,19 +231,19 @@ function(_tessaroxa_guard_unity_tests)
         continue()
       endif()
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE)
-      string(APPEND listing "${target}\t${source}\n")
+      string(APPEND listing "${target}\t${kind}\t${source}\n")
       set_property(DIRECTORY ${TESSAROXA_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
     endforeach()
   endforeach()
-  set(listing_file ${CMAKE_BINARY_DIR}/unity-test-sources.txt)
+  set(listing_file ${CMAKE_BINARY_DIR}/unity-sources.txt)
   file(WRITE ${listing_file} "${listing}")
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${TESSAROXA_SOURCE_DIR}/cmake/unity_guard.py ${listing_file}
     OUTPUT_VARIABLE kept_out RESULT_VARIABLE result)
   if(result)
-    message(FATAL_ERROR "cmake/unity_guard.py failed; the test programs cannot be batched safely")
+    message(FATAL_ERROR "cmake/unity_guard.py failed; the sources cannot be batched safely")
   endif()
-  file(WRITE ${CMAKE_BINARY_DIR}/unity-test-sources-kept-out.txt "${kept_out}")
+  file(WRITE ${CMAKE_BINARY_DIR}/unity-sources-kept-out.txt "${kept_out}")
   string(REPLACE "\n" ";" kept_out "${kept_out}")
   set(count 0)
   foreach(line IN LISTS kept_out)
@@ -225,7 +253,7 @@ function(_tessaroxa_guard_unity_tests)
       math(EXPR count "${count} + 1")
     endif()
   endforeach()
-  message(STATUS "Test sources compiled on their own rather than batched: ${count}")
+  message(STATUS "Sources compiled on their own rather than batched: ${count}")
 endfunction()
 
 # tessaroxa_add_test(<name> MODE core|console|window SOURCES ... [LINKS ...])
