@@ -89,6 +89,8 @@ void EngraverLink::EndFailedJob() {
     if (!(closing_ && CommandSenderBusy())) services_.sink.PostStatus(eskJobFinished, 0);
   }
   const JobEnd end{job_settings_, false, job_.aborted.load()};
+  paused_ = false;
+  pause_in_effect_ = false;
   job_event_.Reset();
   queue_.JobEnded(end);
   job_.aborted = false;
@@ -151,11 +153,12 @@ void EngraverLink::SendOneJob() {
     if (!(closing_ && CommandSenderBusy())) services_.sink.PostStatus(eskJobFinished, value);
   }
   const JobEnd end{job, value > 0, job_.aborted.load()};
+  // Before the sender shows as idle: whoever sees it idle must not see a pause held.
+  paused_ = false;
+  pause_in_effect_ = false;
   job_event_.Reset();
   queue_.JobEnded(end);
   job_.aborted = false;
-  paused_ = false;
-  pause_in_effect_ = false;
 }
 
 // The command sender.
