@@ -269,12 +269,30 @@ bool TfrmMain::RunCommand(int id) {
 
 // Later parts attach the handlers; until then only leaving and the platform's window
 // commands do something.
+// Each category's commands live in a file of their own (main_form_<category>_win.cpp).
 void TfrmMain::Execute(const CommandSpec& command) {
+  switch (command.category) {
+    case CommandCategory::kFile: return FileCommand(command);
+    case CommandCategory::kEdit:
+    case CommandCategory::kArrange: return EditCommand(command);
+    case CommandCategory::kSettings:
+    case CommandCategory::kView: return ViewCommand(command);
+    case CommandCategory::kTools:
+    case CommandCategory::kHelp:
+    case CommandCategory::kLibrary:
+    case CommandCategory::kDrawing: return ToolsCommand(command);
+    case CommandCategory::kEngrave: return EngraveCommand(command);
+    case CommandCategory::kWindow: return WindowCommand(command);
+    case CommandCategory::kLanguage:
+      if (command.name == "DefLang") SwitchLanguage(ActionById(command.id), L"");
+      if (command.name == "GetLanguage") InstallLanguagePack();
+      return;
+  }
+}
+
+void TfrmMain::WindowCommand(const CommandSpec& command) {
   if (command.handler == HandlerKind::kStandardWindow) return RunWindowCommand(command);
-  if (command.name == "FileExit") Close();
   if (command.name == "DrawTools") ToggleDrawTools();
-  if (command.name == "DefLang") SwitchLanguage(ActionById(command.id), L"");
-  if (command.name == "GetLanguage") InstallLanguagePack();
 }
 
 void TfrmMain::RunWindowCommand(const CommandSpec& command) {

@@ -225,6 +225,17 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   std::vector<std::wstring> OpenDocumentPaths() const;
 
   void Execute(const CommandSpec& command);
+  void WindowCommand(const CommandSpec& command);
+  // --- File commands (main_form_file_win.cpp). ---
+  void FileCommand(const CommandSpec& command);
+  // --- Edit and arrange commands (main_form_edit_win.cpp). ---
+  void EditCommand(const CommandSpec& command);
+  // --- Settings and view commands (main_form_view_win.cpp). ---
+  void ViewCommand(const CommandSpec& command);
+  // --- Tools, help, library and drawing-tool commands (main_form_tools_win.cpp). ---
+  void ToolsCommand(const CommandSpec& command);
+  // --- Engraving commands (main_form_engrave_win.cpp). ---
+  void EngraveCommand(const CommandSpec& command);
   framework::TAction* AddLanguageAction(const std::wstring& file);
   void RebuildRecentMenu();
   void ClipboardChainChanged(HWND removed, HWND next);
