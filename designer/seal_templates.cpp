@@ -95,11 +95,8 @@ std::vector<TemplateDesign> MakeDesigns() {
 
 bool IsHan(wchar_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 
-const TemplateTexts kLatinTexts{L"Arial",        L"SAMPLE TRADING COMPANY LIMITED",
-                                L"OFFICIAL SEAL", L"FINANCE SEAL",
-                                L"INVOICE SEAL",  L"91110000123456789X",
-                                L"JL",            L"JRL",
-                                L"JRLM"};
+const TemplateTexts kLatinTexts{L"Arial", L"SAMPLE TRADING CO LTD", L"CONTRACT", L"FINANCE", L"INVOICE",
+                                L"91110000123456789X", L"JL", L"JRL", L"JRLM"};
 const TemplateTexts kHanTexts{L"宋体",       L"示例贸易有限公司", L"合同专用章", L"财务专用章", L"发票专用章",
                               L"91110000123456789X", L"张三",     L"李小明",     L"欧阳明月"};
 

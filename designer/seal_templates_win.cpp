@@ -1,5 +1,7 @@
 #include "designer/seal_templates_win.h"
 
+#include <windows.h>
+
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/document_files_win.h"
 #include "sealmodel/seal_element_win.h"
@@ -38,6 +40,18 @@ void ApplyPart(TQelSeal32Basic& element, const TemplatePart& part, const Templat
 
 }  // namespace
 
+std::vector<std::wstring> TemplatePackTexts(const std::wstring& pack) {
+  std::vector<std::wstring> texts;
+  std::vector<wchar_t> buffer(1024);
+  for (int entry = 0; entry <= kTemplateFolderEntry; ++entry) {
+    const std::wstring key = std::to_wstring(entry);
+    const DWORD length = GetPrivateProfileStringW(L"SYS_TEMPLATES", key.c_str(), L"", buffer.data(),
+                                                  static_cast<DWORD>(buffer.size()), pack.c_str());
+    texts.emplace_back(buffer.data(), length);
+  }
+  return texts;
+}
+
 struct TemplateSeals::Journal {
   NoPage page;
   TUndoRedoManager manager{page};
@@ -50,9 +64,11 @@ std::unique_ptr<TQelSealObj> TemplateSeals::Build(const TemplateDesign& design, 
   auto seal = std::make_unique<TQelSealObj>(nullptr);
   seal->SetBoundsMm(0, 0, design.width, design.height);
   for (const TemplatePart& part : design.parts) ApplyPart(*seal->NewElement(part.kind), part, texts);
-  seal->SetUndoManager(&journal_->manager);
+  Adopt(*seal);
   return seal;
 }
+
+void TemplateSeals::Adopt(TQelSealObj& seal) { seal.SetUndoManager(&journal_->manager); }
 
 bool TemplateSeals::Write(const TemplateDesign& design, const TemplateTexts& texts, const std::wstring& path) {
   const std::unique_ptr<TQelSealObj> seal = Build(design, texts);

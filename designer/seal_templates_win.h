@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "designer/seal_templates.h"
 
@@ -14,6 +15,9 @@ class TQelSealObj;
 
 namespace tessaroxa::designer {
 
+// SYS_TEMPLATES [0] to [24] of a pack file: the names and their folder.
+std::vector<std::wstring> TemplatePackTexts(const std::wstring& pack);
+
 class TemplateSeals {
  public:
   TemplateSeals();
@@ -21,6 +25,8 @@ class TemplateSeals {
 
   // A new seal of `design`, owned by the caller, which frees it before this object.
   std::unique_ptr<sealmodel::TQelSealObj> Build(const TemplateDesign& design, const TemplateTexts& texts);
+  // Makes the elements of a seal that stands on no page live (a seal read from a file).
+  void Adopt(sealmodel::TQelSealObj& seal);
   // The design's seal file at `path`, with its thumbnail.
   bool Write(const TemplateDesign& design, const TemplateTexts& texts, const std::wstring& path);
 

@@ -21,14 +21,6 @@ namespace {
 
 using namespace tessaroxa::designer;
 
-std::wstring PackText(const std::wstring& pack, int entry) {
-  std::vector<wchar_t> buffer(1024);
-  const std::wstring key = std::to_wstring(entry);
-  const DWORD length = GetPrivateProfileStringW(L"SYS_TEMPLATES", key.c_str(), L"", buffer.data(),
-                                                static_cast<DWORD>(buffer.size()), pack.c_str());
-  return std::wstring(buffer.data(), length);
-}
-
 void Fail(const std::wstring& pack, const std::wstring& what) {
   std::fwprintf(stderr, L"TemplateWriter: %ls: %ls\n", pack.c_str(), what.c_str());
 }
@@ -47,8 +39,7 @@ bool WritePack(TemplateSeals& seals, const std::wstring& programFolder, const st
     Fail(pack, L"the language pack does not exist");
     return false;
   }
-  std::vector<std::wstring> names;
-  for (int i = 0; i <= kTemplateFolderEntry; ++i) names.push_back(PackText(pack, i));
+  const std::vector<std::wstring> names = TemplatePackTexts(pack);
   const std::wstring folder = names[kTemplateFolderEntry];
   std::vector<std::wstring> paths;
   for (int i = 0; i < kTemplateCount; ++i) {
