@@ -41,6 +41,8 @@ TemplatePart Line(TemplateText text, double y, double w, double cw, double ch) {
 }
 TemplatePart Rules(double y, double w, double h) { return {ekRuleLines, 0, y, w, h, 0.4}; }
 
+// One row a design, as a table reads best.
+// clang-format off
 std::vector<TemplateDesign> MakeDesigns() {
   return {
       {"DrawGZh", 42, 42, true,
@@ -92,13 +94,16 @@ std::vector<TemplateDesign> MakeDesigns() {
         Line(T::kName2Bottom, 3.8, 13, 6, 6)}},
   };
 }
+// clang-format on
 
 bool IsHan(wchar_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 
-const TemplateTexts kLatinTexts{L"Arial", L"SAMPLE TRADING CO LTD", L"CONTRACT", L"FINANCE", L"INVOICE",
-                                L"91110000123456789X", L"JL", L"JRL", L"JRLM"};
-const TemplateTexts kHanTexts{L"宋体",       L"示例贸易有限公司", L"合同专用章", L"财务专用章", L"发票专用章",
-                              L"91110000123456789X", L"张三",     L"李小明",     L"欧阳明月"};
+const TemplateTexts kLatinTexts{L"Arial",   L"SAMPLE TRADING CO LTD", L"CONTRACT", L"FINANCE",
+                                L"INVOICE", L"91110000123456789X",    L"JL",       L"JRL",
+                                L"JRLM"};
+const TemplateTexts kHanTexts{L"宋体",       L"示例贸易有限公司", L"合同专用章",
+                              L"财务专用章", L"发票专用章",       L"91110000123456789X",
+                              L"张三",       L"李小明",           L"欧阳明月"};
 
 }  // namespace
 
@@ -151,8 +156,8 @@ bool IsPlainFileName(const std::wstring& name) {
   return name.find_first_of(L"\\/:") == std::wstring::npos;
 }
 
-std::optional<std::wstring> TemplatePath(const std::wstring& programFolder, const std::wstring& folder,
-                                         const std::wstring& name) {
+std::optional<std::wstring> TemplatePath(const std::wstring& programFolder,
+                                         const std::wstring& folder, const std::wstring& name) {
   const std::wstring plainFolder = TrimPackText(folder), plainName = TrimPackText(name);
   if (!IsPlainFileName(plainFolder) || !IsPlainFileName(plainName)) return std::nullopt;
   return programFolder + L"Templates\\" + plainFolder + L"\\" + plainName + L".YZL";

@@ -23,7 +23,18 @@ inline constexpr int kLastTemplateTag = 48;
 
 // What a text element says.
 // The four-character name fills two lines, its halves.
-enum class TemplateText { kNone, kOrganisation, kPurpose, kFinance, kInvoice, kNumber, kName2, kName3, kName2Top, kName2Bottom };
+enum class TemplateText {
+  kNone,
+  kOrganisation,
+  kPurpose,
+  kFinance,
+  kInvoice,
+  kNumber,
+  kName2,
+  kName3,
+  kName2Top,
+  kName2Bottom
+};
 
 // One geometry value of an element by its index, or one numeric style field.
 struct TemplateValue {
@@ -66,7 +77,7 @@ std::wstring TrimPackText(const std::wstring& text);
 bool IsPlainFileName(const std::wstring& name);
 // programFolder + "Templates\" + folder + "\" + name + ".YZL" from the pack's texts;
 // nothing when either is no plain file name once trimmed.
-std::optional<std::wstring> TemplatePath(const std::wstring& programFolder, const std::wstring& folder,
-                                         const std::wstring& name);
+std::optional<std::wstring> TemplatePath(const std::wstring& programFolder,
+                                         const std::wstring& folder, const std::wstring& name);
 
 }  // namespace tessaroxa::designer

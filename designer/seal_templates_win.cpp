@@ -60,17 +60,20 @@ struct TemplateSeals::Journal {
 TemplateSeals::TemplateSeals() : journal_(std::make_unique<Journal>()) {}
 TemplateSeals::~TemplateSeals() = default;
 
-std::unique_ptr<TQelSealObj> TemplateSeals::Build(const TemplateDesign& design, const TemplateTexts& texts) {
+std::unique_ptr<TQelSealObj> TemplateSeals::Build(const TemplateDesign& design,
+                                                  const TemplateTexts& texts) {
   auto seal = std::make_unique<TQelSealObj>(nullptr);
   seal->SetBoundsMm(0, 0, design.width, design.height);
-  for (const TemplatePart& part : design.parts) ApplyPart(*seal->NewElement(part.kind), part, texts);
+  for (const TemplatePart& part : design.parts)
+    ApplyPart(*seal->NewElement(part.kind), part, texts);
   Adopt(*seal);
   return seal;
 }
 
 void TemplateSeals::Adopt(TQelSealObj& seal) { seal.SetUndoManager(&journal_->manager); }
 
-bool TemplateSeals::Write(const TemplateDesign& design, const TemplateTexts& texts, const std::wstring& path) {
+bool TemplateSeals::Write(const TemplateDesign& design, const TemplateTexts& texts,
+                          const std::wstring& path) {
   const std::unique_ptr<TQelSealObj> seal = Build(design, texts);
   return SaveSealToFile(*seal, path, true);
 }

@@ -24,7 +24,8 @@ class TemplateSeals {
   ~TemplateSeals();
 
   // A new seal of `design`, owned by the caller, which frees it before this object.
-  std::unique_ptr<sealmodel::TQelSealObj> Build(const TemplateDesign& design, const TemplateTexts& texts);
+  std::unique_ptr<sealmodel::TQelSealObj> Build(const TemplateDesign& design,
+                                                const TemplateTexts& texts);
   // Makes the elements of a seal that stands on no page live (a seal read from a file).
   void Adopt(sealmodel::TQelSealObj& seal);
   // The design's seal file at `path`, with its thumbnail.

@@ -45,8 +45,9 @@ bool WritePack(TemplateSeals& seals, const std::wstring& programFolder, const st
   for (int i = 0; i < kTemplateCount; ++i) {
     const auto path = TemplatePath(programFolder, folder, names[static_cast<std::size_t>(i)]);
     if (!path) {
-      Fail(pack, L"SYS_TEMPLATES " + std::to_wstring(i) + L" (\"" + names[static_cast<std::size_t>(i)] +
-                     L"\") in folder \"" + folder + L"\" is no plain file name");
+      Fail(pack, L"SYS_TEMPLATES " + std::to_wstring(i) + L" (\"" +
+                     names[static_cast<std::size_t>(i)] + L"\") in folder \"" + folder +
+                     L"\" is no plain file name");
       return false;
     }
     paths.push_back(*path);
@@ -58,7 +59,8 @@ bool WritePack(TemplateSeals& seals, const std::wstring& programFolder, const st
   }
   const TemplateTexts& texts = TemplateTextsFor(names);
   for (int i = 0; i < kTemplateCount; ++i) {
-    if (!seals.Write(TemplateDesigns()[static_cast<std::size_t>(i)], texts, paths[static_cast<std::size_t>(i)])) {
+    if (!seals.Write(TemplateDesigns()[static_cast<std::size_t>(i)], texts,
+                     paths[static_cast<std::size_t>(i)])) {
       Fail(pack, L"cannot write " + paths[static_cast<std::size_t>(i)]);
       return false;
     }

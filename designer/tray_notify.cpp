@@ -167,7 +167,9 @@ void TrayNotifyLogic::MeasureIconRect() { iconRect_ = host_.MeasureIconRect(host
 
 // The callback only reports clicks on the icon: where the shell tells no rectangle, the
 // click counts as on it rather than as nowhere.
-bool TrayNotifyLogic::ClickOnIcon() const { return !iconRect_ || iconRect_->Contains(host_.Pointer()); }
+bool TrayNotifyLogic::ClickOnIcon() const {
+  return !iconRect_ || iconRect_->Contains(host_.Pointer());
+}
 
 void TrayNotifyLogic::Start(TrayTimer timer) {
   Clocked& clocked = Timer(timer);

@@ -68,7 +68,9 @@ struct TrayPoint {
 };
 struct TrayRect {
   int left = 0, top = 0, right = 0, bottom = 0;
-  bool Contains(TrayPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  bool Contains(TrayPoint p) const {
+    return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+  }
 };
 
 class TrayHost {

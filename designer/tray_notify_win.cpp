@@ -25,7 +25,8 @@ namespace {
 
 constexpr UINT_PTR kTimerId = 1;
 // The program's own icon identity, the same in every release.
-constexpr GUID kIconGuid = {0x6f3c1a52, 0x8d4e, 0x4b71, {0x9a, 0x2c, 0x5e, 0x13, 0xd7, 0x84, 0xb0, 0x69}};
+constexpr GUID kIconGuid = {
+    0x6f3c1a52, 0x8d4e, 0x4b71, {0x9a, 0x2c, 0x5e, 0x13, 0xd7, 0x84, 0xb0, 0x69}};
 
 TrayShellService& ShellService() {
   static TrayShellService service;
@@ -51,7 +52,8 @@ WindowsVersion RunningVersion() {
   using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
   WindowsVersion version;
   if (HMODULE ntdll = GetModuleHandleW(L"ntdll.dll")) {
-    auto get = reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
+    auto get = reinterpret_cast<RtlGetVersionFn>(
+        reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
     OSVERSIONINFOW info{};
     info.dwOSVersionInfoSize = sizeof info;
     if (get && get(&info) == 0) {
@@ -109,9 +111,11 @@ std::optional<RECT> ShellIconRect(HWND window) {
   auto get = reinterpret_cast<GetRectFn>(
       reinterpret_cast<void*>(GetProcAddress(shell, "Shell_NotifyIconGetRect")));
   if (!get) return std::nullopt;
-  Identifier id{sizeof(Identifier), window, static_cast<UINT>(reinterpret_cast<UINT_PTR>(window)), GUID{}};
+  Identifier id{sizeof(Identifier), window, static_cast<UINT>(reinterpret_cast<UINT_PTR>(window)),
+                GUID{}};
   RECT rect{};
-  if (FAILED(get(&id, &rect)) || rect.right <= rect.left || rect.bottom <= rect.top) return std::nullopt;
+  if (FAILED(get(&id, &rect)) || rect.right <= rect.left || rect.bottom <= rect.top)
+    return std::nullopt;
   return rect;
 }
 
@@ -149,7 +153,9 @@ DWORD TrayRecordSize(TrayRecordLayout layout) {
 }
 
 TTrayNotify::TTrayNotify(framework::TComponent* owner)
-    : TComponent(owner), handle_(CreateHiddenWindow(this, &WindowProc)), logic_(*this, SetupFor(DefaultIcon())) {
+    : TComponent(owner),
+      handle_(CreateHiddenWindow(this, &WindowProc)),
+      logic_(*this, SetupFor(DefaultIcon())) {
   TaskbarCreatedMessage();
 }
 
@@ -231,7 +237,8 @@ void TTrayNotify::FocusMainForm() {
 }
 
 void TTrayNotify::ShowPopupMenu(TrayPoint at) {
-  const HWND front = window_ && IsWindowVisible(window_) ? window_ : framework::Application().Handle();
+  const HWND front =
+      window_ && IsWindowVisible(window_) ? window_ : framework::Application().Handle();
   SetForegroundWindow(front);
   framework::Application().ProcessMessages();
   if (!popupMenu_) return;  // freed while the messages ran
@@ -250,7 +257,8 @@ void TTrayNotify::ArmTimer() {
   }
   const std::uint64_t now = NowMs();
   const std::uint64_t wait = *due > now ? *due - now : 0;
-  SetTimer(handle_, kTimerId, static_cast<UINT>(std::min<std::uint64_t>(wait, USER_TIMER_MAXIMUM)), nullptr);
+  SetTimer(handle_, kTimerId, static_cast<UINT>(std::min<std::uint64_t>(wait, USER_TIMER_MAXIMUM)),
+           nullptr);
 }
 
 LRESULT CALLBACK TTrayNotify::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -46,7 +46,8 @@ TEST(SealTemplatesTest, HanNamesGetHanTextsInSongTypefaceOthersLatin) {
   const TemplateTexts& english = TemplateTextsFor(latin);
   EXPECT_EQ(chinese.face, L"宋体");
   EXPECT_EQ(english.face, L"Arial");
-  EXPECT_EQ(TemplateTextOf(chinese, TemplateText::kName2Top) + TemplateTextOf(chinese, TemplateText::kName2Bottom),
+  EXPECT_EQ(TemplateTextOf(chinese, TemplateText::kName2Top) +
+                TemplateTextOf(chinese, TemplateText::kName2Bottom),
             chinese.name4);
   EXPECT_EQ(TemplateTextOf(english, TemplateText::kName3).size(), 3u);
   EXPECT_EQ(TemplateTextOf(chinese, TemplateText::kName2).size(), 2u);

@@ -72,7 +72,8 @@ Pixels Read(HBITMAP bitmap) {
   if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) return pixels;
   pixels.width = info.bmWidth;
   pixels.height = info.bmHeight;
-  pixels.at.resize(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
+  pixels.at.resize(static_cast<std::size_t>(pixels.width) *
+                   static_cast<std::size_t>(pixels.height));
   BITMAPINFO header{};
   header.bmiHeader.biSize = sizeof header.bmiHeader;
   header.bmiHeader.biWidth = pixels.width;
@@ -81,7 +82,8 @@ Pixels Read(HBITMAP bitmap) {
   header.bmiHeader.biBitCount = 32;
   header.bmiHeader.biCompression = BI_RGB;
   MemoryDC dc;
-  GetDIBits(dc.get(), bitmap, 0, static_cast<UINT>(pixels.height), pixels.at.data(), &header, DIB_RGB_COLORS);
+  GetDIBits(dc.get(), bitmap, 0, static_cast<UINT>(pixels.height), pixels.at.data(), &header,
+            DIB_RGB_COLORS);
   for (COLORREF& c : pixels.at) c = RGB(GetBValue(c), GetGValue(c), GetRValue(c)) & 0xFFFFFF;
   return pixels;
 }
@@ -126,7 +128,8 @@ TEST_F(SealTemplatesWinTest, EachOpensAsOneSealOfItsDesignsKindsAndTexts) {
         EXPECT_EQ(element.Kind(), part.kind) << "element " << e;
         EXPECT_NEAR(element.GetDouble(7), part.width, 0.01) << "element " << e;
         if (part.text == TemplateText::kNone) continue;
-        EXPECT_EQ(element.GetString(sealmodel::acText), TemplateTextOf(texts, part.text)) << "element " << e;
+        EXPECT_EQ(element.GetString(sealmodel::acText), TemplateTextOf(texts, part.text))
+            << "element " << e;
         EXPECT_EQ(element.GetString(sealmodel::acFontName), texts.face) << "element " << e;
       }
     }
@@ -159,12 +162,15 @@ TEST_F(SealTemplatesWinTest, RoundOnesInkARoundArea) {
     const int width = right - left + 1, height = bottom - top + 1;
     EXPECT_NEAR(width, height, width / 30 + 1);
     const int corner = width / 8;
-    const bool cornersBlank = !pixels.AnyInked(left, top, corner) && !pixels.AnyInked(right - corner + 1, top, corner) &&
+    const bool cornersBlank = !pixels.AnyInked(left, top, corner) &&
+                              !pixels.AnyInked(right - corner + 1, top, corner) &&
                               !pixels.AnyInked(left, bottom - corner + 1, corner) &&
                               !pixels.AnyInked(right - corner + 1, bottom - corner + 1, corner);
     const int cx = (left + right) / 2, cy = (top + bottom) / 2, band = 4;
-    const bool sidesInked = pixels.AnyInked(cx - band / 2, top, band) && pixels.AnyInked(cx - band / 2, bottom - band + 1, band) &&
-                            pixels.AnyInked(left, cy - band / 2, band) && pixels.AnyInked(right - band + 1, cy - band / 2, band);
+    const bool sidesInked = pixels.AnyInked(cx - band / 2, top, band) &&
+                            pixels.AnyInked(cx - band / 2, bottom - band + 1, band) &&
+                            pixels.AnyInked(left, cy - band / 2, band) &&
+                            pixels.AnyInked(right - band + 1, cy - band / 2, band);
     EXPECT_TRUE(sidesInked);
     EXPECT_EQ(cornersBlank, design.round);
     round += design.round;
@@ -193,12 +199,13 @@ TEST_F(SealTemplatesWinTest, ContactSheetOfAllTemplatesWithTheirNames) {
       {
         MemoryDC dc;
         DcSelection selection(dc.get(), bitmap);
-        BitBlt(sheet.dc(), x + (kCellWidth - info.bmWidth) / 2, y + 8, info.bmWidth, info.bmHeight, dc.get(), 0, 0,
-               SRCCOPY);
+        BitBlt(sheet.dc(), x + (kCellWidth - info.bmWidth) / 2, y + 8, info.bmWidth, info.bmHeight,
+               dc.get(), 0, 0, SRCCOPY);
       }
       DeleteObject(bitmap);
       const std::wstring& name = templates.names[static_cast<std::size_t>(i)];
-      TextOutW(sheet.dc(), x + 8, y + kCellHeight - 26, name.c_str(), static_cast<int>(name.size()));
+      TextOutW(sheet.dc(), x + 8, y + kCellHeight - 26, name.c_str(),
+               static_cast<int>(name.size()));
     }
   }
   DeleteObject(font);
@@ -209,14 +216,17 @@ TEST_F(SealTemplatesWinTest, ContactSheetOfAllTemplatesWithTheirNames) {
 // Runs the build's writer on one pack and returns its exit code (-1 when it did not end).
 // `folder` has no trailing backslash, which would escape the closing quote.
 DWORD RunWriter(const std::wstring& folder, const std::wstring& pack) {
-  std::wstring command = L"\"" + ProgramFolder() + L"TemplateWriter.exe\" \"" + folder + L"\" \"" + pack + L"\"";
+  std::wstring command =
+      L"\"" + ProgramFolder() + L"TemplateWriter.exe\" \"" + folder + L"\" \"" + pack + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process))
     return static_cast<DWORD>(-1);
   DWORD code = static_cast<DWORD>(-1);
-  if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
+  if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0)
+    GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return code;
@@ -230,7 +240,8 @@ void WritePack(const std::wstring& path, const std::wstring& name, const std::ws
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   DWORD written = 0;
-  WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written, nullptr);
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t)), &written,
+            nullptr);
   CloseHandle(file);
 }
 
@@ -244,8 +255,12 @@ TEST_F(SealTemplatesWinTest, TheWriterRefusesNamesThatLeaveTheTemplateFolder) {
     const wchar_t *name, *folder;
     DWORD code;
   } cases[] = {
-      {L"..\\..\\escape", L"Presets", 1}, {L"..", L"Presets", 1}, {L"a:b", L"Presets", 1},
-      {L"Seal 5", L"..", 1},              {L"Seal 5", L"", 1},    {L" Seal 5 ", L" Presets ", 0},
+      {L"..\\..\\escape", L"Presets", 1},
+      {L"..", L"Presets", 1},
+      {L"a:b", L"Presets", 1},
+      {L"Seal 5", L"..", 1},
+      {L"Seal 5", L"", 1},
+      {L" Seal 5 ", L" Presets ", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));
@@ -256,7 +271,8 @@ TEST_F(SealTemplatesWinTest, TheWriterRefusesNamesThatLeaveTheTemplateFolder) {
     const DWORD made = GetFileAttributesW((out + L"Templates").c_str());
     EXPECT_EQ(made != INVALID_FILE_ATTRIBUTES, c.code == 0);
     if (c.code == 0) {
-      EXPECT_NE(GetFileAttributesW((out + L"Templates\\Presets\\Seal 5.YZL").c_str()), INVALID_FILE_ATTRIBUTES);
+      EXPECT_NE(GetFileAttributesW((out + L"Templates\\Presets\\Seal 5.YZL").c_str()),
+                INVALID_FILE_ATTRIBUTES);
     }
     EXPECT_EQ(GetFileAttributesW((folder + L"escape.YZL").c_str()), INVALID_FILE_ATTRIBUTES);
     SHFILEOPSTRUCTW remove{};

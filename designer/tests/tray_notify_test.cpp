@@ -83,9 +83,9 @@ TEST(TrayRecordTest, LayoutVersionAndFlagsFollowTheWindowsVersion) {
     TrayRecordLayout layout;
     std::uint32_t flags, version;
   } cases[] = {
-      {4, 0, TrayRecordLayout::kFirst, 0x07, 0},   {5, 0, TrayRecordLayout::kBalloons, 0x07, 3},
-      {5, 1, TrayRecordLayout::kGuid, 0x07, 3},    {5, 2, TrayRecordLayout::kGuid, 0x07, 3},
-      {6, 0, TrayRecordLayout::kFull, 0x87, 4},    {6, 1, TrayRecordLayout::kFull, 0xA7, 4},
+      {4, 0, TrayRecordLayout::kFirst, 0x07, 0}, {5, 0, TrayRecordLayout::kBalloons, 0x07, 3},
+      {5, 1, TrayRecordLayout::kGuid, 0x07, 3},  {5, 2, TrayRecordLayout::kGuid, 0x07, 3},
+      {6, 0, TrayRecordLayout::kFull, 0x87, 4},  {6, 1, TrayRecordLayout::kFull, 0xA7, 4},
       {10, 0, TrayRecordLayout::kFull, 0xA7, 4},
   };
   for (const Case& c : cases) {

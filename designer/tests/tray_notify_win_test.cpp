@@ -58,7 +58,9 @@ class TrayNotifyWinTest : public ::testing::Test {
   int Balloons() const {
     int n = 0;
     for (const Recorded& call : calls)
-      if (call.message == NIM_MODIFY && (call.record.uFlags & NIF_INFO) != 0 && call.record.szInfo[0] != 0) ++n;
+      if (call.message == NIM_MODIFY && (call.record.uFlags & NIF_INFO) != 0 &&
+          call.record.szInfo[0] != 0)
+        ++n;
     return n;
   }
 };
