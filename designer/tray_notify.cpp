@@ -24,6 +24,12 @@ std::wstring CutTrayText(const std::wstring& text, std::size_t fieldChars) {
   return text.substr(0, fieldChars == 0 ? 0 : std::min(text.size(), fieldChars - 1));
 }
 
+std::wstring TrayHintText(const std::wstring& packText) {
+  std::wstring hint = packText;
+  if (const std::size_t bar = hint.find(L'|'); bar != std::wstring::npos) hint[bar] = L'\r';
+  return hint;
+}
+
 TrayRecord InitialTrayRecord(int major, int minor, std::uintptr_t defaultIcon) {
   TrayRecord record;
   record.layout = LayoutFor(major, minor);

@@ -60,6 +60,8 @@ struct TrayRecord {
 
 // The record made when the icon is created, for Windows `major`.`minor`.
 TrayRecord InitialTrayRecord(int major, int minor, std::uintptr_t defaultIcon);
+// The icon's tooltip from the pack's two-part text: its first "|" becomes a line break.
+std::wstring TrayHintText(const std::wstring& packText);
 // `text` cut to a field of `fieldChars` characters, one of which is the terminating zero.
 std::wstring CutTrayText(const std::wstring& text, std::size_t fieldChars);
 

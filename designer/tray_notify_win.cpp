@@ -97,22 +97,20 @@ void CopyField(wchar_t (&field)[N], const std::wstring& text) {
   field[count] = L'\0';
 }
 
-// The rectangle the shell itself reports, where it has the call (Windows 7 and later).
-std::optional<RECT> ShellIconRect(HWND window) {
-  struct Identifier {
-    DWORD cbSize;
-    HWND hWnd;
-    UINT uID;
-    GUID guidItem;
-  };
-  using GetRectFn = HRESULT(WINAPI*)(const Identifier*, RECT*);
+// The rectangle the shell itself reports, where it has the call (Windows 7 and later);
+// an icon added with its GUID is known by it.
+std::optional<RECT> ShellIconRect(HWND window, bool byGuid) {
+  using GetRectFn = HRESULT(WINAPI*)(const NOTIFYICONIDENTIFIER*, RECT*);
   HMODULE shell = GetModuleHandleW(L"shell32.dll");
   if (!shell) return std::nullopt;
   auto get = reinterpret_cast<GetRectFn>(
       reinterpret_cast<void*>(GetProcAddress(shell, "Shell_NotifyIconGetRect")));
   if (!get) return std::nullopt;
-  Identifier id{sizeof(Identifier), window, static_cast<UINT>(reinterpret_cast<UINT_PTR>(window)),
-                GUID{}};
+  NOTIFYICONIDENTIFIER id{};
+  id.cbSize = sizeof id;
+  id.hWnd = window;
+  id.uID = static_cast<UINT>(reinterpret_cast<UINT_PTR>(window));
+  if (byGuid) id.guidItem = kIconGuid;
   RECT rect{};
   if (FAILED(get(&id, &rect)) || rect.right <= rect.left || rect.bottom <= rect.top)
     return std::nullopt;
@@ -223,7 +221,7 @@ TrayPoint TTrayNotify::Pointer() const {
 }
 
 std::optional<TrayRect> TTrayNotify::MeasureIconRect(TrayPoint pointer) {
-  std::optional<RECT> rect = ShellIconRect(handle_);
+  std::optional<RECT> rect = ShellIconRect(handle_, (logic_.Record().flags & kTrayGuidFlag) != 0);
   if (!rect) rect = ToolBarIconRect(POINT{pointer.x, pointer.y});
   if (!rect) return std::nullopt;
   return TrayRect{rect->left, rect->top, rect->right, rect->bottom};

@@ -138,6 +138,8 @@ TEST_F(TrayNotifyTest, TextsAreCutToTheirFieldsAndOnlyAShownIconIsModified) {
   oldIcon.SetHint(longText);
   EXPECT_EQ(oldIcon.Record().tip.size(), 63u);
   EXPECT_EQ(CutTrayText(L"abc", 4), L"abc");
+  EXPECT_EQ(TrayHintText(L"Tessaroxa|engraver|ready"), L"Tessaroxa\rengraver|ready");
+  EXPECT_EQ(TrayHintText(L"Tessaroxa"), L"Tessaroxa");
   EXPECT_EQ(CutTrayText(L"abcd", 4), L"abc");
 }
 
