@@ -6,6 +6,12 @@
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
+#include "controls/text_routines.h"
+#include "framework/services_win.h"
+#include "geometry/element_kind.h"
+#include "sealmodel/attribute_codes.h"
+#include "sealmodel/seal_element_win.h"
+#include "sealmodel/seal_object_win.h"
 
 namespace tessaroxa::designer {
 
@@ -105,16 +111,205 @@ void TfrmMain::ResumeClientDrawing() {
   RedrawWindow(client, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-// ---- Steps of later parts ----
+// ---- Opening ----
 
-void TfrmMain::DocumentActivated(TfrmChild&) {}
-void TfrmMain::DocumentClosed(TfrmChild&) {}
-void TfrmMain::SyncPropertyWindow() {}
-void TfrmMain::SyncUndoActions() {}
-void TfrmMain::SyncToolState() {}
-void TfrmMain::SyncSelectionActions() {}
-void TfrmMain::SyncFileActions() {}
-void TfrmMain::ApplyToolDefaults(sealmodel::TQelSeal32Basic*) {}
+TfrmChild* TfrmMain::DocumentWindowFor(const std::wstring& caption) {
+  TfrmChild* active = ActiveDocument();
+  if (active != nullptr) {
+    const sealmodel::TQelDrawPanel& page = *active->Page();
+    if (page.IsEmpty() && !page.CanUndoRedo(false) && !page.CanUndoRedo(true)) {
+      active->SetText(caption);
+      return active;
+    }
+  }
+  return CreateDocumentWindow(caption);
+}
+
+TfrmChild* TfrmMain::OpenDocument(const std::wstring& file) {
+  RepaintClient();
+  sealmodel::SealFileHeader header;
+  // The opener has shown why a file was refused.
+  std::unique_ptr<framework::TMemoryStream> stream = sealmodel::OpenDocumentStream(file, header);
+  if (!stream) return nullptr;
+  return LoadValidatedDocument(file, *stream, header);
+}
+
+// A validated file opens as what its magic says it holds, whatever its name.
+TfrmChild* TfrmMain::LoadValidatedDocument(const std::wstring& file,
+                                           framework::TMemoryStream& stream,
+                                           const sealmodel::SealFileHeader& header) {
+  switch (DocumentRouteFor(header.magic)) {
+    case DocumentRoute::kSealFile: return OpenSealAsDocument(file);
+    case DocumentRoute::kRefused: return nullptr;
+    case DocumentRoute::kPage: break;
+  }
+  TfrmChild* child = DocumentWindowFor(file);
+  if (!child->Page()->LoadFromStream(stream)) {
+    // The reader has said why; the page is as it was.
+    ZoomDocument(*child, 1, 2);
+    return nullptr;
+  }
+  child->Page()->SetModified(false);
+  ZoomDocument(*child, 1, 2);
+  EnsurePropertyWindow();
+  RemoveRecentFile(file);
+  return child;
+}
+
+// A seal file opens as a template does: a new document holding the seal at the centre
+// of the visible page.
+TfrmChild* TfrmMain::OpenSealAsDocument(const std::wstring& file) {
+  TfrmChild* child = NewDocument(false);
+  sealmodel::TQelDrawPanel& page = *child->Page();
+  page.CursorToCenter();
+  page.InsertSealFile(file);
+  return child;
+}
+
+TfrmChild* TfrmMain::OpenPictureAsDocument(const std::wstring& file) {
+  if (!FileExists(file)) return nullptr;
+  RepaintClient();
+  std::wstring caption = controls::ExtractFileName(file);
+  const size_t dot = caption.rfind(L'.');
+  if (dot != std::wstring::npos) caption.resize(dot);
+  TfrmChild* child = DocumentWindowFor(caption);
+  if (!child->Page()->OpenImageFile(file)) {
+    child->Page()->SetModified(false);
+    child->Close();
+    return nullptr;
+  }
+  ZoomDocument(*child, 0, 2);
+  EnsurePropertyWindow();
+  return child;
+}
+
+// The start-up and a second instance hand over a document by its name.
+void TfrmMain::OpenListedDocument(const std::wstring& path) {
+  WaitCursor wait;
+  OpenFile(OpenCommand::kListed, path);
+}
+
+// ---- Keeping the frame in step with the active document ----
+
+namespace {
+
+constexpr std::string_view kSelectionCommands[] = {
+    "EditCut",      "EditCopy",     "EditDelete",   "ExportImage",    "SendWord",
+    "SendExcel",    "SendPowerPoint", "SendWPSWord", "SendWPSExcel",  "SendWPSPPT",
+    "EditCpyImg",   "AtnEngrave",   "MaxDispSel"};
+constexpr std::string_view kCurrentSealCommands[] = {
+    "FileSaveAsTemplate", "EditUpLayer", "EditDownLayer", "EditTopLayer", "EditBottomLayer",
+    "alPageLeft",         "alPageRight", "alPageTop",     "alPageBottom", "ViewDetail",
+    "EditSetColor",       "al_Center",   "al_Left",       "al_Right",     "al_Top",
+    "al_Bottom",          "alHorzCenter", "alVertCenter"};
+constexpr std::string_view kLockCommands[] = {"QuickShot", "HandDrag", "LockSeal", "LockPage"};
+
+}  // namespace
+
+void TfrmMain::EnableActionList(bool value, std::span<const std::string_view> names) {
+  for (std::string_view name : names)
+    if (framework::TAction* action = ActionByName(name)) action->SetEnabled(value);
+}
+
+void TfrmMain::RepaintBars() {
+  if (!bars_) return;
+  // At once: the commands' states show before the next step of a long command.
+  for (framework::TWinControl* bar : {static_cast<framework::TWinControl*>(bars_->toolBar),
+                                      static_cast<framework::TWinControl*>(bars_->menuBar)}) {
+    if (bar == nullptr || !bar->HandleAllocated()) continue;
+    bar->Invalidate();
+    UpdateWindow(bar->Handle());
+  }
+}
+
+bool TfrmMain::IsActiveDocument(const TfrmChild& child) const { return ActiveDocument() == &child; }
+
+void TfrmMain::DocumentActivated(TfrmChild& child) {
+  if (!IsActiveDocument(child)) return;
+  SendMessageW(Handle(), WM_EDITSHORTCUTS, 1, 0);
+  SyncPropertyWindow();
+  SyncUndoActions();
+  SyncToolState();
+  SyncSelectionActions();
+  SyncFileActions();
+  if (bars_ && bars_->dispBox != nullptr)
+    bars_->dispBox->SetText(std::to_wstring(child.Page()->Zoom()) + L"%");
+  ActionByName("FilePreview")->SetEnabled(true);
+  ActionByName("FilePrint")->SetEnabled(true);
+  RepaintBars();
+}
+
+void TfrmMain::DocumentClosed(TfrmChild& child) {
+  for (int i = 0; i < MDIChildCount(); ++i)
+    if (MDIChildren(i) != &child) return;
+  framework::ClipCursorTo(nullptr);
+  for (const CommandSpec& command : AllCommands()) {
+    ActionById(command.id)->SetEnabled(true);
+    if (command.name == "InstallPlugs") break;
+  }
+  for (const CommandSpec& command : DrawingToolCommands()) ActionById(command.id)->SetChecked(false);
+  if (bars_ && bars_->sBar != nullptr) bars_->sBar->SetFileModified(false);
+  for (std::string_view name : kLockCommands) ActionByName(name)->SetChecked(false);
+  SyncPropertyWindow();
+  RepaintBars();
+  ShowFloatingWindows(true, false);
+}
+
+// The property window comes with its part; until then there is nothing to refresh.
+bool TfrmMain::SyncPropertyWindow() { return false; }
+
+void TfrmMain::SyncUndoActions() {
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  ActionByName("EditUndo")->SetEnabled(child->Page()->CanUndoRedo(false));
+  ActionByName("EditRedo")->SetEnabled(child->Page()->CanUndoRedo(true));
+}
+
+void TfrmMain::SyncFileActions() {
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  const bool modified = child->Page()->Modified();
+  ActionByName("FileSave")->SetEnabled(modified);
+  if (bars_ && bars_->sBar != nullptr) bars_->sBar->SetFileModified(modified);
+}
+
+void TfrmMain::SyncToolState() {
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  const std::uint8_t mode = child->Page()->ToolMode();
+  ManageFloatingWindows(mode < 2);
+  ActionByName("QuickShot")->SetChecked(mode == 4);
+  ActionByName("HandDrag")->SetChecked(mode == 3);
+  if (mode == 0 || mode == 1 || mode == 3 || mode == 4)
+    for (const CommandSpec& command : DrawingToolCommands())
+      ActionById(command.id)->SetChecked(false);
+}
+
+void TfrmMain::SyncSelectionActions() {
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  const sealmodel::TQelDrawPanel& page = *child->Page();
+  sealmodel::TQelSealObj* seal = page.CurrentSeal();
+  if (sealmodel::TQelSeal32Basic* element = page.CurrentElement()) {
+    const std::wstring font = element->GetString(sealmodel::acFontName);
+    if (geometry::IsTextKind(element->Kind()) && bars_ && bars_->fontBox != nullptr && !font.empty())
+      bars_->fontBox->SetText(font);
+  }
+  EnableActionList(page.SelectedCount() > 0, kSelectionCommands);
+  EnableActionList(seal != nullptr, kCurrentSealCommands);
+  ActionByName("LockSeal")->SetChecked(seal != nullptr && seal->Locked());
+  ActionByName("EditGroup")->SetEnabled(page.CanGroup());
+  ActionByName("EditUngroup")->SetEnabled(page.CanUngroup());
+  RepaintBars();
+  RefreshPropertyWindow();
+}
+
+// A new element takes the font the font box shows.
+void TfrmMain::ApplyToolDefaults(sealmodel::TQelSeal32Basic* element) {
+  if (element == nullptr || !bars_ || bars_->fontBox == nullptr) return;
+  if (geometry::IsTextKind(element->Kind()) && !bars_->fontBox->Text().empty())
+    element->SetString(sealmodel::acFontName, bars_->fontBox->Text());
+}
 
 // Until the zoom routine arrives, only its last steps at the current zoom: the page
 // is centred and shown, the rulers follow, and the MDI client draws again.
@@ -127,8 +322,8 @@ bool TfrmMain::ZoomDocument(TfrmChild& child, int, int) {
   return false;
 }
 
-// No save exists yet, so nothing was saved.
-bool TfrmMain::SaveDocument(TfrmChild&) { return false; }
+// The close question's Yes: the window stays open unless the file was written.
+bool TfrmMain::SaveDocument(TfrmChild& child) { return FileSaveExecute(&child); }
 
 sealmodel::TQelSealObj* TfrmMain::PropertyWindowSeal() { return nullptr; }
 bool TfrmMain::PropertyWindowOpen() { return false; }

@@ -94,6 +94,10 @@ LRESULT CALLBACK FormSubclasses::ClientProc(HWND window, UINT msg, WPARAM wparam
   FormSubclasses& current = Current();
   TfrmMain* form = current.form;
   if (!form) return CallWindowProcW(current.clientPrevious, window, msg, wparam, lparam);
+  if (msg == WM_LBUTTONDBLCLK) {
+    form->FormDblClick();
+    return 0;
+  }
   const LRESULT result = MainClientWndProc(
       window, reinterpret_cast<void*>(current.clientPrevious), form->wallpaper_,
       form->ControlBrush(), form->Checked("ViewFlat"), form->MDIChildCount(), msg, wparam, lparam);
