@@ -11,6 +11,7 @@
 #include "designer/file_routes.h"
 #include "designer/main_form_win.h"
 #include "framework/dialogs_win.h"
+#include "ctlpaint/paintvane.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/message_boxes_win.h"
 #include "sealmodel/seal_object_win.h"
@@ -298,10 +299,25 @@ void TfrmMain::WMDropFiles(HDROP drop) {
 
 // ---- The print window ----
 
-// The print window comes with its part: until then there is none to show.
+// Only one print window at a time, and only for a document. The print window itself
+// comes with its part: it opens where `RunPrintWindow` stands, with the taskbar's
+// drawing frozen around it and released whatever ends it.
 void TfrmMain::ShowPrintWindow(bool quickPreview) {
   if (ActiveDocument() == nullptr || printWindowOpen_) return;
-  (void)quickPreview;
+  struct FrozenTaskbar {
+    explicit FrozenTaskbar(bool& open) : open_(open) {
+      open_ = true;
+      LockShellTrayWndUpdate(-1);
+    }
+    ~FrozenTaskbar() {
+      LockShellTrayWndUpdate(0);
+      open_ = false;
+    }
+    bool& open_;
+  } frozen(printWindowOpen_);
+  RunPrintWindow(quickPreview);
 }
+
+void TfrmMain::RunPrintWindow(bool) {}
 
 }  // namespace tessaroxa::designer

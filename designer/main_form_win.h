@@ -255,6 +255,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   void FilePageSetupExecute();
   bool RunPrinterSetup();
   void ShowPrintWindow(bool quickPreview);
+  void RunPrintWindow(bool quickPreview);
   bool FinishSave(TfrmChild& child, const std::wstring& name, bool written);
   void ReportWriteFailure(const std::wstring& name);
   void AddSealToLibrary(sealmodel::TQelSealObj& seal);

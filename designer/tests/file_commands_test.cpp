@@ -96,6 +96,8 @@ class FileCommandsTest : public ::testing::Test {
       auto& file = dynamic_cast<framework::TOpenDialog&>(dialog);
       asked.push_back({dialog.Kind(), file.title, file.filter, file.initialDir, file.defaultExt,
                        file.fileName, framework::UseLatestCommonDialogs()});
+      // Nobody waits while the operator chooses.
+      EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault);
       if (choices.empty() || !choices.front()) {
         if (!choices.empty()) choices.pop_front();
         return false;
@@ -145,6 +147,8 @@ class FileCommandsTest : public ::testing::Test {
     const bool ran =
         SendMessageW(form->Handle(), WM_RUN_COMMAND, FindCommand(command)->id, 0) != 0;
     framework::Application().ProcessMessages();
+    // The wait cursor never outlives a command.
+    EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault) << command;
     return ran;
   }
   std::wstring Path(const wchar_t* name) const { return (folder / name).wstring(); }
@@ -458,6 +462,15 @@ TEST_F(FileCommandsTest, SaveAsTemplateWritesTheCurrentSealAsASealFile) {
   EXPECT_EQ(std::string(written.begin(), written.begin() + 4), ".YZL");
   // The document itself is not renamed.
   EXPECT_NE(made.Text(), file);
+}
+
+TEST_F(FileCommandsTest, PageSetupWithoutAPrinterSaysSoAndChangesNothing) {
+  TfrmChild& child = SealDocument();
+  const sealmodel::PageMm before = child.Page()->Page();
+  ASSERT_TRUE(Run("FilePageSetup"));
+  EXPECT_EQ(TakePrompts(), std::vector<std::wstring>{L"MESSAGE_BOX#9"});
+  EXPECT_EQ(child.Page()->Page().width, before.width);
+  EXPECT_EQ(child.Page()->Page().height, before.height);
 }
 
 // ---- Closing modified documents ----
