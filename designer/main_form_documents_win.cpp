@@ -202,6 +202,7 @@ constexpr std::string_view kCurrentSealCommands[] = {
     "alPageLeft",         "alPageRight", "alPageTop",     "alPageBottom", "ViewDetail",
     "EditSetColor",       "al_Center",   "al_Left",       "al_Right",     "al_Top",
     "al_Bottom",          "alHorzCenter", "alVertCenter"};
+constexpr std::uint8_t kHandDragButton = 2;
 constexpr std::string_view kLockCommands[] = {"QuickShot", "HandDrag", "LockSeal", "LockPage"};
 
 }  // namespace
@@ -250,6 +251,7 @@ void TfrmMain::DocumentClosed(TfrmChild& child) {
   for (const CommandSpec& command : DrawingToolCommands()) ActionById(command.id)->SetChecked(false);
   if (bars_ && bars_->sBar != nullptr) bars_->sBar->SetFileModified(false);
   for (std::string_view name : kLockCommands) ActionByName(name)->SetChecked(false);
+  if (bars_ && bars_->pageBar != nullptr) bars_->pageBar->SetButtonChecked(false, kHandDragButton);
   SyncPropertyWindow();
   RepaintBars();
   ShowFloatingWindows(true, false);
@@ -280,6 +282,8 @@ void TfrmMain::SyncToolState() {
   ManageFloatingWindows(mode < 2);
   ActionByName("QuickShot")->SetChecked(mode == 4);
   ActionByName("HandDrag")->SetChecked(mode == 3);
+  if (bars_ && bars_->pageBar != nullptr)
+    bars_->pageBar->SetButtonChecked(ActionByName("HandDrag")->Checked(), kHandDragButton);
   if (mode == 0 || mode == 1 || mode == 3 || mode == 4)
     for (const CommandSpec& command : DrawingToolCommands())
       ActionById(command.id)->SetChecked(false);
@@ -294,6 +298,9 @@ void TfrmMain::SyncSelectionActions() {
     const std::wstring font = element->GetString(sealmodel::acFontName);
     if (geometry::IsTextKind(element->Kind()) && bars_ && bars_->fontBox != nullptr && !font.empty())
       bars_->fontBox->SetText(font);
+    if (drawTools_ != nullptr)
+      drawTools_->ColorBox()->SetColor(
+          static_cast<framework::TColor>(element->GetInteger(sealmodel::acColor)));
   }
   EnableActionList(page.SelectedCount() > 0, kSelectionCommands);
   EnableActionList(seal != nullptr, kCurrentSealCommands);
@@ -304,11 +311,14 @@ void TfrmMain::SyncSelectionActions() {
   RefreshPropertyWindow();
 }
 
-// A new element takes the font the font box shows.
+// A new element takes the font the font box shows and the palette's colour.
 void TfrmMain::ApplyToolDefaults(sealmodel::TQelSeal32Basic* element) {
-  if (element == nullptr || !bars_ || bars_->fontBox == nullptr) return;
-  if (geometry::IsTextKind(element->Kind()) && !bars_->fontBox->Text().empty())
+  if (element == nullptr) return;
+  if (geometry::IsTextKind(element->Kind()) && bars_ && bars_->fontBox != nullptr &&
+      !bars_->fontBox->Text().empty())
     element->SetString(sealmodel::acFontName, bars_->fontBox->Text());
+  if (drawTools_ != nullptr)
+    element->SetInteger(sealmodel::acColor, static_cast<int>(drawTools_->ColorBox()->Color()));
 }
 
 // Until the zoom routine arrives, only its last steps at the current zoom: the page

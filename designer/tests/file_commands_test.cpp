@@ -558,9 +558,13 @@ TEST_F(FileCommandsTest, TheFrameFollowsTheActiveDocumentAndResetsWhenTheLastClo
   child.Page()->DeselectAll();
   framework::Application().ProcessMessages();
   EXPECT_FALSE(form->ActionByName("EditCut")->Enabled());
+  child.Page()->SetToolMode(sealmodel::tmHand);
+  framework::Application().ProcessMessages();
+  EXPECT_TRUE(form->ActionByName("HandDrag")->Checked());
   child.Page()->SetModified(false);
   Run("FileClose");
   ASSERT_EQ(form->MDIChildCount(), 0);
+  EXPECT_FALSE(form->ActionByName("HandDrag")->Checked());
   EXPECT_TRUE(form->ActionByName("EditCut")->Enabled());
   EXPECT_TRUE(form->ActionByName("FileSave")->Enabled());
 }
