@@ -38,7 +38,9 @@ DocumentRoute DocumentRouteFor(std::uint32_t magic) {
   return DocumentRoute::kRefused;
 }
 
-bool CaptionNamesFile(const std::wstring& caption) { return caption.find(L":\\") != std::wstring::npos; }
+bool CaptionNamesFile(const std::wstring& caption) {
+  return caption.find(L":\\") != std::wstring::npos;
+}
 
 SaveRoute SaveRouteFor(const std::wstring& caption) {
   if (!CaptionNamesFile(caption)) return SaveRoute::kSaveAs;

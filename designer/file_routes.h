@@ -10,16 +10,16 @@ namespace tessaroxa::designer {
 
 // Who asks to open a file.
 enum class OpenCommand {
-  kFileOpen,      // a document or a picture
-  kFileOpenImage, // a picture, which may carry a document behind it
-  kListed,        // a recent entry or the command line: a document by its contents
-  kDropped,       // dropped on the frame: document files only, others are ignored
+  kFileOpen,       // a document or a picture
+  kFileOpenImage,  // a picture, which may carry a document behind it
+  kListed,         // a recent entry or the command line: a document by its contents
+  kDropped,        // dropped on the frame: document files only, others are ignored
 };
 
 enum class OpenRoute {
-  kPicture,             // a new picture document
-  kDocumentElsePicture, // the document behind the picture, else the picture itself
-  kDocument,            // a page document or a seal file, by its magic
+  kPicture,              // a new picture document
+  kDocumentElsePicture,  // the document behind the picture, else the picture itself
+  kDocument,             // a page document or a seal file, by its magic
   kIgnored,
 };
 OpenRoute OpenRouteFor(OpenCommand command, const std::wstring& path);

@@ -1,12 +1,12 @@
 // The main window's side of its documents and of the drawing-tool palette: creating
 // document windows, the palette's opening and closing, and the services a document
 // window asks for. The steps whose commands come with later parts do nothing yet.
+#include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/child_form_win.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
-#include "controls/text_routines.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
@@ -139,9 +139,12 @@ TfrmChild* TfrmMain::LoadValidatedDocument(const std::wstring& file,
                                            framework::TMemoryStream& stream,
                                            const sealmodel::SealFileHeader& header) {
   switch (DocumentRouteFor(header.magic)) {
-    case DocumentRoute::kSealFile: return OpenSealAsDocument(file);
-    case DocumentRoute::kRefused: return nullptr;
-    case DocumentRoute::kPage: break;
+    case DocumentRoute::kSealFile:
+      return OpenSealAsDocument(file);
+    case DocumentRoute::kRefused:
+      return nullptr;
+    case DocumentRoute::kPage:
+      break;
   }
   TfrmChild* child = DocumentWindowFor(file);
   if (!child->Page()->LoadFromStream(stream)) {
@@ -194,13 +197,13 @@ void TfrmMain::OpenListedDocument(const std::wstring& path) {
 namespace {
 
 constexpr std::string_view kSelectionCommands[] = {
-    "EditCut",      "EditCopy",     "EditDelete",   "ExportImage",    "SendWord",
-    "SendExcel",    "SendPowerPoint", "SendWPSWord", "SendWPSExcel",  "SendWPSPPT",
-    "EditCpyImg",   "AtnEngrave",   "MaxDispSel"};
+    "EditCut",    "EditCopy",       "EditDelete",  "ExportImage",  "SendWord",
+    "SendExcel",  "SendPowerPoint", "SendWPSWord", "SendWPSExcel", "SendWPSPPT",
+    "EditCpyImg", "AtnEngrave",     "MaxDispSel"};
 constexpr std::string_view kCurrentSealCommands[] = {
-    "FileSaveAsTemplate", "EditUpLayer", "EditDownLayer", "EditTopLayer", "EditBottomLayer",
-    "alPageLeft",         "alPageRight", "alPageTop",     "alPageBottom", "ViewDetail",
-    "EditSetColor",       "al_Center",   "al_Left",       "al_Right",     "al_Top",
+    "FileSaveAsTemplate", "EditUpLayer",  "EditDownLayer", "EditTopLayer", "EditBottomLayer",
+    "alPageLeft",         "alPageRight",  "alPageTop",     "alPageBottom", "ViewDetail",
+    "EditSetColor",       "al_Center",    "al_Left",       "al_Right",     "al_Top",
     "al_Bottom",          "alHorzCenter", "alVertCenter"};
 constexpr std::uint8_t kHandDragButton = 2;
 constexpr std::string_view kLockCommands[] = {"QuickShot", "HandDrag", "LockSeal", "LockPage"};
@@ -248,7 +251,8 @@ void TfrmMain::DocumentClosed(TfrmChild& child) {
     ActionById(command.id)->SetEnabled(true);
     if (command.name == "InstallPlugs") break;
   }
-  for (const CommandSpec& command : DrawingToolCommands()) ActionById(command.id)->SetChecked(false);
+  for (const CommandSpec& command : DrawingToolCommands())
+    ActionById(command.id)->SetChecked(false);
   if (bars_ && bars_->sBar != nullptr) bars_->sBar->SetFileModified(false);
   for (std::string_view name : kLockCommands) ActionByName(name)->SetChecked(false);
   if (bars_ && bars_->pageBar != nullptr) bars_->pageBar->SetButtonChecked(false, kHandDragButton);
@@ -296,7 +300,8 @@ void TfrmMain::SyncSelectionActions() {
   sealmodel::TQelSealObj* seal = page.CurrentSeal();
   if (sealmodel::TQelSeal32Basic* element = page.CurrentElement()) {
     const std::wstring font = element->GetString(sealmodel::acFontName);
-    if (geometry::IsTextKind(element->Kind()) && bars_ && bars_->fontBox != nullptr && !font.empty())
+    if (geometry::IsTextKind(element->Kind()) && bars_ && bars_->fontBox != nullptr &&
+        !font.empty())
       bars_->fontBox->SetText(font);
     if (drawTools_ != nullptr)
       drawTools_->ColorBox()->SetColor(

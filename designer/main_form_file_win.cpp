@@ -7,11 +7,11 @@
 #include "controls/foundations_win.h"
 #include "controls/picture_dialogs_win.h"
 #include "controls/text_routines.h"
+#include "ctlpaint/paintvane.h"
 #include "designer/child_form_win.h"
 #include "designer/file_routes.h"
 #include "designer/main_form_win.h"
 #include "framework/dialogs_win.h"
-#include "ctlpaint/paintvane.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/message_boxes_win.h"
 #include "sealmodel/seal_object_win.h"
@@ -38,7 +38,8 @@ std::wstring SystemReason(DWORD error) {
       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::wstring reason = length > 0 && text != nullptr ? std::wstring(text, length) : std::wstring();
   if (text != nullptr) LocalFree(text);
-  while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
+  while (!reason.empty() &&
+         (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
     reason.pop_back();
   if (reason.empty()) reason = L"Error " + std::to_wstring(error);
   return reason;
@@ -86,17 +87,28 @@ void TfrmMain::FileCommand(const CommandSpec& command) {
 
 void TfrmMain::FileNewExecute(int tag) {
   switch (tag) {
-    case 0: NewDocument(false); return;
+    case 0:
+      NewDocument(false);
+      return;
     case 1:
-    case 2: return FileOpenExecute(tag);
+    case 2:
+      return FileOpenExecute(tag);
     case 3:
       if (TfrmChild* child = ActiveDocument()) child->Close();
       return;
-    case 4: return CloseAllDocuments();
-    case 11: ShowPrintWindow(true); return;
-    case 12: ShowPrintWindow(false); return;
-    case 13: Close(); return;
-    default: return;
+    case 4:
+      return CloseAllDocuments();
+    case 11:
+      ShowPrintWindow(true);
+      return;
+    case 12:
+      ShowPrintWindow(false);
+      return;
+    case 13:
+      Close();
+      return;
+    default:
+      return;
   }
 }
 
@@ -120,12 +132,15 @@ void TfrmMain::CloseAllDocuments() {
 
 TfrmChild* TfrmMain::OpenFile(OpenCommand command, const std::wstring& path) {
   switch (OpenRouteFor(command, path)) {
-    case OpenRoute::kPicture: return OpenPictureAsDocument(path);
+    case OpenRoute::kPicture:
+      return OpenPictureAsDocument(path);
     case OpenRoute::kDocumentElsePicture:
       if (TfrmChild* child = OpenDocument(path)) return child;
       return OpenPictureAsDocument(path);
-    case OpenRoute::kDocument: return OpenDocument(path);
-    case OpenRoute::kIgnored: return nullptr;
+    case OpenRoute::kDocument:
+      return OpenDocument(path);
+    case OpenRoute::kIgnored:
+      return nullptr;
   }
   return nullptr;
 }
@@ -226,7 +241,8 @@ void TfrmMain::ReportWriteFailure(const std::wstring& name) {
   const DWORD error = GetLastError();
   const std::wstring text =
       name + L"\r\r" +
-      controls::ExpandLineBreaks(sealmodel::UnitText(sealmodel::kMessageBoxSection, kWriteFailedBox), 2) +
+      controls::ExpandLineBreaks(
+          sealmodel::UnitText(sealmodel::kMessageBoxSection, kWriteFailedBox), 2) +
       L"\r\r" + SystemReason(error);
   sealmodel::MsgBoxError(Handle(), text);
 }
@@ -254,7 +270,8 @@ void TfrmMain::AddSealToLibrary(sealmodel::TQelSealObj&) {}
 
 void TfrmMain::FilePageSetupExecute() {
   if (!sealmodel::PrinterInstalled()) {
-    sealmodel::MsgBoxWarning(Handle(), sealmodel::UnitText(sealmodel::kMessageBoxSection, kNoPrinterBox));
+    sealmodel::MsgBoxWarning(Handle(),
+                             sealmodel::UnitText(sealmodel::kMessageBoxSection, kNoPrinterBox));
     return;
   }
   if (!RunPrinterSetup()) return;

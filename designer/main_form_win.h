@@ -30,8 +30,8 @@
 #include "framework/controls_win.h"
 #include "framework/menus_win.h"
 #include "framework/stream.h"
-#include "sealmodel/document_format.h"
 #include "framework/timer_win.h"
+#include "sealmodel/document_format.h"
 
 namespace tessaroxa::controls {
 class TQelRuler;

@@ -46,8 +46,9 @@ Bytes ReadBytes(const fs::path& path) {
 }
 
 void WriteBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // A file that cannot be replaced: read-only, and held open without sharing, since the
@@ -144,8 +145,7 @@ class FileCommandsTest : public ::testing::Test {
   }
 
   bool Run(std::string_view command) {
-    const bool ran =
-        SendMessageW(form->Handle(), WM_RUN_COMMAND, FindCommand(command)->id, 0) != 0;
+    const bool ran = SendMessageW(form->Handle(), WM_RUN_COMMAND, FindCommand(command)->id, 0) != 0;
     framework::Application().ProcessMessages();
     // The wait cursor never outlives a command.
     EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault) << command;
@@ -172,10 +172,15 @@ class FileCommandsTest : public ::testing::Test {
     return *child;
   }
   static std::vector<Bytes> Records(TfrmChild& child) {
-    RedrawWindow(child.Page()->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(child.Page()->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     framework::Application().ProcessMessages();
     auto r = sealmodel::PageRecords(child.Page()->Description());
-    for (auto& b : r) { fprintf(stderr, "REC %zu:", b.size()); for (size_t i = 0; i < b.size(); ++i) fprintf(stderr, " %02x", b[i]); fprintf(stderr, "\n"); }
+    for (auto& b : r) {
+      fprintf(stderr, "REC %zu:", b.size());
+      for (size_t i = 0; i < b.size(); ++i) fprintf(stderr, " %02x", b[i]);
+      fprintf(stderr, "\n");
+    }
     return sealmodel::PageRecords(child.Page()->Description());
   }
   void CloseAll() {
@@ -478,9 +483,9 @@ TEST_F(FileCommandsTest, PageSetupWithoutAPrinterSaysSoAndChangesNothing) {
 TEST_F(FileCommandsTest, ClosingAModifiedDocumentKeepsItUnlessItWasSavedOrLetGo) {
   struct Case {
     const char* name;
-    bool saved;           // has a file name
-    bool readOnly;        // its file cannot be replaced
-    int answer;           // to the close question
+    bool saved;     // has a file name
+    bool readOnly;  // its file cannot be replaced
+    int answer;     // to the close question
     std::optional<std::wstring> saveAs;
     bool closes, written;
   };
