@@ -146,10 +146,19 @@ TfrmChild* TfrmMain::LoadValidatedDocument(const std::wstring& file,
     case DocumentRoute::kPage:
       break;
   }
+  TfrmChild* active = ActiveDocument();
+  const std::wstring activeCaption = active != nullptr ? active->Text() : std::wstring();
   TfrmChild* child = DocumentWindowFor(file);
   if (!child->Page()->LoadFromStream(stream)) {
-    // The reader has said why; the page is as it was.
-    ZoomDocument(*child, 1, 2);
+    // The reader has said why and left the page as it was: a reused window gets its
+    // name back, a window made for the file goes.
+    if (child == active) {
+      child->SetText(activeCaption);
+      ZoomDocument(*child, 1, 2);
+    } else {
+      child->Page()->SetModified(false);
+      child->Close();
+    }
     return nullptr;
   }
   child->Page()->SetModified(false);
@@ -284,6 +293,7 @@ void TfrmMain::SyncToolState() {
   if (child == nullptr) return;
   const std::uint8_t mode = child->Page()->ToolMode();
   ManageFloatingWindows(mode < 2);
+  popupsAutomatic_ = mode == sealmodel::tmSelect;
   ActionByName("QuickShot")->SetChecked(mode == 4);
   ActionByName("HandDrag")->SetChecked(mode == 3);
   if (bars_ && bars_->pageBar != nullptr)
@@ -303,6 +313,8 @@ void TfrmMain::SyncSelectionActions() {
     if (geometry::IsTextKind(element->Kind()) && bars_ && bars_->fontBox != nullptr &&
         !font.empty())
       bars_->fontBox->SetText(font);
+    if (element->Kind() != geometry::ekImage && bars_ && bars_->lineBox != nullptr)
+      bars_->lineBox->SetItemIndex(element->GetInteger(sealmodel::acStyleWord));
     if (drawTools_ != nullptr)
       drawTools_->ColorBox()->SetColor(
           static_cast<framework::TColor>(element->GetInteger(sealmodel::acColor)));
@@ -316,12 +328,15 @@ void TfrmMain::SyncSelectionActions() {
   RefreshPropertyWindow();
 }
 
-// A new element takes the font the font box shows and the palette's colour.
+// A new element takes the font box's font, the line box's style and the palette's colour.
 void TfrmMain::ApplyToolDefaults(sealmodel::TQelSeal32Basic* element) {
   if (element == nullptr) return;
   if (geometry::IsTextKind(element->Kind()) && bars_ && bars_->fontBox != nullptr &&
       !bars_->fontBox->Text().empty())
     element->SetString(sealmodel::acFontName, bars_->fontBox->Text());
+  if (element->Kind() != geometry::ekImage && bars_ && bars_->lineBox != nullptr &&
+      bars_->lineBox->ItemIndex() >= 0)
+    element->SetInteger(sealmodel::acStyleWord, bars_->lineBox->ItemIndex());
   if (drawTools_ != nullptr)
     element->SetInteger(sealmodel::acColor, static_cast<int>(drawTools_->ColorBox()->Color()));
 }
@@ -352,8 +367,13 @@ void TfrmMain::EnsurePropertyWindow() {}
 bool TfrmMain::ClosingAfterStop() const { return ClosingForJob(); }
 // Entering the menu line moves the focus to its panel.
 bool TfrmMain::MenuBarFocused() const { return bars_ && bars_->bkMBar->Focused(); }
-framework::TPopupMenu* TfrmMain::SealPopup() { return PopupMenu("Pop1"); }
-framework::TPopupMenu* TfrmMain::PagePopup() { return PopupMenu("Pop2"); }
+// The popups open by themselves only while the mouse selects (tool mode 0).
+framework::TPopupMenu* TfrmMain::SealPopup() {
+  return popupsAutomatic_ ? PopupMenu("Pop1") : nullptr;
+}
+framework::TPopupMenu* TfrmMain::PagePopup() {
+  return popupsAutomatic_ ? PopupMenu("Pop2") : nullptr;
+}
 framework::TWinControl* TfrmMain::StatusBar() { return bars_ ? bars_->sBar : nullptr; }
 
 }  // namespace tessaroxa::designer

@@ -270,6 +270,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   void RepaintBars();
   bool IsActiveDocument(const TfrmChild& child) const;
   bool printWindowOpen_ = false;
+  bool popupsAutomatic_ = true;
   // --- Edit and arrange commands (main_form_edit_win.cpp). ---
   void EditCommand(const CommandSpec& command);
   // --- Settings and view commands (main_form_view_win.cpp). ---

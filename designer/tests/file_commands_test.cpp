@@ -377,6 +377,28 @@ TEST_F(FileCommandsTest, ABadDocumentIsRefusedWithItsReasonAndNoWindow) {
   EXPECT_NE(prompts[0].find(L"MESSAGE_BOX#1"), std::wstring::npos) << prompts[0];
 }
 
+TEST_F(FileCommandsTest, ADocumentWhoseRecordsDoNotReadLeavesNoWindowBehind) {
+  TfrmChild& made = SealDocument();
+  const std::wstring file = Path(L"short.dyz");
+  ASSERT_TRUE(made.Page()->SaveToFile(file));
+  CloseAll();
+  // The header promises a second seal that is not there.
+  Bytes bytes = ReadBytes(file);
+  bytes[8] = 2;
+  WriteBytes(file, bytes);
+  choices = {file};
+  ASSERT_TRUE(Run("FileOpen"));
+  EXPECT_EQ(form->MDIChildCount(), 0);
+  EXPECT_EQ(TakePrompts().size(), 1u);
+  // An untouched window that was to take it keeps its own name.
+  TfrmChild* blank = form->NewDocument(false);
+  const std::wstring name = blank->Text();
+  choices = {file};
+  ASSERT_TRUE(Run("FileOpen"));
+  EXPECT_EQ(form->MDIChildCount(), 1);
+  EXPECT_EQ(blank->Text(), name);
+}
+
 TEST_F(FileCommandsTest, DroppingATextAndADocumentOpensOnlyTheDocument) {
   TfrmChild& made = SealDocument();
   const std::wstring file = Path(L"dropped.dyz");
