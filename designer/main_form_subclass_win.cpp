@@ -133,6 +133,10 @@ void TfrmMain::InstallSubclasses(UINT instance_message) {
   current.appPrevious = Subclass(current.app, &FormSubclasses::AppWindowProc);
   current.framePrevious = Subclass(current.frame, &FormSubclasses::MainFormProc);
   current.clientPrevious = Subclass(current.client, &FormSubclasses::ClientProc);
+  // The platform's MDI client takes no double clicks; a double click on the background
+  // opens a file.
+  SetClassLongPtrW(current.client, GCL_STYLE,
+                   GetClassLongPtrW(current.client, GCL_STYLE) | CS_DBLCLKS);
 }
 
 void TfrmMain::RemoveSubclasses() {

@@ -427,6 +427,7 @@ TEST_F(FileCommandsTest, DroppingATextAndADocumentOpensOnlyTheDocument) {
 
 TEST_F(FileCommandsTest, ADoubleClickOnTheBackgroundAsksForAFileToOpen) {
   form->InstallSubclasses(0);
+  EXPECT_NE(GetClassLongPtrW(form->ClientHandle(), GCL_STYLE) & CS_DBLCLKS, 0u);
   SendMessageW(form->ClientHandle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(50, 50));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].kind, framework::TDialogKind::Open);
