@@ -305,8 +305,11 @@ void TfrmMain::WMDropFiles(HDROP drop) {
   const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
   std::vector<std::wstring> paths;
   for (UINT n = 0; n < count; ++n) {
+    // A longer name is passed over: cut short, it could name another file.
+    const UINT length = DragQueryFileW(drop, n, nullptr, 0);
+    if (length == 0 || length > kDroppedPathChars) continue;
     wchar_t path[kDroppedPathChars + 1] = {};
-    if (DragQueryFileW(drop, n, path, static_cast<UINT>(std::size(path))) == 0) continue;
+    if (DragQueryFileW(drop, n, path, static_cast<UINT>(std::size(path))) != length) continue;
     paths.emplace_back(path);
   }
   DragFinish(drop);
