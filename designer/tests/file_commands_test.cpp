@@ -344,7 +344,7 @@ TEST_F(FileCommandsTest, AFileOpensAsWhatItHoldsNotAsItsNameSays) {
 
   choices = {documentAsSeal};
   ASSERT_TRUE(Run("FileOpenTemplate"));
-  EXPECT_EQ(asked.back().defaultExt, L"");
+  EXPECT_TRUE(asked.back().initialDir.ends_with(L"Templates\\")) << asked.back().initialDir;
   TfrmChild& page = Active();
   EXPECT_EQ(page.Text(), documentAsSeal);
   EXPECT_EQ(Records(page), records);
