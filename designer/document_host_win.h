@@ -24,7 +24,8 @@ class DocumentHost {
   // The synchronisation steps of the main window's commands and boxes.
   virtual void DocumentActivated(TfrmChild& child) = 0;
   virtual void DocumentClosed(TfrmChild& child) = 0;
-  virtual void SyncPropertyWindow() = 0;
+  // True when the property window took the page's current seal, element or character.
+  virtual bool SyncPropertyWindow() = 0;
   virtual void SyncUndoActions() = 0;
   virtual void SyncToolState() = 0;
   virtual void SyncSelectionActions() = 0;

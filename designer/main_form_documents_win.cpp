@@ -1,11 +1,17 @@
 // The main window's side of its documents and of the drawing-tool palette: creating
 // document windows, the palette's opening and closing, and the services a document
 // window asks for. The steps whose commands come with later parts do nothing yet.
+#include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/child_form_win.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
+#include "framework/services_win.h"
+#include "geometry/element_kind.h"
+#include "sealmodel/attribute_codes.h"
+#include "sealmodel/seal_element_win.h"
+#include "sealmodel/seal_object_win.h"
 
 namespace tessaroxa::designer {
 
@@ -105,16 +111,235 @@ void TfrmMain::ResumeClientDrawing() {
   RedrawWindow(client, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-// ---- Steps of later parts ----
+// ---- Opening ----
 
-void TfrmMain::DocumentActivated(TfrmChild&) {}
-void TfrmMain::DocumentClosed(TfrmChild&) {}
-void TfrmMain::SyncPropertyWindow() {}
-void TfrmMain::SyncUndoActions() {}
-void TfrmMain::SyncToolState() {}
-void TfrmMain::SyncSelectionActions() {}
-void TfrmMain::SyncFileActions() {}
-void TfrmMain::ApplyToolDefaults(sealmodel::TQelSeal32Basic*) {}
+TfrmChild* TfrmMain::DocumentWindowFor(const std::wstring& caption) {
+  TfrmChild* active = ActiveDocument();
+  if (active != nullptr) {
+    const sealmodel::TQelDrawPanel& page = *active->Page();
+    if (page.IsEmpty() && !page.CanUndoRedo(false) && !page.CanUndoRedo(true)) {
+      active->SetText(caption);
+      return active;
+    }
+  }
+  return CreateDocumentWindow(caption);
+}
+
+TfrmChild* TfrmMain::OpenDocument(const std::wstring& file) {
+  RepaintClient();
+  sealmodel::SealFileHeader header;
+  // The opener has shown why a file was refused.
+  std::unique_ptr<framework::TMemoryStream> stream = sealmodel::OpenDocumentStream(file, header);
+  if (!stream) return nullptr;
+  return LoadValidatedDocument(file, *stream, header);
+}
+
+// A validated file opens as what its magic says it holds, whatever its name.
+TfrmChild* TfrmMain::LoadValidatedDocument(const std::wstring& file,
+                                           framework::TMemoryStream& stream,
+                                           const sealmodel::SealFileHeader& header) {
+  switch (DocumentRouteFor(header.magic)) {
+    case DocumentRoute::kSealFile:
+      return OpenSealAsDocument(file);
+    case DocumentRoute::kRefused:
+      return nullptr;
+    case DocumentRoute::kPage:
+      break;
+  }
+  TfrmChild* active = ActiveDocument();
+  const std::wstring activeCaption = active != nullptr ? active->Text() : std::wstring();
+  TfrmChild* child = DocumentWindowFor(file);
+  if (!child->Page()->LoadFromStream(stream)) {
+    // The reader has said why and left the page as it was: a reused window gets its
+    // name back, a window made for the file goes.
+    if (child == active) {
+      child->SetText(activeCaption);
+      ZoomDocument(*child, 1, 2);
+    } else {
+      child->Page()->SetModified(false);
+      child->Close();
+    }
+    return nullptr;
+  }
+  child->Page()->SetModified(false);
+  ZoomDocument(*child, 1, 2);
+  EnsurePropertyWindow();
+  RemoveRecentFile(file);
+  return child;
+}
+
+// A seal file opens as a template does: a new document holding the seal at the centre
+// of the visible page.
+TfrmChild* TfrmMain::OpenSealAsDocument(const std::wstring& file) {
+  TfrmChild* child = NewDocument(false);
+  sealmodel::TQelDrawPanel& page = *child->Page();
+  page.CursorToCenter();
+  page.InsertSealFile(file);
+  return child;
+}
+
+TfrmChild* TfrmMain::OpenPictureAsDocument(const std::wstring& file) {
+  if (!FileExists(file)) return nullptr;
+  RepaintClient();
+  std::wstring caption = controls::ExtractFileName(file);
+  const size_t dot = caption.rfind(L'.');
+  if (dot != std::wstring::npos) caption.resize(dot);
+  TfrmChild* child = DocumentWindowFor(caption);
+  if (!child->Page()->OpenImageFile(file)) {
+    child->Page()->SetModified(false);
+    child->Close();
+    return nullptr;
+  }
+  ZoomDocument(*child, 0, 2);
+  EnsurePropertyWindow();
+  return child;
+}
+
+// The start-up and a second instance hand over a document by its name.
+void TfrmMain::OpenListedDocument(const std::wstring& path) {
+  WaitCursor wait;
+  OpenFile(OpenCommand::kListed, path);
+}
+
+// ---- Keeping the frame in step with the active document ----
+
+namespace {
+
+constexpr std::string_view kSelectionCommands[] = {
+    "EditCut",    "EditCopy",       "EditDelete",  "ExportImage",  "SendWord",
+    "SendExcel",  "SendPowerPoint", "SendWPSWord", "SendWPSExcel", "SendWPSPPT",
+    "EditCpyImg", "AtnEngrave",     "MaxDispSel"};
+constexpr std::string_view kCurrentSealCommands[] = {
+    "FileSaveAsTemplate", "EditUpLayer",  "EditDownLayer", "EditTopLayer", "EditBottomLayer",
+    "alPageLeft",         "alPageRight",  "alPageTop",     "alPageBottom", "ViewDetail",
+    "EditSetColor",       "al_Center",    "al_Left",       "al_Right",     "al_Top",
+    "al_Bottom",          "alHorzCenter", "alVertCenter"};
+constexpr std::uint8_t kHandDragButton = 2;
+constexpr std::string_view kLockCommands[] = {"QuickShot", "HandDrag", "LockSeal", "LockPage"};
+
+}  // namespace
+
+void TfrmMain::EnableActionList(bool value, std::span<const std::string_view> names) {
+  for (std::string_view name : names)
+    if (framework::TAction* action = ActionByName(name)) action->SetEnabled(value);
+}
+
+void TfrmMain::RepaintBars() {
+  if (!bars_) return;
+  // At once: the commands' states show before the next step of a long command.
+  for (framework::TWinControl* bar : {static_cast<framework::TWinControl*>(bars_->toolBar),
+                                      static_cast<framework::TWinControl*>(bars_->menuBar)}) {
+    if (bar == nullptr || !bar->HandleAllocated()) continue;
+    bar->Invalidate();
+    UpdateWindow(bar->Handle());
+  }
+}
+
+bool TfrmMain::IsActiveDocument(const TfrmChild& child) const { return ActiveDocument() == &child; }
+
+void TfrmMain::DocumentActivated(TfrmChild& child) {
+  if (!IsActiveDocument(child)) return;
+  SendMessageW(Handle(), WM_EDITSHORTCUTS, 1, 0);
+  SyncPropertyWindow();
+  SyncUndoActions();
+  SyncToolState();
+  SyncSelectionActions();
+  SyncFileActions();
+  if (bars_ && bars_->dispBox != nullptr)
+    bars_->dispBox->SetText(std::to_wstring(child.Page()->Zoom()) + L"%");
+  ActionByName("FilePreview")->SetEnabled(true);
+  ActionByName("FilePrint")->SetEnabled(true);
+  RepaintBars();
+}
+
+void TfrmMain::DocumentClosed(TfrmChild& child) {
+  for (int i = 0; i < MDIChildCount(); ++i)
+    if (MDIChildren(i) != &child) return;
+  framework::ClipCursorTo(nullptr);
+  for (const CommandSpec& command : AllCommands()) {
+    ActionById(command.id)->SetEnabled(true);
+    if (command.name == "InstallPlugs") break;
+  }
+  for (const CommandSpec& command : DrawingToolCommands())
+    ActionById(command.id)->SetChecked(false);
+  if (bars_ && bars_->sBar != nullptr) bars_->sBar->SetFileModified(false);
+  for (std::string_view name : kLockCommands) ActionByName(name)->SetChecked(false);
+  if (bars_ && bars_->pageBar != nullptr) bars_->pageBar->SetButtonChecked(false, kHandDragButton);
+  SyncPropertyWindow();
+  RepaintBars();
+  ShowFloatingWindows(true, false);
+}
+
+// The property window comes with its part; until then there is nothing to refresh.
+bool TfrmMain::SyncPropertyWindow() { return false; }
+
+void TfrmMain::SyncUndoActions() {
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  ActionByName("EditUndo")->SetEnabled(child->Page()->CanUndoRedo(false));
+  ActionByName("EditRedo")->SetEnabled(child->Page()->CanUndoRedo(true));
+}
+
+void TfrmMain::SyncFileActions() {
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  const bool modified = child->Page()->Modified();
+  ActionByName("FileSave")->SetEnabled(modified);
+  if (bars_ && bars_->sBar != nullptr) bars_->sBar->SetFileModified(modified);
+}
+
+void TfrmMain::SyncToolState() {
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  const std::uint8_t mode = child->Page()->ToolMode();
+  ManageFloatingWindows(mode < 2);
+  popupsAutomatic_ = mode == sealmodel::tmSelect;
+  ActionByName("QuickShot")->SetChecked(mode == 4);
+  ActionByName("HandDrag")->SetChecked(mode == 3);
+  if (bars_ && bars_->pageBar != nullptr)
+    bars_->pageBar->SetButtonChecked(ActionByName("HandDrag")->Checked(), kHandDragButton);
+  if (mode == 0 || mode == 1 || mode == 3 || mode == 4)
+    for (const CommandSpec& command : DrawingToolCommands())
+      ActionById(command.id)->SetChecked(false);
+}
+
+void TfrmMain::SyncSelectionActions() {
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  const sealmodel::TQelDrawPanel& page = *child->Page();
+  sealmodel::TQelSealObj* seal = page.CurrentSeal();
+  if (sealmodel::TQelSeal32Basic* element = page.CurrentElement()) {
+    const std::wstring font = element->GetString(sealmodel::acFontName);
+    if (geometry::IsTextKind(element->Kind()) && bars_ && bars_->fontBox != nullptr &&
+        !font.empty())
+      bars_->fontBox->SetText(font);
+    if (element->Kind() != geometry::ekImage && bars_ && bars_->lineBox != nullptr)
+      bars_->lineBox->SetItemIndex(element->GetInteger(sealmodel::acStyleWord));
+    if (drawTools_ != nullptr)
+      drawTools_->ColorBox()->SetColor(
+          static_cast<framework::TColor>(element->GetInteger(sealmodel::acColor)));
+  }
+  EnableActionList(page.SelectedCount() > 0, kSelectionCommands);
+  EnableActionList(seal != nullptr, kCurrentSealCommands);
+  ActionByName("LockSeal")->SetChecked(seal != nullptr && seal->Locked());
+  ActionByName("EditGroup")->SetEnabled(page.CanGroup());
+  ActionByName("EditUngroup")->SetEnabled(page.CanUngroup());
+  RepaintBars();
+  RefreshPropertyWindow();
+}
+
+// A new element takes the font box's font, the line box's style and the palette's colour.
+void TfrmMain::ApplyToolDefaults(sealmodel::TQelSeal32Basic* element) {
+  if (element == nullptr) return;
+  if (geometry::IsTextKind(element->Kind()) && bars_ && bars_->fontBox != nullptr &&
+      !bars_->fontBox->Text().empty())
+    element->SetString(sealmodel::acFontName, bars_->fontBox->Text());
+  if (element->Kind() != geometry::ekImage && bars_ && bars_->lineBox != nullptr &&
+      bars_->lineBox->ItemIndex() >= 0)
+    element->SetInteger(sealmodel::acStyleWord, bars_->lineBox->ItemIndex());
+  if (drawTools_ != nullptr)
+    element->SetInteger(sealmodel::acColor, static_cast<int>(drawTools_->ColorBox()->Color()));
+}
 
 // Until the zoom routine arrives, only its last steps at the current zoom: the page
 // is centred and shown, the rulers follow, and the MDI client draws again.
@@ -127,8 +352,8 @@ bool TfrmMain::ZoomDocument(TfrmChild& child, int, int) {
   return false;
 }
 
-// No save exists yet, so nothing was saved.
-bool TfrmMain::SaveDocument(TfrmChild&) { return false; }
+// The close question's Yes: the window stays open unless the file was written.
+bool TfrmMain::SaveDocument(TfrmChild& child) { return FileSaveExecute(&child); }
 
 sealmodel::TQelSealObj* TfrmMain::PropertyWindowSeal() { return nullptr; }
 bool TfrmMain::PropertyWindowOpen() { return false; }
@@ -142,8 +367,13 @@ void TfrmMain::EnsurePropertyWindow() {}
 bool TfrmMain::ClosingAfterStop() const { return ClosingForJob(); }
 // Entering the menu line moves the focus to its panel.
 bool TfrmMain::MenuBarFocused() const { return bars_ && bars_->bkMBar->Focused(); }
-framework::TPopupMenu* TfrmMain::SealPopup() { return PopupMenu("Pop1"); }
-framework::TPopupMenu* TfrmMain::PagePopup() { return PopupMenu("Pop2"); }
+// The popups open by themselves only while the mouse selects (tool mode 0).
+framework::TPopupMenu* TfrmMain::SealPopup() {
+  return popupsAutomatic_ ? PopupMenu("Pop1") : nullptr;
+}
+framework::TPopupMenu* TfrmMain::PagePopup() {
+  return popupsAutomatic_ ? PopupMenu("Pop2") : nullptr;
+}
 framework::TWinControl* TfrmMain::StatusBar() { return bars_ ? bars_->sBar : nullptr; }
 
 }  // namespace tessaroxa::designer

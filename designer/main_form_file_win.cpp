@@ -1,10 +1,343 @@
-// File commands: new, open, close, save, page set-up, print and exit.
+// File commands: new, open, close, save, page set-up, print and exit, and dropped files.
+// Every dialog goes through the framework's dialog service; the wait cursor is put back
+// on every path; a save that fails says why and leaves the document as it was.
+#include <memory>
+#include <vector>
+
+#include "controls/foundations_win.h"
+#include "controls/picture_dialogs_win.h"
+#include "controls/text_routines.h"
+#include "ctlpaint/paintvane.h"
+#include "designer/child_form_win.h"
+#include "designer/file_routes.h"
 #include "designer/main_form_win.h"
+#include "framework/dialogs_win.h"
+#include "imaging/pixvane.h"
+#include "sealmodel/message_boxes_win.h"
+#include "sealmodel/seal_object_win.h"
+#include "sealmodel/text_table.h"
 
 namespace tessaroxa::designer {
 
-void TfrmMain::FileCommand(const CommandSpec& command) {
-  if (command.name == "FileExit") Close();
+namespace {
+
+// Dialog filters by the picture library's format rows.
+constexpr int kFilterDocumentOrPicture = 7679;
+constexpr int kFilterPicture = 7678;
+constexpr int kFilterDocument = 1;
+constexpr int kFilterPng = 8;
+constexpr int kFilterSealFile = 16384;
+constexpr int kWriteFailedBox = 12;
+constexpr int kNoPrinterBox = 9;
+constexpr size_t kDroppedPathChars = 260;
+
+std::wstring SystemReason(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring reason = length > 0 && text != nullptr ? std::wstring(text, length) : std::wstring();
+  if (text != nullptr) LocalFree(text);
+  while (!reason.empty() &&
+         (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
+    reason.pop_back();
+  if (reason.empty()) reason = L"Error " + std::to_wstring(error);
+  return reason;
 }
+
+}  // namespace
+
+WaitCursor::WaitCursor() : previous_(framework::Screen().Cursor()) {
+  framework::Screen().SetCursor(controls::curWait);
+}
+
+WaitCursor::~WaitCursor() { framework::Screen().SetCursor(previous_); }
+
+ClassicDialogStyle::ClassicDialogStyle() : previous_(framework::UseLatestCommonDialogs()) {
+  framework::SetUseLatestCommonDialogs(false);
+}
+
+ClassicDialogStyle::~ClassicDialogStyle() { framework::SetUseLatestCommonDialogs(previous_); }
+
+std::wstring TfrmMain::GetImageFilterText(int mask) {
+  wchar_t filter[1024] = {};
+  GetImageFileFilter(mask, filter);
+  return filter;
+}
+
+std::wstring TfrmMain::CommandTitle(std::string_view name) const {
+  return controls::CleanCaption(ActionByName(name)->Hint());
+}
+
+std::wstring TfrmMain::ProgramSubfolder(const wchar_t* name) const { return programFolder_ + name; }
+
+void TfrmMain::RepaintClient() {
+  if (ClientHandle() != nullptr) UpdateWindow(ClientHandle());
+}
+
+void TfrmMain::FileCommand(const CommandSpec& command) {
+  if (command.name == "FileOpenTemplate") return FileOpenTemplateExecute();
+  if (command.name == "FileSave") return void(FileSaveExecute(nullptr));
+  if (command.name == "FileSaveAs") return void(FileSaveAsExecute(nullptr));
+  if (command.name == "FileSaveAsImage") return FileSaveAsImageExecute();
+  if (command.name == "FileSaveAsTemplate") return FileSaveAsTemplateExecute();
+  if (command.name == "FilePageSetup") return FilePageSetupExecute();
+  FileNewExecute(command.tag);
+}
+
+void TfrmMain::FileNewExecute(int tag) {
+  switch (tag) {
+    case 0:
+      NewDocument(false);
+      return;
+    case 1:
+    case 2:
+      return FileOpenExecute(tag);
+    case 3:
+      if (TfrmChild* child = ActiveDocument()) child->Close();
+      return;
+    case 4:
+      return CloseAllDocuments();
+    case 11:
+      ShowPrintWindow(true);
+      return;
+    case 12:
+      ShowPrintWindow(false);
+      return;
+    case 13:
+      Close();
+      return;
+    default:
+      return;
+  }
+}
+
+void TfrmMain::FileOpenExecute(int tag) {
+  controls::TQelOpenDialog dialog;
+  dialog.initialDir = ProgramSubfolder(L"My Seals\\");
+  dialog.filter = GetImageFilterText(tag == 1 ? kFilterDocumentOrPicture : kFilterPicture);
+  if (tag == 2) dialog.title = CommandTitle("FileOpenImage");
+  dialog.options |= OFN_FILEMUSTEXIST;
+  if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
+  WaitCursor wait;
+  OpenFile(tag == 1 ? OpenCommand::kFileOpen : OpenCommand::kFileOpenImage, dialog.fileName);
+}
+
+// Every document window is asked in window order; one kept open stops nothing else.
+void TfrmMain::CloseAllDocuments() {
+  std::vector<framework::TCustomForm*> windows;
+  for (int i = 0; i < MDIChildCount(); ++i) windows.push_back(MDIChildren(i));
+  for (framework::TCustomForm* window : windows) window->Close();
+}
+
+TfrmChild* TfrmMain::OpenFile(OpenCommand command, const std::wstring& path) {
+  switch (OpenRouteFor(command, path)) {
+    case OpenRoute::kPicture:
+      return OpenPictureAsDocument(path);
+    case OpenRoute::kDocumentElsePicture:
+      if (TfrmChild* child = OpenDocument(path)) return child;
+      return OpenPictureAsDocument(path);
+    case OpenRoute::kDocument:
+      return OpenDocument(path);
+    case OpenRoute::kIgnored:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+void TfrmMain::OpenRecentFile(const std::wstring& caption) {
+  const std::wstring path = StripRecentPrefix(caption);
+  WaitCursor wait;
+  if (FileExists(path))
+    OpenFile(OpenCommand::kListed, path);
+  else
+    RemoveRecentFile(path);
+}
+
+void TfrmMain::FormDblClick() { RunNamed("FileOpen"); }
+
+void TfrmMain::FileOpenTemplateExecute() {
+  controls::TQelOpenDialog dialog;
+  dialog.initialDir = ProgramSubfolder(L"Templates\\");
+  dialog.title = CommandTitle("FileOpenTemplate");
+  dialog.filter = GetImageFilterText(kFilterSealFile);
+  dialog.options |= OFN_FILEMUSTEXIST;
+  if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
+  sealmodel::SealFileHeader header;
+  std::unique_ptr<framework::TMemoryStream> stream =
+      sealmodel::OpenDocumentStream(dialog.fileName, header);
+  if (!stream) return;
+  WaitCursor wait;
+  LoadValidatedDocument(dialog.fileName, *stream, header);
+}
+
+// ---- Saving ----
+
+bool TfrmMain::FileSaveExecute(TfrmChild* sender) {
+  TfrmChild* child = sender != nullptr ? sender : ActiveDocument();
+  if (child == nullptr) return false;
+  const std::wstring name = child->Text();
+  const SaveRoute route = SaveRouteFor(name);
+  if (route == SaveRoute::kSaveAs) return FileSaveAsExecute(child);
+  WaitCursor wait;
+  sealmodel::TQelDrawPanel& page = *child->Page();
+  const bool written = route == SaveRoute::kDocument ? page.SaveToFile(name)
+                                                     : page.SaveAsImage(name, 0, false, true);
+  if (!written) ReportWriteFailure(name);
+  return written;
+}
+
+bool TfrmMain::FileSaveAsExecute(TfrmChild* window) {
+  TfrmChild* child = window != nullptr ? window : ActiveDocument();
+  if (child == nullptr) return false;
+  controls::TQelSaveDialog dialog;
+  dialog.initialDir = ProgramSubfolder(L"My Seals\\");
+  dialog.filter = GetImageFilterText(kFilterDocument);
+  dialog.defaultExt = L"dyz";
+  dialog.fileName = child->Text();
+  if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return false;
+  WaitCursor wait;
+  RepaintClient();
+  return FinishSave(*child, dialog.fileName, child->Page()->SaveToFile(dialog.fileName));
+}
+
+void TfrmMain::FileSaveAsImageExecute() {
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr || child->Page()->SealCount() <= 0) return;
+  controls::TQelSaveDialog dialog;
+  dialog.SetExtrasEnabled(true);
+  dialog.initialDir = ProgramSubfolder(L"My Seals\\");
+  dialog.title = CommandTitle("FileSaveAsImage");
+  dialog.filter = GetImageFilterText(kFilterPng);
+  dialog.defaultExt = L"png";
+  bool accepted = false;
+  {
+    // The strip of the dialog needs the classic template.
+    ClassicDialogStyle classic;
+    accepted = dialog.Execute(Handle()) && !dialog.fileName.empty();
+  }
+  if (!accepted) return;
+  WaitCursor wait;
+  RepaintClient();
+  const auto dpi = static_cast<std::uint32_t>(dialog.GetResolution());
+  const bool written =
+      child->Page()->SaveAsImage(dialog.fileName, dpi, dialog.GetAntiAliased(), false);
+  FinishSave(*child, dialog.fileName, written);
+}
+
+// A written file names the document from now on; a failed one leaves caption, Modified
+// flag and the file on disk as they were.
+bool TfrmMain::FinishSave(TfrmChild& child, const std::wstring& name, bool written) {
+  if (!written) {
+    ReportWriteFailure(name);
+    return false;
+  }
+  child.SetText(name);
+  RemoveRecentFile(name);
+  return true;
+}
+
+void TfrmMain::ReportWriteFailure(const std::wstring& name) {
+  const DWORD error = GetLastError();
+  const std::wstring text =
+      name + L"\r\r" +
+      controls::ExpandLineBreaks(
+          sealmodel::UnitText(sealmodel::kMessageBoxSection, kWriteFailedBox), 2) +
+      L"\r\r" + SystemReason(error);
+  sealmodel::MsgBoxError(Handle(), text);
+}
+
+void TfrmMain::FileSaveAsTemplateExecute() {
+  TfrmChild* child = ActiveDocument();
+  sealmodel::TQelSealObj* seal = child != nullptr ? child->Page()->CurrentSeal() : nullptr;
+  if (seal == nullptr) return;
+  if (Checked("SealLib") && bars_ && bars_->fileview != nullptr) {
+    AddSealToLibrary(*seal);
+    return;
+  }
+  controls::TQelSaveDialog dialog;
+  dialog.initialDir = ProgramSubfolder(L"Templates\\");
+  dialog.title = CommandTitle("FileSaveAsTemplate");
+  dialog.filter = GetImageFilterText(kFilterSealFile);
+  dialog.defaultExt = L"YZL";
+  if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
+  WaitCursor wait;
+  if (!sealmodel::SaveSealToFile(*seal, dialog.fileName, true)) ReportWriteFailure(dialog.fileName);
+}
+
+// The library panel comes with its part; until then the seal library is never shown.
+void TfrmMain::AddSealToLibrary(sealmodel::TQelSealObj&) {}
+
+void TfrmMain::FilePageSetupExecute() {
+  if (!sealmodel::PrinterInstalled()) {
+    sealmodel::MsgBoxWarning(Handle(),
+                             sealmodel::UnitText(sealmodel::kMessageBoxSection, kNoPrinterBox));
+    return;
+  }
+  if (!RunPrinterSetup()) return;
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  RepaintClient();
+  if (ClientHandle() != nullptr) SendMessageW(ClientHandle(), WM_SETREDRAW, FALSE, 0);
+  child->Page()->PageFromPrinter(false);
+  RECT ignored{};
+  child->Box()->CenterChild(child->Page(), ignored);
+  child->UpdateRulers();
+  SendMessageW(Handle(), WM_MDIREDRAW, 1, 0);
+}
+
+// The platform's printer set-up; reached only with a printer installed.
+bool TfrmMain::RunPrinterSetup() {
+  PRINTDLGW setup{};
+  setup.lStructSize = sizeof(setup);
+  setup.hwndOwner = Handle();
+  setup.Flags = PD_PRINTSETUP;
+  const bool accepted = PrintDlgW(&setup) != FALSE;
+  if (setup.hDevMode != nullptr) GlobalFree(setup.hDevMode);
+  if (setup.hDevNames != nullptr) GlobalFree(setup.hDevNames);
+  return accepted;
+}
+
+// ---- Dropped files ----
+
+void TfrmMain::WMDropFiles(HDROP drop) {
+  if (reinterpret_cast<INT_PTR>(drop) <= 0) return;
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  std::vector<std::wstring> paths;
+  for (UINT n = 0; n < count; ++n) {
+    // A longer name is passed over: cut short, it could name another file.
+    const UINT length = DragQueryFileW(drop, n, nullptr, 0);
+    if (length == 0 || length > kDroppedPathChars) continue;
+    wchar_t path[kDroppedPathChars + 1] = {};
+    if (DragQueryFileW(drop, n, path, static_cast<UINT>(std::size(path))) != length) continue;
+    paths.emplace_back(path);
+  }
+  DragFinish(drop);
+  for (const std::wstring& path : paths)
+    if (FileExists(path)) OpenFile(OpenCommand::kDropped, path);
+}
+
+// ---- The print window ----
+
+// Only one print window at a time, and only for a document. The print window itself
+// comes with its part: it opens where `RunPrintWindow` stands, with the taskbar's
+// drawing frozen around it and released whatever ends it.
+void TfrmMain::ShowPrintWindow(bool quickPreview) {
+  if (ActiveDocument() == nullptr || printWindowOpen_) return;
+  struct FrozenTaskbar {
+    explicit FrozenTaskbar(bool& open) : open_(open) {
+      open_ = true;
+      LockShellTrayWndUpdate(-1);
+    }
+    ~FrozenTaskbar() {
+      LockShellTrayWndUpdate(0);
+      open_ = false;
+    }
+    bool& open_;
+  } frozen(printWindowOpen_);
+  RunPrintWindow(quickPreview);
+}
+
+void TfrmMain::RunPrintWindow(bool) {}
 
 }  // namespace tessaroxa::designer

@@ -57,9 +57,4 @@ void TfrmMain::FormDestroy() {
   wallpaper_ = nullptr;
 }
 
-// Dropped documents open with their part; the drop is always released.
-void TfrmMain::DropFiles(HDROP drop) {
-  if (drop) DragFinish(drop);
-}
-
 }  // namespace tessaroxa::designer

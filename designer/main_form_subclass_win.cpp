@@ -94,6 +94,10 @@ LRESULT CALLBACK FormSubclasses::ClientProc(HWND window, UINT msg, WPARAM wparam
   FormSubclasses& current = Current();
   TfrmMain* form = current.form;
   if (!form) return CallWindowProcW(current.clientPrevious, window, msg, wparam, lparam);
+  if (msg == WM_LBUTTONDBLCLK) {
+    form->FormDblClick();
+    return 0;
+  }
   const LRESULT result = MainClientWndProc(
       window, reinterpret_cast<void*>(current.clientPrevious), form->wallpaper_,
       form->ControlBrush(), form->Checked("ViewFlat"), form->MDIChildCount(), msg, wparam, lparam);
@@ -129,6 +133,10 @@ void TfrmMain::InstallSubclasses(UINT instance_message) {
   current.appPrevious = Subclass(current.app, &FormSubclasses::AppWindowProc);
   current.framePrevious = Subclass(current.frame, &FormSubclasses::MainFormProc);
   current.clientPrevious = Subclass(current.client, &FormSubclasses::ClientProc);
+  // The platform's MDI client takes no double clicks; a double click on the background
+  // opens a file.
+  SetClassLongPtrW(current.client, GCL_STYLE,
+                   GetClassLongPtrW(current.client, GCL_STYLE) | CS_DBLCLKS);
 }
 
 void TfrmMain::RemoveSubclasses() {

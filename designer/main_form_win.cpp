@@ -235,7 +235,7 @@ void TfrmMain::RebuildRecentMenu() {
     action->SetHint(recent_.Entries()[n]);
     action->SetCategory(open->Category());
     action->SetImageIndex(open->ImageIndex());
-    action->OnExecute = [this, path = recent_.Entries()[n]](TAction*) { OpenDocument(path); };
+    action->OnExecute = [this](TAction* sender) { OpenRecentFile(sender->Caption()); };
     auto* item = new TMenuItem(menu_);
     item->SetAction(action);
     file->Insert(++position, item);
@@ -370,7 +370,7 @@ void TfrmMain::WndProc(framework::TMessage& message) {
     return;
   }
   if (message.msg == WM_DROPFILES) {
-    DropFiles(reinterpret_cast<HDROP>(message.wParam));
+    WMDropFiles(reinterpret_cast<HDROP>(message.wParam));
     message.result = 0;
     return;
   }
@@ -392,9 +392,6 @@ bool TfrmMain::FileExists(const std::wstring& path) const {
 }
 
 void TfrmMain::CloseSplash() { Splash(kSplashClose); }
-
-// Documents are opened by a later part.
-void TfrmMain::OpenDocument(const std::wstring&) {}
 
 void TfrmMain::SetCaption(const std::wstring& caption) { SetText(caption); }
 

@@ -20,6 +20,8 @@
 #include "designer/document_host_win.h"
 #include "designer/draw_form_win.h"
 #include "designer/engraver_control.h"
+#include "designer/file_command_scopes_win.h"
+#include "designer/file_routes.h"
 #include "designer/language_pack.h"
 #include "designer/recent_files.h"
 #include "designer/settings_store.h"
@@ -27,7 +29,9 @@
 #include "framework/actions_win.h"
 #include "framework/controls_win.h"
 #include "framework/menus_win.h"
+#include "framework/stream.h"
 #include "framework/timer_win.h"
+#include "sealmodel/document_format.h"
 
 namespace tessaroxa::controls {
 class TQelRuler;
@@ -102,6 +106,20 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   TfrmChild* CreateDocumentWindow(const std::wstring& caption);
   TfrmChild* NewDocument(bool onlyIfNone);
   TfrmChild* ActiveDocument() const;
+  // The active window when it is untouched (no visible seal, nothing to undo or redo),
+  // with the caption; otherwise a new window.
+  TfrmChild* DocumentWindowFor(const std::wstring& caption);
+  // A page document, or a seal file in a new document; nothing for a refused file.
+  TfrmChild* OpenDocument(const std::wstring& file);
+  TfrmChild* OpenPictureAsDocument(const std::wstring& file);
+  // Opens a file as `command` routes it.
+  TfrmChild* OpenFile(OpenCommand command, const std::wstring& path);
+  // Saves `sender` (the active window when none); true only when the file was written.
+  bool FileSaveExecute(TfrmChild* sender);
+  bool FileSaveAsExecute(TfrmChild* window);
+  // A double click on the frame's background.
+  void FormDblClick();
+  void WMDropFiles(HDROP drop);
   // The drawing-tool palette: closed when open, else opened at the top left of the MDI
   // client. DrawTools is checked while it exists.
   void ToggleDrawTools();
@@ -221,13 +239,38 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   void EngraverStatus(std::int32_t kind, std::intptr_t value);
   void HideTrayIcon();
   void UpdateEngraveActions();
-  void DropFiles(HDROP drop);
   std::vector<std::wstring> OpenDocumentPaths() const;
 
   void Execute(const CommandSpec& command);
   void WindowCommand(const CommandSpec& command);
   // --- File commands (main_form_file_win.cpp). ---
   void FileCommand(const CommandSpec& command);
+  void FileNewExecute(int tag);
+  void FileOpenExecute(int tag);
+  void CloseAllDocuments();
+  void OpenRecentFile(const std::wstring& caption);
+  void FileOpenTemplateExecute();
+  void FileSaveAsImageExecute();
+  void FileSaveAsTemplateExecute();
+  void FilePageSetupExecute();
+  bool RunPrinterSetup();
+  void ShowPrintWindow(bool quickPreview);
+  void RunPrintWindow(bool quickPreview);
+  bool FinishSave(TfrmChild& child, const std::wstring& name, bool written);
+  void ReportWriteFailure(const std::wstring& name);
+  void AddSealToLibrary(sealmodel::TQelSealObj& seal);
+  TfrmChild* LoadValidatedDocument(const std::wstring& file, framework::TMemoryStream& stream,
+                                   const sealmodel::SealFileHeader& header);
+  TfrmChild* OpenSealAsDocument(const std::wstring& file);
+  static std::wstring GetImageFilterText(int mask);
+  std::wstring CommandTitle(std::string_view name) const;
+  std::wstring ProgramSubfolder(const wchar_t* name) const;
+  void RepaintClient();
+  void EnableActionList(bool value, std::span<const std::string_view> names);
+  void RepaintBars();
+  bool IsActiveDocument(const TfrmChild& child) const;
+  bool printWindowOpen_ = false;
+  bool popupsAutomatic_ = true;
   // --- Edit and arrange commands (main_form_edit_win.cpp). ---
   void EditCommand(const CommandSpec& command);
   // --- Settings and view commands (main_form_view_win.cpp). ---
@@ -253,7 +296,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   // StartupHost: documents, the palette and the hand-over's window moves.
   bool FileExists(const std::wstring& path) const override;
   void CloseSplash() override;
-  void OpenDocument(const std::wstring& path) override;
+  void OpenListedDocument(const std::wstring& path) override;
   void NewDocument() override;
   void ShowDrawTools() override;
   void SetCaption(const std::wstring& caption) override;
@@ -262,7 +305,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   // DocumentHost: the steps later parts fill in do nothing yet.
   void DocumentActivated(TfrmChild& child) override;
   void DocumentClosed(TfrmChild& child) override;
-  void SyncPropertyWindow() override;
+  bool SyncPropertyWindow() override;
   void SyncUndoActions() override;
   void SyncToolState() override;
   void SyncSelectionActions() override;

@@ -31,7 +31,7 @@ void StartupSteps::Idle() {
   if (steps_ == 0) return;
   const unsigned steps = steps_;
   if (steps & ssCloseSplash) host_.CloseSplash();
-  if ((steps & ssOpenPending) && host_.FileExists(pending_)) host_.OpenDocument(pending_);
+  if ((steps & ssOpenPending) && host_.FileExists(pending_)) host_.OpenListedDocument(pending_);
   if (steps & ssNewDocument) host_.NewDocument();
   if (steps & ssShowDrawTools) host_.ShowDrawTools();
   pending_.clear();
@@ -41,7 +41,7 @@ void StartupSteps::Idle() {
   const std::vector<std::wstring> handed = std::move(handed_while_starting_);
   handed_while_starting_.clear();
   for (const std::wstring& path : handed) {
-    if (!path.empty() && host_.FileExists(path)) host_.OpenDocument(path);
+    if (!path.empty() && host_.FileExists(path)) host_.OpenListedDocument(path);
   }
   host_.BringForward();
 }

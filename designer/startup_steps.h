@@ -22,7 +22,7 @@ class StartupHost {
   virtual ~StartupHost() = default;
   virtual bool FileExists(const std::wstring& path) const = 0;
   virtual void CloseSplash() = 0;
-  virtual void OpenDocument(const std::wstring& path) = 0;
+  virtual void OpenListedDocument(const std::wstring& path) = 0;
   virtual void NewDocument() = 0;
   virtual void ShowDrawTools() = 0;
   virtual void SetCaption(const std::wstring& caption) = 0;

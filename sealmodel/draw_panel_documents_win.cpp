@@ -36,7 +36,10 @@ bool TQelDrawPanel::LoadFromStream(framework::TMemoryStream& stream) {
 
 bool TQelDrawPanel::SaveAsImage(const std::wstring& fileName, std::uint32_t dpi, bool antiAliased,
                                 bool reuseSettings) {
-  return sealmodel::SaveAsImage(Description(), fileName, dpi, antiAliased, reuseSettings);
+  if (!sealmodel::SaveAsImage(Description(), fileName, dpi, antiAliased, reuseSettings))
+    return false;
+  SetModified(false);
+  return true;
 }
 
 SealFileHeader TQelDrawPanel::MakeHeader() {

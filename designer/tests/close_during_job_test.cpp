@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/foundations_win.h"
+#include "designer/child_form_win.h"
 #include "designer/cmdforge_control_win.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
@@ -23,6 +24,8 @@
 #include "jobcompiler/system_params.h"
 #include "portwire/portwire.h"
 #include "portwire/tests/stand_in_host_win.h"
+#include "sealmodel/seal_model_win.h"
+#include "sealmodel/text_table.h"
 
 namespace tessaroxa::designer {
 namespace {
@@ -76,7 +79,7 @@ class CloseWaitWindowTest : public ::testing::Test {
         [this](HWND, const std::wstring& text, const std::wstring&, UINT flags) {
           prompts.push_back(text);
           if (while_box_open && (flags & MB_ICONERROR)) while_box_open();
-          return (flags & MB_YESNO) ? answer : IDOK;
+          return (flags & MB_TYPEMASK) != MB_OK ? answer : IDOK;
         });
   }
   void TearDown() override { framework::SetPromptService(nullptr); }
@@ -243,6 +246,28 @@ TEST_F(CloseDuringJobTest, AnsweringYesStopsTheJobAndTheWindowClosesOnce) {
   EXPECT_EQ(prompts, std::vector<std::wstring>{L"MESSAGE_BOX#20"});
   EXPECT_FALSE(form.SharedTimer()->Enabled());
   EXPECT_TRUE(ServeUntil([] { return GetSystemParams(gqTransferring) == 0; }));
+}
+
+// The frame asks its documents before the job: a silent close after a confirmed stop
+// then has nothing left to lose.
+TEST_F(CloseDuringJobTest, EveryModifiedDocumentIsAskedAboutBeforeTheJob) {
+  ASSERT_TRUE(sealmodel::InitializeSealModel());
+  sealmodel::SetUnitText(sealmodel::kMessageBoxSection, 7, L"MESSAGE_BOX#7");
+  std::vector<TfrmChild*> documents = {form.NewDocument(false), form.NewDocument(false)};
+  for (TfrmChild* document : documents) document->Page()->SetModified(true);
+  StartHeldJob();
+  answer = IDNO;
+  form.Close();
+  // Window order: the active document first.
+  std::vector<std::wstring> expected;
+  for (auto at = documents.rbegin(); at != documents.rend(); ++at)
+    expected.push_back((*at)->Text() + L" MESSAGE_BOX#7");
+  expected.push_back(L"MESSAGE_BOX#20");
+  EXPECT_EQ(prompts, expected);
+  EXPECT_EQ(closes, 0);
+  EXPECT_EQ(form.MDIChildCount(), 2);
+  for (TfrmChild* document : documents) document->Page()->SetModified(false);
+  sealmodel::ClearUnitTexts();
 }
 
 }  // namespace

@@ -238,8 +238,7 @@ TEST_F(DocumentWindowTest, TheCloseQuestionKeepsOrClosesAndFeedsTheRecentList) {
       {"Cancel keeps the window", saved, true, IDCANCEL, true, false, false},
       {"No closes without saving", saved, true, IDNO, true, true, true},
       {"No on a never saved document", neverSaved, true, IDNO, true, true, false},
-      // The save the question asked for did not happen (none exists yet): it stays.
-      {"Yes whose save failed keeps it", saved, true, IDYES, true, false, false},
+      {"Yes saves and closes", saved, true, IDYES, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

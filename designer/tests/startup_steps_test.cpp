@@ -15,7 +15,7 @@ class RecordingHost : public StartupHost {
 
   bool FileExists(const std::wstring& path) const override { return files.count(path) > 0; }
   void CloseSplash() override { calls.push_back(L"splash"); }
-  void OpenDocument(const std::wstring& path) override { calls.push_back(L"open " + path); }
+  void OpenListedDocument(const std::wstring& path) override { calls.push_back(L"open " + path); }
   void NewDocument() override { calls.push_back(L"new"); }
   void ShowDrawTools() override { calls.push_back(L"tools"); }
   void SetCaption(const std::wstring& text) override { caption = text; }
