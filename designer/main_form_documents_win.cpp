@@ -116,17 +116,6 @@ void TfrmMain::SyncSelectionActions() {}
 void TfrmMain::SyncFileActions() {}
 void TfrmMain::ApplyToolDefaults(sealmodel::TQelSeal32Basic*) {}
 
-// Until the zoom routine arrives, only its last steps at the current zoom: the page
-// is centred and shown, the rulers follow, and the MDI client draws again.
-bool TfrmMain::ZoomDocument(TfrmChild& child, int, int) {
-  RECT ignored{};
-  child.Box()->CenterChild(child.Page(), ignored);
-  child.Page()->Show();
-  child.UpdateRulers();
-  SendMessageW(Handle(), WM_MDIREDRAW, 1, 0);
-  return false;
-}
-
 // No save exists yet, so nothing was saved.
 bool TfrmMain::SaveDocument(TfrmChild&) { return false; }
 
