@@ -13,28 +13,55 @@ namespace tessaroxa::designer {
 
 namespace {
 
-// The page operation of each edit tag; undo and redo are told apart by the caller.
+// The page operation of each edit tag.
 void RunEditOperation(TfrmMain& form, sealmodel::TQelDrawPanel& page, int tag) {
   switch (tag) {
-    case 0: page.Undo(); return;
-    case 1: page.Redo(); return;
-    case 2: page.CutToClipboard(); return;
-    case 3: page.CopyToClipboard(); return;
+    case 0:
+      page.Undo();
+      return;
+    case 1:
+      page.Redo();
+      return;
+    case 2:
+      page.CutToClipboard();
+      return;
+    case 3:
+      page.CopyToClipboard();
+      return;
     case 4:
-    case 15: page.PasteFromClipboard(); return;
-    case 5: page.CopyAsPicture(); return;
-    case 6: page.DeleteSelection(); return;
-    case 7: page.DeleteAll(); return;
-    case 8: page.GroupSelection(); return;
-    case 9: page.UngroupSelection(); return;
+    case 15:
+      page.PasteFromClipboard();
+      return;
+    case 5:
+      page.CopyAsPicture();
+      return;
+    case 6:
+      page.DeleteSelection();
+      return;
+    case 7:
+      page.DeleteAll();
+      return;
+    case 8:
+      page.GroupSelection();
+      return;
+    case 9:
+      page.UngroupSelection();
+      return;
     case 10:
     case 11:
     case 12:
-    case 13: page.ChangeOrder(tag - 10); return;
+    case 13:
+      page.ChangeOrder(tag - 10);
+      return;
     // The picture tool of the palette asks for the file and places it.
-    case 14: form.RunCommand(FindCommand("Image_16")->id); return;
-    case 16: page.SelectAll(); return;
-    default: return;
+    case 14:
+      form.RunCommand(FindCommand("Image_16")->id);
+      return;
+    case 16:
+      page.SelectAll();
+      return;
+    default:
+      return;
   }
 }
 

@@ -49,21 +49,31 @@ void TfrmMain::ClassicQualityExecute(const CommandSpec& command) {
     case 0:
     case 1:
     case 2:
-    case 3: return SetDrawQuality(command.tag);
-    case 4: sealmodel::GDragDropDisplay = checked; return;
-    case 5: sealmodel::GInternalDrag = checked; return;
+    case 3:
+      return SetDrawQuality(command.tag);
+    case 4:
+      sealmodel::GDragDropDisplay = checked;
+      return;
+    case 5:
+      sealmodel::GInternalDrag = checked;
+      return;
     case 6: {
       TfrmChild* child = ActiveDocument();
       const bool working = checked && child != nullptr && child->Page()->ToolMode() != 0;
       ShowFloatingWindows(!working, false);
       return;
     }
-    case 8: sealmodel::GSaveWithThumbnail = checked; return;
-    case 9: RefillFontBox(); return;
+    case 8:
+      sealmodel::GSaveWithThumbnail = checked;
+      return;
+    case 9:
+      RefillFontBox();
+      return;
     case 11:
       CreatePasswordDlg(Handle(), kChangePasswordMode, languageFile_.c_str());
       return;
-    default: return;  // 7 and 10 keep only their check mark
+    default:
+      return;  // 7 and 10 keep only their check mark
   }
 }
 
@@ -90,8 +100,10 @@ void TfrmMain::FitPageWidthExecute(const CommandSpec& command) {
     return;
   }
   switch (command.tag) {
-    case 6: return SwitchLibraryTab(kSealLibraryTab, !checked);
-    case 7: return SwitchLibraryTab(kLogoSetTab, !checked);
+    case 6:
+      return SwitchLibraryTab(kSealLibraryTab, !checked);
+    case 7:
+      return SwitchLibraryTab(kLogoSetTab, !checked);
     case 9:
       // Shown again, the tool bar goes back below the menu bar, not above it.
       if (bars_->menuBar->Visible())
@@ -99,14 +111,18 @@ void TfrmMain::FitPageWidthExecute(const CommandSpec& command) {
       bars_->toolBar->SetVisible(checked);
       DockFloatingWindow(nullptr, 0);
       return;
-    case 10: bars_->sBar->SetVisible(checked); return;
+    case 10:
+      bars_->sBar->SetVisible(checked);
+      return;
     case 11:
     case 12:
-    case 13: return ApplyPageView(command.tag, checked);
+    case 13:
+      return ApplyPageView(command.tag, checked);
     case 17:
       if (ClientHandle() != nullptr) SendMessageW(ClientHandle(), WM_FLATCLIENT, 0, 0);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -18,8 +18,8 @@ bool Accepts(const ZoomRequest& request) {
   const int value = request.value;
   if (value >= kZoomMin && value <= kZoomMax) return true;
   if (value == kZoomFitWidth || value == kZoomFitHeight) return true;
-  return value == kZoomFitSelection && request.selectedCount > 0 &&
-         request.selection.Width() > 0 && request.selection.Height() > 0;
+  return value == kZoomFitSelection && request.selectedCount > 0 && request.selection.Width() > 0 &&
+         request.selection.Height() > 0;
 }
 
 ZoomPoint ViewCentre(const ZoomRect& view) {
@@ -37,8 +37,8 @@ ZoomPlan PlanPercentage(const ZoomRequest& request) {
 // The page's width or height fills the view; the box centres it afterwards.
 ZoomPlan PlanPageFit(const ZoomRequest& request) {
   const bool width = request.value == kZoomFitWidth;
-  const int pagePixels = TruncInt((width ? request.pageWidthMm : request.pageHeightMm) *
-                                  request.pixelsPerMm);
+  const int pagePixels =
+      TruncInt((width ? request.pageWidthMm : request.pageHeightMm) * request.pixelsPerMm);
   const ZoomPoint centre{kZoomScrollToCentre, kZoomScrollToCentre};
   // A page under one pixel (its size comes from a file) gives no measure: keep the zoom.
   if (pagePixels < 1) return {request.zoom, centre};
@@ -73,13 +73,20 @@ std::optional<ZoomPlan> PlanZoom(const ZoomRequest& request) {
 
 std::optional<int> ZoomCommandValue(int tag, int zoom) {
   switch (tag) {
-    case 0: return kZoomFitWidth;
-    case 1: return kZoomFitHeight;
-    case 2: return kZoomFitSelection;
-    case 3: return std::min(kZoomMax, zoom + kZoomCommandStep);
-    case 4: return 100;
-    case 5: return std::max(kZoomMin, zoom - kZoomCommandStep);
-    default: return std::nullopt;
+    case 0:
+      return kZoomFitWidth;
+    case 1:
+      return kZoomFitHeight;
+    case 2:
+      return kZoomFitSelection;
+    case 3:
+      return std::min(kZoomMax, zoom + kZoomCommandStep);
+    case 4:
+      return 100;
+    case 5:
+      return std::max(kZoomMin, zoom - kZoomCommandStep);
+    default:
+      return std::nullopt;
   }
 }
 

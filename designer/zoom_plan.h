@@ -40,7 +40,7 @@ struct ZoomRequest {
   // The page in millimetres and the pixels per millimetre at the current zoom.
   double pageWidthMm = 0, pageHeightMm = 0, pixelsPerMm = 0;
   int selectedCount = 0;
-  ZoomRect selection;  // page pixels
+  ZoomRect selection;              // page pixels
   std::optional<ZoomPoint> mouse;  // page pixels, when known
 };
 

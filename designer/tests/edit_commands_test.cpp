@@ -38,7 +38,8 @@ TEST_F(EditCommandTest, EachStepUndoneAndRedoneGivesBackItsRecords) {
     std::function<void(TfrmChild&, EditCommandTest&)> prepare;
   } cases[] = {
       {"EditCut", 2, nullptr},
-      {"EditPaste", 1, [](TfrmChild& c, EditCommandTest& t) {
+      {"EditPaste", 1,
+       [](TfrmChild& c, EditCommandTest& t) {
          ASSERT_TRUE(t.Run("EditCopy"));
          c.Page()->DeselectAll();
        }},
@@ -82,9 +83,9 @@ TEST_F(EditCommandTest, CopyAndSelectAllLeaveTheRecords) {
 }
 
 TEST_F(EditCommandTest, WithoutADocumentEditAndArrangeDoNothing) {
-  for (const char* command : {"EditUndo", "EditCut", "EditPaste", "EditDelete", "EditClear",
-                              "EditGroup", "EditTopLayer", "EditSelectAll", "al_Center",
-                              "alPageBottom"}) {
+  for (const char* command :
+       {"EditUndo", "EditCut", "EditPaste", "EditDelete", "EditClear", "EditGroup", "EditTopLayer",
+        "EditSelectAll", "al_Center", "alPageBottom"}) {
     SCOPED_TRACE(command);
     EXPECT_TRUE(Run(command));
     EXPECT_EQ(form->MDIChildCount(), 0);

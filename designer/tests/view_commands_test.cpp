@@ -196,8 +196,8 @@ TEST_F(ViewCommandTest, PageOptionsReachEveryDocument) {
     EXPECT_FALSE(child->HRuler()->Visible());
     EXPECT_FALSE(child->VRuler()->Visible());
     EXPECT_TRUE(child->Page()->TickText());
-    EXPECT_EQ(child->Page()->ViewMode(), IsChecked("ViewPage") ? sealmodel::vmPage
-                                                                : sealmodel::vmNormal);
+    EXPECT_EQ(child->Page()->ViewMode(),
+              IsChecked("ViewPage") ? sealmodel::vmPage : sealmodel::vmNormal);
   }
   // The client draws again afterwards.
   EXPECT_NE(GetWindowLongPtrW(form->ClientHandle(), GWL_STYLE) & WS_VISIBLE, 0);

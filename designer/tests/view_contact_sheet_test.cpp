@@ -59,8 +59,7 @@ class Sheet {
     GdiFlush();
     std::uint64_t sum = 0;
     for (int row = y + kLabelHeight; row < y + kLabelHeight + kCellHeight - 4; ++row)
-      for (int col = x * 3; col < (x + kCellWidth - 4) * 3; ++col)
-        sum = sum * 31 + Row(row)[col];
+      for (int col = x * 3; col < (x + kCellWidth - 4) * 3; ++col) sum = sum * 31 + Row(row)[col];
     return sum;
   }
 

@@ -34,9 +34,15 @@ TEST(ZoomPlanTest, TheViewCommandsAskForTheirValues) {
   const struct {
     int tag, zoom, value;
   } cases[] = {
-      {0, 300, kZoomFitWidth}, {1, 300, kZoomFitHeight}, {2, 300, kZoomFitSelection},
-      {3, 100, 150},           {3, 980, 1000},           {3, 1000, 1000},
-      {4, 430, 100},           {5, 100, 50},             {5, 60, 25},
+      {0, 300, kZoomFitWidth},
+      {1, 300, kZoomFitHeight},
+      {2, 300, kZoomFitSelection},
+      {3, 100, 150},
+      {3, 980, 1000},
+      {3, 1000, 1000},
+      {4, 430, 100},
+      {5, 100, 50},
+      {5, 60, 25},
       {5, 25, 25},
   };
   for (const auto& c : cases) {
