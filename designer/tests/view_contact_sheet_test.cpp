@@ -105,10 +105,12 @@ TEST_F(ViewContactSheetTest, OneDocumentUnderEachViewSettingAndThreeZooms) {
       for (const char* command : commands) EXPECT_TRUE(Run(command)) << command;
     };
   };
-  // The zooms in the page view, about the view's centre.
+  // The zooms in the page view: percentages about the view's centre, then the selection.
   auto zoom = [this, &child](int value) {
     return [this, &child, value] {
-      if (!IsChecked("ViewPage")) EXPECT_TRUE(Run("ViewPage"));
+      if (!IsChecked("ViewPage")) {
+        EXPECT_TRUE(Run("ViewPage"));
+      }
       EXPECT_TRUE(form->ZoomDocument(child, value, 2));
     };
   };
