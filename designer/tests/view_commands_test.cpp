@@ -135,6 +135,29 @@ TEST_F(ViewCommandTest, ZoomToTheSelectionCentresItAndRefusesWithoutOne) {
   EXPECT_NEAR(centre.y, view.y, 3);
 }
 
+// The hand tool zooms about the mouse: the point of the page under it stays there.
+TEST_F(ViewCommandTest, ZoomingAboutTheMouseKeepsThePointUnderIt) {
+  TfrmChild& child = NewChild();
+  sealmodel::TQelDrawPanel& page = *child.Page();
+  ASSERT_TRUE(form->ZoomDocument(child, 300, 2));
+  child.Box()->ScrollDelta(-600, -900);
+  framework::Application().ProcessMessages();
+  cursor = child.Box()->ClientToScreen(POINT{300, 200});
+  const POINT under = page.ScreenToClient(cursor);
+  ASSERT_TRUE(form->ZoomDocument(child, 350, 3));
+  const POINT now = page.ClientToScreen(POINT{under.x * 350 / 300, under.y * 350 / 300});
+  EXPECT_NEAR(now.x, cursor.x, 2);
+  EXPECT_NEAR(now.y, cursor.y, 2);
+  // Without bit 0 the view's centre stays instead.
+  const POINT centre = child.Box()->ClientToScreen(
+      POINT{child.Box()->ClientWidth() / 2, child.Box()->ClientHeight() / 2});
+  const POINT atCentre = page.ScreenToClient(centre);
+  ASSERT_TRUE(form->ZoomDocument(child, 300, 2));
+  const POINT back = page.ClientToScreen(POINT{atCentre.x * 300 / 350, atCentre.y * 300 / 350});
+  EXPECT_NEAR(back.x, centre.x, 2);
+  EXPECT_NEAR(back.y, centre.y, 2);
+}
+
 TEST_F(ViewCommandTest, EscBringsTheMenuBackAndLeavesFullScreen) {
   NewChild();
   controls::TQelControlBar* menuBar = form->Bars().menuBar;
