@@ -73,6 +73,24 @@ TEST_F(ViewCommandTest, OptionsSetTheModelFromTheirCheckMarks) {
   }
 }
 
+// The floating windows step aside at once while a page is worked on with a tool, and
+// come back when the option is switched off.
+TEST_F(ViewCommandTest, TheSmartFloatingOptionMovesThePaletteAsideAtOnce) {
+  TfrmChild& child = NewChild();
+  form->ToggleDrawTools();
+  framework::TCustomForm* palette = form->DrawToolsForm();
+  ASSERT_NE(palette, nullptr);
+  const int home = palette->Left();
+  child.Page()->SetToolMode(sealmodel::tmRubberBand);
+  ASSERT_TRUE(IsChecked("SmartFloatWnd"));
+  ASSERT_TRUE(Run("SmartFloatWnd"));  // off: shown
+  EXPECT_EQ(palette->Left(), home);
+  ASSERT_TRUE(Run("SmartFloatWnd"));  // on while a tool works: aside
+  EXPECT_LT(palette->Left(), -palette->Width());
+  ASSERT_TRUE(Run("SmartFloatWnd"));  // off again: back
+  EXPECT_EQ(palette->Left(), home);
+}
+
 TEST_F(ViewCommandTest, ZoomCommandsStepWithinTheRangeAndShowTheZoom) {
   TfrmChild& child = NewChild();
   sealmodel::TQelDrawPanel& page = *child.Page();
