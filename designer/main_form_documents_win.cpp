@@ -341,17 +341,6 @@ void TfrmMain::ApplyToolDefaults(sealmodel::TQelSeal32Basic* element) {
     element->SetInteger(sealmodel::acColor, static_cast<int>(drawTools_->ColorBox()->Color()));
 }
 
-// Until the zoom routine arrives, only its last steps at the current zoom: the page
-// is centred and shown, the rulers follow, and the MDI client draws again.
-bool TfrmMain::ZoomDocument(TfrmChild& child, int, int) {
-  RECT ignored{};
-  child.Box()->CenterChild(child.Page(), ignored);
-  child.Page()->Show();
-  child.UpdateRulers();
-  SendMessageW(Handle(), WM_MDIREDRAW, 1, 0);
-  return false;
-}
-
 // The close question's Yes: the window stays open unless the file was written.
 bool TfrmMain::SaveDocument(TfrmChild& child) { return FileSaveExecute(&child); }
 

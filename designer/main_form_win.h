@@ -161,8 +161,9 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
 
   // The active document window's page, rulers and scroll box (all empty without one).
   ActiveDocumentView ActiveDocumentParts() const;
-  // value: a zoom in percent, 1 the page width, 2 its height, 0 the selection. Until the
-  // zoom routine comes only its last steps run: the page is centred and shown.
+  // value: a zoom in percent (25 to 1000), 1 the page width, 2 its height, 0 the
+  // selection; flags bit 0 zooms about the mouse, bit 1 shows the zoom in the zoom box.
+  // False, changing nothing, for a value it refuses (main_form_view_win.cpp).
   bool ZoomDocument(TfrmChild& child, int value, int flags) override;
   // Seams to the parts that come later: the print window and the notification icon.
   // They report nothing until those parts land.
@@ -273,8 +274,30 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   bool popupsAutomatic_ = true;
   // --- Edit and arrange commands (main_form_edit_win.cpp). ---
   void EditCommand(const CommandSpec& command);
+  // Each runs its page operation by the command's tag; nothing without a document.
+  void EditUndoExecute(const CommandSpec& command);
+  void al_CenterExecute(const CommandSpec& command);
+  void EditSetColorExecute();
+  // The platform's colour dialog; the given colour when it is cancelled.
+  framework::TColor PickColor(framework::TColor color);
   // --- Settings and view commands (main_form_view_win.cpp). ---
   void ViewCommand(const CommandSpec& command);
+  void ClassicQualityExecute(const CommandSpec& command);
+  // Tags 0 to 3; the pages draw again only when quality or smoothing changed.
+  void SetDrawQuality(int tag);
+  void FitPageWidthExecute(const CommandSpec& command);
+  void ViewMenuExecute();
+  void ViewHorzScrollBarExecute();
+  void ViewVertScrollBarExecute();
+  void ToggleScrollBars(bool horizontal);
+  void ViewFullScreenExecute();
+  // Grid (11), rulers (12) or page view (13) on every document.
+  void ApplyPageView(int tag, bool checked);
+  void SwitchLibraryTab(std::uint8_t tab, bool down);
+  // A page-bar tab or button pressed: the library panel (a seam until the library part).
+  void PageBarBtnClick(std::uint8_t item, bool down);
+  // The MDI client stops drawing while documents change; WM_MDIREDRAW resumes it.
+  void FreezeClient();
   // --- Tools, help, library and drawing-tool commands (main_form_tools_win.cpp). ---
   void ToolsCommand(const CommandSpec& command);
   // --- Engraving commands (main_form_engrave_win.cpp). ---

@@ -91,7 +91,7 @@ bool TColorDialog::RunPlatform(HWND owner) {
   info.hwndOwner = owner;
   info.rgbResult = ColorToRGB(color);
   info.lpCustColors = customColors;
-  info.Flags = CC_RGBINIT | CC_FULLOPEN;
+  info.Flags = options | CC_RGBINIT;
   if (!ChooseColorW(&info)) return false;
   color = info.rgbResult;
   return true;

@@ -80,6 +80,7 @@ class TColorDialog : public TCommonDialog {
   TColorDialog() : TCommonDialog(TDialogKind::Color) {}
   TColor color = clBlack;
   COLORREF customColors[16] = {};
+  DWORD options = CC_RGBINIT | CC_FULLOPEN;
 
  protected:
   bool RunPlatform(HWND owner) override;
