@@ -4,6 +4,7 @@
 
 #include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
+#include "designer/tray_notify_win.h"
 #include "jobcompiler/system_params.h"
 #include "sealmodel/message_boxes_win.h"
 
@@ -92,7 +93,7 @@ void TfrmMain::EngraverStatusReport(WPARAM kind, LPARAM value) {
 
 // The device status (balloons, the tray icon, the engrave actions) comes with its part.
 void TfrmMain::EngraverStatus(std::int32_t, std::intptr_t) {}
-void TfrmMain::HideTrayIcon() {}
+void TfrmMain::HideTrayIcon() { trayNotify_->SetVisible(false); }
 void TfrmMain::UpdateEngraveActions() {}
 
 }  // namespace tessaroxa::designer

@@ -1,6 +1,7 @@
 // The main window's creation and destruction in their fixed order, and its idle
 // handler. Splash progress texts mark each stage.
 #include "designer/main_form_win.h"
+#include "designer/tray_notify_win.h"
 
 #include "framework/application_win.h"
 #include "jobcompiler/system_params.h"
@@ -24,6 +25,7 @@ void TfrmMain::FormCreate(const StartupInputs& inputs) {
   SetFont(framework::Screen().IconFont());
   SetText(kApplicationTitle);
   DragAcceptFiles(Handle(), TRUE);
+  TrayNotify()->SetWindow(Handle());
   JoinClipboardChain();
   steps_.SetPendingDocument(inputs.command_line_document);
   LoadRunOptions(inputs.program_folder);

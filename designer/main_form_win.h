@@ -61,6 +61,7 @@ inline constexpr UINT WM_RUN_COMMAND = WM_APP + 0x137;
 inline constexpr int kSplashClose = 11;
 
 class TfrmChild;
+class TTrayNotify;
 
 class TfrmMain : public framework::TCustomForm, private StartupHost, private DocumentHost {
  public:
@@ -168,8 +169,10 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   // Seams to the parts that come later: the print window and the notification icon.
   // They report nothing until those parts land.
   virtual bool IsPrintWindow(const framework::TCustomForm* form) const;
-  virtual bool TrayAllowsPopup() const { return true; }
-  virtual bool PointerOnTrayIcon() const { return false; }
+  virtual bool TrayAllowsPopup() const;
+  virtual bool PointerOnTrayIcon() const;
+  // The notification-area icon, shown while an engraver is connected.
+  TTrayNotify* TrayNotify() const { return trayNotify_; }
 
   // Start-up progress on the splash, by text index (kSplashClose closes it), with the
   // file it names or empty.
@@ -310,6 +313,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   // The frame's controls, menus and pictures (main_frame_bars_win.cpp and beside it).
   void CreateFrameBars();
   void CreatePopupMenus();
+  void CreateTrayIcon();
   void LoadPictureLists();
   void DrawMenuItems();
   void ApplyFrameTexts(const TextTables& texts);
@@ -375,6 +379,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   framework::TTimer* sharedTimer_ = nullptr;
   std::unique_ptr<Closing> closing_;
   HBITMAP wallpaper_ = nullptr;
+  TTrayNotify* trayNotify_ = nullptr;
 };
 
 }  // namespace tessaroxa::designer

@@ -10,6 +10,7 @@
 #include "designer/command_images.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
+#include "designer/tray_notify_win.h"
 #include "framework/application_win.h"
 #include "imaging/pixvane.h"
 
@@ -24,6 +25,9 @@ constexpr framework::TColor kBoxTextColor = 0xE06200;
 constexpr framework::TColor kPictureKey = 0xFF00FF;  // the strips' transparent colour
 constexpr int kLibraryPanelWidth = 240;
 constexpr int kMenuEntryCkAllFont = 134;
+// The icon's hint (two parts around "|") and its balloon title.
+constexpr int kTrayHintEntry = 17;
+constexpr int kTrayTitleEntry = 18;
 
 using namespace std::string_view_literals;
 constexpr std::string_view S = "-";
@@ -271,7 +275,16 @@ void TfrmMain::CreateFrameBars() {
   b.lineBox->SetItemIndex(0);
   CreatePopupMenus();
   DrawMenuItems();
+  CreateTrayIcon();
 }
+
+void TfrmMain::CreateTrayIcon() {
+  trayNotify_ = new TTrayNotify(this);
+  trayNotify_->SetPopupMenu(PopupMenu("Pop5"));
+}
+
+bool TfrmMain::TrayAllowsPopup() const { return trayNotify_->AllowPopup(); }
+bool TfrmMain::PointerOnTrayIcon() const { return trayNotify_->Hovering(); }
 
 void TfrmMain::RunNamed(std::string_view name) {
   if (const CommandSpec* command = FindCommand(name)) RunCommand(command->id);
@@ -288,6 +301,8 @@ void TfrmMain::ApplyFrameTexts(const TextTables& texts) {
     for (int i = 0; i < bar->ButtonCount(); ++i)
       if (framework::TAction* action = bar->Button(i).action)
         bar->SetButtonHint(i, controls::CleanCaption(action->Caption()));
+  trayNotify_->SetHint(TrayHintText(texts.At(TextTable::kEngraverStatus, kTrayHintEntry)));
+  trayNotify_->SetInfoTitle(texts.At(TextTable::kEngraverStatus, kTrayTitleEntry));
   b.mBar->Invalidate();
   if (barsLaidOut_) LayoutBars(false);
 }

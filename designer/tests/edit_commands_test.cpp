@@ -128,8 +128,11 @@ TEST_F(EditCommandTest, TheColourCommandColoursTheCurrentElementOrThePalette) {
   answerDialog = [](framework::TCommonDialog&) { return false; };
   ASSERT_TRUE(Run("EditSetColor"));
   EXPECT_EQ(element->GetInteger(sealmodel::acColor), 0x00FF00);
-  // Without a current element (a blank document) the palette's colour is chosen.
-  ASSERT_EQ(NewChild().Page()->CurrentElement(), nullptr);
+  // Without a current element the palette's colour is chosen. (A blank document has no
+  // current seal either, and there the command is disabled.)
+  seal.SetCurrentElement(nullptr);
+  framework::Application().ProcessMessages();
+  ASSERT_EQ(child.Page()->CurrentElement(), nullptr);
   answerDialog = [](framework::TCommonDialog& dialog) {
     static_cast<framework::TColorDialog&>(dialog).color = 0x123456;
     return true;

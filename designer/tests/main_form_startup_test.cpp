@@ -22,6 +22,7 @@
 #include "designer/profile_files_win.h"
 #include "designer/run_options.h"
 #include "designer/start_pack_win.h"
+#include "designer/tray_notify_win.h"
 #include "dialogs/tests/screenshot_win.h"
 #include "framework/application_win.h"
 #include "framework/dialogs_win.h"
@@ -326,6 +327,12 @@ TEST_F(StartupFolderTest, TheFivePopupsHoldTheirCommands) {
   framework::TPopupMenu* tray = form.PopupMenu("Pop5");
   EXPECT_EQ(tray->Items()->Items(tray->Items()->Count() - 1)->Caption(), L"MAIN_FORM#23");
   EXPECT_EQ(form.PopupMenu("Pop6"), nullptr);
+  // The notification icon offers it, with its two-line hint and title from the pack.
+  ASSERT_NE(form.TrayNotify(), nullptr);
+  EXPECT_EQ(form.TrayNotify()->PopupMenu(), tray);
+  EXPECT_EQ(form.TrayNotify()->Hint(), L"ENGRAVER_STATUS#17\rENGRAVER_STATUS#17");
+  EXPECT_EQ(form.TrayNotify()->InfoTitle(), L"ENGRAVER_STATUS#18");
+  EXPECT_FALSE(form.TrayNotify()->Visible());
 }
 
 TEST_F(StartupFolderTest, WithNoCompletePackTheFixedMessageShowsTaskModal) {
