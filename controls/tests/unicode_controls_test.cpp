@@ -290,7 +290,9 @@ TEST_F(LabelledEditTest, TheLabelSitsAtTheEditsLeftFollowsItAndIsDrawn) {
   EXPECT_TRUE(label->Visible());
   const POINT middle{label->Left() + label->Width() / 2, label->Top() + label->Height() / 2};
   EXPECT_EQ(ChildWindowFromPointEx(form.Handle(), middle, CWP_SKIPINVISIBLE), form.Handle());
-  EXPECT_GT(InkOnScreen(form.Handle(), label->BoundsRect()), 0);
+  // Wine copies what was painted to the display once the thread waits: wait for it.
+  const RECT label_rect = label->BoundsRect();
+  EXPECT_TRUE(testing::PumpUntil([&] { return InkOnScreen(form.Handle(), label_rect) > 0; }));
 
   // A longer caption moves the label, not the edit; hiding and disabling the edit
   // reach the label.

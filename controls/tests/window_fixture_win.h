@@ -1,11 +1,13 @@
-// A shown form with the look chosen (themes off unless a test turns them on) and the
-// keyboard messages a user's key press sends, for the window tests of the set.
+// A shown form with the look chosen (themes off unless a test turns them on), the
+// keyboard messages a user's key press sends and bounded waits, for the window tests
+// of the set.
 #pragma once
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "controls/foundations_win.h"
@@ -37,6 +39,17 @@ class FormTest : public ::testing::Test {
   bool themes = false;
   framework::TCustomForm form{nullptr};
 };
+
+// Handles messages until `done` holds or about five seconds have passed.
+inline bool PumpUntil(const std::function<bool()>& done) {
+  const ULONGLONG deadline = GetTickCount64() + 5000;
+  while (!done()) {
+    if (GetTickCount64() > deadline) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    framework::Application().ProcessMessages();
+  }
+  return true;
+}
 
 inline void KeyDown(HWND window, WORD key) { SendMessageW(window, WM_KEYDOWN, key, 1); }
 inline void KeyUp(HWND window, WORD key) {
