@@ -154,7 +154,7 @@ TAction* TfrmPrint::Action(const char* name) const {
   return index < 0 ? nullptr : actions_[static_cast<size_t>(index)];
 }
 
-const std::wstring& TfrmPrint::Text(int index) const {
+const std::wstring& TfrmPrint::PrintText(int index) const {
   return host_.Texts().At(TextTable::kPrintForm, index);
 }
 
@@ -226,11 +226,11 @@ void TfrmPrint::CreateBoxAndPage() {
 }
 
 void TfrmPrint::ApplyLanguage() {
-  SetText(Text(0));
+  SetText(PrintText(0));
   for (int i = 0; i < menu_->Items()->Count(); ++i)
-    menu_->Items()->Items(i)->SetCaption(Text(kFirstMenuText + i));
+    menu_->Items()->Items(i)->SetCaption(PrintText(kFirstMenuText + i));
   for (int i = 0; i < kPrintActionCount; ++i)
-    actions_[static_cast<size_t>(i)]->SetCaption(Text(kFirstActionText + i));
+    actions_[static_cast<size_t>(i)]->SetCaption(PrintText(kFirstActionText + i));
   // The buttons carry their captions, one blank either side.
   if (tools_->ButtonCount() > 0) return;
   for (const char* name : kToolButtons) {
@@ -373,7 +373,7 @@ void TfrmPrint::ShowPrinterInfo() {
       size = {caps->printableWidthMm, caps->printableHeightMm};
   }
   lentBar_->SetInfoText(controls::TStatusText::PrintInfoA,
-                        PrintableSizeText(Text(kPrintableSizeText), size));
+                        PrintableSizeText(PrintText(kPrintableSizeText), size));
 }
 
 // ---- zoom ----
@@ -401,7 +401,7 @@ void TfrmPrint::SetZoom(int value) {
   vBox_->CenterChild(vPage_, placed);
   vPage_->SetVisible(true);
   if (lentBar_)
-    lentBar_->SetInfoText(controls::TStatusText::PrintInfoB, ZoomText(Text(kZoomLabelText), vPage_->Zoom()));
+    lentBar_->SetInfoText(controls::TStatusText::PrintInfoB, ZoomText(PrintText(kZoomLabelText), vPage_->Zoom()));
   if (!drawn) return;
   SendMessageW(vBox_->Handle(), WM_SETREDRAW, TRUE, 0);
   RedrawWindow(vBox_->Handle(), nullptr, nullptr,
@@ -508,7 +508,7 @@ void TfrmPrint::FilePrintExecute() {
     controls::TQelSaveDialog dialog;
     dialog.SetExtrasEnabled(!printer);
     dialog.initialDir = kDocumentsFolder;
-    dialog.title = Text(kMetafileTitleText);
+    dialog.title = PrintText(kMetafileTitleText);
     wchar_t filter[1024] = {};
     GetImageFileFilter(kMetafileFilter, filter);
     dialog.filter = filter;

@@ -96,7 +96,7 @@ class TfrmPrint : public framework::TCustomForm {
   void PrintToMetafile(bool negative, bool mirrored, bool vector);
   void VPageMouseDown(framework::TMouseButton button);
   void VPageClick();
-  const std::wstring& Text(int index) const;
+  const std::wstring& PrintText(int index) const;
   controls::TQelUnicodeStatusBar* LentBar() const { return lentBar_; }
 
   TfrmChild& document_;

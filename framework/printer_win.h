@@ -35,7 +35,7 @@ struct TPrinterListService {
   // Printers without a driver on this machine: what the named one reports, upright.
   // While set it answers for every printer of the list; no device context is made for
   // them, and documents are drawn into metafiles at the printer's resolution.
-  std::function<TPrinterCaps(const std::wstring& name)> device;
+  std::function<TPrinterCaps(const std::wstring& name)> device = nullptr;
 };
 void SetPrinterListService(TPrinterListService service);
 
