@@ -285,7 +285,7 @@ TEST_F(PrintFormTest, AClickClosesOnlyTheQuickPreviewAndEscClosesBoth) {
         PostMessageW(preview->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 30));
         PostMessageW(preview->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(30, 30));
       } else {
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageW(preview->Parent()->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
       }
     };
     ShowPrintWindow(main, *document, c.quick, *host);
