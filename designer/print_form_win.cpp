@@ -111,12 +111,6 @@ std::vector<TQelSealObj*> OrderedSealsOf(const sealmodel::TQelDrawPanel& page) {
   return seals;
 }
 
-std::wstring Widen(const char* text) {
-  std::wstring wide;
-  for (const char* c = text; *c; ++c) wide.push_back(static_cast<unsigned char>(*c));
-  return wide;
-}
-
 }  // namespace
 
 TfrmPrint::TfrmPrint(framework::TCustomForm* owner, TfrmChild& document, PrintHost& host)
@@ -162,7 +156,7 @@ void TfrmPrint::CreateActions() {
   actMgr_ = new framework::TActionList(this);
   for (const PrintActionSpec& spec : kPrintActions) {
     auto* action = new TAction(actMgr_);
-    action->SetCaption(Widen(spec.name));
+    action->SetCaption(WideAscii(spec.name));
     action->SetTag(spec.tag);
     action->SetShortCut(spec.shortCut);
     action->OnExecute = [this](TAction* sender) { FileExitExecute(sender); };
@@ -520,7 +514,7 @@ void TfrmPrint::FilePrintExecute() {
     vPage_->SaveToMetafile(chosen ? dialog.fileName : std::wstring(), choice.negative,
                            choice.mirrored, choice.vector, dpi);
   } catch (const std::exception& error) {
-    sealmodel::MsgBoxError(Handle(), Widen(error.what()));
+    sealmodel::MsgBoxError(Handle(), WideAscii(error.what()));
   }
 }
 
