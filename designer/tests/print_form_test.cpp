@@ -29,7 +29,9 @@
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
+#include "sealmodel/attribute_codes.h"
 #include "sealmodel/page_tools.h"
+#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/text_table.h"
@@ -141,7 +143,11 @@ class PrintFormTest : public ::testing::Test {
   TQelDrawPanel& Page() { return *document->Page(); }
   TQelSealObj& AddSeal(double left, double top) {
     auto* seal = new TQelSealObj(&Page());
-    seal->NewElement(geometry::ekEllipse);
+    sealmodel::TQelSeal32Basic* ring = seal->NewElement(geometry::ekEllipse);
+    ring->SetDouble(sealmodel::acWidth, 18);
+    ring->SetDouble(sealmodel::acHeight, 18);
+    ring->SetDouble(sealmodel::acContainerWidth, 20);
+    ring->SetDouble(sealmodel::acContainerHeight, 20);
     seal->SetBoundsMm(left, top, 20, 20);
     Page().AddSeal(*seal);
     return *seal;
@@ -346,6 +352,40 @@ TEST_F(PrintFormTest, CommandsWithoutAPrinter) {
   EXPECT_EQ(host->topics, (std::vector<int>{10, 11}));
   form->Action("VToolBar")->Execute();
   EXPECT_FALSE(form->Tools()->Visible());
+}
+
+// The printer setup takes the printer's sheet: the preview and the document get it, and
+// a seal beyond its printable area goes home.
+TEST_F(PrintFormTest, PageSetupTakesThePrintersSheetAndChoosesTheSealsAgain) {
+  FourSeals();
+  auto form = OpenPrintWindow(false);
+  ASSERT_EQ(fitsA->Parent(), form->VPage());
+  // A printer that cannot print the outer 16.9 mm of the sheet.
+  framework::SetPrinterListService({[] { return std::vector<std::wstring>{L"Wide edges"}; },
+                                    [] { return std::wstring(L"Wide edges"); },
+                                    [](const std::wstring&) {
+                                      return framework::TPrinterCaps{300,  300,  2080, 3108, 176,
+                                                                     263,  2480, 3508, 200,  200};
+                                    }});
+  framework::TDialogKind asked = framework::TDialogKind::Open;
+  framework::SetDialogService([&](framework::TCommonDialog& dialog, HWND) {
+    asked = dialog.Kind();
+    return true;
+  });
+  form->Action("FileSetup")->Execute();
+  EXPECT_EQ(asked, framework::TDialogKind::PrinterSetup);
+  const sealmodel::PageMm& sheet = form->VPage()->Page();
+  EXPECT_NEAR(sheet.width, 2480 * 25.4 / 300, 0.01);
+  EXPECT_NEAR(sheet.margins[0], 200 * 25.4 / 300, 0.01);
+  EXPECT_NEAR(Page().Page().margins[0], sheet.margins[0], 1e-9) << "the document takes the sheet";
+  EXPECT_EQ(fitsA->Parent(), &Page()) << "no longer on the printable area";
+  EXPECT_EQ(fitsB->Parent(), form->VPage());
+  EXPECT_EQ(main->Bars().sBar->InfoText(controls::TStatusText::PrintInfoA),
+            L"PRINT_FORM#19176mm x 263mm");
+  form->Close();
+  framework::Application().ProcessMessages();
+  EXPECT_EQ(fitsA->Parent(), &Page());
+  EXPECT_EQ(fitsB->Parent(), &Page());
 }
 
 // Played into a bitmap of the page's dots / 10: ink where the fitting seal lies and none
