@@ -53,18 +53,29 @@ struct PrintActionSpec {
   framework::TShortCut shortCut;
 };
 
-constexpr framework::TShortCut Ctrl(char key) { return framework::MakeShortCut(key, false, true, false); }
-constexpr framework::TShortCut Key(unsigned key) { return framework::MakeShortCut(key, false, false, false); }
+constexpr framework::TShortCut Ctrl(char key) {
+  return framework::MakeShortCut(key, false, true, false);
+}
+constexpr framework::TShortCut Key(unsigned key) {
+  return framework::MakeShortCut(key, false, false, false);
+}
 
 // In list order: the order of their captions in the language pack.
 constexpr PrintActionSpec kPrintActions[] = {
-    {"FileSetup", 0, Ctrl('S')},        {"FilePrint", 1, Ctrl('P')},
-    {"FileExit", 2, Key(VK_ESCAPE)},    {"ZoomIn", 3, Key(VK_PRIOR)},
-    {"ZoomOut", 4, Key(VK_NEXT)},       {"ZoomNormal", 5, Key(VK_END)},
-    {"PhyZoom", 6, Key(VK_HOME)},       {"ZoomPageWidth", 7, Key(VK_RETURN)},
-    {"ZoomPageHeight", 8, Key(VK_SPACE)}, {"VToolBar", 9, Key(VK_F6)},
-    {"VStatusBar", 10, Key(VK_F7)},     {"HAbout", kAboutTag, Ctrl('A')},
-    {"HHelp", 12, Key(VK_F1)},          {"HProblem", 13, Key(VK_F2)},
+    {"FileSetup", 0, Ctrl('S')},
+    {"FilePrint", 1, Ctrl('P')},
+    {"FileExit", 2, Key(VK_ESCAPE)},
+    {"ZoomIn", 3, Key(VK_PRIOR)},
+    {"ZoomOut", 4, Key(VK_NEXT)},
+    {"ZoomNormal", 5, Key(VK_END)},
+    {"PhyZoom", 6, Key(VK_HOME)},
+    {"ZoomPageWidth", 7, Key(VK_RETURN)},
+    {"ZoomPageHeight", 8, Key(VK_SPACE)},
+    {"VToolBar", 9, Key(VK_F6)},
+    {"VStatusBar", 10, Key(VK_F7)},
+    {"HAbout", kAboutTag, Ctrl('A')},
+    {"HHelp", 12, Key(VK_F1)},
+    {"HProblem", 13, Key(VK_F2)},
 };
 constexpr int kPrintActionCount = static_cast<int>(std::size(kPrintActions));
 
@@ -78,9 +89,9 @@ const PrintMenuSpec kPrintMenus[] = {
     {{"VToolBar", "VStatusBar"}},
     {{"HAbout", "-", "HHelp", "HProblem"}},
 };
-constexpr const char* kToolButtons[] = {"ZoomIn",    "ZoomOut",        "ZoomNormal",
-                                        "PhyZoom",   "ZoomPageWidth",  "ZoomPageHeight",
-                                        "FileSetup", "FilePrint",      "FileExit"};
+constexpr const char* kToolButtons[] = {"ZoomIn",    "ZoomOut",       "ZoomNormal",
+                                        "PhyZoom",   "ZoomPageWidth", "ZoomPageHeight",
+                                        "FileSetup", "FilePrint",     "FileExit"};
 
 int ActionIndex(const char* name) {
   for (int i = 0; i < kPrintActionCount; ++i)
@@ -149,7 +160,7 @@ TAction* TfrmPrint::Action(const char* name) const {
 }
 
 const std::wstring& TfrmPrint::PrintText(int index) const {
-  return host_.Texts().At(TextTable::kPrintForm, index);
+  return host_.PackTexts().At(TextTable::kPrintForm, index);
 }
 
 void TfrmPrint::CreateActions() {
@@ -177,8 +188,10 @@ void TfrmPrint::CreateMenus() {
     menu_->Items()->Add(head);
     for (const char* name : spec.items) {
       auto* item = new TMenuItem(menu_);
-      if (std::string_view(name) == "-") item->SetCaption(L"-");
-      else item->SetAction(Action(name));
+      if (std::string_view(name) == "-")
+        item->SetCaption(L"-");
+      else
+        item->SetAction(Action(name));
       head->Add(item);
     }
   }
@@ -213,7 +226,9 @@ void TfrmPrint::CreateBoxAndPage() {
   vPage_ = new sealmodel::TQelDrawPanel(this);
   vPage_->SetParent(vBox_);
   vPage_->SetPrintPreview(true);
-  vPage_->OnDragTo = [this](framework::TControl*, POINT delta) { vBox_->ScrollDelta(delta.x, delta.y); };
+  vPage_->OnDragTo = [this](framework::TControl*, POINT delta) {
+    vBox_->ScrollDelta(delta.x, delta.y);
+  };
   vPage_->OnClick = [this](framework::TControl*) { VPageClick(); };
   vPage_->OnMouseDown = [this](framework::TControl*, framework::TMouseButton button,
                                framework::TShiftState, int, int) { VPageMouseDown(button); };
@@ -312,7 +327,7 @@ void TfrmPrint::PrintMode(bool quickPreview) {
   SetWindowState(framework::TWindowState::Maximized);
   ApplyLanguage();
   SetMenu(menu_);
-  if (controls::TQelUnicodeStatusBar* bar = host_.StatusBar()) {
+  if (controls::TQelUnicodeStatusBar* bar = host_.LendStatusBar()) {
     lentBar_ = bar;
     bar->SetParent(this);
     bar->SetAlign(framework::TAlign::Bottom);
@@ -332,7 +347,7 @@ void TfrmPrint::FormShow() {
 void TfrmPrint::FormActivate() {
   if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   SetZoom(FitZoom());
-  host_.ShowFloatingWindows(false, true);
+  host_.ShowFrameWindows(false, true);
   host_.LockTaskbarDrawing(0);
 }
 
@@ -352,16 +367,16 @@ void TfrmPrint::FormClose() {
   sealmodel::TQelDrawPanel& page = *document_.Page();
   page.SetDoubleBuffered(true);
   const bool show = !(host_.SmartFloatingWindows() && page.ToolMode() != sealmodel::tmSelect);
-  host_.ShowFloatingWindows(show, true);
-  host_.ShowMainWindow();
+  host_.ShowFrameWindows(show, true);
+  host_.ShowFrame();
 }
 
 void TfrmPrint::ShowPrinterInfo() {
   if (!lentBar_) return;
   lentBar_->SetInfoText(controls::TStatusText::PrinterInfo,
                         controls::TQelUnicodeStatusBar::GetPrinterText());
-  SizeMm size = PaperInsideMargins(vPage_->Page().width, vPage_->Page().height,
-                                   vPage_->Page().margins);
+  SizeMm size =
+      PaperInsideMargins(vPage_->Page().width, vPage_->Page().height, vPage_->Page().margins);
   if (sealmodel::PrinterInstalled()) {
     if (const auto caps = framework::Printer().Caps())
       size = {caps->printableWidthMm, caps->printableHeightMm};
@@ -375,8 +390,8 @@ void TfrmPrint::ShowPrinterInfo() {
 namespace {
 
 PaperView ViewOf(const sealmodel::TQelDrawPanel& page, const controls::TQelUnicodeScrollBox& box) {
-  return {page.Page().width, page.Page().height, page.PixelsPerMm(), page.Zoom(),
-          box.ClientWidth(), box.ClientHeight()};
+  return {page.Page().width, page.Page().height, page.PixelsPerMm(),
+          page.Zoom(),       box.ClientWidth(),  box.ClientHeight()};
 }
 
 }  // namespace
@@ -395,7 +410,8 @@ void TfrmPrint::SetZoom(int value) {
   vBox_->CenterChild(vPage_, placed);
   vPage_->SetVisible(true);
   if (lentBar_)
-    lentBar_->SetInfoText(controls::TStatusText::PrintInfoB, ZoomText(PrintText(kZoomLabelText), vPage_->Zoom()));
+    lentBar_->SetInfoText(controls::TStatusText::PrintInfoB,
+                          ZoomText(PrintText(kZoomLabelText), vPage_->Zoom()));
   if (!drawn) return;
   SendMessageW(vBox_->Handle(), WM_SETREDRAW, TRUE, 0);
   RedrawWindow(vBox_->Handle(), nullptr, nullptr,
@@ -412,9 +428,12 @@ void TfrmPrint::VPageMouseDown(framework::TMouseButton button) {
     Action("ZoomOut")->SetChecked(false);
   } else {
     const ZoomClick click = PlanZoomClick(vPage_->ToolMode(), vPage_->Zoom());
-    if (click.switchToZoomIn) Action("ZoomIn")->SetChecked(true);
-    else if (click.switchToZoomOut) Action("ZoomOut")->SetChecked(true);
-    else if (click.zoom > 0) SetZoom(click.zoom);
+    if (click.switchToZoomIn)
+      Action("ZoomIn")->SetChecked(true);
+    else if (click.switchToZoomOut)
+      Action("ZoomOut")->SetChecked(true);
+    else if (click.zoom > 0)
+      SetZoom(click.zoom);
   }
   UpdateToolMode();
 }
@@ -457,13 +476,13 @@ void TfrmPrint::FileExitExecute(TAction* action) {
       if (lentBar_) lentBar_->SetVisible(Action("VStatusBar")->Checked());
       break;
     case kAboutTag:
-      host_.ShowAbout(Handle());
+      host_.ShowAboutBox(Handle());
       break;
     case 12:
-      host_.ShowHelpTopic(Handle(), 10);
+      host_.ShowHelpPage(Handle(), 10);
       break;
     case 13:
-      host_.ShowHelpTopic(Handle(), 11);
+      host_.ShowHelpPage(Handle(), 11);
       break;
     default:
       break;
@@ -472,7 +491,8 @@ void TfrmPrint::FileExitExecute(TAction* action) {
 
 void TfrmPrint::PageSetup() {
   if (!sealmodel::PrinterInstalled()) {
-    sealmodel::MsgBoxWarning(Handle(), sealmodel::UnitText(sealmodel::kMessageBoxSection, kNoPrinterText));
+    sealmodel::MsgBoxWarning(Handle(),
+                             sealmodel::UnitText(sealmodel::kMessageBoxSection, kNoPrinterText));
     return;
   }
   framework::TPrinterSetupDialog dialog;
@@ -526,11 +546,19 @@ bool IsPrintForm(const framework::TCustomForm* form) {
 
 int ShowPrintWindow(framework::TCustomForm* owner, TfrmChild& document, bool quickPreview,
                     PrintHost& host) {
-  struct TaskbarFrozen {
+  static bool open = false;
+  if (open) return 0;
+  struct Showing {
     PrintHost& host;
-    explicit TaskbarFrozen(PrintHost& h) : host(h) { host.LockTaskbarDrawing(-1); }
-    ~TaskbarFrozen() { host.LockTaskbarDrawing(0); }
-  } frozen(host);
+    explicit Showing(PrintHost& h) : host(h) {
+      open = true;
+      host.LockTaskbarDrawing(-1);
+    }
+    ~Showing() {
+      host.LockTaskbarDrawing(0);
+      open = false;
+    }
+  } showing(host);
   auto form = std::make_unique<TfrmPrint>(owner, document, host);
   SendMessageW(form->Handle(), WM_PRINTMODE, quickPreview ? 1 : 0, 0);
   return form->ShowModal();

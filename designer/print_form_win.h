@@ -33,23 +33,21 @@ extern std::uint32_t GPrintOptions;
 class PrintHost {
  public:
   virtual ~PrintHost() = default;
-  virtual const TextTables& Texts() const = 0;
-  // The language pack's file, for the dialogs library.
-  virtual std::wstring LanguageFile() const = 0;
+  virtual const TextTables& PackTexts() const = 0;
   // The main window's status bar, lent to the print window; none without one.
-  virtual controls::TQelUnicodeStatusBar* StatusBar() = 0;
+  virtual controls::TQelUnicodeStatusBar* LendStatusBar() = 0;
   // The status bar goes back to the main window, visible as its View menu says.
   virtual void ReturnStatusBar(controls::TQelUnicodeStatusBar& bar) = 0;
   // The main window and its floating windows hidden (false) or shown again.
-  virtual void ShowFloatingWindows(bool show, bool alsoMainForm) = 0;
-  virtual void ShowMainWindow() = 0;
+  virtual void ShowFrameWindows(bool show, bool alsoMainForm) = 0;
+  virtual void ShowFrame() = 0;
   // SmartFloatWnd is checked.
   virtual bool SmartFloatingWindows() const = 0;
   virtual bool ZoomDocument(TfrmChild& child, int value, int flags) = 0;
   // -1 freezes the taskbar's drawing, 0 releases it.
   virtual void LockTaskbarDrawing(int lock) = 0;
-  virtual void ShowAbout(HWND owner) = 0;
-  virtual void ShowHelpTopic(HWND owner, int topic) = 0;
+  virtual void ShowAboutBox(HWND owner) = 0;
+  virtual void ShowHelpPage(HWND owner, int topic) = 0;
   // The dialogs library's print dialog over `options`; true on OK.
   virtual bool PrintOptionsDialog(HWND owner, std::uint32_t& options) = 0;
 };
@@ -120,7 +118,7 @@ bool IsPrintForm(const framework::TCustomForm* form);
 
 // The print window over `document`: created, set to its mode, shown modally and freed,
 // with the taskbar's drawing frozen meanwhile; the document has its seals back
-// whatever ends the window. The modal result.
+// whatever ends the window. The modal result; 0, showing nothing, while one is open.
 int ShowPrintWindow(framework::TCustomForm* owner, TfrmChild& document, bool quickPreview,
                     PrintHost& host);
 

@@ -56,11 +56,15 @@ ZoomPlan PlanZoom(int value, const PaperView& view, int mouseX, int mouseY) {
 ZoomClick PlanZoomClick(int toolMode, int zoom) {
   ZoomClick click;
   if (toolMode == kPrintZoomOutTool) {
-    if (zoom <= 50) click.switchToZoomIn = true;
-    else click.zoom = zoom - 25;
+    if (zoom <= 50)
+      click.switchToZoomIn = true;
+    else
+      click.zoom = zoom - 25;
   } else if (toolMode == kPrintZoomInTool) {
-    if (zoom > 974) click.switchToZoomOut = true;
-    else click.zoom = zoom + 25;
+    if (zoom > 974)
+      click.switchToZoomOut = true;
+    else
+      click.zoom = zoom + 25;
   }
   return click;
 }

@@ -130,7 +130,8 @@ bool TPrinterSetupDialog::RunPlatform(HWND owner) {
       GlobalUnlock(info.hDevNames);
       const std::vector<std::wstring> printers = printer.Printers();
       auto found = std::find(printers.begin(), printers.end(), device);
-      if (found != printers.end()) printer.SetPrinterIndex(static_cast<int>(found - printers.begin()));
+      if (found != printers.end())
+        printer.SetPrinterIndex(static_cast<int>(found - printers.begin()));
     }
   }
   if (accepted && info.hDevMode) {

@@ -119,10 +119,10 @@ std::optional<TPrinterCaps> TPrinter::Caps() const {
   }
   HDC dc = CreatePrinterDC();
   if (!dc) return std::nullopt;
-  TPrinterCaps caps{GetDeviceCaps(dc, LOGPIXELSX),     GetDeviceCaps(dc, LOGPIXELSY),
-                    GetDeviceCaps(dc, HORZRES),        GetDeviceCaps(dc, VERTRES),
-                    GetDeviceCaps(dc, HORZSIZE),       GetDeviceCaps(dc, VERTSIZE),
-                    GetDeviceCaps(dc, PHYSICALWIDTH),  GetDeviceCaps(dc, PHYSICALHEIGHT),
+  TPrinterCaps caps{GetDeviceCaps(dc, LOGPIXELSX),      GetDeviceCaps(dc, LOGPIXELSY),
+                    GetDeviceCaps(dc, HORZRES),         GetDeviceCaps(dc, VERTRES),
+                    GetDeviceCaps(dc, HORZSIZE),        GetDeviceCaps(dc, VERTSIZE),
+                    GetDeviceCaps(dc, PHYSICALWIDTH),   GetDeviceCaps(dc, PHYSICALHEIGHT),
                     GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY)};
   DeleteDC(dc);
   return caps;

@@ -169,9 +169,9 @@ bool TQelDrawPanel::PageFromPrinter(bool applyView) {
   if (!PrinterInstalled()) return false;
   const std::optional<framework::TPrinterCaps> caps = framework::Printer().Caps();
   if (!caps) return false;
-  const PrinterMetrics metrics{caps->paperWidth,       caps->paperHeight,       caps->offsetX,
-                               caps->offsetY,          caps->printableWidthMm,  caps->printableHeightMm,
-                               caps->dpiX,             caps->dpiY};
+  const PrinterMetrics metrics{
+      caps->paperWidth,       caps->paperHeight,       caps->offsetX, caps->offsetY,
+      caps->printableWidthMm, caps->printableHeightMm, caps->dpiX,    caps->dpiY};
   const std::optional<PageMm> page = PageFromPrinterMetrics(metrics);
   if (!page) return false;
   SetPageValue(4, page->width);

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -46,26 +46,25 @@ using sealmodel::TQelSealObj;
 class FakePrintHost : public PrintHost {
  public:
   FakePrintHost(TfrmMain& main, const TextTables& texts) : main_(main), texts_(texts) {}
-  const TextTables& Texts() const override { return texts_; }
-  std::wstring LanguageFile() const override { return L""; }
-  controls::TQelUnicodeStatusBar* StatusBar() override { return main_.Bars().sBar; }
+  const TextTables& PackTexts() const override { return texts_; }
+  controls::TQelUnicodeStatusBar* LendStatusBar() override { return main_.Bars().sBar; }
   void ReturnStatusBar(controls::TQelUnicodeStatusBar& bar) override {
     bar.SetParent(&main_);
     bar.SetAlign(framework::TAlign::Bottom);
     ++barsReturned;
   }
-  void ShowFloatingWindows(bool show, bool alsoMainForm) override {
+  void ShowFrameWindows(bool show, bool alsoMainForm) override {
     main_.ShowFloatingWindows(show, alsoMainForm);
     if (!show && onHidden) onHidden();
   }
-  void ShowMainWindow() override { main_.Show(); }
+  void ShowFrame() override { main_.Show(); }
   bool SmartFloatingWindows() const override { return false; }
   bool ZoomDocument(TfrmChild& child, int value, int flags) override {
     return main_.ZoomDocument(child, value, flags);
   }
   void LockTaskbarDrawing(int lock) override { locks.push_back(lock); }
-  void ShowAbout(HWND) override { ++abouts; }
-  void ShowHelpTopic(HWND, int topic) override { topics.push_back(topic); }
+  void ShowAboutBox(HWND) override { ++abouts; }
+  void ShowHelpPage(HWND, int topic) override { topics.push_back(topic); }
   bool PrintOptionsDialog(HWND, std::uint32_t& options) override {
     offered.push_back(options);
     if (!answerOk) return false;
@@ -188,7 +187,8 @@ class PrintFormTest : public ::testing::Test {
     std::vector<TQelSealObj*> order(Page().Seals().size());
     for (TQelSealObj* seal : Page().Seals()) {
       const int index = Page().SealIndex(seal);
-      if (index >= 0 && index < static_cast<int>(order.size())) order[static_cast<size_t>(index)] = seal;
+      if (index >= 0 && index < static_cast<int>(order.size()))
+        order[static_cast<size_t>(index)] = seal;
     }
     return order;
   }
@@ -216,12 +216,14 @@ TEST_F(PrintFormTest, OnlyFittingSealsAreBorrowedAndAllGoBackInTheirPlaces) {
     SCOPED_TRACE(c.documentTool);
     if (!fitsA) FourSeals();
     const std::wstring tool = std::to_wstring(c.documentTool);
-    const auto before = TempFile(L"before" + tool + L".dyz"), after = TempFile(L"after" + tool + L".dyz");
+    const auto before = TempFile(L"before" + tool + L".dyz"),
+               after = TempFile(L"after" + tool + L".dyz");
     // The whole page drawn first: style words carry the marks of geometry not yet drawn.
     Page().SetZoom(25);
     RECT placed{};
     document->Box()->CenterChild(&Page(), placed);
-    RedrawWindow(Page().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(Page().Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     ASSERT_TRUE(Page().SaveToFile(before.wstring()));
     const std::vector<TQelSealObj*> order = DocumentOrder();
     Page().SetToolMode(c.documentTool);
@@ -347,6 +349,8 @@ TEST_F(PrintFormTest, CommandsWithoutAPrinter) {
   form->Action("FileSetup")->Execute();
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_EQ(prompts[0], L"MESSAGE_BOX#9");
+  form->Action("HAbout")->Execute();
+  EXPECT_EQ(host->abouts, 1);
   form->Action("HHelp")->Execute();
   form->Action("HProblem")->Execute();
   EXPECT_EQ(host->topics, (std::vector<int>{10, 11}));
@@ -364,8 +368,8 @@ TEST_F(PrintFormTest, PageSetupTakesThePrintersSheetAndChoosesTheSealsAgain) {
   framework::SetPrinterListService({[] { return std::vector<std::wstring>{L"Wide edges"}; },
                                     [] { return std::wstring(L"Wide edges"); },
                                     [](const std::wstring&) {
-                                      return framework::TPrinterCaps{300,  300,  2080, 3108, 176,
-                                                                     263,  2480, 3508, 200,  200};
+                                      return framework::TPrinterCaps{300, 300,  2080, 3108, 176,
+                                                                     263, 2480, 3508, 200,  200};
                                     }});
   framework::TDialogKind asked = framework::TDialogKind::Open;
   framework::SetDialogService([&](framework::TCommonDialog& dialog, HWND) {

@@ -66,9 +66,9 @@ TEST(PrintLayoutTest, ZoomToolsStepBy25AndSwitchAtTheirEnds) {
     int tool, zoom, newZoom;
     bool toIn, toOut;
   } cases[] = {
-      {kPrintZoomOutTool, 50, 0, true, false},  {kPrintZoomOutTool, 51, 26, false, false},
+      {kPrintZoomOutTool, 50, 0, true, false},    {kPrintZoomOutTool, 51, 26, false, false},
       {kPrintZoomOutTool, 100, 75, false, false}, {kPrintZoomInTool, 974, 999, false, false},
-      {kPrintZoomInTool, 975, 0, false, true},  {kPrintHandTool, 100, 0, false, false},
+      {kPrintZoomInTool, 975, 0, false, true},    {kPrintHandTool, 100, 0, false, false},
   };
   for (const Case& c : cases) {
     const ZoomClick click = PlanZoomClick(c.tool, c.zoom);

@@ -72,11 +72,9 @@ TEST(PrinterTest, AChosenPrinterThatCannotBeOpenedFallsBackToTheMetafile) {
 // what is drawn in its dots fills the played metafile as it fills the sheet.
 TEST(PrinterTest, AFakedPrinterIsInstalledAndDrawsItsPagesIntoMetafilesInItsDots) {
   const TPrinterCaps a4{600, 600, 4760, 6814, 202, 289, 4960, 7016, 100, 101};
-  SetPrinterListService({[] { return std::vector<std::wstring>{L"Proof"}; },
-                         [] { return L"Proof"; },
-                         [a4](const std::wstring& name) {
-                           return name == L"Proof" ? a4 : TPrinterCaps{};
-                         }});
+  SetPrinterListService(
+      {[] { return std::vector<std::wstring>{L"Proof"}; }, [] { return L"Proof"; },
+       [a4](const std::wstring& name) { return name == L"Proof" ? a4 : TPrinterCaps{}; }});
   TPrinter printer;
   ASSERT_TRUE(printer.Caps().has_value());
   EXPECT_EQ(printer.Caps()->printableWidthMm, 202);
