@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/printer_win.h"
+
 namespace framework {
 
 namespace {
@@ -118,6 +120,37 @@ bool TFontDialog::RunPlatform(HWND owner) {
   font.SetStyle(style);
   font.SetColor(info.rgbColors);
   return true;
+}
+
+bool TPrinterSetupDialog::RunPlatform(HWND owner) {
+  PRINTDLGW info{};
+  info.lStructSize = sizeof info;
+  info.hwndOwner = owner;
+  info.Flags = PD_PRINTSETUP;
+  const bool accepted = PrintDlgW(&info) != FALSE;
+  TPrinter& printer = Printer();
+  if (accepted && info.hDevNames) {
+    if (auto* names = static_cast<DEVNAMES*>(GlobalLock(info.hDevNames))) {
+      const std::wstring device = reinterpret_cast<const wchar_t*>(names) + names->wDeviceOffset;
+      GlobalUnlock(info.hDevNames);
+      const std::vector<std::wstring> printers = printer.Printers();
+      auto found = std::find(printers.begin(), printers.end(), device);
+      if (found != printers.end())
+        printer.SetPrinterIndex(static_cast<int>(found - printers.begin()));
+    }
+  }
+  if (accepted && info.hDevMode) {
+    if (auto* mode = static_cast<DEVMODEW*>(GlobalLock(info.hDevMode))) {
+      if (mode->dmFields & DM_ORIENTATION)
+        printer.SetOrientation(mode->dmOrientation == DMORIENT_LANDSCAPE
+                                   ? TPrinterOrientation::Landscape
+                                   : TPrinterOrientation::Portrait);
+      GlobalUnlock(info.hDevMode);
+    }
+  }
+  if (info.hDevNames) GlobalFree(info.hDevNames);
+  if (info.hDevMode) GlobalFree(info.hDevMode);
+  return accepted;
 }
 
 }  // namespace framework

@@ -16,7 +16,7 @@
 
 namespace framework {
 
-enum class TDialogKind { Open, Save, Color, Font };
+enum class TDialogKind { Open, Save, Color, Font, PrinterSetup };
 class TCommonDialog;
 
 // Shows `dialog` and returns true when the user accepted it, after storing the choice
@@ -90,6 +90,16 @@ class TFontDialog : public TCommonDialog {
  public:
   TFontDialog() : TCommonDialog(TDialogKind::Font) {}
   TFont font;
+
+ protected:
+  bool RunPlatform(HWND owner) override;
+};
+
+// The platform's printer setup: after OK the framework's printer is the chosen one, in
+// the chosen orientation.
+class TPrinterSetupDialog : public TCommonDialog {
+ public:
+  TPrinterSetupDialog() : TCommonDialog(TDialogKind::PrinterSetup) {}
 
  protected:
   bool RunPlatform(HWND owner) override;

@@ -76,9 +76,11 @@ void TPrinter::SetPrinterIndex(int index) {
                 : std::wstring();
 }
 
+bool TPrinter::Faked() const { return static_cast<bool>(gPrinterList.device); }
+
 HDC TPrinter::CreatePrinterDC() const {
   std::wstring name = PrinterName();
-  if (name.empty()) return nullptr;
+  if (name.empty() || Faked()) return nullptr;
   HANDLE printer = nullptr;
   if (!OpenPrinterW(name.data(), &printer, nullptr)) return nullptr;
   LONG size = DocumentPropertiesW(nullptr, printer, name.data(), nullptr, nullptr, 0);
@@ -99,7 +101,37 @@ HDC TPrinter::CreatePrinterDC() const {
   return dc;
 }
 
+HDC TPrinter::CreateInfoDC() const { return CreatePrinterDC(); }
+
+std::optional<TPrinterCaps> TPrinter::Caps() const {
+  const std::wstring name = PrinterName();
+  if (name.empty()) return std::nullopt;
+  if (Faked()) {
+    TPrinterCaps caps = gPrinterList.device(name);
+    if (orientation_ == TPrinterOrientation::Landscape) {
+      std::swap(caps.dpiX, caps.dpiY);
+      std::swap(caps.printableWidth, caps.printableHeight);
+      std::swap(caps.printableWidthMm, caps.printableHeightMm);
+      std::swap(caps.paperWidth, caps.paperHeight);
+      std::swap(caps.offsetX, caps.offsetY);
+    }
+    return caps;
+  }
+  HDC dc = CreatePrinterDC();
+  if (!dc) return std::nullopt;
+  TPrinterCaps caps{GetDeviceCaps(dc, LOGPIXELSX),      GetDeviceCaps(dc, LOGPIXELSY),
+                    GetDeviceCaps(dc, HORZRES),         GetDeviceCaps(dc, VERTRES),
+                    GetDeviceCaps(dc, HORZSIZE),        GetDeviceCaps(dc, VERTSIZE),
+                    GetDeviceCaps(dc, PHYSICALWIDTH),   GetDeviceCaps(dc, PHYSICALHEIGHT),
+                    GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY)};
+  DeleteDC(dc);
+  return caps;
+}
+
 SIZE TPrinter::Resolution() const {
+  if (Faked()) {
+    if (std::optional<TPrinterCaps> caps = Caps()) return SIZE{caps->dpiX, caps->dpiY};
+  }
   HDC dc = CreatePrinterDC();
   bool screen = dc == nullptr;
   if (screen) dc = GetDC(nullptr);
@@ -110,6 +142,10 @@ SIZE TPrinter::Resolution() const {
 }
 
 SIZE TPrinter::PageSize() const {
+  if (Faked()) {
+    if (std::optional<TPrinterCaps> caps = Caps())
+      return SIZE{caps->printableWidth, caps->printableHeight};
+  }
   if (HDC dc = CreatePrinterDC()) {
     SIZE size{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)};
     DeleteDC(dc);
@@ -128,10 +164,17 @@ void TPrinter::ClearMetafiles() {
 }
 
 void TPrinter::StartMetafilePage() {
-  SIZE page = PageSize(), dpi = Resolution();
-  // The frame is in 0.01 mm.
-  RECT frame{0, 0, MulDiv(page.cx, 2540, std::max<LONG>(dpi.cx, 1)),
-             MulDiv(page.cy, 2540, std::max<LONG>(dpi.cy, 1))};
+  const SIZE page = PageSize();
+  // The metafile records in the screen's pixels: a frame (in 0.01 mm) of as many of
+  // them as the page has dots makes one logical unit one dot of the page when played.
+  HDC screen = GetDC(nullptr);
+  const double mmPerPixelX = GetDeviceCaps(screen, HORZSIZE) /
+                             static_cast<double>(std::max(GetDeviceCaps(screen, HORZRES), 1));
+  const double mmPerPixelY = GetDeviceCaps(screen, VERTSIZE) /
+                             static_cast<double>(std::max(GetDeviceCaps(screen, VERTRES), 1));
+  ReleaseDC(nullptr, screen);
+  RECT frame{0, 0, static_cast<LONG>(page.cx * mmPerPixelX * 100),
+             static_cast<LONG>(page.cy * mmPerPixelY * 100)};
   dc_ = CreateEnhMetaFileW(nullptr, nullptr, &frame, title_.c_str());
   canvas_.SetHandle(dc_);
 }

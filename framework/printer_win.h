@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,25 @@ namespace framework {
 
 enum class TPrinterOrientation { Portrait, Landscape };
 
+// What a printer's device reports of its sheet: the resolution, the printable area in
+// dots and in millimetres, the whole sheet and the printable area's offset on it in dots.
+struct TPrinterCaps {
+  int dpiX = 0, dpiY = 0;
+  int printableWidth = 0, printableHeight = 0;
+  int printableWidthMm = 0, printableHeightMm = 0;
+  int paperWidth = 0, paperHeight = 0;
+  int offsetX = 0, offsetY = 0;
+};
+
 // The installed printers and the default one; tests replace it. An empty function
 // restores the platform's answer.
 struct TPrinterListService {
   std::function<std::vector<std::wstring>()> printers;
   std::function<std::wstring()> defaultPrinter;
+  // Printers without a driver on this machine: what the named one reports, upright.
+  // While set it answers for every printer of the list; no device context is made for
+  // them, and documents are drawn into metafiles at the printer's resolution.
+  std::function<TPrinterCaps(const std::wstring& name)> device = nullptr;
 };
 void SetPrinterListService(TPrinterListService service);
 
@@ -44,6 +59,12 @@ class TPrinter {
   void SetOrientation(TPrinterOrientation value) { orientation_ = value; }
   int Copies() const { return copies_; }
   void SetCopies(int value) { copies_ = value < 1 ? 1 : value; }
+  // The chosen printer's device in the chosen orientation; nothing when none is
+  // installed or it gives no device context.
+  std::optional<TPrinterCaps> Caps() const;
+  // A device context of the chosen printer to measure with, which the caller deletes;
+  // none for a printer without a driver.
+  HDC CreateInfoDC() const;
   // Dots per inch and page size in dots of the chosen printer (of the screen when
   // there is none).
   SIZE Resolution() const;
@@ -58,12 +79,14 @@ class TPrinter {
   bool Printing() const { return dc_ != nullptr; }
   bool PrintingToMetafile() const { return toMetafile_; }
   TCanvas& Canvas() { return canvas_; }
-  // The metafiles of the last document drawn without a printer, one a page; they stay
-  // the printer's until the next document.
+  // The metafiles of the last document drawn without a printer's driver, one a page;
+  // their logical units are the page's dots. They stay the printer's until the next
+  // document.
   const std::vector<HENHMETAFILE>& Metafiles() const { return metafiles_; }
 
  private:
   HDC CreatePrinterDC() const;
+  bool Faked() const;
   void ClearMetafiles();
   void StartMetafilePage();
   void EndMetafilePage();

@@ -184,8 +184,8 @@ bool TQelDrawPanel::SaveToMetafile(const std::wstring& fileName, bool negative, 
                                    bool vector, int dpi) {
   if (fileName.empty() || dpi <= 0) return false;
   const bool printer = PrinterInstalled();
-  HDC reference = printer ? CreateDCW(L"WINSPOOL", framework::Printer().PrinterName().c_str(), nullptr, nullptr)
-                          : nullptr;
+  // A printer without a driver here gives no device to measure with: the screen stands in.
+  HDC reference = printer ? framework::Printer().CreateInfoDC() : nullptr;
   HDC screen = reference == nullptr ? GetDC(nullptr) : nullptr;
   HDC measured = reference != nullptr ? reference : screen;
   // The frame in hundredths of a millimetre, measured with the reference device's pixels.
@@ -214,7 +214,7 @@ bool TQelDrawPanel::SaveToMetafile(const std::wstring& fileName, bool negative, 
   GetEnhMetaFileBits(metafile, static_cast<UINT>(bytes.size()), bytes.data());
   DeleteEnhMetaFile(metafile);
   // Recorded against the screen, the file says the screen's resolution until corrected.
-  if (!printer) imaging::CorrectMetafileResolution(bytes, dpi);
+  if (reference == nullptr) imaging::CorrectMetafileResolution(bytes, dpi);
   return !bytes.empty() && ReplaceFileWithBytes(fileName, bytes);
 }
 

@@ -98,6 +98,20 @@ void TQelDrawPanel::AdoptSeal(TQelSealObj& seal) {
   seal.PlaceOn(this);
 }
 
+void TQelDrawPanel::PlaceLentSeal(TQelSealObj& seal) {
+  if (!Listed(seals_, &seal)) seals_.push_back(&seal);
+  seal.PlaceOn(this);
+}
+
+void TQelDrawPanel::ForgetLentSeal(TQelSealObj& seal) {
+  std::erase(seals_, &seal);
+  std::erase(selection_, &seal);
+  if (currentSeal_ != &seal) return;
+  currentSeal_ = nullptr;
+  currentElement_ = nullptr;
+  currentChar_ = -1;
+}
+
 // ---- the selection message ----
 
 TQelSealObj* TQelDrawPanel::SealOfParam(WPARAM param) const {

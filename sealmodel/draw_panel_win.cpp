@@ -167,13 +167,11 @@ void TQelDrawPanel::AssignPage(const TQelDrawPanel& other) {
 
 bool TQelDrawPanel::PageFromPrinter(bool applyView) {
   if (!PrinterInstalled()) return false;
-  HDC dc = CreateDCW(L"WINSPOOL", framework::Printer().PrinterName().c_str(), nullptr, nullptr);
-  if (dc == nullptr) return false;
-  const PrinterMetrics metrics{GetDeviceCaps(dc, PHYSICALWIDTH), GetDeviceCaps(dc, PHYSICALHEIGHT),
-                               GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY),
-                               GetDeviceCaps(dc, HORZSIZE),        GetDeviceCaps(dc, VERTSIZE),
-                               GetDeviceCaps(dc, LOGPIXELSX),      GetDeviceCaps(dc, LOGPIXELSY)};
-  DeleteDC(dc);
+  const std::optional<framework::TPrinterCaps> caps = framework::Printer().Caps();
+  if (!caps) return false;
+  const PrinterMetrics metrics{
+      caps->paperWidth,       caps->paperHeight,       caps->offsetX, caps->offsetY,
+      caps->printableWidthMm, caps->printableHeightMm, caps->dpiX,    caps->dpiY};
   const std::optional<PageMm> page = PageFromPrinterMetrics(metrics);
   if (!page) return false;
   SetPageValue(4, page->width);

@@ -147,6 +147,11 @@ class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, publ
   void AlignCurrent(int kind);
   void ChangeOrder(int kind);
   void MoveSealTo(TQelSealObj& seal, int index);
+  // Seals lent to another page (the print preview): placed there on top, keeping their
+  // journal and selection; the lender keeps them listed, so placing one on it again
+  // brings it home. The borrower forgets a seal that goes back.
+  void PlaceLentSeal(TQelSealObj& seal);
+  void ForgetLentSeal(TQelSealObj& seal);
 
   // ---- rendering and printing; every bitmap returned is the caller's ----
   // 0 when the page would be too large (after the error box).

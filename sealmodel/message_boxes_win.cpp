@@ -33,11 +33,7 @@ int MsgBoxError(HWND owner, const std::wstring& text) {
 bool PrinterInstalled() {
   framework::TPrinter& printer = framework::Printer();
   if (printer.Printers().empty() || !printer.HasPrinter()) return false;
-  const std::wstring name = printer.PrinterName();
-  HDC dc = CreateDCW(L"WINSPOOL", name.c_str(), nullptr, nullptr);
-  if (dc == nullptr) return false;
-  DeleteDC(dc);
-  return true;
+  return printer.Caps().has_value();
 }
 
 }  // namespace tessaroxa::sealmodel

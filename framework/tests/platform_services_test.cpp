@@ -68,6 +68,56 @@ TEST(PrinterTest, AChosenPrinterThatCannotBeOpenedFallsBackToTheMetafile) {
   SetPrinterListService({});
 }
 
+// A printer of the list without a driver: the page is its sheet at its resolution, and
+// what is drawn in its dots fills the played metafile as it fills the sheet.
+TEST(PrinterTest, AFakedPrinterIsInstalledAndDrawsItsPagesIntoMetafilesInItsDots) {
+  const TPrinterCaps a4{600, 600, 4760, 6814, 202, 289, 4960, 7016, 100, 101};
+  SetPrinterListService(
+      {[] { return std::vector<std::wstring>{L"Proof"}; }, [] { return L"Proof"; },
+       [a4](const std::wstring& name) { return name == L"Proof" ? a4 : TPrinterCaps{}; }});
+  TPrinter printer;
+  ASSERT_TRUE(printer.Caps().has_value());
+  EXPECT_EQ(printer.Caps()->printableWidthMm, 202);
+  EXPECT_EQ(printer.CreateInfoDC(), nullptr);
+  EXPECT_EQ(printer.Resolution().cx, 600);
+  EXPECT_EQ(printer.PageSize().cx, 4760);
+  printer.SetOrientation(TPrinterOrientation::Landscape);
+  EXPECT_EQ(printer.PageSize().cx, 6814);
+  EXPECT_EQ(printer.Caps()->offsetX, 101);
+  printer.SetOrientation(TPrinterOrientation::Portrait);
+
+  ASSERT_TRUE(printer.BeginDoc(L"Seal"));
+  EXPECT_TRUE(printer.PrintingToMetafile());
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  // The left half of the sheet.
+  RECT half{0, 0, 2380, 6814};
+  FillRect(printer.Canvas().Handle(), &half, black);
+  printer.EndDoc();
+  ASSERT_EQ(printer.Metafiles().size(), 1u);
+
+  // Played into 100 x 143 pixels, the ink covers about the left half.
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 100, 143);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, 100, 143};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  PlayEnhMetaFile(dc, printer.Metafiles()[0], &all);
+  int inked = 0;
+  for (int x = 0; x < 100; ++x)
+    if (GetPixel(dc, x, 70) == RGB(0, 0, 0)) ++inked;
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  EXPECT_NEAR(inked, 50, 3);
+
+  SetPrinterListService({[] { return std::vector<std::wstring>{}; }, [] { return L""; },
+                         [a4](const std::wstring&) { return a4; }});
+  EXPECT_FALSE(printer.Caps().has_value()) << "no printer listed, none installed";
+  SetPrinterListService({});
+}
+
 TEST(ClipboardTest, TextAndAPrivateFormatGoInOneOpenAndComeBack) {
   InitializeFramework();
   UINT seal = TClipboard::RegisterFormat(L"Tessaroxa test seal");
