@@ -319,25 +319,10 @@ void TfrmMain::WMDropFiles(HDROP drop) {
 
 // ---- The print window ----
 
-// Only one print window at a time, and only for a document. The print window itself
-// comes with its part: it opens where `RunPrintWindow` stands, with the taskbar's
-// drawing frozen around it and released whatever ends it.
+// The print window keeps to one at a time and freezes the taskbar's drawing itself.
 void TfrmMain::ShowPrintWindow(bool quickPreview) {
-  if (ActiveDocument() == nullptr || printWindowOpen_) return;
-  struct FrozenTaskbar {
-    explicit FrozenTaskbar(bool& open) : open_(open) {
-      open_ = true;
-      LockShellTrayWndUpdate(-1);
-    }
-    ~FrozenTaskbar() {
-      LockShellTrayWndUpdate(0);
-      open_ = false;
-    }
-    bool& open_;
-  } frozen(printWindowOpen_);
-  RunPrintWindow(quickPreview);
+  if (TfrmChild* child = ActiveDocument())
+    designer::ShowPrintWindow(this, *child, quickPreview, *this);
 }
-
-void TfrmMain::RunPrintWindow(bool) {}
 
 }  // namespace tessaroxa::designer

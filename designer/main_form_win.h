@@ -23,6 +23,7 @@
 #include "designer/file_command_scopes_win.h"
 #include "designer/file_routes.h"
 #include "designer/language_pack.h"
+#include "designer/print_form_win.h"
 #include "designer/recent_files.h"
 #include "designer/settings_store.h"
 #include "designer/startup_steps.h"
@@ -63,7 +64,10 @@ inline constexpr int kSplashClose = 11;
 class TfrmChild;
 class TTrayNotify;
 
-class TfrmMain : public framework::TCustomForm, private StartupHost, private DocumentHost {
+class TfrmMain : public framework::TCustomForm,
+                 private StartupHost,
+                 private DocumentHost,
+                 private PrintHost {
  public:
   explicit TfrmMain(framework::TComponent* owner);
   ~TfrmMain() override;
@@ -259,7 +263,6 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   void FilePageSetupExecute();
   bool RunPrinterSetup();
   void ShowPrintWindow(bool quickPreview);
-  void RunPrintWindow(bool quickPreview);
   bool FinishSave(TfrmChild& child, const std::wstring& name, bool written);
   void ReportWriteFailure(const std::wstring& name);
   void AddSealToLibrary(sealmodel::TQelSealObj& seal);
@@ -273,8 +276,18 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   void EnableActionList(bool value, std::span<const std::string_view> names);
   void RepaintBars();
   bool IsActiveDocument(const TfrmChild& child) const;
-  bool printWindowOpen_ = false;
   bool popupsAutomatic_ = true;
+  // --- PrintHost: what the print window asks of the main window (main_form_print_win.cpp).
+  const TextTables& PackTexts() const override { return texts_; }
+  controls::TQelUnicodeStatusBar* LendStatusBar() override;
+  void ReturnStatusBar(controls::TQelUnicodeStatusBar& bar) override;
+  void ShowFrameWindows(bool show, bool alsoMainForm) override;
+  void ShowFrame() override { Show(); }
+  bool SmartFloatingWindows() const override { return Checked("SmartFloatWnd"); }
+  void LockTaskbarDrawing(int lock) override;
+  void ShowAboutBox(HWND owner) override;
+  void ShowHelpPage(HWND owner, int topic) override;
+  bool PrintOptionsDialog(HWND owner, std::uint32_t& options) override;
   // --- Edit and arrange commands (main_form_edit_win.cpp). ---
   void EditCommand(const CommandSpec& command);
   // Each runs its page operation by the command's tag; nothing without a document.

@@ -193,6 +193,6 @@ void TfrmMain::FrameIdle() {
 }
 
 // Printing comes with its own window.
-bool TfrmMain::IsPrintWindow(const framework::TCustomForm*) const { return false; }
+bool TfrmMain::IsPrintWindow(const framework::TCustomForm* form) const { return IsPrintForm(form); }
 
 }  // namespace tessaroxa::designer

@@ -310,6 +310,40 @@ TEST_F(PrintFormTest, AClickClosesOnlyTheQuickPreviewAndEscClosesBoth) {
   EXPECT_TRUE(form->Visible());
 }
 
+// The main window's own preview and print commands, with the main window as the host:
+// Esc ends each, the seals are home again and the status bar is back and shown.
+struct PreviewWatch {
+  static inline TQelSealObj* seal = nullptr;
+  static inline TQelDrawPanel* home = nullptr;
+  static inline int seen = 0;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+    auto* preview = static_cast<TQelDrawPanel*>(seal->Parent());
+    if (preview == home) return;
+    ++seen;
+    KillTimer(nullptr, id);
+    PostMessageW(preview->Parent()->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  }
+};
+
+TEST_F(PrintFormTest, TheMainWindowsCommandsOpenItOverTheActiveDocument) {
+  FourSeals();
+  PreviewWatch::seal = fitsA;
+  PreviewWatch::home = &Page();
+  PreviewWatch::seen = 0;
+  const std::vector<TQelSealObj*> order = DocumentOrder();
+  for (const char* command : {"FilePreview", "FilePrint"}) {
+    SCOPED_TRACE(command);
+    ASSERT_NE(SetTimer(nullptr, 0, 20, PreviewWatch::Tick), 0u);
+    EXPECT_TRUE(main->RunCommand(FindCommand(command)->id));
+    EXPECT_EQ(fitsA->Parent(), &Page());
+    EXPECT_EQ(DocumentOrder(), order);
+    EXPECT_EQ(main->Bars().sBar->Parent(), main);
+    EXPECT_TRUE(main->Bars().sBar->Visible());
+    EXPECT_TRUE(main->Visible());
+  }
+  EXPECT_EQ(PreviewWatch::seen, 2);
+}
+
 TEST_F(PrintFormTest, ZoomingOutAt50SwitchesToTheZoomInTool) {
   FourSeals();
   auto form = OpenPrintWindow(false);
