@@ -287,7 +287,8 @@ TEST(EditorLayoutsTest, UnitsFollowTheRowAndTheValueType) {
   EXPECT_EQ(units[Ctl::kEdt9], UnitKind::kNone);  // beside a check box
   const auto seal = LayoutRows({2, false, 0, false});
   for (const EditorRow& r : seal) {
-    if (r.control == Ctl::kEdt5) EXPECT_EQ(RowUnit(r), UnitKind::kIntegerRange);
+    if (r.control != Ctl::kEdt5) continue;
+    EXPECT_EQ(RowUnit(r), UnitKind::kIntegerRange);
   }
   ValueState outline;
   outline.code69 = true;
