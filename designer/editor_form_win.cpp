@@ -76,6 +76,7 @@ void TfrmEditor::CreateControls() {
     edit->CreateButton();
     const Ctl c = EdtCtl(i + 1);
     edit->OnChange = [this, c](TControl*) { SpinChange(c); };
+    edit->OnEnter = [this, edit](TControl*) { enteredField_ = edit; };
     edit->OnExit = [this](TControl*) { FieldExit(); };
     edit->OnKeyPress = [this](TControl* s, wchar_t& key) { FormKeyPress(s, key); };
     edits_[i] = edit;

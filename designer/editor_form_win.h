@@ -167,6 +167,9 @@ class TfrmEditor : public framework::TCustomForm {
   // The element's character offsets while the keyboard is open.
   std::vector<POINT> savedCharOffsets_;
   bool destroying_ = false;
+  // The field entered last, until it is left: its own changes apply, also the one its
+  // exit makes when it shows a typed value clamped into the range.
+  framework::TWinControl* enteredField_ = nullptr;
 
   std::array<controls::TQelUnicodeTileLabel*, 6> tiles_{};
   std::array<controls::TQelUnicodeLabelSpinEdit*, 12> edits_{};

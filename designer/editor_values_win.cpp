@@ -36,7 +36,10 @@ void TfrmEditor::ResumeUndo() {
   if (seal_ && seal_->UndoManager()) seal_->UndoManager()->SetRecording(true);
 }
 
-void TfrmEditor::FieldExit() { ResumeUndo(); }
+void TfrmEditor::FieldExit() {
+  enteredField_ = nullptr;
+  ResumeUndo();
+}
 
 // ---- reading ----
 
@@ -164,7 +167,7 @@ void TfrmEditor::Combo1Change() {
 void TfrmEditor::SpinChange(Ctl control) {
   auto* edit = edits_[EdtIndex(control)];
   const EditorRow* row = RowOf(control);
-  if (!row || !edit->Focused()) return;
+  if (!row || (!edit->Focused() && enteredField_ != edit)) return;
   const ValueState state = CurrentState();
   const Binding binding = RowBinding(*row, layoutKind_, state);
   const double value = edit->Value();
