@@ -334,40 +334,52 @@ void TfrmEditor::BuildRows(const std::vector<EditorRow>& rows) {
   }
 }
 
+controls::TQelUnicodeBoundLabel* TfrmEditor::LabelOf(Ctl control) const {
+  const int n = static_cast<int>(control);
+  switch (ClassOf(control)) {
+    case CtlClass::kSpin: return edits_[n - static_cast<int>(Ctl::kEdt1)]->SpinEditLabel();
+    case CtlClass::kCombo: return combos_[n - static_cast<int>(Ctl::kCombo1)]->ComboBoxLabel();
+    case CtlClass::kColor: return colors_[n - static_cast<int>(Ctl::kCl1)]->ColorBoxLabel();
+    case CtlClass::kEdit: return edit1_->EditLabel();
+    default: return nullptr;
+  }
+}
+
+void TfrmEditor::SetLabelWidthOf(Ctl control, int width) {
+  const int n = static_cast<int>(control);
+  switch (ClassOf(control)) {
+    case CtlClass::kSpin: edits_[n - static_cast<int>(Ctl::kEdt1)]->SetLabelWidth(width); break;
+    case CtlClass::kCombo: combos_[n - static_cast<int>(Ctl::kCombo1)]->SetLabelWidth(width); break;
+    case CtlClass::kColor: colors_[n - static_cast<int>(Ctl::kCl1)]->SetLabelWidth(width); break;
+    case CtlClass::kEdit: edit1_->SetLabelWidth(width); break;
+    default: break;
+  }
+}
+
+// The boxes of the full rows line up behind one label width; a value beside another
+// control keeps a label of its own size.
 void TfrmEditor::ApplyCommonLabelWidth() {
   std::vector<int> widths;
-  std::vector<controls::TQelUnicodeBoundLabel*> labels;
+  HDC dc = GetDC(nullptr);
   for (const EditorRow& row : rows_) {
-    controls::TQelUnicodeBoundLabel* label = nullptr;
-    switch (ClassOf(row.control)) {
-      case CtlClass::kSpin: label = edits_[static_cast<int>(row.control) - static_cast<int>(Ctl::kEdt1)]->SpinEditLabel(); break;
-      case CtlClass::kCombo: label = combos_[static_cast<int>(row.control) - static_cast<int>(Ctl::kCombo1)]->ComboBoxLabel(); break;
-      case CtlClass::kColor: label = colors_[static_cast<int>(row.control) - static_cast<int>(Ctl::kCl1)]->ColorBoxLabel(); break;
-      case CtlClass::kEdit: label = edit1_->EditLabel(); break;
-      default: break;
-    }
+    controls::TQelUnicodeBoundLabel* label = LabelOf(row.control);
     if (label == nullptr) continue;
+    if (row.rule != RowRule::kFullRow && row.rule != RowRule::kFullColor) {
+      SetLabelWidthOf(row.control, 0);
+      continue;
+    }
     SIZE size{};
     const std::wstring caption = label->Text();
-    HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, label->Font().Handle());
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
     widths.push_back(size.cx);
-    labels.push_back(label);
   }
+  ReleaseDC(nullptr, dc);
   const int common = CommonLabelWidth(widths, labelPad_);
-  for (const EditorRow& row : rows_) {
-    const int n = static_cast<int>(row.control);
-    switch (ClassOf(row.control)) {
-      case CtlClass::kSpin: edits_[n - static_cast<int>(Ctl::kEdt1)]->SetLabelWidth(common); break;
-      case CtlClass::kCombo: combos_[n - static_cast<int>(Ctl::kCombo1)]->SetLabelWidth(common); break;
-      case CtlClass::kColor: colors_[n - static_cast<int>(Ctl::kCl1)]->SetLabelWidth(common); break;
-      case CtlClass::kEdit: edit1_->SetLabelWidth(common); break;
-      default: break;
-    }
-  }
+  for (const EditorRow& row : rows_)
+    if (row.rule == RowRule::kFullRow || row.rule == RowRule::kFullColor)
+      SetLabelWidthOf(row.control, common);
 }
 
 void TfrmEditor::ShowSecondPage() {
@@ -404,14 +416,8 @@ framework::TControl* TfrmEditor::ControlOf(Ctl control) const {
 }
 
 std::wstring TfrmEditor::CaptionOf(Ctl control) const {
-  const int n = static_cast<int>(control);
-  switch (ClassOf(control)) {
-    case CtlClass::kSpin: return edits_[n - static_cast<int>(Ctl::kEdt1)]->SpinEditLabel()->Text();
-    case CtlClass::kCombo: return combos_[n - static_cast<int>(Ctl::kCombo1)]->ComboBoxLabel()->Text();
-    case CtlClass::kColor: return colors_[n - static_cast<int>(Ctl::kCl1)]->ColorBoxLabel()->Text();
-    case CtlClass::kEdit: return edit1_->EditLabel()->Text();
-    default: return ControlOf(control)->Text();
-  }
+  if (controls::TQelUnicodeBoundLabel* label = LabelOf(control)) return label->Text();
+  return ControlOf(control)->Text();
 }
 
 void TfrmEditor::SetClientWidth(int width) {

@@ -126,6 +126,8 @@ class TfrmEditor : public framework::TCustomForm {
   void ShowSecondPage();
   void PrepareControl(const EditorRow& row);
   void ApplyCommonLabelWidth();
+  controls::TQelUnicodeBoundLabel* LabelOf(Ctl control) const;
+  void SetLabelWidthOf(Ctl control, int width);
   void SetClientWidth(int width);
   void SetClientHeight(int height);
   void SetRedraw(bool on);

@@ -14,6 +14,7 @@
 #include "designer/tests/editor_fixture_win.h"
 #include "geometry/element_kind.h"
 #include "geometry/tests/contact_sheet_win.h"
+#include "geometry/tests/section_win.h"
 
 namespace tessaroxa::designer::testing {
 namespace {
@@ -229,6 +230,76 @@ TEST_F(EditorLayoutTest, EveryShownValueIsWrittenReadBackUndoneAndRedone) {
     page->UndoManager().Clear();
   }
 }
+
+// Every layout, second page and the open keyboard, one picture per cell, in the pack's
+// captions: the marker pack's "EDITOR_FORM#n" show which text labels which control.
+class EditorContactSheetTest : public EditorLayoutTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EditorContactSheetTest, ShowsEveryLayoutPageAndTheKeyboard) {
+  const bool marker = std::string(GetParam()) == "marker";
+  UsePack(marker ? TESSAROXA_MARKER_PACK : TESSAROXA_ENGLISH_PACK);
+  std::vector<std::unique_ptr<geometry::Section>> shots;
+  const auto capture = [&shots](TfrmEditor& editor) {
+    RedrawWindow(editor.Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    framework::Application().ProcessMessages();
+    RECT r{};
+    GetWindowRect(editor.Handle(), &r);
+    auto shot = std::make_unique<geometry::Section>(24, r.right - r.left, r.bottom - r.top);
+    geometry::SectionDC dc(*shot);
+    HDC screen = GetDC(nullptr);
+    BitBlt(dc.get(), 0, 0, shot->width(), shot->height(), screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    GdiFlush();
+    shots.push_back(std::move(shot));
+  };
+  // The group layout with both of its commands.
+  host.enabled["EditGroup"] = host.enabled["EditUngroup"] = true;
+  capture(Show(nullptr, nullptr));
+  for (const LayoutCase& c : LayoutCases()) {
+    const Shown s = ShowCase(c);
+    s.editor->SetBounds(0, 0, s.editor->Width(), s.editor->Height());
+    capture(*s.editor);
+    if (c.layoutKind == 10 && !c.secondPage) {
+      s.editor->Btn(6)->Click();
+      ASSERT_TRUE(s.editor->KeyboardOpen());
+      capture(*s.editor);
+      s.editor->KeybrdClose();
+    }
+    s.seal->SetVisible(false);
+  }
+  int cellWidth = 0, cellHeight = 0;
+  for (const auto& shot : shots) {
+    ASSERT_TRUE(shot->ok());
+    cellWidth = std::max(cellWidth, shot->width());
+    cellHeight = std::max(cellHeight, shot->height());
+  }
+  // The keyboard's wide cell goes in a row of its own at the end.
+  const int columns = 7;
+  const int rows = static_cast<int>((shots.size() + columns - 1) / columns);
+  geometry::Section sheet(24, columns * (cellWidth / 2 + 4), rows * (cellHeight + 4));
+  {
+    geometry::SectionDC out(sheet);
+    PatBlt(out.get(), 0, 0, sheet.width(), sheet.height(), WHITENESS);
+    int x = 0, y = 0;
+    for (const auto& shot : shots) {
+      if (x + shot->width() > sheet.width()) {
+        x = 0;
+        y += cellHeight + 4;
+      }
+      geometry::SectionDC in(*shot);
+      BitBlt(out.get(), x, y, shot->width(), shot->height(), in.get(), 0, 0, SRCCOPY);
+      x += shot->width() + 4;
+    }
+  }
+  const std::string path = std::string(TESSAROXA_EDITOR_SHOT_DIR) + "/designer_editor_layouts_" +
+                           GetParam() + ".png";
+  EXPECT_TRUE(geometry::WriteSheetPng(sheet, path.c_str()));
+  EXPECT_EQ(shots.size(), LayoutCases().size() + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, EditorContactSheetTest, ::testing::Values("marker", "english"));
 
 }  // namespace
 }  // namespace tessaroxa::designer::testing
