@@ -126,7 +126,7 @@ void TfrmEditor::FormCreate() {
   SetFont(framework::Screen().IconFont());
   controls::ApplySegoeUIFont(this);
   edit1_->SetFont(edits_[0]->Font());
-  SetText(Text(0));
+  SetText(EditorText(0));
   framework::TFont memoFont = memo_->Font();
   memoFont.SetHeight(FontHeightForPoints(kMemoFontSize));
   memo_->SetFont(memoFont);
@@ -157,7 +157,7 @@ void TfrmEditor::SetSelection(sealmodel::TQelSealObj* seal, sealmodel::TQelSeal3
   charIndex_ = charIndex;
 }
 
-const std::wstring& TfrmEditor::Text(int index) const {
+const std::wstring& TfrmEditor::EditorText(int index) const {
   static const std::wstring kEmpty;
   const auto& texts = host_.EditorTexts();
   return index >= 0 && index < static_cast<int>(texts.size()) ? texts[index] : kEmpty;
@@ -249,7 +249,7 @@ void TfrmEditor::BuildGroupLayout() {
 
 void TfrmEditor::PrepareControl(const EditorRow& row) {
   const ValueState state = CurrentState();
-  const std::wstring& caption = Text(RowCaption(row, state));
+  const std::wstring& caption = EditorText(RowCaption(row, state));
   switch (ClassOf(row.control)) {
     case CtlClass::kSpin: {
       auto* edit = static_cast<controls::TQelUnicodeLabelSpinEdit*>(ControlOf(row.control));
@@ -261,8 +261,8 @@ void TfrmEditor::PrepareControl(const EditorRow& row) {
       if (row.minusGeometry9 && element_) lo = -element_->GetDouble(9);
       edit->SetRange(lo, row.maxValue);
       switch (RowUnit(row)) {
-        case UnitKind::kMillimetre: edit->SetMetricUnit(Text(151)); break;
-        case UnitKind::kDegree: edit->SetMetricUnit(Text(152)); break;
+        case UnitKind::kMillimetre: edit->SetMetricUnit(EditorText(151)); break;
+        case UnitKind::kDegree: edit->SetMetricUnit(EditorText(152)); break;
         case UnitKind::kIntegerRange:
           edit->SetMetricUnit(L"0-" + std::to_wstring(static_cast<int>(row.maxValue)));
           break;
@@ -276,7 +276,7 @@ void TfrmEditor::PrepareControl(const EditorRow& row) {
       combo->SetStyle(static_cast<TSelectBoxStyle>(row.comboStyle));
       if (row.comboStyle == 0 && row.action != Act::kPathList) {
         combo->ClearItems();
-        for (int i = 1; i <= row.comboItems; ++i) combo->AddItem(Text(row.caption + i));
+        for (int i = 1; i <= row.comboItems; ++i) combo->AddItem(EditorText(row.caption + i));
       }
       break;
     }

@@ -132,7 +132,7 @@ class TfrmEditor : public framework::TCustomForm {
   void SetClientHeight(int height);
   void SetRedraw(bool on);
   const EditorRow* RowOf(Ctl control) const;
-  const std::wstring& Text(int index) const;
+  const std::wstring& EditorText(int index) const;
 
   // ---- values (editor_values_win.cpp) ----
   ValueState CurrentState() const;

@@ -111,7 +111,7 @@ void TfrmEditor::RenewDependents(const ValueState& state) {
     if (row.enable != Enable::kAlways)
       ControlOf(row.control)->SetEnabled(RowEnabled(row.enable, state));
     if (row.captionRule != CaptionRule::kFixed)
-      edits_[EdtIndex(row.control)]->SpinEditLabel()->SetText(Text(RowCaption(row, state)));
+      edits_[EdtIndex(row.control)]->SpinEditLabel()->SetText(EditorText(RowCaption(row, state)));
   }
   // Layout 10's frame box enables the path box while it is checked.
   if (layoutKind_ == 10 && RowOf(Ctl::kCk0) && RowOf(Ctl::kCk4))
@@ -140,7 +140,7 @@ void TfrmEditor::UpdatePathPoints(int index) {
   const EditorRow* row = RowOf(Ctl::kCombo1);
   if (!element_ || !row || row->action != Act::kPathList) return;
   auto* list = combos_[0];
-  const auto entry = [this](int i) { return Text(146) + L" " + std::to_wstring(i + 1); };
+  const auto entry = [this](int i) { return EditorText(146) + L" " + std::to_wstring(i + 1); };
   if (index < 0) {
     list->ClearItems();
     for (int i = 0; i < element_->PathPointCount(); ++i) list->AddItem(entry(i));
