@@ -157,6 +157,20 @@ void TfrmEditor::SetSelection(sealmodel::TQelSealObj* seal, sealmodel::TQelSeal3
   charIndex_ = charIndex;
 }
 
+bool TfrmEditor::FollowPage(const sealmodel::TQelDrawPanel& page) {
+  if (page.CurrentSeal() == seal_ && page.CurrentElement() == element_ &&
+      page.CurrentChar() == charIndex_)
+    return false;
+  SetSelection(page.CurrentSeal(), page.CurrentElement(), page.CurrentChar());
+  Refresh(false);
+  return true;
+}
+
+void TfrmEditor::LanguageChanged() {
+  SetText(EditorText(0));
+  Refresh(true);
+}
+
 const std::wstring& TfrmEditor::EditorText(int index) const {
   static const std::wstring kEmpty;
   const auto& texts = host_.EditorTexts();

@@ -72,6 +72,11 @@ class TfrmEditor : public framework::TCustomForm {
   // The page's current seal, element and character, as the main window hands them.
   void SetSelection(sealmodel::TQelSealObj* seal, sealmodel::TQelSeal32Basic* element,
                     int charIndex);
+  // Takes the page's current seal, element and character when any differs from those
+  // shown, and refreshes; true when it did.
+  bool FollowPage(const sealmodel::TQelDrawPanel& page);
+  // The texts of a newly chosen pack: the caption and every caption of the layout.
+  void LanguageChanged();
   std::uint8_t LayoutKind() const { return layoutKind_; }
   int BaseWidth() const { return baseWidth_; }
   bool SecondPage() const { return secondPage_; }

@@ -394,5 +394,19 @@ TEST_F(EditorEdgeTest, TheSecondPageReturnsToTheFirstOnAnyRefresh) {
   EXPECT_FALSE(editor.Btn(5)->Visible());
 }
 
+TEST_F(EditorEdgeTest, ThePagesSelectionAndANewPackReachTheWindow) {
+  TQelSealObj& seal = AddSeal(ekStar);
+  TfrmEditor& editor = Show(nullptr, nullptr);
+  ASSERT_EQ(page->CurrentSeal(), &seal);
+  EXPECT_TRUE(editor.FollowPage(*page));
+  EXPECT_EQ(editor.Seal(), &seal);
+  EXPECT_EQ(editor.LayoutKind(), page->CurrentElement() ? 4 : 2);
+  EXPECT_FALSE(editor.FollowPage(*page));
+  UsePack(TESSAROXA_ENGLISH_PACK);
+  editor.LanguageChanged();
+  EXPECT_EQ(editor.Text(), host.texts[0]);
+  EXPECT_EQ(editor.CaptionOf(Ctl::kTile1), host.texts[editor.LayoutKind() == 4 ? 20 : 1]);
+}
+
 }  // namespace
 }  // namespace tessaroxa::designer::testing
