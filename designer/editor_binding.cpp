@@ -21,18 +21,24 @@ int RoundToInt(double value) {
 double ShownValue(const Binding& b, const EditorTarget& t, int pathIndex) {
   const double scale = b.scale == 0 ? 1.0 : b.scale;
   switch (b.kind) {
-    case BindKind::kDouble: return t.GetDouble(b.code);
-    case BindKind::kInteger: return t.GetInteger(b.code) / scale;
-    case BindKind::kBoolean: return t.GetBoolean(b.code) != b.inverted ? 1 : 0;
-    case BindKind::kDWord: return t.GetDWord(b.code) / scale;
-    case BindKind::kCharOffset: return t.GetTextDelta(b.code) / scale;
+    case BindKind::kDouble:
+      return t.GetDouble(b.code);
+    case BindKind::kInteger:
+      return t.GetInteger(b.code) / scale;
+    case BindKind::kBoolean:
+      return t.GetBoolean(b.code) != b.inverted ? 1 : 0;
+    case BindKind::kDWord:
+      return t.GetDWord(b.code) / scale;
+    case BindKind::kCharOffset:
+      return t.GetTextDelta(b.code) / scale;
     case BindKind::kPathX:
     case BindKind::kPathY: {
       std::int32_t x = 0, y = 0;
       if (!t.GetPathPoint(pathIndex, x, y)) return 0;
       return (b.kind == BindKind::kPathX ? x : y) / scale;
     }
-    case BindKind::kNone: break;
+    case BindKind::kNone:
+      break;
   }
   return 0;
 }
@@ -40,11 +46,21 @@ double ShownValue(const Binding& b, const EditorTarget& t, int pathIndex) {
 void StoreValue(const Binding& b, EditorTarget& t, double shown, int pathIndex) {
   const double scaled = shown * (b.scale == 0 ? 1 : b.scale);
   switch (b.kind) {
-    case BindKind::kDouble: t.SetDouble(b.code, shown); break;
-    case BindKind::kInteger: t.SetInteger(b.code, RoundToInt(scaled)); break;
-    case BindKind::kBoolean: t.SetBoolean(b.code, (shown != 0) != b.inverted); break;
-    case BindKind::kDWord: t.SetDWord(b.code, RoundToInt(scaled)); break;
-    case BindKind::kCharOffset: t.SetTextDelta(b.code, RoundToInt(scaled)); break;
+    case BindKind::kDouble:
+      t.SetDouble(b.code, shown);
+      break;
+    case BindKind::kInteger:
+      t.SetInteger(b.code, RoundToInt(scaled));
+      break;
+    case BindKind::kBoolean:
+      t.SetBoolean(b.code, (shown != 0) != b.inverted);
+      break;
+    case BindKind::kDWord:
+      t.SetDWord(b.code, RoundToInt(scaled));
+      break;
+    case BindKind::kCharOffset:
+      t.SetTextDelta(b.code, RoundToInt(scaled));
+      break;
     case BindKind::kPathX:
     case BindKind::kPathY: {
       std::int32_t x = 0, y = 0;
@@ -53,7 +69,8 @@ void StoreValue(const Binding& b, EditorTarget& t, double shown, int pathIndex) 
       t.SetPathPoint(pathIndex, x, y);
       break;
     }
-    case BindKind::kNone: break;
+    case BindKind::kNone:
+      break;
   }
 }
 

@@ -31,12 +31,12 @@ class EditorTarget {
 
 enum class BindKind : std::uint8_t {
   kNone,
-  kDouble,     // GetDouble/SetDouble(code), millimetres
-  kInteger,    // GetInteger/SetInteger(code)
-  kBoolean,    // GetBoolean/SetBoolean(code)
-  kDWord,      // GetDWord/SetDWord(code), a style field
-  kCharOffset, // GetTextDelta/SetTextDelta(code), 1/1000 mm (angles in tenths)
-  kPathX,      // the selected path point's x, shown in mm
+  kDouble,      // GetDouble/SetDouble(code), millimetres
+  kInteger,     // GetInteger/SetInteger(code)
+  kBoolean,     // GetBoolean/SetBoolean(code)
+  kDWord,       // GetDWord/SetDWord(code), a style field
+  kCharOffset,  // GetTextDelta/SetTextDelta(code), 1/1000 mm (angles in tenths)
+  kPathX,       // the selected path point's x, shown in mm
   kPathY,
 };
 

@@ -275,12 +275,18 @@ void TfrmEditor::PrepareControl(const EditorRow& row) {
       if (row.minusGeometry9 && element_) lo = -element_->GetDouble(9);
       edit->SetRange(lo, row.maxValue);
       switch (RowUnit(row)) {
-        case UnitKind::kMillimetre: edit->SetMetricUnit(EditorText(151)); break;
-        case UnitKind::kDegree: edit->SetMetricUnit(EditorText(152)); break;
+        case UnitKind::kMillimetre:
+          edit->SetMetricUnit(EditorText(151));
+          break;
+        case UnitKind::kDegree:
+          edit->SetMetricUnit(EditorText(152));
+          break;
         case UnitKind::kIntegerRange:
           edit->SetMetricUnit(L"0-" + std::to_wstring(static_cast<int>(row.maxValue)));
           break;
-        case UnitKind::kNone: edit->SetMetricUnit(L""); break;
+        case UnitKind::kNone:
+          edit->SetMetricUnit(L"");
+          break;
       }
       break;
     }
@@ -296,10 +302,15 @@ void TfrmEditor::PrepareControl(const EditorRow& row) {
     }
     case CtlClass::kColor:
       static_cast<controls::TQelLabelColorBox*>(ControlOf(row.control))
-          ->ColorBoxLabel()->SetText(caption);
+          ->ColorBoxLabel()
+          ->SetText(caption);
       break;
-    case CtlClass::kEdit: edit1_->EditLabel()->SetText(caption); break;
-    default: ControlOf(row.control)->SetText(caption); break;
+    case CtlClass::kEdit:
+      edit1_->EditLabel()->SetText(caption);
+      break;
+    default:
+      ControlOf(row.control)->SetText(caption);
+      break;
   }
 }
 
@@ -320,7 +331,9 @@ void TfrmEditor::BuildRows(const std::vector<EditorRow>& rows) {
     const RowRect& r = rects[i];
     TControl* c = ControlOf(rows_[i].control);
     switch (ClassOf(rows_[i].control)) {
-      case CtlClass::kTile: tiles_[static_cast<int>(rows_[i].control)]->ShowAt(r.left, r.top, r.width); break;
+      case CtlClass::kTile:
+        tiles_[static_cast<int>(rows_[i].control)]->ShowAt(r.left, r.top, r.width);
+        break;
       case CtlClass::kSpin:
         static_cast<controls::TQelUnicodeLabelSpinEdit*>(c)->ShowAt(r.left, r.top, r.width);
         break;
@@ -337,7 +350,9 @@ void TfrmEditor::BuildRows(const std::vector<EditorRow>& rows) {
         static_cast<controls::TQelUnicodeLabelComboBoxEx*>(c)->ShowAt(r.left, r.top, r.width,
                                                                       r.height);
         break;
-      case CtlClass::kEdit: edit1_->ShowAt(r.left, r.top, r.width); break;
+      case CtlClass::kEdit:
+        edit1_->ShowAt(r.left, r.top, r.width);
+        break;
     }
     if (c->IsWindowed()) static_cast<framework::TWinControl*>(c)->SetTabOrder(tabOrder++);
   }
@@ -351,22 +366,36 @@ void TfrmEditor::BuildRows(const std::vector<EditorRow>& rows) {
 controls::TQelUnicodeBoundLabel* TfrmEditor::LabelOf(Ctl control) const {
   const int n = static_cast<int>(control);
   switch (ClassOf(control)) {
-    case CtlClass::kSpin: return edits_[n - static_cast<int>(Ctl::kEdt1)]->SpinEditLabel();
-    case CtlClass::kCombo: return combos_[n - static_cast<int>(Ctl::kCombo1)]->ComboBoxLabel();
-    case CtlClass::kColor: return colors_[n - static_cast<int>(Ctl::kCl1)]->ColorBoxLabel();
-    case CtlClass::kEdit: return edit1_->EditLabel();
-    default: return nullptr;
+    case CtlClass::kSpin:
+      return edits_[n - static_cast<int>(Ctl::kEdt1)]->SpinEditLabel();
+    case CtlClass::kCombo:
+      return combos_[n - static_cast<int>(Ctl::kCombo1)]->ComboBoxLabel();
+    case CtlClass::kColor:
+      return colors_[n - static_cast<int>(Ctl::kCl1)]->ColorBoxLabel();
+    case CtlClass::kEdit:
+      return edit1_->EditLabel();
+    default:
+      return nullptr;
   }
 }
 
 void TfrmEditor::SetLabelWidthOf(Ctl control, int width) {
   const int n = static_cast<int>(control);
   switch (ClassOf(control)) {
-    case CtlClass::kSpin: edits_[n - static_cast<int>(Ctl::kEdt1)]->SetLabelWidth(width); break;
-    case CtlClass::kCombo: combos_[n - static_cast<int>(Ctl::kCombo1)]->SetLabelWidth(width); break;
-    case CtlClass::kColor: colors_[n - static_cast<int>(Ctl::kCl1)]->SetLabelWidth(width); break;
-    case CtlClass::kEdit: edit1_->SetLabelWidth(width); break;
-    default: break;
+    case CtlClass::kSpin:
+      edits_[n - static_cast<int>(Ctl::kEdt1)]->SetLabelWidth(width);
+      break;
+    case CtlClass::kCombo:
+      combos_[n - static_cast<int>(Ctl::kCombo1)]->SetLabelWidth(width);
+      break;
+    case CtlClass::kColor:
+      colors_[n - static_cast<int>(Ctl::kCl1)]->SetLabelWidth(width);
+      break;
+    case CtlClass::kEdit:
+      edit1_->SetLabelWidth(width);
+      break;
+    default:
+      break;
   }
 }
 
@@ -418,13 +447,20 @@ const EditorRow* TfrmEditor::RowOf(Ctl control) const {
 framework::TControl* TfrmEditor::ControlOf(Ctl control) const {
   const int n = static_cast<int>(control);
   switch (ClassOf(control)) {
-    case CtlClass::kTile: return tiles_[n];
-    case CtlClass::kSpin: return edits_[n - static_cast<int>(Ctl::kEdt1)];
-    case CtlClass::kCheck: return checks_[n - static_cast<int>(Ctl::kCk0)];
-    case CtlClass::kColor: return colors_[n - static_cast<int>(Ctl::kCl1)];
-    case CtlClass::kButton: return buttons_[n - static_cast<int>(Ctl::kBtn1)];
-    case CtlClass::kCombo: return combos_[n - static_cast<int>(Ctl::kCombo1)];
-    case CtlClass::kEdit: return edit1_;
+    case CtlClass::kTile:
+      return tiles_[n];
+    case CtlClass::kSpin:
+      return edits_[n - static_cast<int>(Ctl::kEdt1)];
+    case CtlClass::kCheck:
+      return checks_[n - static_cast<int>(Ctl::kCk0)];
+    case CtlClass::kColor:
+      return colors_[n - static_cast<int>(Ctl::kCl1)];
+    case CtlClass::kButton:
+      return buttons_[n - static_cast<int>(Ctl::kBtn1)];
+    case CtlClass::kCombo:
+      return combos_[n - static_cast<int>(Ctl::kCombo1)];
+    case CtlClass::kEdit:
+      return edit1_;
   }
   return nullptr;
 }
@@ -471,7 +507,8 @@ void TfrmEditor::WndProc(framework::TMessage& m) {
       ::ScreenToClient(Handle(), &p);
       for (auto* box : colors_) {
         if (!box->Visible()) continue;
-        const RECT r{box->Left(), box->Top(), box->Left() + box->Width(), box->Top() + box->Height()};
+        const RECT r{box->Left(), box->Top(), box->Left() + box->Width(),
+                     box->Top() + box->Height()};
         if (PtInRect(&r, p)) return;
       }
       m.result = HTCAPTION;
@@ -493,7 +530,8 @@ void TfrmEditor::WndProc(framework::TMessage& m) {
         return;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   TCustomForm::WndProc(m);
 }

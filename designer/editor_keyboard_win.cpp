@@ -21,7 +21,8 @@ std::wstring MemoLinesOf(const std::wstring& text) {
   size_t start = 0;
   while (start <= text.size()) {
     const size_t end = text.find(L'\r', start);
-    const std::wstring line = text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+    const std::wstring line =
+        text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
     if (end == std::wstring::npos) {
       if (!line.empty()) memo += line;
       break;
@@ -49,7 +50,8 @@ void TfrmEditor::OpenKeyboard() {
   const std::wstring text = element_->GetString(sealmodel::acText);
   SetHint(text);
   savedCharOffsets_.clear();
-  for (const geometry::TPoint& p : element_->TextDeltaData()) savedCharOffsets_.push_back(POINT{p.x, p.y});
+  for (const geometry::TPoint& p : element_->TextDeltaData())
+    savedCharOffsets_.push_back(POINT{p.x, p.y});
 
   const bool lineText = element_->Kind() == geometry::ekLineText;
   memo_->SetText(L"");
@@ -93,14 +95,16 @@ void TfrmEditor::KeybrdMemoChange() {
   while (!text.empty() && text.back() == L'\r') text.pop_back();
   if (text != element_->GetString(sealmodel::acText)) element_->SetString(sealmodel::acText, text);
   if (text.size() == Hint().size() && !savedCharOffsets_.empty())
-    element_->SetTextDeltaData(savedCharOffsets_.data(), static_cast<int>(savedCharOffsets_.size()));
+    element_->SetTextDeltaData(savedCharOffsets_.data(),
+                               static_cast<int>(savedCharOffsets_.size()));
   SuspendUndo();
 }
 
 void TfrmEditor::KeybrdClose() {
   if (element_ && element_->GetString(sealmodel::acText).size() == Hint().size() &&
       !savedCharOffsets_.empty())
-    element_->SetTextDeltaData(savedCharOffsets_.data(), static_cast<int>(savedCharOffsets_.size()));
+    element_->SetTextDeltaData(savedCharOffsets_.data(),
+                               static_cast<int>(savedCharOffsets_.size()));
   SetHint(L"");
   savedCharOffsets_.clear();
   SetRedraw(false);

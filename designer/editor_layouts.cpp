@@ -116,6 +116,10 @@ EditorRow OnSeal(EditorRow row) {
 
 void Append(Rows& rows, const Rows& more) { rows.insert(rows.end(), more.begin(), more.end()); }
 
+// The tables keep one row to a line where a row is long, and the rows of one block
+// together where they are short.
+// clang-format off
+
 // ---- Blocks shared by several layouts ----
 
 Rows PositionBlock() {
@@ -384,6 +388,8 @@ Rows PathRows() {
   return rows;
 }
 
+// clang-format on
+
 bool IsTwoPageShape(int elementKind) {
   switch (elementKind) {
     case geometry::ekRoundRect:
@@ -414,11 +420,16 @@ int LayoutKindOf(const SelectionFacts& f) {
   if (!f.hasSeal) return 0;
   if (!f.hasElement) return f.filmSeal ? 1 : 2;
   switch (f.elementKind) {
-    case geometry::ekImage: return 3;
-    case geometry::ekStar: return 4;
-    case geometry::ekArc: return 7;
-    case geometry::ekRuleLines: return 8;
-    case geometry::ekPath: return 13;
+    case geometry::ekImage:
+      return 3;
+    case geometry::ekStar:
+      return 4;
+    case geometry::ekArc:
+      return 7;
+    case geometry::ekRuleLines:
+      return 8;
+    case geometry::ekPath:
+      return 13;
     case geometry::ekArcText:
     case geometry::ekLineText:
     case geometry::ekPathText:
@@ -440,42 +451,65 @@ std::vector<EditorRow> LayoutRows(const LayoutQuery& q) {
   const bool second = q.secondPage && HasSecondPage(q.kind, q.elementKind);
   switch (q.kind) {
     case 1:
-    case 2: return SealRows(q.kind == 1);
-    case 3: return ImageRows();
+    case 2:
+      return SealRows(q.kind == 1);
+    case 3:
+      return ImageRows();
     case 4: {
       Rows rows = StarAndShapeStart();
       Append(rows, ScratchBlock(4, 7, 3, 8, 4, 2));
       return rows;
     }
     case 5:
-    case 6: return second ? ShapeSecondPage(q.elementKind) : ShapeRows(q.kind == 6);
-    case 7: return ArcRows();
-    case 8: return RuleRows();
-    case 9: return ArcTextRows(second);
-    case 10: return LineTextRows(second);
-    case 11: return PathTextRows(second);
-    case 12: return CharacterRows();
-    case 13: return PathRows();
-    default: return {};
+    case 6:
+      return second ? ShapeSecondPage(q.elementKind) : ShapeRows(q.kind == 6);
+    case 7:
+      return ArcRows();
+    case 8:
+      return RuleRows();
+    case 9:
+      return ArcTextRows(second);
+    case 10:
+      return LineTextRows(second);
+    case 11:
+      return PathTextRows(second);
+    case 12:
+      return CharacterRows();
+    case 13:
+      return PathRows();
+    default:
+      return {};
   }
 }
 
 bool RowEnabled(Enable rule, const ValueState& s) {
   const int r = s.ruleLayout;
   switch (rule) {
-    case Enable::kAlways: return true;
-    case Enable::kRuleBelow3: return r < 3;
-    case Enable::kRule0Or3To6: return r == 0 || (r >= 3 && r <= 6);
-    case Enable::kRule3To5: return r >= 3 && r <= 5;
-    case Enable::kRule5: return r == 5;
-    case Enable::kRule2Or4Or5: return r == 2 || r == 4 || r == 5;
-    case Enable::kArcStyleAbove0: return r > 0;
-    case Enable::kNoAspect: return !s.code53;
-    case Enable::kCode64: return s.code64;
-    case Enable::kPathAbove2: return s.pathPoints > 2;
-    case Enable::kField80: return s.field80 != 0;
+    case Enable::kAlways:
+      return true;
+    case Enable::kRuleBelow3:
+      return r < 3;
+    case Enable::kRule0Or3To6:
+      return r == 0 || (r >= 3 && r <= 6);
+    case Enable::kRule3To5:
+      return r >= 3 && r <= 5;
+    case Enable::kRule5:
+      return r == 5;
+    case Enable::kRule2Or4Or5:
+      return r == 2 || r == 4 || r == 5;
+    case Enable::kArcStyleAbove0:
+      return r > 0;
+    case Enable::kNoAspect:
+      return !s.code53;
+    case Enable::kCode64:
+      return s.code64;
+    case Enable::kPathAbove2:
+      return s.pathPoints > 2;
+    case Enable::kField80:
+      return s.field80 != 0;
     case Enable::kField80And81:
-      return s.field80 == 1 || ((s.field80 == 2 || s.field80 == 3) && (s.field81 == 0 || s.field81 == 2));
+      return s.field80 == 1 ||
+             ((s.field80 == 2 || s.field80 == 3) && (s.field81 == 0 || s.field81 == 2));
   }
   return true;
 }
@@ -484,8 +518,10 @@ int RowCaption(const EditorRow& row, const ValueState& s) {
   switch (row.captionRule) {
     case CaptionRule::kRuleLineWidth:
       return s.ruleLayout == 0 ? 41 : s.ruleLayout == 6 ? 98 : 97;
-    case CaptionRule::kOutlineWidth: return s.code69 ? 37 : 126;
-    case CaptionRule::kFixed: break;
+    case CaptionRule::kOutlineWidth:
+      return s.code69 ? 37 : 126;
+    case CaptionRule::kFixed:
+      break;
   }
   return row.caption;
 }
@@ -498,10 +534,14 @@ Binding RowBinding(const EditorRow& row, int kind, const ValueState& s) {
 UnitKind RowUnit(const EditorRow& row) {
   if (row.rule != RowRule::kFullRow) return UnitKind::kNone;
   switch (row.edit) {
-    case EditKind::kFloat: return UnitKind::kMillimetre;
-    case EditKind::kAngle: return UnitKind::kDegree;
-    case EditKind::kInteger: return UnitKind::kIntegerRange;
-    case EditKind::kNone: break;
+    case EditKind::kFloat:
+      return UnitKind::kMillimetre;
+    case EditKind::kAngle:
+      return UnitKind::kDegree;
+    case EditKind::kInteger:
+      return UnitKind::kIntegerRange;
+    case EditKind::kNone:
+      break;
   }
   return UnitKind::kNone;
 }

@@ -14,6 +14,7 @@
 namespace tessaroxa::designer {
 
 // The window's fixed set of controls.
+// clang-format off
 enum class Ctl : std::uint8_t {
   kTile1, kTile2, kTile3, kTile4, kTile5, kTile6,
   kEdt1, kEdt2, kEdt3, kEdt4, kEdt5, kEdt6, kEdt7, kEdt8, kEdt9, kEdt10, kEdt11, kEdt12,
@@ -24,6 +25,7 @@ enum class Ctl : std::uint8_t {
   kEdit1,
   kCount
 };
+// clang-format on
 inline constexpr int kCtlCount = static_cast<int>(Ctl::kCount);
 constexpr Ctl TileCtl(int n) { return static_cast<Ctl>(static_cast<int>(Ctl::kTile1) + n - 1); }
 constexpr Ctl EdtCtl(int n) { return static_cast<Ctl>(static_cast<int>(Ctl::kEdt1) + n - 1); }
@@ -46,16 +48,16 @@ enum class EditKind : std::uint8_t { kNone, kFloat, kInteger, kAngle };
 // What a click or change does beyond writing its binding.
 enum class Act : std::uint8_t {
   kNone,
-  kSealField,          // a seal position or size: the page is not told of the move back
-  kSealLocked,         // the lock box, set directly on the seal
-  kSealColor,          // PickColor, seal integer 43
-  kSealRandom,         // RandomFingerprint(True) of the seal
+  kSealField,   // a seal position or size: the page is not told of the move back
+  kSealLocked,  // the lock box, set directly on the seal
+  kSealColor,   // PickColor, seal integer 43
+  kSealRandom,  // RandomFingerprint(True) of the seal
   kSealTextureFile,
   kSealClearTexture,
-  kSealNewFingerprint, // checks the shared texture box, then RandomFingerprint(False)
-  kTextEditing,        // the seal's keyboard text editing
-  kDrawingColor,       // EditSetColor, shows integer 39
-  kPickColor,          // PickColor on the element integer of the binding
+  kSealNewFingerprint,  // checks the shared texture box, then RandomFingerprint(False)
+  kTextEditing,         // the seal's keyboard text editing
+  kDrawingColor,        // EditSetColor, shows integer 39
+  kPickColor,           // PickColor on the element integer of the binding
   kRandomFingerprint,
   kTextureFile,
   kClearTexture,
@@ -65,15 +67,15 @@ enum class Act : std::uint8_t {
   kKeyboard,
   kInsertPoint,
   kDeletePoint,
-  kPathList,      // the path-point list
-  kEdgePattern,   // switches layouts 5 and 6
-  kRuleLayout,    // rebuilds layout 8
-  kCharEdit,      // Edit1: replaces the selected character
-  kAspect,        // layout 3's ckBox0
-  kOutline,       // the text layouts' ckBox1: vEdt9's caption
-  kLineTextFrame, // layout 10's ckBox4: enables ckBox0
-  kGroup,         // EditGroup
-  kUngroup,       // EditUngroup
+  kPathList,       // the path-point list
+  kEdgePattern,    // switches layouts 5 and 6
+  kRuleLayout,     // rebuilds layout 8
+  kCharEdit,       // Edit1: replaces the selected character
+  kAspect,         // layout 3's ckBox0
+  kOutline,        // the text layouts' ckBox1: vEdt9's caption
+  kLineTextFrame,  // layout 10's ckBox4: enables ckBox0
+  kGroup,          // EditGroup
+  kUngroup,        // EditUngroup
 };
 
 // When a row is enabled; r is the rule layout (field 83) of layout 8.
@@ -87,9 +89,9 @@ enum class Enable : std::uint8_t {
   kArcStyleAbove0,  // field 83 > 0
   kNoAspect,        // code 53 off
   kCode64,
-  kPathAbove2,      // more than two path points
-  kField80,         // field 80 not 0
-  kField80And81,    // field 80 = 1, or 2-3 with field 81 0 or 2
+  kPathAbove2,    // more than two path points
+  kField80,       // field 80 not 0
+  kField80And81,  // field 80 = 1, or 2-3 with field 81 0 or 2
 };
 
 // Where the caption follows a value.
@@ -108,9 +110,9 @@ struct EditorRow {
   Enable applies = Enable::kAlways;
   CaptionRule captionRule = CaptionRule::kFixed;
   int extraTop = 0;
-  int comboStyle = 0;  // select-box style; 0 plain
-  int comboItems = 0;  // plain: items caption+1 .. caption+n
-  bool onSeal = false; // the binding is the seal's
+  int comboStyle = 0;           // select-box style; 0 plain
+  int comboItems = 0;           // plain: items caption+1 .. caption+n
+  bool onSeal = false;          // the binding is the seal's
   bool minusGeometry9 = false;  // minimum is minus the element's [9]
 };
 
@@ -139,7 +141,7 @@ std::vector<EditorRow> LayoutRows(const LayoutQuery& query);
 bool HasSecondPage(int kind, int elementKind);
 
 struct ValueState {
-  int ruleLayout = 0;   // field 83
+  int ruleLayout = 0;  // field 83
   int field80 = 0, field81 = 0;
   bool code53 = false, code64 = false, code69 = false;
   int pathPoints = 0;

@@ -31,9 +31,9 @@ int CentredOn(const RowRect& ref, int height) {
 std::vector<RowRect> PlaceRows(const RowMetrics& m, std::span<const RowItem> items, int top) {
   std::vector<RowRect> rects;
   rects.reserve(items.size());
-  int rowStart = 0;             // index of the first control of the current row
+  int rowStart = 0;                 // index of the first control of the current row
   int aboveBottom = top - kRowGap;  // bottom of everything before the current row
-  int bottom = aboveBottom;     // bottom of everything so far
+  int bottom = aboveBottom;         // bottom of everything so far
   const int right = m.baseWidth - kRowGap;
   for (const RowItem& item : items) {
     RowRect r{0, 0, item.width, item.height};
@@ -47,14 +47,21 @@ std::vector<RowRect> PlaceRows(const RowMetrics& m, std::span<const RowItem> ite
           r.left = 4;
           r.width = m.TileWidth();
           break;
-        case RowRule::kFullRow: r.width = m.RowWidth(); break;
+        case RowRule::kFullRow:
+          r.width = m.RowWidth();
+          break;
         case RowRule::kFullColor:
           r.width = m.RowWidth();
           r.height = m.checkHeight;
           break;
-        case RowRule::kThirdLeft: r.width = m.ThirdWidth(); break;
-        case RowRule::kHalfLeft: r.width = m.HalfWidth(); break;
-        default: break;
+        case RowRule::kThirdLeft:
+          r.width = m.ThirdWidth();
+          break;
+        case RowRule::kHalfLeft:
+          r.width = m.HalfWidth();
+          break;
+        default:
+          break;
       }
       rects.push_back(r);
       bottom = std::max(bottom, r.Bottom());
@@ -62,8 +69,12 @@ std::vector<RowRect> PlaceRows(const RowMetrics& m, std::span<const RowItem> ite
     }
     const RowRect ref = rects.back();
     switch (item.rule) {
-      case RowRule::kCheckMiddle: r.left = m.RowWidth() / 3 + m.LeftMargin(); break;
-      case RowRule::kCheckRight: r.left = right - item.width; break;
+      case RowRule::kCheckMiddle:
+        r.left = m.RowWidth() / 3 + m.LeftMargin();
+        break;
+      case RowRule::kCheckRight:
+        r.left = right - item.width;
+        break;
       case RowRule::kValueBeside:
       case RowRule::kColorBeside:
         r.width = m.RightWidth();
@@ -81,7 +92,8 @@ std::vector<RowRect> PlaceRows(const RowMetrics& m, std::span<const RowItem> ite
         r.width = m.HalfWidth();
         r.left = right - r.width;
         break;
-      default: break;
+      default:
+        break;
     }
     if (item.rule == RowRule::kColorBeside) {
       r.top = ref.top;

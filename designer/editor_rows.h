@@ -10,10 +10,10 @@
 namespace tessaroxa::designer {
 
 enum class RowRule {
-  kHeading,      // across the window, below the previous row
-  kFullRow,      // a spin edit, combo or edit from the left margin to the right edge
-  kFullColor,    // a colour box as a full row, as high as a check box
-  kCheckLeft,    // check-box columns: left starts a row, middle and right join it
+  kHeading,    // across the window, below the previous row
+  kFullRow,    // a spin edit, combo or edit from the left margin to the right edge
+  kFullColor,  // a colour box as a full row, as high as a check box
+  kCheckLeft,  // check-box columns: left starts a row, middle and right join it
   kCheckMiddle,
   kCheckRight,
   kValueBeside,  // a spin edit at the right end of the previous control's row
@@ -21,14 +21,14 @@ enum class RowRule {
   kThirdLeft,    // three buttons on one row
   kThirdMiddle,
   kThirdRight,
-  kHalfLeft,     // two buttons on one row
+  kHalfLeft,  // two buttons on one row
   kHalfRight,
 };
 
 struct RowMetrics {
-  int baseWidth = 0;   // client width without the keyboard panel
-  int tileHeight = 0;  // height of the first heading
-  int checkHeight = 0; // height of a check box, for full-row colour boxes
+  int baseWidth = 0;    // client width without the keyboard panel
+  int tileHeight = 0;   // height of the first heading
+  int checkHeight = 0;  // height of a check box, for full-row colour boxes
 
   int LeftMargin() const { return tileHeight / 2 + 5; }
   int RowWidth() const { return baseWidth - LeftMargin() - 4; }

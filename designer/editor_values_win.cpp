@@ -2,11 +2,11 @@
 // writing changes back through the setters, and the undo batching of typed fields.
 #include <windows.h>
 
+#include "controls/picture_dialogs_win.h"
 #include "designer/editor_form_win.h"
 #include "designer/editor_targets_win.h"
-#include "framework/dialogs_win.h"
-#include "controls/picture_dialogs_win.h"
 #include "framework/application_win.h"
+#include "framework/dialogs_win.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_object_win.h"
@@ -84,7 +84,9 @@ void TfrmEditor::ShowRowValue(const EditorRow& row, const ValueState& state) {
     }
     case CtlClass::kCombo:
       if (row.action == Act::kPathList) break;
-      if (target) combos_[ComboIndex(row.control)]->SetItemIndex(static_cast<int>(ShownValue(binding, *target)));
+      if (target)
+        combos_[ComboIndex(row.control)]->SetItemIndex(
+            static_cast<int>(ShownValue(binding, *target)));
       break;
     case CtlClass::kColor: {
       COLORREF color = 0;
@@ -99,10 +101,12 @@ void TfrmEditor::ShowRowValue(const EditorRow& row, const ValueState& state) {
       if (!element_) break;
       const std::wstring text = element_->GetString(sealmodel::acText);
       const int index = element_->SelCharIndex();
-      edit1_->SetText(index >= 0 && index < static_cast<int>(text.size()) ? text.substr(index, 1) : L"");
+      edit1_->SetText(index >= 0 && index < static_cast<int>(text.size()) ? text.substr(index, 1)
+                                                                          : L"");
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -180,7 +184,8 @@ void TfrmEditor::SpinChange(Ctl control) {
     const int path = combos_[0]->ItemIndex();
     if ((binding.kind == BindKind::kPathX || binding.kind == BindKind::kPathY) && path < 0) return;
     StoreValue(binding, target, value, path);
-    if (binding.kind == BindKind::kPathX || binding.kind == BindKind::kPathY) UpdatePathPoints(path);
+    if (binding.kind == BindKind::kPathX || binding.kind == BindKind::kPathY)
+      UpdatePathPoints(path);
     // With the aspect kept, the height follows the width.
     if (layoutKind_ == 3 && control == Ctl::kEdt3 && element_->GetBoolean(53))
       edits_[3]->SetValue(element_->GetDouble(8));
@@ -225,8 +230,11 @@ void TfrmEditor::CheckClick(Ctl control) {
     case Act::kSealLocked:
       if (seal_) seal_->SetLocked(checked);
       return;
-    case Act::kTextEditing: TextEditingClick(checked); return;
-    default: break;
+    case Act::kTextEditing:
+      TextEditingClick(checked);
+      return;
+    default:
+      break;
   }
   if (seal_ && (row->onSeal || layoutKind_ <= 2)) {
     SealTarget target(*seal_);
@@ -235,7 +243,8 @@ void TfrmEditor::CheckClick(Ctl control) {
     ElementTarget target(*element_, charIndex_);
     StoreCheck(row->binding, target, checked);
   }
-  if (row->action == Act::kAspect && checked && element_) edits_[3]->SetValue(element_->GetDouble(8));
+  if (row->action == Act::kAspect && checked && element_)
+    edits_[3]->SetValue(element_->GetDouble(8));
   RenewDependents(CurrentState());
 }
 
@@ -268,12 +277,14 @@ void TfrmEditor::ColorClick(Ctl control) {
       if (element_) box->SetColor(static_cast<COLORREF>(element_->GetInteger(sealmodel::acColor)));
       break;
     case Act::kPickColor:
-      if (element_ && host_.PickColor(static_cast<COLORREF>(element_->GetInteger(row->binding.code)), chosen)) {
+      if (element_ &&
+          host_.PickColor(static_cast<COLORREF>(element_->GetInteger(row->binding.code)), chosen)) {
         element_->SetInteger(row->binding.code, static_cast<int>(chosen));
         box->SetColor(static_cast<COLORREF>(element_->GetInteger(row->binding.code)));
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -285,7 +296,8 @@ void TfrmEditor::ChooseTextureOrPicture(Act action) {
     current = seal_->TextureFile();
   } else {
     if (!element_) return;
-    current = element_->GetString(action == Act::kPictureFile ? sealmodel::acText : sealmodel::acTexture);
+    current =
+        element_->GetString(action == Act::kPictureFile ? sealmodel::acText : sealmodel::acTexture);
   }
   std::wstring name;
   bool chosen = false;
@@ -293,7 +305,8 @@ void TfrmEditor::ChooseTextureOrPicture(Act action) {
     chosen = ChoosePictureFile(name);
   } else {
     // With the main form on the task bar the application window takes the focus first.
-    if (framework::Application().MainForm() != nullptr) ::SetFocus(framework::Application().Handle());
+    if (framework::Application().MainForm() != nullptr)
+      ::SetFocus(framework::Application().Handle());
     controls::TQelOpenDialog dialog;
     dialog.filter = host_.ImageFilterText(kPictureFilterMask);
     chosen = dialog.Execute(Handle());
@@ -304,7 +317,8 @@ void TfrmEditor::ChooseTextureOrPicture(Act action) {
   if (action == Act::kSealTextureFile)
     seal_->SetTextureFile(name);
   else
-    element_->SetString(action == Act::kPictureFile ? sealmodel::acText : sealmodel::acTexture, name);
+    element_->SetString(action == Act::kPictureFile ? sealmodel::acText : sealmodel::acTexture,
+                        name);
 }
 
 void TfrmEditor::ButtonClick(Ctl control) {
@@ -312,9 +326,15 @@ void TfrmEditor::ButtonClick(Ctl control) {
   if (!row) return;
   ResumeUndo();
   switch (row->action) {
-    case Act::kGroup: host_.RunCommand("EditGroup"); return;
-    case Act::kUngroup: host_.RunCommand("EditUngroup"); return;
-    case Act::kKeyboard: Btn6Click(); return;
+    case Act::kGroup:
+      host_.RunCommand("EditGroup");
+      return;
+    case Act::kUngroup:
+      host_.RunCommand("EditUngroup");
+      return;
+    case Act::kKeyboard:
+      Btn6Click();
+      return;
     case Act::kOtherPage:
       if (secondPage_)
         BuildLayout();
@@ -324,13 +344,21 @@ void TfrmEditor::ButtonClick(Ctl control) {
       return;
     case Act::kSealTextureFile:
     case Act::kTextureFile:
-    case Act::kPictureFile: ChooseTextureOrPicture(row->action); RefreshValues(); return;
-    default: break;
+    case Act::kPictureFile:
+      ChooseTextureOrPicture(row->action);
+      RefreshValues();
+      return;
+    default:
+      break;
   }
   if (seal_ && layoutKind_ <= 2) {
     switch (row->action) {
-      case Act::kSealRandom: seal_->RandomFingerprint(true); break;
-      case Act::kSealClearTexture: seal_->ClearTexture(); break;
+      case Act::kSealRandom:
+        seal_->RandomFingerprint(true);
+        break;
+      case Act::kSealClearTexture:
+        seal_->ClearTexture();
+        break;
       case Act::kSealNewFingerprint:
         if (!checks_[3]->Checked()) {
           checks_[3]->SetChecked(true);
@@ -338,15 +366,22 @@ void TfrmEditor::ButtonClick(Ctl control) {
         }
         seal_->RandomFingerprint(false);
         break;
-      default: break;
+      default:
+        break;
     }
     return;
   }
   if (!element_) return;
   switch (row->action) {
-    case Act::kRandomFingerprint: element_->RandomFingerprint(true); break;
-    case Act::kClearTexture: element_->ClearTexture(); break;
-    case Act::kRefreshImage: element_->RefreshImage(); break;
+    case Act::kRandomFingerprint:
+      element_->RandomFingerprint(true);
+      break;
+    case Act::kClearTexture:
+      element_->ClearTexture();
+      break;
+    case Act::kRefreshImage:
+      element_->RefreshImage();
+      break;
     case Act::kInsertPoint: {
       const int index = combos_[0]->ItemIndex();
       sealmodel::TQelDrawPanel* page = host_.ActivePage();
@@ -367,7 +402,8 @@ void TfrmEditor::ButtonClick(Ctl control) {
       if (element_ == element && count > 2 && element->Active()) UpdatePathPoints(-1);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

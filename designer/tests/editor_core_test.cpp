@@ -29,18 +29,27 @@ struct PlacementCase {
 // are placed on the row of a check box before them.
 TEST(EditorRowsTest, RulesPlaceControlsAcrossTheBaseWidth) {
   const PlacementCase cases[] = {
-      {240, RowRule::kHeading, 4, 232},     {240, RowRule::kFullRow, 15, 221},
-      {240, RowRule::kFullColor, 15, 221},  {240, RowRule::kCheckLeft, 15, 60},
-      {240, RowRule::kCheckMiddle, 88, 60}, {240, RowRule::kCheckRight, 176, 60},
-      {240, RowRule::kValueBeside, 114, 122}, {240, RowRule::kColorBeside, 114, 122},
-      {240, RowRule::kThirdLeft, 15, 70},   {240, RowRule::kThirdMiddle, 88, 70},
-      {240, RowRule::kThirdRight, 166, 70}, {240, RowRule::kHalfLeft, 15, 106},
+      {240, RowRule::kHeading, 4, 232},
+      {240, RowRule::kFullRow, 15, 221},
+      {240, RowRule::kFullColor, 15, 221},
+      {240, RowRule::kCheckLeft, 15, 60},
+      {240, RowRule::kCheckMiddle, 88, 60},
+      {240, RowRule::kCheckRight, 176, 60},
+      {240, RowRule::kValueBeside, 114, 122},
+      {240, RowRule::kColorBeside, 114, 122},
+      {240, RowRule::kThirdLeft, 15, 70},
+      {240, RowRule::kThirdMiddle, 88, 70},
+      {240, RowRule::kThirdRight, 166, 70},
+      {240, RowRule::kHalfLeft, 15, 106},
       {240, RowRule::kHalfRight, 130, 106},
       // 241: row width 222 (middle 74 + 15), right width 122, thirds (241-18)/3-4 = 70,
       // halves 241/2 - 14 = 106.
-      {241, RowRule::kFullRow, 15, 222},    {241, RowRule::kCheckMiddle, 89, 60},
-      {241, RowRule::kValueBeside, 115, 122}, {241, RowRule::kThirdMiddle, 89, 70},
-      {241, RowRule::kThirdRight, 167, 70}, {241, RowRule::kHalfRight, 131, 106},
+      {241, RowRule::kFullRow, 15, 222},
+      {241, RowRule::kCheckMiddle, 89, 60},
+      {241, RowRule::kValueBeside, 115, 122},
+      {241, RowRule::kThirdMiddle, 89, 70},
+      {241, RowRule::kThirdRight, 167, 70},
+      {241, RowRule::kHalfRight, 131, 106},
       {241, RowRule::kHeading, 4, 233},
   };
   for (const PlacementCase& c : cases) {
@@ -59,10 +68,10 @@ TEST(EditorRowsTest, RulesPlaceControlsAcrossTheBaseWidth) {
 
 TEST(EditorRowsTest, RowsStackFourPixelsApartAndPairsClearTheRowAbove) {
   const RowItem items[] = {
-      {RowRule::kHeading, 0, 20, 0},     {RowRule::kFullRow, 0, kEditH, 0},
+      {RowRule::kHeading, 0, 20, 0},         {RowRule::kFullRow, 0, kEditH, 0},
       {RowRule::kCheckLeft, 50, kCheckH, 0}, {RowRule::kValueBeside, 0, kEditH, 0},
       {RowRule::kThirdLeft, 0, kButtonH, 0}, {RowRule::kThirdMiddle, 0, kButtonH, 0},
-      {RowRule::kHeading, 0, 20, 4},     {RowRule::kCheckLeft, 50, kCheckH, 0},
+      {RowRule::kHeading, 0, 20, 4},         {RowRule::kCheckLeft, 50, kCheckH, 0},
       {RowRule::kColorBeside, 0, 0, 0},
   };
   const auto r = PlaceRows(Metrics(240), items);
@@ -170,14 +179,21 @@ struct KindCase {
 TEST(EditorLayoutsTest, TheSelectionGivesTheLayoutKind) {
   using namespace geometry;
   const KindCase cases[] = {
-      {{false, false, false, 0, 0, -1}, 0},       {{true, true, false, 0, 0, -1}, 1},
-      {{true, false, false, 0, 0, -1}, 2},        {{true, false, true, ekImage, 0, -1}, 3},
-      {{true, false, true, ekStar, 0, -1}, 4},    {{true, false, true, ekEllipse, 0, -1}, 5},
+      {{false, false, false, 0, 0, -1}, 0},
+      {{true, true, false, 0, 0, -1}, 1},
+      {{true, false, false, 0, 0, -1}, 2},
+      {{true, false, true, ekImage, 0, -1}, 3},
+      {{true, false, true, ekStar, 0, -1}, 4},
+      {{true, false, true, ekEllipse, 0, -1}, 5},
       {{true, false, true, ekPointedEllipse, 3, -1}, 6},
-      {{true, false, true, ekArc, 0, -1}, 7},     {{true, false, true, ekRuleLines, 0, -1}, 8},
-      {{true, false, true, ekArcText, 0, -1}, 9}, {{true, false, true, ekLineText, 0, -1}, 10},
-      {{true, false, true, ekPathText, 0, -1}, 11}, {{true, false, true, ekLineText, 0, 2}, 12},
-      {{true, false, true, ekPath, 0, -1}, 13},   {{true, false, true, 99, 0, -1}, 0},
+      {{true, false, true, ekArc, 0, -1}, 7},
+      {{true, false, true, ekRuleLines, 0, -1}, 8},
+      {{true, false, true, ekArcText, 0, -1}, 9},
+      {{true, false, true, ekLineText, 0, -1}, 10},
+      {{true, false, true, ekPathText, 0, -1}, 11},
+      {{true, false, true, ekLineText, 0, 2}, 12},
+      {{true, false, true, ekPath, 0, -1}, 13},
+      {{true, false, true, 99, 0, -1}, 0},
   };
   for (const KindCase& c : cases)
     EXPECT_EQ(LayoutKindOf(c.facts), c.kind) << "element kind " << c.facts.elementKind;
@@ -188,12 +204,12 @@ TEST(EditorLayoutsTest, TheSelectionGivesTheLayoutKind) {
 TEST(EditorLayoutsTest, EveryPageUsesEachControlOnceWithACaption) {
   using namespace geometry;
   const LayoutQuery pages[] = {
-      {1, false, 0, true},          {2, false, 0, false},         {3, false, ekImage},
-      {4, false, ekStar},           {5, false, ekRoundRect},      {5, true, ekRoundRect},
-      {6, false, ekTriangle},       {6, true, ekTriangle},        {5, true, ekPointedEllipse},
-      {7, false, ekArc},            {8, false, ekRuleLines},      {9, false, ekArcText},
-      {9, true, ekArcText},         {10, false, ekLineText},      {10, true, ekLineText},
-      {11, false, ekPathText},      {11, true, ekPathText},       {12, false, ekArcText},
+      {1, false, 0, true},     {2, false, 0, false},    {3, false, ekImage},
+      {4, false, ekStar},      {5, false, ekRoundRect}, {5, true, ekRoundRect},
+      {6, false, ekTriangle},  {6, true, ekTriangle},   {5, true, ekPointedEllipse},
+      {7, false, ekArc},       {8, false, ekRuleLines}, {9, false, ekArcText},
+      {9, true, ekArcText},    {10, false, ekLineText}, {10, true, ekLineText},
+      {11, false, ekPathText}, {11, true, ekPathText},  {12, false, ekArcText},
       {13, false, ekPath},
   };
   for (const LayoutQuery& q : pages) {
@@ -262,7 +278,8 @@ TEST(EditorLayoutsTest, RuleLayoutsGiveTheirEnablesAndCaptions) {
   };
   const auto rows = LayoutRows({8, false, geometry::ekRuleLines});
   const auto row = [&](Ctl c) {
-    return *std::find_if(rows.begin(), rows.end(), [c](const EditorRow& r) { return r.control == c; });
+    return *std::find_if(rows.begin(), rows.end(),
+                         [c](const EditorRow& r) { return r.control == c; });
   };
   for (const RuleCase& c : cases) {
     ValueState s;

@@ -25,7 +25,8 @@ class EditorEdgeTest : public EditorWindowTest {
     auto* box = editor.Combo(combo);
     box->SetFocus();
     box->SetItemIndex(index);
-    SendMessageW(editor.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box->Handle()), CBN_SELCHANGE),
+    SendMessageW(editor.Handle(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(box->Handle()), CBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(box->Handle()));
     framework::Application().ProcessMessages();
   }
@@ -34,7 +35,8 @@ class EditorEdgeTest : public EditorWindowTest {
     framework::Application().ProcessMessages();
   }
   static void ClickWindowless(TfrmEditor& editor, framework::TControl& control) {
-    const LPARAM at = MAKELPARAM(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
+    const LPARAM at =
+        MAKELPARAM(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
     SendMessageW(editor.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(editor.Handle(), WM_LBUTTONUP, 0, at);
     framework::Application().ProcessMessages();
@@ -87,10 +89,13 @@ TEST_F(EditorEdgeTest, FilmSealsShowPositionSizeAndLockOrdinarySealsTheRest) {
     std::vector<Ctl> shown;
   };
   const Case cases[] = {
-      {true, {Ctl::kTile1, Ctl::kEdt1, Ctl::kEdt2, Ctl::kTile2, Ctl::kEdt3, Ctl::kEdt4, Ctl::kTile3, Ctl::kCk1}},
-      {false, {Ctl::kTile1, Ctl::kEdt1, Ctl::kEdt2, Ctl::kTile2, Ctl::kEdt3, Ctl::kEdt4, Ctl::kTile3,
-               Ctl::kCk1, Ctl::kCk9, Ctl::kCk5, Ctl::kCk6, Ctl::kTile4, Ctl::kCk3, Ctl::kCk4, Ctl::kCl1,
-               Ctl::kEdt5, Ctl::kBtn1, Ctl::kBtn2, Ctl::kBtn3, Ctl::kTile5, Ctl::kBtn4}},
+      {true,
+       {Ctl::kTile1, Ctl::kEdt1, Ctl::kEdt2, Ctl::kTile2, Ctl::kEdt3, Ctl::kEdt4, Ctl::kTile3,
+        Ctl::kCk1}},
+      {false,
+       {Ctl::kTile1, Ctl::kEdt1, Ctl::kEdt2, Ctl::kTile2, Ctl::kEdt3,  Ctl::kEdt4,  Ctl::kTile3,
+        Ctl::kCk1,   Ctl::kCk9,  Ctl::kCk5,  Ctl::kCk6,   Ctl::kTile4, Ctl::kCk3,   Ctl::kCk4,
+        Ctl::kCl1,   Ctl::kEdt5, Ctl::kBtn1, Ctl::kBtn2,  Ctl::kBtn3,  Ctl::kTile5, Ctl::kBtn4}},
   };
   for (const Case& c : cases) {
     TQelSealObj& seal = AddSeal(-1);
@@ -99,7 +104,8 @@ TEST_F(EditorEdgeTest, FilmSealsShowPositionSizeAndLockOrdinarySealsTheRest) {
     int visible = 0;
     for (int i = 0; i < kCtlCount; ++i) visible += editor.ControlOf(static_cast<Ctl>(i))->Visible();
     EXPECT_EQ(visible, static_cast<int>(c.shown.size())) << c.film;
-    for (Ctl control : c.shown) EXPECT_TRUE(editor.ControlOf(control)->Visible()) << static_cast<int>(control);
+    for (Ctl control : c.shown)
+      EXPECT_TRUE(editor.ControlOf(control)->Visible()) << static_cast<int>(control);
     // The lock is set on the seal itself, outside the journal.
     Click(*editor.CkBox(1));
     EXPECT_TRUE(seal.Locked());
@@ -169,9 +175,11 @@ TEST_F(EditorEdgeTest, TheCloseBoxClosesTheKeyboardFirstThenTheWindow) {
 }
 
 TEST_F(EditorEdgeTest, WithATaskBarAtTheBottomTheKeyboardWindowSitsOnIt) {
-  const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  HWND bar = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0,
-                             screenHeight - 40, screenWidth, 40, nullptr, nullptr, nullptr, nullptr);
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN),
+            screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  HWND bar =
+      CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, screenHeight - 40,
+                      screenWidth, 40, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(bar, nullptr);
   TQelSealObj& seal = AddSeal(ekPathText);
   TQelSeal32Basic& text = TextElement(seal);

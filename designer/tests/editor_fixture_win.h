@@ -74,7 +74,8 @@ class EditorWindowTest : public ::testing::Test {
     ASSERT_TRUE(sealmodel::InitializeSealModel());
     framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
     framework::SetCursorClipService([](const RECT*) {});
-    framework::SetPromptService([](HWND, const std::wstring&, const std::wstring&, UINT) { return IDOK; });
+    framework::SetPromptService(
+        [](HWND, const std::wstring&, const std::wstring&, UINT) { return IDOK; });
     UsePack(TESSAROXA_MARKER_PACK);
     form = new framework::TCustomForm(nullptr);
     form->SetBounds(0, 0, 700, 600);
@@ -117,7 +118,8 @@ class EditorWindowTest : public ::testing::Test {
   }
 
   // The window shown for the seal and its element, as the main window's sync does it.
-  TfrmEditor& Show(sealmodel::TQelSealObj* seal, sealmodel::TQelSeal32Basic* element, int charIndex = -1) {
+  TfrmEditor& Show(sealmodel::TQelSealObj* seal, sealmodel::TQelSeal32Basic* element,
+                   int charIndex = -1) {
     TfrmEditor* editor = CreatePropertyWindow(form, host);
     editor->Show();
     editor->SetSelection(seal, element, charIndex);

@@ -25,7 +25,8 @@ TEST(EditorFrameHostTest, TheWindowShowsTheActiveDocumentsSealWithThePacksTexts)
   framework::InitializeFramework();
   controls::InitializeControls();
   ASSERT_TRUE(sealmodel::InitializeSealModel());
-  framework::SetPrinterListService({[] { return std::vector<std::wstring>{}; }, [] { return std::wstring{}; }});
+  framework::SetPrinterListService(
+      {[] { return std::vector<std::wstring>{}; }, [] { return std::wstring{}; }});
   const TextTables texts = LoadTextTables(IniPackSource(WideAscii(TESSAROXA_MARKER_PACK)));
   auto* main = new TfrmMain(nullptr);
   main->ApplyLanguage(texts);

@@ -133,24 +133,28 @@ class EditorLayoutTest : public EditorWindowTest {
         break;
       }
       case CtlClass::kCheck:
-        SendMessageW(static_cast<framework::TWinControl*>(e.ControlOf(row.control))->Handle(), BM_CLICK, 0, 0);
+        SendMessageW(static_cast<framework::TWinControl*>(e.ControlOf(row.control))->Handle(),
+                     BM_CLICK, 0, 0);
         break;
       case CtlClass::kCombo: {
         auto* combo = static_cast<controls::TQelUnicodeLabelComboBoxEx*>(e.ControlOf(row.control));
         combo->SetFocus();
         combo->SetItemIndex(static_cast<int>(value));
-        SendMessageW(e.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo->Handle()), CBN_SELCHANGE),
+        SendMessageW(e.Handle(), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(combo->Handle()), CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(combo->Handle()));
         break;
       }
       case CtlClass::kColor: {
         framework::TControl* box = e.ControlOf(row.control);
-        const LPARAM at = MAKELPARAM(box->Left() + box->Width() / 2, box->Top() + box->Height() / 2);
+        const LPARAM at =
+            MAKELPARAM(box->Left() + box->Width() / 2, box->Top() + box->Height() / 2);
         SendMessageW(e.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
         SendMessageW(e.Handle(), WM_LBUTTONUP, 0, at);
         break;
       }
-      default: break;
+      default:
+        break;
     }
     framework::Application().ProcessMessages();
   }
@@ -159,7 +163,8 @@ class EditorLayoutTest : public EditorWindowTest {
   double NewValue(const Shown& s, const EditorRow& row, double old) {
     switch (ClassOf(row.control)) {
       case CtlClass::kSpin: {
-        auto* edit = s.editor->VEdt(static_cast<int>(row.control) - static_cast<int>(Ctl::kEdt1) + 1);
+        auto* edit =
+            s.editor->VEdt(static_cast<int>(row.control) - static_cast<int>(Ctl::kEdt1) + 1);
         const double step = row.edit == EditKind::kInteger ? 1 : 1.5;
         const double lo = edit->MinValue(), hi = edit->MaxValue();
         double value = old + step;
@@ -167,14 +172,17 @@ class EditorLayoutTest : public EditorWindowTest {
         if (hi > lo && value < lo) value = lo;
         return value;
       }
-      case CtlClass::kCheck: return old != 0 ? 0 : 1;
+      case CtlClass::kCheck:
+        return old != 0 ? 0 : 1;
       case CtlClass::kCombo: {
-        auto* combo = s.editor->Combo(static_cast<int>(row.control) - static_cast<int>(Ctl::kCombo1) + 1);
+        auto* combo =
+            s.editor->Combo(static_cast<int>(row.control) - static_cast<int>(Ctl::kCombo1) + 1);
         return combo->ItemCount() > 0 ? (static_cast<int>(old) + 1) % combo->ItemCount() : 0;
       }
       case CtlClass::kColor:
         return row.action == Act::kDrawingColor ? host.setColor : host.pickedColor;
-      default: return old;
+      default:
+        return old;
     }
   }
 
@@ -184,18 +192,22 @@ class EditorLayoutTest : public EditorWindowTest {
       case Act::kEdgePattern:  // they rebuild the layout: their own cases below
       case Act::kRuleLayout:
       case Act::kPathList:
-      case Act::kSealLocked:   // neither is journaled
+      case Act::kSealLocked:  // neither is journaled
       case Act::kTextEditing:
         return false;
-      default: break;
+      default:
+        break;
     }
     switch (ClassOf(row.control)) {
       case CtlClass::kSpin:
       case CtlClass::kCombo:
         return row.binding.kind != BindKind::kNone;
-      case CtlClass::kCheck: return row.binding.kind == BindKind::kBoolean;
-      case CtlClass::kColor: return true;
-      default: return false;
+      case CtlClass::kCheck:
+        return row.binding.kind == BindKind::kBoolean;
+      case CtlClass::kColor:
+        return true;
+      default:
+        return false;
     }
   }
 };
@@ -293,8 +305,8 @@ TEST_P(EditorContactSheetTest, ShowsEveryLayoutPageAndTheKeyboard) {
       x += shot->width() + 4;
     }
   }
-  const std::string path = std::string(TESSAROXA_EDITOR_SHOT_DIR) + "/designer_editor_layouts_" +
-                           GetParam() + ".png";
+  const std::string path =
+      std::string(TESSAROXA_EDITOR_SHOT_DIR) + "/designer_editor_layouts_" + GetParam() + ".png";
   EXPECT_TRUE(geometry::WriteSheetPng(sheet, path.c_str()));
   EXPECT_EQ(shots.size(), LayoutCases().size() + 2);
 }
