@@ -416,5 +416,38 @@ TEST_F(EditorEdgeTest, ThePagesSelectionAndANewPackReachTheWindow) {
   EXPECT_EQ(editor.CaptionOf(Ctl::kTile1), host.texts[editor.LayoutKind() == 4 ? 20 : 1]);
 }
 
+TEST_F(EditorEdgeTest, LeavingTheWindowClosesTheKeyboardDocksAndRecordsAgain) {
+  host.checked["SmartFloatWnd"] = true;
+  TQelSealObj& seal = AddSeal(ekLineText);
+  TQelSeal32Basic& text = TextElement(seal);
+  TfrmEditor& editor = Show(&seal, &text);
+  editor.Btn(6)->Click();
+  editor.KeybrdMemo()->SetText(L"AB");
+  ASSERT_FALSE(page->UndoManager().Recording());
+  const int docks = host.docks;
+  SendMessageW(editor.Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+  EXPECT_FALSE(editor.KeyboardOpen());
+  EXPECT_GT(host.docks, docks);
+  EXPECT_TRUE(page->UndoManager().Recording());
+  // The typed text is one undo step.
+  EXPECT_EQ(text.GetString(32), L"AB");
+  page->Undo();
+  EXPECT_EQ(text.GetString(32), L"ABCD");
+}
+
+TEST_F(EditorEdgeTest, TheWindowIsDraggedByAnyFreeSpotButNotByAColourBox) {
+  TQelSealObj& seal = AddSeal(-1);
+  TfrmEditor& editor = Show(&seal, nullptr);
+  const auto hit = [&editor](int x, int y) {
+    POINT p{x, y};
+    ClientToScreen(editor.Handle(), &p);
+    return SendMessageW(editor.Handle(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+  };
+  framework::TControl* box = editor.ClBox(1);
+  ASSERT_TRUE(box->Visible());
+  EXPECT_EQ(hit(box->Left() + box->Width() - 2, box->Top() + 2), HTCLIENT);
+  EXPECT_EQ(hit(editor.ClientWidth() - 2, editor.Tile(2)->Top() - 2), HTCAPTION);
+}
+
 }  // namespace
 }  // namespace tessaroxa::designer::testing
