@@ -138,6 +138,8 @@ void TfrmEditor::FormCreate() {
   labelPad_ = LOBYTE(LOWORD(GetVersion())) < 6 ? 0 : 2;
   const int width = host_.LibraryPanelWidth();
   if (width > 0) SetBounds(Left(), Top(), width, Height());
+  // The frame is known only once the window exists; before, the client is the whole.
+  Handle();
   baseWidth_ = ClientWidth();
   SetClientHeight(static_cast<int>(
       std::nearbyint(framework::Screen().PixelsPerInch() * kCreationHeightInches)));

@@ -438,6 +438,7 @@ TEST_F(EditorEdgeTest, LeavingTheWindowClosesTheKeyboardDocksAndRecordsAgain) {
 TEST_F(EditorEdgeTest, TheWindowIsDraggedByAnyFreeSpotButNotByAColourBox) {
   TQelSealObj& seal = AddSeal(-1);
   TfrmEditor& editor = Show(&seal, nullptr);
+  framework::Application().ProcessMessages();
   const auto hit = [&editor](int x, int y) {
     POINT p{x, y};
     ClientToScreen(editor.Handle(), &p);
@@ -446,7 +447,12 @@ TEST_F(EditorEdgeTest, TheWindowIsDraggedByAnyFreeSpotButNotByAColourBox) {
   framework::TControl* box = editor.ClBox(1);
   ASSERT_TRUE(box->Visible());
   EXPECT_EQ(hit(box->Left() + box->Width() - 2, box->Top() + 2), HTCLIENT);
-  EXPECT_EQ(hit(editor.ClientWidth() - 2, editor.Tile(2)->Top() - 2), HTCAPTION);
+  EXPECT_EQ(hit(editor.ClientWidth() / 2, 10), HTCAPTION);
+  // Every row stays inside the client area.
+  for (const EditorRow& row : editor.Rows()) {
+    const framework::TControl* c = editor.ControlOf(row.control);
+    EXPECT_LE(c->Left() + c->Width(), editor.ClientWidth() - 4) << row.caption;
+  }
 }
 
 }  // namespace

@@ -219,6 +219,11 @@ TEST_F(EditorLayoutTest, EveryShownValueIsWrittenReadBackUndoneAndRedone) {
     ASSERT_EQ(s.editor->LayoutKind(), c.layoutKind);
     ASSERT_EQ(s.editor->SecondPage(), c.secondPage);
     const std::vector<EditorRow> rows = s.editor->Rows();
+    for (const EditorRow& row : rows) {
+      const framework::TControl* control = s.editor->ControlOf(row.control);
+      EXPECT_LE(control->Left() + control->Width(), s.editor->BaseWidth() - 4) << row.caption;
+      EXPECT_LE(control->Top() + control->Height(), s.editor->ClientHeight() - 4) << row.caption;
+    }
     int exercised = 0;
     for (const EditorRow& row : rows) {
       if (!ExercisedRow(*s.editor->ControlOf(row.control), row)) continue;
