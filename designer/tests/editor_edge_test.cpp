@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "designer/tests/editor_fixture_win.h"
@@ -344,23 +345,46 @@ TEST_F(EditorEdgeTest, AnArcTextShowsTenthsOfADegreeAndStoresTypedDegreesInTenth
   EXPECT_EQ(text.GetDWord(85), 300);
 }
 
-// A click on a control that takes no focus while a typed field still holds recording
-// off is an undo step of its own.
+// A click on a control that takes no focus (or whose focus does not end the field's
+// edit first) while a typed field still holds recording off is an undo step of its own.
 TEST_F(EditorEdgeTest, AClickAfterTypingIsItsOwnUndoStep) {
-  TQelSealObj& seal = AddSeal(ekStar);
-  TQelSeal32Basic* star = ElementOf(seal);
-  const double left = star->GetDouble(5);
-  const int color = star->GetInteger(40);
-  TfrmEditor& editor = Show(&seal, star);
-  Type(*editor.VEdt(1), L"7");
-  ASSERT_FALSE(page->UndoManager().Recording());
-  ClickWindowless(editor, *editor.ClBox(2));  // the scratch colour
-  EXPECT_EQ(star->GetInteger(40), static_cast<int>(host.pickedColor));
-  page->Undo();
-  EXPECT_EQ(star->GetInteger(40), color);
-  EXPECT_DOUBLE_EQ(star->GetDouble(5), 7);
-  page->Undo();
-  EXPECT_DOUBLE_EQ(star->GetDouble(5), left);
+  struct Case {
+    const char* name;
+    std::function<void(EditorEdgeTest&, TfrmEditor&)> click;
+    std::function<int(TQelSeal32Basic&)> read;
+  };
+  const Case cases[] = {
+      {"scratch colour box",
+       [](EditorEdgeTest& t, TfrmEditor& e) { t.ClickWindowless(e, *e.ClBox(2)); },
+       [](TQelSeal32Basic& star) { return star.GetInteger(40); }},
+      {"drawing colour box",
+       [](EditorEdgeTest& t, TfrmEditor& e) { t.ClickWindowless(e, *e.ClBox(1)); },
+       [](TQelSeal32Basic& star) { return star.GetInteger(39); }},
+      {"filled check box", [](EditorEdgeTest&, TfrmEditor& e) { e.CkBox(1)->OnClick(e.CkBox(1)); },
+       [](TQelSeal32Basic& star) { return star.GetBoolean(52) ? 1 : 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TQelSealObj& seal = AddSeal(ekStar);
+    TQelSeal32Basic* star = ElementOf(seal);
+    const double left = star->GetDouble(5);
+    const int before = c.read(*star);
+    TfrmEditor& editor = Show(&seal, star);
+    Type(*editor.VEdt(1), L"7");
+    ASSERT_FALSE(page->UndoManager().Recording());
+    if (std::string(c.name) == "filled check box")
+      editor.CkBox(1)->SetChecked(!editor.CkBox(1)->Checked());
+    c.click(*this, editor);
+    EXPECT_NE(c.read(*star), before);
+    page->Undo();
+    EXPECT_EQ(c.read(*star), before);
+    EXPECT_DOUBLE_EQ(star->GetDouble(5), 7);
+    page->Undo();
+    EXPECT_DOUBLE_EQ(star->GetDouble(5), left);
+    Leave(editor);
+    seal.SetVisible(false);
+    page->UndoManager().Clear();
+  }
 }
 
 TEST_F(EditorEdgeTest, TheGroupLayoutOffersTheEnabledCommands) {
