@@ -62,6 +62,7 @@ inline constexpr int kSplashClose = 11;
 
 class TfrmChild;
 class TTrayNotify;
+class FrameEditorHost;
 
 class TfrmMain : public framework::TCustomForm, private StartupHost, private DocumentHost {
  public:
@@ -351,6 +352,8 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   framework::TPopupMenu* PagePopup() override;
   framework::TWinControl* StatusBar() override;
   void EnsurePropertyWindow();
+  // PropertyWnd's check mark and page-bar button 3 follow whether the window is open.
+  void ShowPropertyWindowState(bool open);
   PaletteSetup MakePaletteSetup();
   // While a document window is maximised the platform shows its caption after the
   // frame's text: " - [caption]" is taken off again.
@@ -375,6 +378,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   std::vector<std::wstring> privateFontNames_;
   TfrmDraw* drawTools_ = nullptr;
   framework::TCustomForm* propertyWindow_ = nullptr;
+  std::unique_ptr<FrameEditorHost> editorHost_;
   EngraverControl* engraver_ = nullptr;
   framework::TTimer* sharedTimer_ = nullptr;
   std::unique_ptr<Closing> closing_;
