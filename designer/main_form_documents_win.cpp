@@ -332,13 +332,8 @@ void TfrmMain::SyncSelectionActions() {
   ActionByName("EditGroup")->SetEnabled(page.CanGroup());
   ActionByName("EditUngroup")->SetEnabled(page.CanUngroup());
   RepaintBars();
-  if (TfrmEditor* editor = PropertyWindowInstance()) {
-    const bool rebuild = seal == nullptr || editor->Seal() != seal;
-    // An undo brings back a selection the window has not heard of, and the seal it
-    // showed may be gone: it shows the page's selection, never its old one.
-    editor->SetSelection(seal, page.CurrentElement(), page.CurrentChar());
-    editor->Refresh(rebuild);
-  }
+  if (TfrmEditor* editor = PropertyWindowInstance())
+    editor->Refresh(seal == nullptr || editor->Seal() != seal);
 }
 
 // A new element takes the font box's font, the line box's style and the palette's colour.

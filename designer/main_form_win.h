@@ -330,7 +330,7 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   void SetCaption(const std::wstring& caption) override;
   void BringForward() override;
 
-  // DocumentHost: the steps later parts fill in do nothing yet.
+  // DocumentHost.
   void DocumentActivated(TfrmChild& child) override;
   void DocumentClosed(TfrmChild& child) override;
   bool SyncPropertyWindow() override;

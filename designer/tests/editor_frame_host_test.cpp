@@ -155,6 +155,23 @@ TEST_F(PropertyWindowSeamTest, ASelectedSealShowsItsLayoutAndItsPathPoints) {
   EXPECT_EQ(Window()->Combo(1)->ItemIndex(), 0);
 }
 
+// Undo and redo bring seals back and take them away again: the window shows what the
+// page then holds, never a seal that is gone.
+TEST_F(PropertyWindowSeamTest, AfterUndoAndRedoItShowsThePagesSelection) {
+  TfrmChild& child = NewChild();
+  sealmodel::TQelDrawPanel& page = *child.Page();
+  Select(AddSeal(child, 10, 10, geometry::ekStar));
+  ASSERT_NE(Window(), nullptr);
+  ASSERT_TRUE(Run("EditDelete"));
+  ASSERT_EQ(page.CurrentSeal(), nullptr);
+  for (const char* step : {"EditUndo", "EditRedo", "EditUndo"}) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(Run(step));
+    EXPECT_EQ(Window()->Seal(), page.CurrentSeal());
+    EXPECT_EQ(Window()->LayoutKind(), page.CurrentSeal() != nullptr ? 4 : 0);
+  }
+}
+
 TEST_F(PropertyWindowSeamTest, ANewLanguageRebuildsItWithItsCaption) {
   TfrmChild& child = NewChild();
   Select(AddSeal(child, 10, 10, geometry::ekStar));
