@@ -1,9 +1,10 @@
 // The main window's side of its documents and of the drawing-tool palette: creating
 // document windows, the palette's opening and closing, and the services a document
-// window asks for. The steps whose commands come with later parts do nothing yet.
+// window asks for, the property window among them.
 #include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/child_form_win.h"
+#include "designer/editor_host_win.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
@@ -265,13 +266,19 @@ void TfrmMain::DocumentClosed(TfrmChild& child) {
   if (bars_ && bars_->sBar != nullptr) bars_->sBar->SetFileModified(false);
   for (std::string_view name : kLockCommands) ActionByName(name)->SetChecked(false);
   if (bars_ && bars_->pageBar != nullptr) bars_->pageBar->SetButtonChecked(false, kHandDragButton);
-  SyncPropertyWindow();
+  if (TfrmEditor* editor = PropertyWindowInstance()) {
+    editor->SetSelection(nullptr, nullptr, -1);
+    editor->Refresh(false);
+  }
   RepaintBars();
   ShowFloatingWindows(true, false);
 }
 
-// The property window comes with its part; until then there is nothing to refresh.
-bool TfrmMain::SyncPropertyWindow() { return false; }
+bool TfrmMain::SyncPropertyWindow() {
+  TfrmEditor* editor = PropertyWindowInstance();
+  TfrmChild* child = ActiveDocument();
+  return editor != nullptr && child != nullptr && editor->FollowPage(*child->Page());
+}
 
 void TfrmMain::SyncUndoActions() {
   TfrmChild* child = ActiveDocument();
@@ -325,7 +332,8 @@ void TfrmMain::SyncSelectionActions() {
   ActionByName("EditGroup")->SetEnabled(page.CanGroup());
   ActionByName("EditUngroup")->SetEnabled(page.CanUngroup());
   RepaintBars();
-  RefreshPropertyWindow();
+  if (TfrmEditor* editor = PropertyWindowInstance())
+    editor->Refresh(seal == nullptr || editor->Seal() != seal);
 }
 
 // A new element takes the font box's font, the line box's style and the palette's colour.
@@ -344,12 +352,40 @@ void TfrmMain::ApplyToolDefaults(sealmodel::TQelSeal32Basic* element) {
 // The close question's Yes: the window stays open unless the file was written.
 bool TfrmMain::SaveDocument(TfrmChild& child) { return FileSaveExecute(&child); }
 
-sealmodel::TQelSealObj* TfrmMain::PropertyWindowSeal() { return nullptr; }
-bool TfrmMain::PropertyWindowOpen() { return false; }
-void TfrmMain::RefreshPropertyWindow() {}
-void TfrmMain::PressPropertyTextButton() {}
-void TfrmMain::UpdatePathPoints(int) {}
-void TfrmMain::EnsurePropertyWindow() {}
+sealmodel::TQelSealObj* TfrmMain::PropertyWindowSeal() {
+  const TfrmEditor* editor = PropertyWindowInstance();
+  return editor != nullptr ? editor->Seal() : nullptr;
+}
+
+bool TfrmMain::PropertyWindowOpen() { return PropertyWindowInstance() != nullptr; }
+
+void TfrmMain::RefreshPropertyWindow() {
+  if (TfrmEditor* editor = PropertyWindowInstance()) editor->Refresh(false);
+}
+
+void TfrmMain::PressPropertyTextButton() {
+  if (TfrmEditor* editor = PropertyWindowInstance()) editor->Btn6Click();
+}
+
+void TfrmMain::UpdatePathPoints(int index) {
+  if (TfrmEditor* editor = PropertyWindowInstance()) editor->UpdatePathPoints(index);
+}
+
+// Opened at the top of the MDI client, at its right edge.
+void TfrmMain::EnsurePropertyWindow() {
+  if (PropertyWindowInstance() != nullptr) return;
+  TfrmEditor* editor = CreatePropertyWindow(this, *editorHost_);
+  SetPropertyWindow(editor);
+  editor->Handle();
+  DockFloatingWindow(editor, 3);
+  editor->Show();
+  ShowPropertyWindowState(true);
+}
+
+void TfrmMain::ShowPropertyWindowState(bool open) {
+  ActionByName("PropertyWnd")->SetChecked(open);
+  if (bars_ && bars_->pageBar != nullptr) bars_->pageBar->SetButtonChecked(open, 3);
+}
 
 // ---- What the document windows take from the frame ----
 

@@ -1,4 +1,6 @@
 // Edit and arrange commands on the active document's page, and the colour command.
+#include <windows.h>
+// After windows.h, which it needs.
 #include <commdlg.h>
 
 #include "designer/child_form_win.h"

@@ -11,6 +11,7 @@
 #include "designer/child_form_win.h"
 #include "designer/file_routes.h"
 #include "designer/main_form_win.h"
+#include "designer/main_frame_bars_win.h"
 #include "framework/dialogs_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/message_boxes_win.h"

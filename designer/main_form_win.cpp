@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "designer/command_images.h"
+#include "designer/editor_host_win.h"
 #include "designer/language_choice.h"
 #include "designer/main_form_close_win.h"
 #include "designer/main_frame_bars_win.h"
@@ -61,9 +62,19 @@ TfrmMain::TfrmMain(framework::TComponent* owner) : TCustomForm(owner) {
   CreateMenus();
   CreateFrameBars();
   CreateSharedTimer();
+  editorHost_ = std::make_unique<FrameEditorHost>(*this);
+  editorHost_->pickColor = [this](COLORREF current, COLORREF& chosen) {
+    const framework::TColor picked = PickColor(static_cast<framework::TColor>(current));
+    chosen = framework::ColorToRGB(picked);
+    return chosen != current;
+  };
+  editorHost_->imageFilterText = [](int mask) { return GetImageFilterText(mask); };
 }
 
 TfrmMain::~TfrmMain() {
+  // The property window reads the documents and this window through its host, which
+  // goes with this window's members, before the owned windows go.
+  delete PropertyWindowInstance();
   RemoveSubclasses();
   LeaveClipboardChain();
   if (fontsLoaded_) LoadPrivateFonts(false);
@@ -113,6 +124,8 @@ void TfrmMain::ApplyLanguage(const TextTables& texts) {
   }
   for (auto& [entry, head] : menuHeads_) head->SetCaption(texts.At(TextTable::kMainForm, entry));
   ApplyFrameTexts(texts);
+  editorHost_->SetTexts(texts);
+  if (TfrmEditor* editor = PropertyWindowInstance()) editor->LanguageChanged();
 }
 
 namespace {
@@ -293,6 +306,14 @@ void TfrmMain::Execute(const CommandSpec& command) {
 void TfrmMain::WindowCommand(const CommandSpec& command) {
   if (command.handler == HandlerKind::kStandardWindow) return RunWindowCommand(command);
   if (command.name == "DrawTools") ToggleDrawTools();
+  if (command.name == "PropertyWnd") {
+    if (TfrmEditor* open = PropertyWindowInstance()) {
+      open->Close();
+      ShowPropertyWindowState(false);
+    } else {
+      EnsurePropertyWindow();
+    }
+  }
 }
 
 void TfrmMain::RunWindowCommand(const CommandSpec& command) {

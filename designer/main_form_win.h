@@ -63,6 +63,7 @@ inline constexpr int kSplashClose = 11;
 
 class TfrmChild;
 class TTrayNotify;
+class FrameEditorHost;
 
 class TfrmMain : public framework::TCustomForm,
                  private StartupHost,
@@ -342,7 +343,7 @@ class TfrmMain : public framework::TCustomForm,
   void SetCaption(const std::wstring& caption) override;
   void BringForward() override;
 
-  // DocumentHost: the steps later parts fill in do nothing yet.
+  // DocumentHost.
   void DocumentActivated(TfrmChild& child) override;
   void DocumentClosed(TfrmChild& child) override;
   bool SyncPropertyWindow() override;
@@ -364,6 +365,8 @@ class TfrmMain : public framework::TCustomForm,
   framework::TPopupMenu* PagePopup() override;
   framework::TWinControl* StatusBar() override;
   void EnsurePropertyWindow();
+  // PropertyWnd's check mark and page-bar button 3 follow whether the window is open.
+  void ShowPropertyWindowState(bool open);
   PaletteSetup MakePaletteSetup();
   // While a document window is maximised the platform shows its caption after the
   // frame's text: " - [caption]" is taken off again.
@@ -388,6 +391,7 @@ class TfrmMain : public framework::TCustomForm,
   std::vector<std::wstring> privateFontNames_;
   TfrmDraw* drawTools_ = nullptr;
   framework::TCustomForm* propertyWindow_ = nullptr;
+  std::unique_ptr<FrameEditorHost> editorHost_;
   EngraverControl* engraver_ = nullptr;
   framework::TTimer* sharedTimer_ = nullptr;
   std::unique_ptr<Closing> closing_;

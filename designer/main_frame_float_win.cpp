@@ -7,6 +7,7 @@
 
 #include "controls/ruler_win.h"
 #include "designer/child_form_win.h"
+#include "designer/editor_form_win.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
@@ -151,6 +152,8 @@ void TfrmMain::FrameIdle() {
   FrameBars& b = *bars_;
   framework::TCustomForm* child = ActiveMDIChild();
   b.sysBar->SetVisible(child && child->WindowState() == framework::TWindowState::Maximized);
+  if (const TfrmEditor* editor = PropertyWindowInstance(); editor && editor->Keybrd()->Visible())
+    editor->Keybrd()->UpdateCapsLock();
   if (b.sBar->Visible()) b.sBar->UpdateKeyboardLamps();
   const ActiveDocumentView document = ActiveDocumentParts();
   if (!Visible()) {

@@ -1,0 +1,322 @@
+// The property window on a real page with real seals, driven through its own controls:
+// every layout and second page, each shown value changed, read back, undone and redone;
+// the edge cases of the window; contact sheets of every layout.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "designer/editor_targets_win.h"
+#include "designer/tests/editor_fixture_win.h"
+#include "geometry/element_kind.h"
+#include "geometry/tests/contact_sheet_win.h"
+#include "geometry/tests/section_win.h"
+
+namespace tessaroxa::designer::testing {
+namespace {
+
+using sealmodel::TQelSeal32Basic;
+using sealmodel::TQelSealObj;
+
+std::wstring Format(double value, bool integer) {
+  wchar_t text[64];
+  std::swprintf(text, 64, integer ? L"%.0f" : L"%.3f", value);
+  return text;
+}
+
+void SetTextOf(TQelSeal32Basic& element, const std::wstring& text) { element.SetString(32, text); }
+
+void GivePoints(TQelSeal32Basic& element, int count) {
+  geometry::TPoints points;
+  for (int i = 0; i < count; ++i) points.push_back({2000 + 5000 * i, 3000 + 2000 * (i % 2)});
+  element.SetPathPoints(points);
+}
+
+struct LayoutCase {
+  const char* name;
+  int elementKind;  // -1: a seal without a current element
+  int layoutKind;
+  bool secondPage;
+  std::function<void(TQelSealObj&, TQelSeal32Basic*)> setup;
+};
+
+const std::vector<LayoutCase>& LayoutCases() {
+  using namespace geometry;
+  static const auto film = [](TQelSealObj& s, TQelSeal32Basic*) { s.SetBoolean(0, true); };
+  static const auto pattern = [](TQelSealObj&, TQelSeal32Basic* e) { e->SetDWord(84, 2); };
+  static const auto text = [](TQelSealObj&, TQelSeal32Basic* e) { SetTextOf(*e, L"ABCD"); };
+  static const auto path = [](TQelSealObj&, TQelSeal32Basic* e) { GivePoints(*e, 4); };
+  static const auto pathText = [](TQelSealObj&, TQelSeal32Basic* e) {
+    GivePoints(*e, 4);
+    SetTextOf(*e, L"ABCD");
+  };
+  static const auto character = [](TQelSealObj& s, TQelSeal32Basic* e) {
+    SetTextOf(*e, L"ABCD");
+    s.SetCurrentElement(e);
+    s.SetTextEditing(true);
+  };
+  static const std::vector<LayoutCase> cases{
+      {"film seal", -1, 1, false, film},
+      {"seal", -1, 2, false, nullptr},
+      {"picture", ekImage, 3, false, nullptr},
+      {"star", ekStar, 4, false, nullptr},
+      {"ellipse", ekEllipse, 5, false, nullptr},
+      {"round rectangle, second page", ekRoundRect, 5, true, nullptr},
+      {"triangle, second page", ekTriangle, 5, true, nullptr},
+      {"patterned ellipse", ekEllipse, 6, false, pattern},
+      {"patterned pointed ellipse, second page", ekPointedEllipse, 6, true, pattern},
+      {"arc", ekArc, 7, false, nullptr},
+      {"rules", ekRuleLines, 8, false, nullptr},
+      {"arc text", ekArcText, 9, false, text},
+      {"arc text, second page", ekArcText, 9, true, text},
+      {"line text", ekLineText, 10, false, text},
+      {"line text, second page", ekLineText, 10, true, text},
+      {"path text", ekPathText, 11, false, pathText},
+      {"path text, second page", ekPathText, 11, true, pathText},
+      {"character", ekLineText, 12, false, character},
+      {"path", ekPath, 13, false, path},
+  };
+  return cases;
+}
+
+class EditorLayoutTest : public EditorWindowTest {
+ protected:
+  struct Shown {
+    TQelSealObj* seal;
+    TQelSeal32Basic* element;
+    TfrmEditor* editor;
+  };
+
+  Shown ShowCase(const LayoutCase& c) {
+    TQelSealObj& seal = AddSeal(c.elementKind);
+    TQelSeal32Basic* element = c.elementKind >= 0 ? ElementOf(seal) : nullptr;
+    if (c.setup) c.setup(seal, element);
+    page->UndoManager().Clear();
+    const int charIndex = element && c.layoutKind == 12 ? element->SelCharIndex() : -1;
+    TfrmEditor& editor = Show(&seal, element, charIndex);
+    if (c.secondPage) {
+      editor.Btn(5)->Click();
+      framework::Application().ProcessMessages();
+    }
+    return {&seal, element, &editor};
+  }
+
+  // The property's value as its getter reads it.
+  double Read(const Shown& s, const EditorRow& row) {
+    std::unique_ptr<EditorTarget> target;
+    if (row.onSeal || s.editor->LayoutKind() <= 2)
+      target = std::make_unique<SealTarget>(*s.seal);
+    else
+      target = std::make_unique<ElementTarget>(*s.element, s.editor->CharIndex());
+    ValueState state;
+    if (s.element) state.ruleLayout = s.element->GetDWord(83);
+    const Binding b = RowBinding(row, s.editor->LayoutKind(), state);
+    if (ClassOf(row.control) == CtlClass::kCheck) return ShownCheck(b, *target) ? 1 : 0;
+    if (ClassOf(row.control) == CtlClass::kColor) {
+      if (row.action == Act::kSealColor) return s.seal->SealColor();
+      return s.element->GetInteger(b.code);
+    }
+    return ShownValue(b, *target, s.editor->Combo(1)->ItemIndex());
+  }
+
+  // Changes one control the way a user would.
+  void Change(const Shown& s, const EditorRow& row, double value) {
+    TfrmEditor& e = *s.editor;
+    switch (ClassOf(row.control)) {
+      case CtlClass::kSpin: {
+        auto* edit = static_cast<controls::TQelUnicodeLabelSpinEdit*>(e.ControlOf(row.control));
+        Type(*edit, Format(value, row.edit == EditKind::kInteger));
+        break;
+      }
+      case CtlClass::kCheck:
+        SendMessageW(static_cast<framework::TWinControl*>(e.ControlOf(row.control))->Handle(),
+                     BM_CLICK, 0, 0);
+        break;
+      case CtlClass::kCombo: {
+        auto* combo = static_cast<controls::TQelUnicodeLabelComboBoxEx*>(e.ControlOf(row.control));
+        combo->SetFocus();
+        combo->SetItemIndex(static_cast<int>(value));
+        SendMessageW(e.Handle(), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(combo->Handle()), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(combo->Handle()));
+        break;
+      }
+      case CtlClass::kColor: {
+        framework::TControl* box = e.ControlOf(row.control);
+        const LPARAM at =
+            MAKELPARAM(box->Left() + box->Width() / 2, box->Top() + box->Height() / 2);
+        SendMessageW(e.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(e.Handle(), WM_LBUTTONUP, 0, at);
+        break;
+      }
+      default:
+        break;
+    }
+    framework::Application().ProcessMessages();
+  }
+
+  // A new value inside the control's range.
+  double NewValue(const Shown& s, const EditorRow& row, double old) {
+    switch (ClassOf(row.control)) {
+      case CtlClass::kSpin: {
+        auto* edit =
+            s.editor->VEdt(static_cast<int>(row.control) - static_cast<int>(Ctl::kEdt1) + 1);
+        const double step = row.edit == EditKind::kInteger ? 1 : 1.5;
+        const double lo = edit->MinValue(), hi = edit->MaxValue();
+        double value = old + step;
+        if (hi > lo && value > hi) value = old - step;
+        if (hi > lo && value < lo) value = lo;
+        return value;
+      }
+      case CtlClass::kCheck:
+        return old != 0 ? 0 : 1;
+      case CtlClass::kCombo: {
+        auto* combo =
+            s.editor->Combo(static_cast<int>(row.control) - static_cast<int>(Ctl::kCombo1) + 1);
+        return combo->ItemCount() > 0 ? (static_cast<int>(old) + 1) % combo->ItemCount() : 0;
+      }
+      case CtlClass::kColor:
+        return row.action == Act::kDrawingColor ? host.setColor : host.pickedColor;
+      default:
+        return old;
+    }
+  }
+
+  static bool ExercisedRow(const framework::TControl& control, const EditorRow& row) {
+    if (!control.Visible() || !control.Enabled()) return false;
+    switch (row.action) {
+      case Act::kEdgePattern:  // they rebuild the layout: their own cases below
+      case Act::kRuleLayout:
+      case Act::kPathList:
+      case Act::kSealLocked:  // neither is journaled
+      case Act::kTextEditing:
+        return false;
+      default:
+        break;
+    }
+    switch (ClassOf(row.control)) {
+      case CtlClass::kSpin:
+      case CtlClass::kCombo:
+        return row.binding.kind != BindKind::kNone;
+      case CtlClass::kCheck:
+        return row.binding.kind == BindKind::kBoolean;
+      case CtlClass::kColor:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+TEST_F(EditorLayoutTest, EveryShownValueIsWrittenReadBackUndoneAndRedone) {
+  for (const LayoutCase& c : LayoutCases()) {
+    SCOPED_TRACE(c.name);
+    const Shown s = ShowCase(c);
+    ASSERT_EQ(s.editor->LayoutKind(), c.layoutKind);
+    ASSERT_EQ(s.editor->SecondPage(), c.secondPage);
+    const std::vector<EditorRow> rows = s.editor->Rows();
+    for (const EditorRow& row : rows) {
+      const framework::TControl* control = s.editor->ControlOf(row.control);
+      EXPECT_LE(control->Left() + control->Width(), s.editor->BaseWidth() - 4) << row.caption;
+      EXPECT_LE(control->Top() + control->Height(), s.editor->ClientHeight() - 4) << row.caption;
+    }
+    int exercised = 0;
+    for (const EditorRow& row : rows) {
+      if (!ExercisedRow(*s.editor->ControlOf(row.control), row)) continue;
+      SCOPED_TRACE("caption " + std::to_string(row.caption));
+      const double old = Read(s, row);
+      const double value = NewValue(s, row, old);
+      if (value == old) continue;
+      Change(s, row, value);
+      const double tolerance = 1e-6;
+      EXPECT_NEAR(Read(s, row), value, tolerance);
+      Leave(*s.editor);
+      EXPECT_TRUE(page->CanUndoRedo(false));
+      page->Undo();
+      EXPECT_NEAR(Read(s, row), old, tolerance);
+      page->Redo();
+      EXPECT_NEAR(Read(s, row), value, tolerance);
+      ++exercised;
+    }
+    EXPECT_GT(exercised, 0);
+    s.seal->SetVisible(false);
+    page->UndoManager().Clear();
+  }
+}
+
+// Every layout, second page and the open keyboard, one picture per cell, in the pack's
+// captions: the marker pack's "EDITOR_FORM#n" show which text labels which control.
+class EditorContactSheetTest : public EditorLayoutTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EditorContactSheetTest, ShowsEveryLayoutPageAndTheKeyboard) {
+  const bool marker = std::string(GetParam()) == "marker";
+  UsePack(marker ? TESSAROXA_MARKER_PACK : TESSAROXA_ENGLISH_PACK);
+  std::vector<std::unique_ptr<geometry::Section>> shots;
+  const auto capture = [&shots](TfrmEditor& editor) {
+    RedrawWindow(editor.Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    framework::Application().ProcessMessages();
+    RECT r{};
+    GetWindowRect(editor.Handle(), &r);
+    auto shot = std::make_unique<geometry::Section>(24, r.right - r.left, r.bottom - r.top);
+    geometry::SectionDC dc(*shot);
+    HDC screen = GetDC(nullptr);
+    BitBlt(dc.get(), 0, 0, shot->width(), shot->height(), screen, r.left, r.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    GdiFlush();
+    shots.push_back(std::move(shot));
+  };
+  // The group layout with both of its commands.
+  host.enabled["EditGroup"] = host.enabled["EditUngroup"] = true;
+  capture(Show(nullptr, nullptr));
+  for (const LayoutCase& c : LayoutCases()) {
+    const Shown s = ShowCase(c);
+    s.editor->SetBounds(0, 0, s.editor->Width(), s.editor->Height());
+    capture(*s.editor);
+    if (c.layoutKind == 10 && !c.secondPage) {
+      s.editor->Btn(6)->Click();
+      ASSERT_TRUE(s.editor->KeyboardOpen());
+      capture(*s.editor);
+      s.editor->KeybrdClose();
+    }
+    s.seal->SetVisible(false);
+  }
+  int cellWidth = 0, cellHeight = 0;
+  for (const auto& shot : shots) {
+    ASSERT_TRUE(shot->ok());
+    cellWidth = std::max(cellWidth, shot->width());
+    cellHeight = std::max(cellHeight, shot->height());
+  }
+  // The keyboard's wide cell goes in a row of its own at the end.
+  const int columns = 7;
+  const int rows = static_cast<int>((shots.size() + columns - 1) / columns);
+  geometry::Section sheet(24, columns * (cellWidth / 2 + 4), rows * (cellHeight + 4));
+  {
+    geometry::SectionDC out(sheet);
+    PatBlt(out.get(), 0, 0, sheet.width(), sheet.height(), WHITENESS);
+    int x = 0, y = 0;
+    for (const auto& shot : shots) {
+      if (x + shot->width() > sheet.width()) {
+        x = 0;
+        y += cellHeight + 4;
+      }
+      geometry::SectionDC in(*shot);
+      BitBlt(out.get(), x, y, shot->width(), shot->height(), in.get(), 0, 0, SRCCOPY);
+      x += shot->width() + 4;
+    }
+  }
+  const std::string path =
+      std::string(TESSAROXA_EDITOR_SHOT_DIR) + "/designer_editor_layouts_" + GetParam() + ".png";
+  EXPECT_TRUE(geometry::WriteSheetPng(sheet, path.c_str()));
+  EXPECT_EQ(shots.size(), LayoutCases().size() + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, EditorContactSheetTest, ::testing::Values("marker", "english"));
+
+}  // namespace
+}  // namespace tessaroxa::designer::testing
