@@ -349,7 +349,6 @@ bool TfrmMain::PropertyWindowOpen() { return false; }
 void TfrmMain::RefreshPropertyWindow() {}
 void TfrmMain::PressPropertyTextButton() {}
 void TfrmMain::UpdatePathPoints(int) {}
-void TfrmMain::EnsurePropertyWindow() {}
 
 // ---- What the document windows take from the frame ----
 

@@ -293,6 +293,8 @@ void TfrmMain::Execute(const CommandSpec& command) {
 void TfrmMain::WindowCommand(const CommandSpec& command) {
   if (command.handler == HandlerKind::kStandardWindow) return RunWindowCommand(command);
   if (command.name == "DrawTools") ToggleDrawTools();
+  if (command.name == "PropertyWnd") TogglePropertyWindow();
+  if (command.name == "WallPaper") WallPaperExecute();
 }
 
 void TfrmMain::RunWindowCommand(const CommandSpec& command) {

@@ -98,10 +98,15 @@ ToolStep PlanDrawingTool(int tag, const ToolContext& context,
     return step;
   }
   if (tag >= kFirstTemplateTag && tag <= kLastTemplateTag) {
+    const auto& texts = context.templateTexts;
+    const size_t name = static_cast<size_t>(tag - kFirstTemplateTag);
     const std::optional<std::wstring> path =
-        TemplatePath(context.programFolder, context.templateFolder, context.templateName);
+        texts.size() > kTemplateFolderEntry
+            ? TemplatePath(context.programFolder, texts[kTemplateFolderEntry], texts[name])
+            : std::nullopt;
     if (!path || !exists || !exists(*path)) {
       step.kind = ToolStepKind::kMissingTemplate;
+      step.messageEntry = kTemplateMissingEntry;
       return step;
     }
     step.kind = ToolStepKind::kTemplate;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tessaroxa::designer {
 
@@ -69,6 +70,7 @@ struct ToolStep {
   int insertCode = 0;
   int drawingMode = 0;
   std::wstring templatePath;
+  int messageEntry = -1;  // SYS_TEMPLATES entry to report, -1 for none
 };
 
 // What the page and the template files say when a tool is chosen.
@@ -76,8 +78,9 @@ struct ToolContext {
   bool hasDocument = false;
   bool wasChecked = false;  // the action's check mark before it ran
   bool hasCurrentSeal = false;
-  std::wstring programFolder;                 // with a trailing backslash
-  std::wstring templateFolder, templateName;  // SYS_TEMPLATES[24] and [Tag - 25]
+  std::wstring programFolder;  // with a trailing backslash
+  // The pack's SYS_TEMPLATES: the names [0]-[23] and their folder [24].
+  std::vector<std::wstring> templateTexts;
 };
 
 // What choosing the tool of `tag` (1-48) does; `exists` says whether a template file

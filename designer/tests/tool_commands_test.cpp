@@ -71,8 +71,8 @@ ToolContext Context(bool wasChecked = false, bool seal = true) {
   context.wasChecked = wasChecked;
   context.hasCurrentSeal = seal;
   context.programFolder = L"C:\\App\\";
-  context.templateFolder = L" Seals ";
-  context.templateName = L"Round";
+  context.templateTexts.assign(26, L"Round");
+  context.templateTexts[24] = L" Seals ";
   return context;
 }
 
@@ -102,6 +102,10 @@ TEST(ToolCommandsTest, DrawingToolsByTag) {
   }
   EXPECT_EQ(PlanDrawingTool(25, Context(), Exists).templatePath,
             L"C:\\App\\Templates\\Seals\\Round.YZL");
+  // A pack whose table is short names no template.
+  ToolContext shortPack = Context();
+  shortPack.templateTexts.resize(24);
+  EXPECT_EQ(PlanDrawingTool(25, shortPack, Exists).kind, ToolStepKind::kMissingTemplate);
 }
 
 TEST(ToolCommandsTest, SecondRunReturnsToSelecting) {
@@ -142,12 +146,13 @@ TEST(ToolCommandsTest, TemplatePathsKeptOrRefused) {
   for (const auto& c : cases) {
     asked.clear();
     ToolContext context = Context();
-    context.templateFolder = c.folder;
-    context.templateName = c.name;
+    context.templateTexts[24] = c.folder;
+    context.templateTexts[30 - 25] = c.name;
     const ToolStep step = PlanDrawingTool(30, context, recordExists);
     EXPECT_EQ(step.kind, ToolStepKind::kMissingTemplate) << c.folder << L"|" << c.name;
     EXPECT_TRUE(step.checked);
     EXPECT_TRUE(step.templatePath.empty());
+    EXPECT_EQ(step.messageEntry, 25);
     EXPECT_EQ(asked.size(), c.lookedUp ? 1u : 0u);
   }
 }
