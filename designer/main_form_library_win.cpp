@@ -6,6 +6,7 @@
 #include "controls/picture_dialogs_win.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/child_form_win.h"
+#include "designer/dialog_filters.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
 #include "designer/tool_commands.h"
@@ -19,9 +20,6 @@ namespace tessaroxa::designer {
 
 namespace {
 
-constexpr int kLibraryPictureFilter = 7678;
-constexpr int kLibrarySealFilter = 16384;
-constexpr int kBitmapFilter = 2;
 constexpr int kDropOnOwnFolderBox = 11;
 constexpr std::uint8_t kCloseButton = 4;
 
@@ -116,8 +114,8 @@ void TfrmMain::ImportLibraryFiles(const CommandSpec& command) {
   controls::TQelOpenDialog dialog;
   dialog.multiSelect = true;
   dialog.title = CommandTitle(command.name);
-  dialog.filter = GetImageFilterText(
-      b.dirview->ViewKind() == kSealLibraryKind ? kLibrarySealFilter : kLibraryPictureFilter);
+  dialog.filter = GetImageFilterText(b.dirview->ViewKind() == kSealLibraryKind ? kFilterSealFile
+                                                                               : kFilterPicture);
   if (!dialog.Execute(Handle())) return;
   RepaintClient();
   std::vector<std::wstring> files = dialog.files;
@@ -131,7 +129,7 @@ void TfrmMain::ExportLibraryItem() {
   if (item == nullptr || !item->Checked()) return;
   controls::TQelSaveDialog dialog;
   dialog.title = CommandTitle("ExportFile");
-  dialog.filter = GetImageFilterText(kBitmapFilter);
+  dialog.filter = GetImageFilterText(kFilterBitmap);
   dialog.defaultExt = L"BMP";
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
   sealmodel::TQelBitmap picture;

@@ -8,6 +8,7 @@
 #include "controls/picture_dialogs_win.h"
 #include "controls/status_bar_win.h"
 #include "designer/child_form_win.h"
+#include "designer/dialog_filters.h"
 #include "designer/file_command_scopes_win.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
@@ -32,8 +33,6 @@ namespace tessaroxa::designer {
 
 namespace {
 
-// Dialog filters by the picture library's format rows.
-constexpr int kPictureFilesFilter = 7678;
 constexpr wchar_t kFontFilter[] = L"Font Files(*.ttf;*.ttc)|*.ttf;*.ttc";
 constexpr int kHelpContents = 0;
 constexpr int kOversampleAntiAliased = 2;
@@ -216,7 +215,7 @@ void TfrmMain::EnsurePropertyWindow() {
 void TfrmMain::WallPaperExecute() {
   controls::TQelOpenDialog dialog;
   dialog.title = CommandTitle("FileOpenImage");
-  dialog.filter = GetImageFilterText(kPictureFilesFilter);
+  dialog.filter = GetImageFilterText(kFilterPicture);
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
   if (!LoadAppBkground(dialog.fileName.c_str(), &wallpaper_)) return;
   const TfrmChild* child = ActiveDocument();
@@ -290,7 +289,7 @@ void TfrmMain::Null_01Execute(const CommandSpec& command) {
     case ToolStepKind::kPickPicture: {
       controls::TQelOpenDialog dialog;
       dialog.title = controls::CleanCaption(action->Hint());
-      dialog.filter = GetImageFilterText(kPictureFilesFilter);
+      dialog.filter = GetImageFilterText(kFilterPicture);
       const bool chosen = dialog.Execute(Handle()) && !dialog.fileName.empty();
       action->SetChecked(chosen);
       if (!chosen) return;
