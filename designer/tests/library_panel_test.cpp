@@ -94,6 +94,30 @@ TEST_F(LibraryPanelTest, ADoubleClickArmsTheSealFilesInsert) {
   EXPECT_EQ(page.ToolMode(), 2);
 }
 
+TEST_F(LibraryPanelTest, NewFolderAndImportedFiles) {
+  ASSERT_TRUE(OpenTemplateFolder());
+  ASSERT_TRUE(Run("NewLibrary"));
+  EXPECT_TRUE(fs::is_directory(fs::path(folder + L"Templates\\TheNew")));
+  if (Dirs().RenameEditor() != nullptr) Dirs().SetFocus();  // ends the rename
+
+  const std::wstring source = Files().Directory() + Files().Tile(0)->Caption();
+  bool multiple = false;
+  std::wstring title;
+  answerDialog = [&](framework::TCommonDialog& dialog) {
+    auto& open = static_cast<framework::TOpenDialog&>(dialog);
+    multiple = open.multiSelect;
+    title = open.title;
+    open.files = {source, source};
+    open.fileName = source;
+    return true;
+  };
+  ASSERT_TRUE(Run("InsLibrary"));
+  EXPECT_TRUE(multiple);
+  EXPECT_FALSE(title.empty());
+  EXPECT_TRUE(fs::exists(fs::path(Files().Directory() + L"TheNew.YZL")));
+  EXPECT_TRUE(fs::exists(fs::path(Files().Directory() + L"TheNew1.YZL")));
+}
+
 TEST_F(LibraryPanelTest, DragCursorsAndDrops) {
   TfrmChild& child = NewChild();
   fs::create_directories(fs::path(folder + L"Templates\\Other"));
