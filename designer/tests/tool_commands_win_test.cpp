@@ -284,6 +284,29 @@ TEST_F(ToolCommandTest, PropertyWindowComesFromItsFactory) {
   EXPECT_EQ(form->PropertyWindow(), nullptr);
 }
 
+TEST_F(ToolCommandTest, AWallpaperThatLoadsIsKeptInTheSettingsAtOnce) {
+  // A 2 x 2 24-bit bitmap file.
+  Bytes bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+               2,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 16, 0,
+               0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
+  bmp.resize(70, 0x80);
+  const std::wstring picture = folder + L"paper.bmp";
+  std::ofstream(fs::path(picture), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+  std::wstring chosen = folder + L"missing.bmp";
+  answerDialog = [&](framework::TCommonDialog& dialog) {
+    static_cast<framework::TOpenDialog&>(dialog).fileName = chosen;
+    return true;
+  };
+  const std::wstring settings = folder + L"RunOptions.ini";
+  ASSERT_TRUE(Run("WallPaper"));  // a file that does not load changes nothing
+  EXPECT_TRUE(IniSettingsStore(settings).Read(L"Common", L"ClientWallPaper").value_or(L"").empty());
+  chosen = picture;
+  ASSERT_TRUE(Run("WallPaper"));
+  EXPECT_EQ(IniSettingsStore(settings).Read(L"Common", L"ClientWallPaper"), picture);
+  EXPECT_NE(form->Wallpaper(), nullptr);
+}
+
 TEST_F(ToolCommandTest, HandLocksAndDetail) {
   TfrmChild& child = DocumentWithSelectedSeal();
   sealmodel::TQelDrawPanel& page = *child.Page();
