@@ -195,7 +195,8 @@ constexpr std::array<CommandSpec, kToolNames.size()> MakeTools() {
                 -1,
                 kFirstToolHint + static_cast<int>(i),
                 kDrawingToolGroup,
-                true,
+                // The tool's handler toggles its own mark: a second run unchecks it.
+                false,
                 false};
   }
   return tools;

@@ -9,6 +9,7 @@
 #include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/child_form_win.h"
+#include "designer/dialog_filters.h"
 #include "designer/file_routes.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
@@ -22,12 +23,6 @@ namespace tessaroxa::designer {
 
 namespace {
 
-// Dialog filters by the picture library's format rows.
-constexpr int kFilterDocumentOrPicture = 7679;
-constexpr int kFilterPicture = 7678;
-constexpr int kFilterDocument = 1;
-constexpr int kFilterPng = 8;
-constexpr int kFilterSealFile = 16384;
 constexpr int kWriteFailedBox = 12;
 constexpr int kNoPrinterBox = 9;
 constexpr size_t kDroppedPathChars = 260;

@@ -131,9 +131,6 @@ void TfrmMain::SwitchLibraryTab(std::uint8_t tab, bool down) {
   PageBarBtnClick(tab, down);
 }
 
-// The library panel comes with the library commands.
-void TfrmMain::PageBarBtnClick(std::uint8_t, bool) {}
-
 void TfrmMain::FreezeClient() {
   if (MDIChildCount() > 0 && ClientHandle() != nullptr)
     SendMessageW(ClientHandle(), WM_SETREDRAW, FALSE, 0);

@@ -314,6 +314,7 @@ void TfrmMain::WindowCommand(const CommandSpec& command) {
       EnsurePropertyWindow();
     }
   }
+  if (command.name == "WallPaper") WallPaperExecute();
 }
 
 void TfrmMain::RunWindowCommand(const CommandSpec& command) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@
 
 namespace tessaroxa::controls {
 class TQelRuler;
+class TQelView;
 }
 namespace tessaroxa::sealmodel {
 class TQelDrawPanel;
@@ -317,6 +319,28 @@ class TfrmMain : public framework::TCustomForm,
   void FreezeClient();
   // --- Tools, help, library and drawing-tool commands (main_form_tools_win.cpp). ---
   void ToolsCommand(const CommandSpec& command);
+  void HandDragExecute(const CommandSpec& command);
+  // The installed printer's horizontal resolution; none without a printer.
+  std::optional<int> PrinterDpi() const;
+  void SendToOffice(TfrmChild& child, int tag);
+  void ExportImageExecute();
+  void InstallFontExecute();
+  // The property window through the factory its code registers (tool_services_win.h).
+  void WallPaperExecute();
+  void HelpPayExecute(const CommandSpec& command);
+  void Null_01Execute(const CommandSpec& command);
+  // --- The library panel (main_form_library_win.cpp). ---
+  void WireLibraryPanel();
+  void SelLineExecute(const CommandSpec& command);
+  void ImportLibraryFiles(const CommandSpec& command);
+  void ExportLibraryItem();
+  void DirviewObjDblClk(controls::TQelView* item);
+  void FileviewObjDblClk(controls::TQelView* item);
+  void FileviewFocus();
+  void FileviewScrollBarClick(std::uint8_t button);
+  void FileviewObjDrag(HWND target, POINT point);
+  void FileviewObjDrop(controls::TQelView* item, HWND target, POINT point);
+  sealmodel::TQelDrawPanel* PageOfWindow(HWND window) const;
   // --- Engraving commands (main_form_engrave_win.cpp). ---
   void EngraveCommand(const CommandSpec& command);
   framework::TAction* AddLanguageAction(const std::wstring& file);

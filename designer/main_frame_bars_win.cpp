@@ -264,6 +264,7 @@ void TfrmMain::CreateFrameBars() {
   b.fileview = new controls::TQelUnicodeFileview(this);
   b.fileview->SetParent(b.panel);
   b.fileview->SetAlign(TAlign::Client);
+  WireLibraryPanel();
 
   // The control set's classes finish their set-up when loaded.
   for (framework::TComponent* control : std::initializer_list<framework::TComponent*>{

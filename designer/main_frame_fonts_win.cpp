@@ -7,6 +7,7 @@
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
+#include "designer/main_frame_fonts_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/draw_panel_win.h"
@@ -43,8 +44,8 @@ std::wstring DefaultFace() {
   return framework::Screen().IconFont().Name();
 }
 
-// Every name of the screen's fonts that was not there before; the new ones are added
-// to `names`. All windows hear of the change, the program's own included.
+}  // namespace
+
 int CollectNewFontNames(const std::vector<std::wstring>& before,
                         std::vector<std::wstring>& names) {
   framework::Screen().ResetFonts();
@@ -58,8 +59,6 @@ int CollectNewFontNames(const std::vector<std::wstring>& before,
   PostMessageW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
   return added;
 }
-
-}  // namespace
 
 void TfrmMain::LoadPrivateFonts(bool load) {
   const std::wstring folder = programFolder_ + L"Fonts\\";

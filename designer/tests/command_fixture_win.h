@@ -45,17 +45,17 @@ class CommandTest : public ::testing::Test {
     });
     framework::SetPrinterListService(
         {[] { return std::vector<std::wstring>{}; }, [] { return std::wstring{}; }});
-    texts = LoadTextTables(IniPackSource(WideAscii(TESSAROXA_MARKER_PACK)));
+    texts = LoadTextTables(IniPackSource(PackFile()));
     const auto& boxes = texts.Table(TextTable::kMessageBox);
     for (size_t n = 0; n < boxes.size(); ++n)
       sealmodel::SetUnitText(sealmodel::kMessageBoxSection, static_cast<int>(n), boxes[n]);
     wchar_t temp[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"tessaroxa-command-test\\";
-    CreateDirectoryW(folder.c_str(), nullptr);
+    folder = std::wstring(temp) + FolderName() + L"\\";
+    PrepareFolder();
     form = new TfrmMain(nullptr);
     form->SetBounds(0, 0, 1000, 720);
-    form->InitLanguages(folder, WideAscii(TESSAROXA_MARKER_PACK), texts, L"");
+    form->InitLanguages(folder, PackFile(), texts, L"");
     form->Show();
     ASSERT_NE(form->Handle(), nullptr) << "no display: window tests need one (Xvfb)";
     framework::Application().ProcessMessages();
@@ -71,6 +71,11 @@ class CommandTest : public ::testing::Test {
     sealmodel::ClearUnitTexts();
     sealmodel::FinalizeSealModel();
   }
+
+  // The pack the window starts with, and its program folder under the temporary folder.
+  virtual std::wstring PackFile() const { return WideAscii(TESSAROXA_MARKER_PACK); }
+  virtual std::wstring FolderName() const { return L"tessaroxa-command-test"; }
+  virtual void PrepareFolder() { CreateDirectoryW(folder.c_str(), nullptr); }
 
   // Through the window's private command message, as another part of the program runs
   // a command; true when it ran.
@@ -107,6 +112,7 @@ class CommandTest : public ::testing::Test {
   }
 
   TextTables texts;
+  std::wstring folder;  // the window's program folder
   TfrmMain* form = nullptr;
   POINT cursor{};
   std::vector<std::wstring> prompts;

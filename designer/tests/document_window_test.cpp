@@ -294,7 +294,8 @@ TEST_F(DocumentWindowTest, ThePaletteBindsTheToolsAndSwitchesToTheTemplatesKeepi
   EXPECT_TRUE(form->ActionByName("DrawTools")->Checked());
   for (int tag = 0; tag < kToolCount; ++tag)
     EXPECT_EQ(ButtonOf(*palette, tag).action, ToolAction(*form, static_cast<size_t>(tag))) << tag;
-  // A tool chosen by its command shows pressed on the palette.
+  // A tool chosen by its command shows pressed on the palette (tools act on a document).
+  ASSERT_NE(form->NewDocument(false), nullptr);
   ASSERT_TRUE(form->RunCommand(FindCommand("Rect_03")->id));
   EXPECT_TRUE(ButtonOf(*palette, 2).down);
   EXPECT_FALSE(ButtonOf(*palette, 0).down);

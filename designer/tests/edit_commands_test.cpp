@@ -93,10 +93,21 @@ TEST_F(EditCommandTest, WithoutADocumentEditAndArrangeDoNothing) {
 }
 
 TEST_F(EditCommandTest, ThePictureCommandRunsThePicturesDrawingTool) {
-  NewChild();
+  TfrmChild& child = NewChild();
   ASSERT_FALSE(IsChecked("Image_16"));
+  // The tool asks for the picture first; cancelled, it stays unchecked.
+  ASSERT_TRUE(Run("EditImageFromFile"));
+  EXPECT_FALSE(IsChecked("Image_16"));
+  ASSERT_EQ(dialogs.size(), 1u);
+  answerDialog = [](framework::TCommonDialog& dialog) {
+    static_cast<framework::TOpenDialog&>(dialog).fileName = L"C:\\seal.png";
+    return true;
+  };
   ASSERT_TRUE(Run("EditImageFromFile"));
   EXPECT_TRUE(IsChecked("Image_16"));
+  EXPECT_EQ(child.Page()->InsertCode(), 16);
+  EXPECT_EQ(child.Page()->InsertFile(), L"C:\\seal.png");
+  EXPECT_EQ(child.Page()->ToolMode(), 2);
 }
 
 TEST_F(EditCommandTest, TheColourCommandColoursTheCurrentElementOrThePalette) {

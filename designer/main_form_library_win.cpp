@@ -1,0 +1,227 @@
+// The library panel at the right of the main window: the logo set ("SealIcons\",
+// pictures) and the seal library ("Templates\", seal files), each a directory view of
+// sub-folders over a file view of one sub-folder's items; its commands, and dragging
+// an item onto a page (inserted there) or onto another folder (moved there).
+#include "controls/foundations_win.h"
+#include "controls/picture_dialogs_win.h"
+#include "ctlpaint/paintvane.h"
+#include "designer/child_form_win.h"
+#include "designer/dialog_filters.h"
+#include "designer/main_form_win.h"
+#include "designer/main_frame_bars_win.h"
+#include "designer/tool_commands.h"
+#include "imaging/pixvane.h"
+#include "sealmodel/draw_panel_win.h"
+#include "sealmodel/message_boxes_win.h"
+#include "sealmodel/qel_bitmap_win.h"
+#include "sealmodel/seal_object_win.h"
+
+namespace tessaroxa::designer {
+
+namespace {
+
+constexpr int kDropOnOwnFolderBox = 11;
+constexpr std::uint8_t kCloseButton = 4;
+
+bool IsWindowOf(framework::TWinControl* control, HWND window) {
+  return control != nullptr && control->HandleAllocated() &&
+         (control->Handle() == window || IsChild(control->Handle(), window));
+}
+
+}  // namespace
+
+void TfrmMain::WireLibraryPanel() {
+  FrameBars& b = *bars_;
+  b.dirview->OnObjDblClk = [this](framework::TControl* item) {
+    DirviewObjDblClk(dynamic_cast<controls::TQelView*>(item));
+  };
+  b.fileview->OnObjDblClk = [this](framework::TControl* item) {
+    FileviewObjDblClk(dynamic_cast<controls::TQelView*>(item));
+  };
+  b.fileview->OnFocus = [this](framework::TControl*) { FileviewFocus(); };
+  b.fileview->OnScrollBarClick = [this](framework::TControl*, std::uint8_t button) {
+    FileviewScrollBarClick(button);
+  };
+  b.fileview->OnObjDrag = [this](framework::TControl*, HWND target, POINT point) {
+    FileviewObjDrag(target, point);
+  };
+  b.fileview->OnObjDrop = [this](framework::TControl* item, HWND target, POINT point) {
+    FileviewObjDrop(dynamic_cast<controls::TQelView*>(item), target, point);
+  };
+}
+
+void TfrmMain::PageBarBtnClick(std::uint8_t item, bool down) {
+  static constexpr std::string_view kButtonCommands[] = {"HandDrag", "PropertyWnd",
+                                                         "ViewFullScreen"};
+  if (item > kSealLibraryKind) {
+    const size_t index = static_cast<size_t>(item) - 2;
+    if (index < std::size(kButtonCommands)) RunNamed(kButtonCommands[index]);
+    return;
+  }
+  FrameBars& b = *bars_;
+  b.dirview->SetViewKind(item);
+  b.fileview->SetViewKind(b.dirview->ViewKind());
+  if (down)
+    b.dirview->SetDirectory(LibraryFolder(programFolder_, item));
+  else
+    b.dirview->ClearDirectory();
+  b.panel->SetVisible(down);
+  ActionByName("ImageLib")->SetChecked(down && item == kLogoSetKind);
+  ActionByName("SealLib")->SetChecked(down && item == kSealLibraryKind);
+  ActionByName("SaveLibrary")->SetEnabled(Checked("SealLib"));
+}
+
+void TfrmMain::SelLineExecute(const CommandSpec& command) {
+  FrameBars& b = *bars_;
+  switch (command.tag) {
+    case 0:
+      b.lineBox->SetItemIndex(0);
+      return;
+    case 1:
+      b.dirview->NewFolder(L"TheNew");
+      return;
+    case 2:
+      return FileSaveAsTemplateExecute();
+    case 3:
+      b.dirview->DeleteSelected();
+      return;
+    case 4:
+      b.pageBar->SetButtonChecked(false, kLogoSetKind);
+      b.pageBar->SetButtonChecked(false, kSealLibraryKind);
+      return PageBarBtnClick(kLogoSetKind, false);
+    case 5:
+      if (controls::TQelView* item = b.fileview->GetPopupItem()) FileviewObjDblClk(item);
+      return;
+    case 6:
+      return ImportLibraryFiles(command);
+    case 7:
+      return ExportLibraryItem();
+    case 8:
+      b.fileview->DeleteSelected();
+      return;
+    default:
+      return;
+  }
+}
+
+void TfrmMain::ImportLibraryFiles(const CommandSpec& command) {
+  FrameBars& b = *bars_;
+  const std::wstring& folder = b.fileview->Directory();
+  const DWORD attributes = GetFileAttributesW(folder.c_str());
+  if (folder.empty() || attributes == INVALID_FILE_ATTRIBUTES ||
+      !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return;
+  controls::TQelOpenDialog dialog;
+  dialog.multiSelect = true;
+  dialog.title = CommandTitle(command.name);
+  dialog.filter = GetImageFilterText(b.dirview->ViewKind() == kSealLibraryKind ? kFilterSealFile
+                                                                               : kFilterPicture);
+  if (!dialog.Execute(Handle())) return;
+  RepaintClient();
+  std::vector<std::wstring> files = dialog.files;
+  if (files.empty() && !dialog.fileName.empty()) files.push_back(dialog.fileName);
+  b.fileview->ImportFiles(files);
+}
+
+void TfrmMain::ExportLibraryItem() {
+  FrameBars& b = *bars_;
+  controls::TQelView* item = b.fileview->GetPopupItem();
+  if (item == nullptr || !item->Checked()) return;
+  controls::TQelSaveDialog dialog;
+  dialog.title = CommandTitle("ExportFile");
+  dialog.filter = GetImageFilterText(kFilterBitmap);
+  dialog.defaultExt = L"BMP";
+  if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
+  sealmodel::TQelBitmap picture;
+  if (!picture.LoadFromFile(b.fileview->Directory() + item->Caption()) ||
+      SaveToFileAsAnyImage(dialog.fileName.c_str(), picture.Handle(), 0, false) != 0)
+    ReportWriteFailure(dialog.fileName);
+}
+
+void TfrmMain::DirviewObjDblClk(controls::TQelView* item) {
+  if (item == nullptr) return;
+  bars_->fileview->SetDirectory(bars_->dirview->Directory() + item->Caption() + L"\\");
+}
+
+void TfrmMain::FileviewObjDblClk(controls::TQelView* item) {
+  TfrmChild* child = ActiveDocument();
+  if (item == nullptr || child == nullptr) return;
+  sealmodel::TQelDrawPanel& page = *child->Page();
+  page.SetInsertCode(LibraryInsertCode(bars_->fileview->ViewKind()));
+  page.SetInsertFile(bars_->fileview->Directory() + item->Caption());
+  page.SetToolMode(kToolModeInsert);
+}
+
+void TfrmMain::FileviewFocus() { ManageFloatingWindows(false); }
+
+void TfrmMain::FileviewScrollBarClick(std::uint8_t button) {
+  if (button == kCloseButton) RunNamed("CloseLibrary");
+}
+
+// The page of the document window that holds `window`, if any.
+sealmodel::TQelDrawPanel* TfrmMain::PageOfWindow(HWND window) const {
+  for (int i = 0; i < MDIChildCount(); ++i) {
+    auto* child = dynamic_cast<TfrmChild*>(MDIChildren(i));
+    if (child != nullptr && IsWindowOf(child->Page(), window)) return child->Page();
+  }
+  return nullptr;
+}
+
+void TfrmMain::FileviewObjDrag(HWND target, POINT point) {
+  FrameBars& b = *bars_;
+  if (!IsWindowOf(b.fileview, target)) ManageFloatingWindows(false);
+  DragPlace place;
+  place.libraryKind = b.fileview->ViewKind();
+  place.fileViewFolder = b.fileview->Directory();
+  if (sealmodel::TQelDrawPanel* page = PageOfWindow(target)) {
+    place.target = DragTarget::kPage;
+    if (sealmodel::TQelSealObj* seal = page->SealAtCursor()) {
+      place.sealUnderMouse = true;
+      place.pictureUnderMouse = seal->ImageElementAtCursor() != nullptr;
+    }
+  } else if (IsWindowOf(b.dirview, target)) {
+    place.target = DragTarget::kDirectoryView;
+    POINT client = point;
+    if (target != b.dirview->Handle()) MapWindowPoints(target, b.dirview->Handle(), &client, 1);
+    place.folderUnderMouse = b.dirview->GetItemPath(client);
+    const DWORD attributes = GetFileAttributesW(place.folderUnderMouse.c_str());
+    place.folderExists = !place.folderUnderMouse.empty() && attributes != INVALID_FILE_ATTRIBUTES &&
+                         (attributes & FILE_ATTRIBUTE_DIRECTORY);
+  }
+  framework::Screen().SetCursor(DragCursorFor(place));
+}
+
+void TfrmMain::FileviewObjDrop(controls::TQelView* item, HWND target, POINT point) {
+  FrameBars& b = *bars_;
+  if (item != nullptr) {
+    const std::wstring file = b.fileview->Directory() + item->Caption();
+    switch (framework::Screen().Cursor()) {
+      case controls::curInsert: {
+        POINT client = point;
+        if (target != b.dirview->Handle()) MapWindowPoints(target, b.dirview->Handle(), &client, 1);
+        const std::wstring folder = b.dirview->GetItemPath(client);
+        if (!folder.empty())
+          ShlMoveFileW(Handle(), (folder + item->Caption()).c_str(), file.c_str());
+        break;
+      }
+      case controls::curTips:
+        sealmodel::MsgBoxWarning(Handle(), texts_.At(TextTable::kMessageBox, kDropOnOwnFolderBox));
+        break;
+      case controls::curDrawing:
+      case controls::curInsertIcon:
+      case controls::curReplaceIcon:
+        if (sealmodel::TQelDrawPanel* page = PageOfWindow(target)) {
+          if (b.fileview->ViewKind() == kSealLibraryKind)
+            page->InsertSealFile(file);
+          else
+            page->InsertImageFile(file);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (!b.fileview->Focused()) ManageFloatingWindows(true);
+}
+
+}  // namespace tessaroxa::designer

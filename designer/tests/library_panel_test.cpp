@@ -1,0 +1,167 @@
+// The library panel of the main window over the preset templates copied into a fresh
+// program folder: opening the seal library, its folders and items, arming an insert by
+// a double click, the drag cursors and the drops, and closing it again.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "controls/foundations_win.h"
+#include "designer/main_frame_bars_win.h"
+#include "designer/tests/tool_test_fixture_win.h"
+#include "sealmodel/draw_panel_win.h"
+
+namespace tessaroxa::designer::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool PumpUntil(const std::function<bool()>& done) {
+  const ULONGLONG deadline = GetTickCount64() + 10000;
+  while (!done()) {
+    if (GetTickCount64() > deadline) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    framework::Application().ProcessMessages();
+  }
+  return true;
+}
+
+POINT CentreOf(const controls::TQelView& tile) {
+  return POINT{tile.Left() + tile.Width() / 2, tile.Top() + tile.Height() / 2};
+}
+
+class LibraryPanelTest : public ToolTest {
+ protected:
+  void SetUp() override {
+    ToolTest::SetUp();
+    CopyTemplates();
+  }
+  FrameBars& Bars() { return form->Bars(); }
+  controls::TQelUnicodeDirview& Dirs() { return *Bars().dirview; }
+  controls::TQelUnicodeFileview& Files() { return *Bars().fileview; }
+
+  // The seal library open, its template folder's items listed in the file view.
+  bool OpenTemplateFolder() {
+    if (!Run("SealLib")) return false;
+    if (!PumpUntil([&] { return !Dirs().Busy() && Dirs().TileCount() > 0; })) return false;
+    const std::wstring name = texts.At(TextTable::kSysTemplates, 24);
+    for (int i = 0; i < Dirs().TileCount(); ++i)
+      if (Dirs().Tile(i)->Caption() == name) Dirs().OnObjDblClk(Dirs().Tile(i));
+    return PumpUntil([&] { return !Files().Busy() && Files().TileCount() == 24; });
+  }
+};
+
+TEST_F(LibraryPanelTest, TheSealLibraryListsTheTemplatesAndClosesAgain) {
+  ASSERT_TRUE(OpenTemplateFolder());
+  EXPECT_TRUE(Bars().panel->Visible());
+  EXPECT_TRUE(IsChecked("SealLib"));
+  EXPECT_FALSE(IsChecked("ImageLib"));
+  EXPECT_TRUE(form->ActionByName("SaveLibrary")->Enabled());
+  EXPECT_EQ(Dirs().Directory(), folder + L"Templates\\");
+  EXPECT_EQ(Dirs().ViewKind(), 1);
+  EXPECT_EQ(Files().ViewKind(), 1);
+  EXPECT_EQ(Files().Directory(),
+            folder + L"Templates\\" + texts.At(TextTable::kSysTemplates, 24) + L"\\");
+
+  ASSERT_TRUE(Run("CloseLibrary"));
+  EXPECT_FALSE(Bars().panel->Visible());
+  EXPECT_FALSE(IsChecked("SealLib"));
+  EXPECT_FALSE(form->ActionByName("SaveLibrary")->Enabled());
+  EXPECT_TRUE(Dirs().Directory().empty());
+}
+
+TEST_F(LibraryPanelTest, TheLogoSetOpensItsOwnFolder) {
+  fs::create_directories(fs::path(folder + L"SealIcons\\Logos"));
+  ASSERT_TRUE(Run("ImageLib"));
+  EXPECT_TRUE(IsChecked("ImageLib"));
+  EXPECT_FALSE(form->ActionByName("SaveLibrary")->Enabled());
+  EXPECT_EQ(Dirs().Directory(), folder + L"SealIcons\\");
+  EXPECT_EQ(Dirs().ViewKind(), 0);
+  EXPECT_TRUE(PumpUntil([&] { return !Dirs().Busy() && Dirs().TileCount() == 1; }));
+}
+
+TEST_F(LibraryPanelTest, ADoubleClickArmsTheSealFilesInsert) {
+  TfrmChild& child = NewChild();
+  ASSERT_TRUE(OpenTemplateFolder());
+  controls::TQelView* item = Files().Tile(3);
+  Files().OnObjDblClk(item);
+  sealmodel::TQelDrawPanel& page = *child.Page();
+  EXPECT_EQ(page.InsertCode(), 25);
+  EXPECT_EQ(page.InsertFile(), Files().Directory() + item->Caption());
+  EXPECT_EQ(page.ToolMode(), 2);
+}
+
+TEST_F(LibraryPanelTest, NewFolderAndImportedFiles) {
+  ASSERT_TRUE(OpenTemplateFolder());
+  ASSERT_TRUE(Run("NewLibrary"));
+  EXPECT_TRUE(fs::is_directory(fs::path(folder + L"Templates\\TheNew")));
+  if (Dirs().RenameEditor() != nullptr) Dirs().SetFocus();  // ends the rename
+
+  const std::wstring source = Files().Directory() + Files().Tile(0)->Caption();
+  bool multiple = false;
+  std::wstring title;
+  answerDialog = [&](framework::TCommonDialog& dialog) {
+    auto& open = static_cast<framework::TOpenDialog&>(dialog);
+    multiple = open.multiSelect;
+    title = open.title;
+    open.files = {source, source};
+    open.fileName = source;
+    return true;
+  };
+  ASSERT_TRUE(Run("InsLibrary"));
+  EXPECT_TRUE(multiple);
+  EXPECT_FALSE(title.empty());
+  EXPECT_TRUE(fs::exists(fs::path(Files().Directory() + L"TheNew.YZL")));
+  EXPECT_TRUE(fs::exists(fs::path(Files().Directory() + L"TheNew1.YZL")));
+}
+
+TEST_F(LibraryPanelTest, DragCursorsAndDrops) {
+  TfrmChild& child = NewChild();
+  fs::create_directories(fs::path(folder + L"Templates\\Other"));
+  ASSERT_TRUE(OpenTemplateFolder());
+  const auto tileNamed = [&](const std::wstring& name) -> controls::TQelView* {
+    for (int i = 0; i < Dirs().TileCount(); ++i)
+      if (Dirs().Tile(i)->Caption() == name) return Dirs().Tile(i);
+    return nullptr;
+  };
+  ASSERT_TRUE(PumpUntil([&] { return !Dirs().Busy() && tileNamed(L"Other") != nullptr; }));
+  controls::TQelView* own = tileNamed(texts.At(TextTable::kSysTemplates, 24));
+  controls::TQelView* other = tileNamed(L"Other");
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(other, nullptr);
+  controls::TQelView* item = Files().Tile(0);
+  const std::wstring moved = item->Caption();
+  const HWND dirs = Dirs().Handle();
+
+  // Over its own folder: refused with MESSAGE_BOX[11].
+  Files().OnObjDrag(item, dirs, CentreOf(*own));
+  EXPECT_EQ(framework::Screen().Cursor(), controls::curTips);
+  Files().OnObjDrop(item, dirs, CentreOf(*own));
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0], texts.At(TextTable::kMessageBox, 11));
+
+  // Nowhere in particular; then over the page, where a seal file inserts.
+  Files().OnObjDrag(item, Bars().sBar->Handle(), POINT{1, 1});
+  EXPECT_EQ(framework::Screen().Cursor(), controls::curDraging);
+  sealmodel::TQelDrawPanel& page = *child.Page();
+  cursor = page.ClientToScreen(POINT{150, 150});
+  Files().OnObjDrag(item, page.Handle(), POINT{150, 150});
+  EXPECT_EQ(framework::Screen().Cursor(), controls::curDrawing);
+  Files().OnObjDrop(item, page.Handle(), POINT{150, 150});
+  EXPECT_EQ(page.SealCount(), 1);
+
+  // Over another folder: moved there.
+  Files().OnObjDrag(item, dirs, CentreOf(*other));
+  EXPECT_EQ(framework::Screen().Cursor(), controls::curInsert);
+  Files().OnObjDrop(item, dirs, CentreOf(*other));
+  EXPECT_TRUE(fs::exists(fs::path(folder + L"Templates\\Other\\" + moved)));
+  EXPECT_FALSE(fs::exists(fs::path(Files().Directory() + moved)));
+  EXPECT_EQ(prompts.size(), 1u);
+  framework::Screen().SetCursor(framework::crDefault);
+}
+
+}  // namespace
+}  // namespace tessaroxa::designer::testing

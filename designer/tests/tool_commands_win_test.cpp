@@ -1,0 +1,366 @@
+// The Tools, Window, Help and drawing-tool commands run by id in the main window with
+// the English pack: sending to the office bridge's fake running word processor through
+// the real Docbridge.dll, exporting to a file and to the clipboard, installing a font,
+// the property window's factory, and the drawing tools with the preset templates.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "designer/main_frame_bars_win.h"
+#include "designer/tests/tool_test_fixture_win.h"
+#include "officebridge/com_apartment_win.h"
+#include "officebridge/tests/expected_calls.h"
+#include "officebridge/tests/fake_dispatch_win.h"
+#include "officebridge/tests/running_office_win.h"
+#include "sealmodel/draw_panel_win.h"
+#include "sealmodel/seal_object_win.h"
+
+namespace tessaroxa::designer::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uint32_t BigEndianAt(const Bytes& bytes, size_t at) {
+  return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+         (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+}
+
+// A PNG's width and its horizontal pixels per metre (0 without a pHYs chunk).
+struct PngFacts {
+  std::uint32_t width = 0, pixelsPerMetre = 0;
+};
+PngFacts ReadPng(const fs::path& path) {
+  const Bytes bytes = ReadBytes(path);
+  PngFacts facts;
+  if (bytes.size() < 24) return facts;
+  facts.width = BigEndianAt(bytes, 16);
+  const std::string text(bytes.begin(), bytes.end());
+  const size_t phys = text.find("pHYs");
+  if (phys != std::string::npos && phys + 8 <= bytes.size())
+    facts.pixelsPerMetre = BigEndianAt(bytes, phys + 4);
+  return facts;
+}
+
+size_t FilesIn(const std::wstring& folder) {
+  std::error_code ignored;
+  if (!fs::exists(fs::path(folder), ignored)) return 0;
+  return static_cast<size_t>(std::distance(fs::directory_iterator(fs::path(folder)), {}));
+}
+
+std::wstring PictureOf(const std::vector<std::wstring>& log) {
+  for (const std::wstring& call : log) {
+    const size_t start = call.find(L"AddPicture(\"");
+    if (start == std::wstring::npos) continue;
+    const size_t from = start + 12;
+    return call.substr(from, call.find(L'"', from) - from);
+  }
+  return L"";
+}
+
+class ToolCommandTest : public ToolTest {
+ protected:
+  // A document with one selected 20 mm seal whose top-left corner is at (x, y) mm.
+  TfrmChild& DocumentWithSelectedSeal(double x = 50, double y = 20) {
+    TfrmChild& child = NewChild();
+    sealmodel::TQelSealObj& seal = AddSeal(child, x, y);
+    child.Page()->AddToSelection(seal);
+    framework::Application().ProcessMessages();
+    return child;
+  }
+};
+
+TEST_F(ToolCommandTest, SendToWordPlacesTheSelectionAtItsOriginAndDeletesThePicture) {
+  office::ComApartment apartment;
+  office::testing::FakeOfficeScript script;
+  office::testing::AnswerAsFreshOffice(script);
+  office::testing::FakeDispatchOffice office(script);
+  {
+    IDispatch* application = office.NewApplicationReference();
+    office::testing::RunningOffice running(L"Word.Application", application);
+    application->Release();
+    ASSERT_TRUE(running.running());
+    TfrmChild& child =
+        DocumentWithSelectedSeal(office::testing::kPictureXMm, office::testing::kPictureYMm);
+    double x = 0, y = 0;
+    child.Page()->SelectionOrigin(x, y);
+    ASSERT_DOUBLE_EQ(x, office::testing::kPictureXMm);
+    ASSERT_DOUBLE_EQ(y, office::testing::kPictureYMm);
+
+    // With the options dialog on: it is offered the default word for Word, and its
+    // choice not to show itself again turns OfficeOptions off.
+    ASSERT_TRUE(IsChecked("OfficeOptions"));
+    answerOptions = [](DWORD& options) {
+      options |= 0x02000000u;
+      return true;
+    };
+    ASSERT_TRUE(Run("SendWord"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].kind, "office");
+    EXPECT_EQ(asked[0].options, 0x2400012Cu);
+    EXPECT_FALSE(IsChecked("OfficeOptions"));
+    const std::wstring picture = PictureOf(script.log());
+    EXPECT_EQ(script.log(),
+              office::testing::ExpectedPlacementCalls(0, picture, L"designer_tool_tests"));
+    EXPECT_TRUE(picture.starts_with(folder + L"SysCache\\_$")) << picture;
+    EXPECT_TRUE(picture.ends_with(L".PNG")) << picture;
+    EXPECT_EQ(picture.size(), (folder + L"SysCache\\_$12345678.PNG").size());
+
+    // Off: sent at once, without a dialog, the temporary file gone again.
+    asked.clear();
+    ASSERT_TRUE(Run("SendWord"));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(FilesIn(folder + L"SysCache"), 0u);
+    EXPECT_TRUE(prompts.empty());
+  }
+  EXPECT_EQ(office.OutstandingReferences(), 0);
+}
+
+TEST_F(ToolCommandTest, SendingNeedsASelection) {
+  NewChild();
+  Run("SendExcel");  // disabled without a selection; run directly it does nothing either
+  form->ActionByName("SendExcel")->SetEnabled(true);
+  Run("SendExcel");
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(ToolCommandTest, ExportWritesThePictureAtTheChosenResolution) {
+  DocumentWithSelectedSeal();
+  const std::wstring target = folder + L"export.png";
+  bool exported = false;
+  answerOptions = [&exported](DWORD& options) {
+    // 100 dpi, then 200 dpi, PNG.
+    options = (options == 300u && !exported ? 100u : 200u) | (5u << 12);
+    exported = true;
+    return true;
+  };
+  std::wstring title, ext;
+  answerDialog = [&](framework::TCommonDialog& dialog) {
+    auto& save = static_cast<framework::TOpenDialog&>(dialog);
+    title = save.title;
+    ext = save.defaultExt;
+    save.fileName = target;
+    return true;
+  };
+  ASSERT_TRUE(Run("ExportImage"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].options, 300u);  // no printer here
+  const PngFacts atHalf = ReadPng(fs::path(target));
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0], framework::TDialogKind::Save);
+  EXPECT_EQ(ext, L"PNG");
+  EXPECT_FALSE(title.empty());
+  ASSERT_TRUE(Run("ExportImage"));
+  const PngFacts png = ReadPng(fs::path(target));
+  EXPECT_NEAR(atHalf.pixelsPerMetre, 3937, 1);  // 100 dpi
+  EXPECT_NEAR(png.pixelsPerMetre, 7874, 1);     // 200 dpi
+  // The selection is drawn at the chosen resolution: twice as wide at twice the dpi.
+  EXPECT_GT(png.width, 10 * 200 / 25.4);  // the 20 mm seal with its line, at most 30 mm
+  EXPECT_LT(png.width, 30 * 200 / 25.4);
+  EXPECT_NEAR(png.width, 2.0 * atHalf.width, 3);
+  EXPECT_TRUE(prompts.empty());
+}
+
+TEST_F(ToolCommandTest, AFailedExportWriteIsReported) {
+  DocumentWithSelectedSeal();
+  answerOptions = [](DWORD& options) {
+    options = 300u | (5u << 12);
+    return true;
+  };
+  answerDialog = [&](framework::TCommonDialog& dialog) {
+    static_cast<framework::TOpenDialog&>(dialog).fileName = folder + L"no such folder\\x.png";
+    return true;
+  };
+  ASSERT_TRUE(Run("ExportImage"));
+  ASSERT_EQ(prompts.size(), 1u);
+  const std::wstring& box = texts.At(TextTable::kMessageBox, 12);
+  EXPECT_NE(prompts[0].find(box.substr(0, box.find(L'|'))), std::wstring::npos) << prompts[0];
+}
+
+TEST_F(ToolCommandTest, ExportToTheClipboardAsksForNoFile) {
+  DocumentWithSelectedSeal();
+  answerOptions = [](DWORD& options) {
+    options = 150u | 0x20000000u;
+    return true;
+  };
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  ASSERT_TRUE(Run("ExportImage"));
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+  // Cancelled, nothing is rendered or asked for.
+  answerOptions = nullptr;
+  ASSERT_TRUE(Run("ExportImage"));
+  EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(ToolCommandTest, AFontInstalledTwiceGetsANumberAndReachesTheFontBox) {
+  // A face no other font of this machine has: DejaVu Sans under another name.
+  Bytes font = ReadBytes("Z:\\usr\\share\\fonts\\truetype\\dejavu\\DejaVuSans.ttf");
+  ASSERT_FALSE(font.empty());
+  const auto rename = [&font](const std::string& from, const std::string& to) {
+    for (auto at = std::search(font.begin(), font.end(), from.begin(), from.end());
+         at != font.end(); at = std::search(at, font.end(), from.begin(), from.end()))
+      at = std::copy(to.begin(), to.end(), at);
+  };
+  const auto wide = [](const std::string& text) {
+    std::string big;
+    for (char c : text) big += std::string{'\0', c};
+    return big;
+  };
+  rename("DejaVu Sans", "TessaFontXY");
+  rename(wide("DejaVu Sans"), wide("TessaFontXY"));
+  const std::wstring source = folder + L"TessaFont.ttf";
+  std::ofstream(fs::path(source), std::ios::binary)
+      .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
+  answerDialog = [&](framework::TCommonDialog& dialog) {
+    static_cast<framework::TOpenDialog&>(dialog).fileName = source;
+    return true;
+  };
+  ASSERT_TRUE(Run("InstallFont"));
+  ASSERT_TRUE(Run("InstallFont"));
+  const std::wstring fonts = folder + L"Fonts\\";
+  EXPECT_TRUE(fs::exists(fs::path(fonts + L"TessaFont.ttf")));
+  EXPECT_TRUE(fs::exists(fs::path(fonts + L"TessaFont1.ttf")));
+  const auto& names = form->PrivateFontNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), L"TessaFontXY"), names.end());
+  framework::Application().ProcessMessages();
+  EXPECT_GE(form->Bars().fontBox->IndexOfItem(L"TessaFontXY"), 0);
+  for (const wchar_t* copy : {L"TessaFont.ttf", L"TessaFont1.ttf"})
+    RemoveFontResourceW((fonts + copy).c_str());
+}
+
+TEST_F(ToolCommandTest, HelpAndAboutOpenTheirDialogsAndTheAddressesTheShell) {
+  ASSERT_TRUE(Run("HelpCourse"));
+  ASSERT_TRUE(Run("HelpAbout"));
+  ASSERT_TRUE(Run("HelpMailTo"));
+  ASSERT_TRUE(Run("HelpHomePage"));
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[0].kind, "help");
+  EXPECT_EQ(asked[0].topic, 0);
+  EXPECT_EQ(asked[0].text, framework::Application().Title());
+  EXPECT_EQ(asked[1].kind, "about");
+  EXPECT_EQ(asked[1].text, form->Bars().sBar->InfoText(controls::TStatusText::Brandmint));
+  EXPECT_EQ(asked[2].text,
+            L"mailto:" + form->Bars().sBar->InfoText(controls::TStatusText::EmailAddr));
+  EXPECT_EQ(asked[3].kind, "shell");
+}
+
+TEST_F(ToolCommandTest, AWallpaperThatLoadsIsKeptInTheSettingsAtOnce) {
+  // A 2 x 2 24-bit bitmap file.
+  Bytes bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+               2,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 16, 0,
+               0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
+  bmp.resize(70, 0x80);
+  const std::wstring picture = folder + L"paper.bmp";
+  std::ofstream(fs::path(picture), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+  std::wstring chosen = folder + L"missing.bmp";
+  answerDialog = [&](framework::TCommonDialog& dialog) {
+    static_cast<framework::TOpenDialog&>(dialog).fileName = chosen;
+    return true;
+  };
+  const std::wstring settings = folder + L"RunOptions.ini";
+  ASSERT_TRUE(Run("WallPaper"));  // a file that does not load changes nothing
+  EXPECT_TRUE(IniSettingsStore(settings).Read(L"Common", L"ClientWallPaper").value_or(L"").empty());
+  chosen = picture;
+  ASSERT_TRUE(Run("WallPaper"));
+  EXPECT_EQ(IniSettingsStore(settings).Read(L"Common", L"ClientWallPaper"), picture);
+  EXPECT_NE(form->Wallpaper(), nullptr);
+}
+
+TEST_F(ToolCommandTest, HandLocksAndDetail) {
+  TfrmChild& child = DocumentWithSelectedSeal();
+  sealmodel::TQelDrawPanel& page = *child.Page();
+  ASSERT_TRUE(Run("HandDrag"));
+  EXPECT_EQ(page.ToolMode(), 3);
+  ASSERT_TRUE(Run("QuickShot"));
+  EXPECT_EQ(page.ToolMode(), 4);
+  ASSERT_TRUE(Run("QuickShot"));
+  EXPECT_EQ(page.ToolMode(), 0);
+
+  ASSERT_TRUE(Run("LockPage"));
+  EXPECT_TRUE(IsChecked("LockPage"));
+  EXPECT_FALSE(page.Enabled());
+  ASSERT_TRUE(Run("LockPage"));
+  EXPECT_FALSE(IsChecked("LockPage"));
+  EXPECT_TRUE(page.Enabled());
+
+  sealmodel::TQelSealObj* seal = page.CurrentSeal();
+  ASSERT_NE(seal, nullptr);
+  ASSERT_TRUE(Run("LockSeal"));
+  EXPECT_TRUE(seal->Locked());
+  EXPECT_TRUE(IsChecked("LockSeal"));
+  ASSERT_TRUE(Run("LockSeal"));
+  EXPECT_FALSE(seal->Locked());
+}
+
+TEST_F(ToolCommandTest, ADrawingToolRunTwiceReturnsToSelecting) {
+  sealmodel::TQelDrawPanel& page = *NewChild().Page();
+  ASSERT_TRUE(Run("Rect_02"));
+  EXPECT_TRUE(IsChecked("Rect_02"));
+  EXPECT_EQ(page.ToolMode(), 2);
+  EXPECT_EQ(page.InsertCode(), 2);
+  ASSERT_TRUE(Run("Zoom_23"));
+  EXPECT_FALSE(IsChecked("Rect_02"));
+  EXPECT_EQ(page.ToolMode(), 5);
+  ASSERT_TRUE(Run("Zoom_23"));
+  EXPECT_FALSE(IsChecked("Zoom_23"));
+  EXPECT_EQ(page.ToolMode(), 0);
+  // A text-on-path tool without a current seal stays unchecked.
+  ASSERT_TRUE(Run("Text_19"));
+  EXPECT_FALSE(IsChecked("Text_19"));
+  EXPECT_EQ(page.ToolMode(), 0);
+}
+
+TEST_F(ToolCommandTest, WithoutADocumentAToolIsUnchecked) {
+  ASSERT_TRUE(Run("Star_11"));
+  EXPECT_FALSE(IsChecked("Star_11"));
+}
+
+TEST_F(ToolCommandTest, AMissingTemplateIsReportedAndTheToolStaysChecked) {
+  sealmodel::TQelDrawPanel& page = *NewChild().Page();
+  ASSERT_TRUE(Run("DrawYCW"));
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0], texts.At(TextTable::kSysTemplates, 25));
+  EXPECT_TRUE(IsChecked("DrawYCW"));
+  EXPECT_EQ(page.ToolMode(), 0);
+}
+
+TEST_F(ToolCommandTest, ATemplateInsertedThroughItsToolEqualsTheFile) {
+  CopyTemplates();
+  TfrmChild& child = NewChild();
+  sealmodel::TQelDrawPanel& page = *child.Page();
+  ASSERT_TRUE(Run("DrawESeal"));  // the fifth template
+  EXPECT_TRUE(prompts.empty());
+  EXPECT_EQ(page.InsertFile(), TemplateFile(4));
+  EXPECT_EQ(page.InsertCode(), 25);
+  EXPECT_EQ(page.ToolMode(), 2);
+  cursor = page.ClientToScreen(POINT{200, 200});
+  page.InsertAtCursor();
+  ASSERT_EQ(page.SealCount(), 1);
+
+  // The same file inserted directly at the same place of the same page.
+  page.InsertSealFile(TemplateFile(4));
+  RedrawWindow(page.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const auto records = Records(child);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_GT(records[0].size(), 60u);
+  EXPECT_EQ(records[0], records[1]);
+}
+
+}  // namespace
+}  // namespace tessaroxa::designer::testing
