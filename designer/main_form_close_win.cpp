@@ -91,9 +91,4 @@ void TfrmMain::EngraverStatusReport(WPARAM kind, LPARAM value) {
   EngraverStatus(static_cast<std::int32_t>(kind), static_cast<std::intptr_t>(value));
 }
 
-// The device status (balloons, the tray icon, the engrave actions) comes with its part.
-void TfrmMain::EngraverStatus(std::int32_t, std::intptr_t) {}
-void TfrmMain::HideTrayIcon() { trayNotify_->SetVisible(false); }
-void TfrmMain::UpdateEngraveActions() {}
-
 }  // namespace tessaroxa::designer

@@ -113,6 +113,7 @@ void TfrmMain::ApplyLanguage(const TextTables& texts) {
   }
   for (auto& [entry, head] : menuHeads_) head->SetCaption(texts.At(TextTable::kMainForm, entry));
   ApplyFrameTexts(texts);
+  PassDialogTexts(texts);
 }
 
 namespace {
@@ -360,6 +361,7 @@ void TfrmMain::WndProc(framework::TMessage& message) {
     message.result = 0;
     return;
   }
+  if (EngraveMessage(message)) return;
   if (message.msg == WM_RUN_COMMAND) {
     message.result = RunCommand(static_cast<int>(message.wParam)) ? 1 : 0;
     return;
