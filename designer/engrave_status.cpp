@@ -127,8 +127,8 @@ PauseCaptions SplitPauseCaptions(const std::wstring& packText) {
   captions.pause = packText.substr(0, bar);
   if (bar == std::wstring::npos) return captions;
   const std::size_t percent = packText.find(L'%', bar + 1);
-  captions.resume = packText.substr(bar + 1, percent == std::wstring::npos ? std::wstring::npos
-                                                                           : percent - bar - 1);
+  captions.resume = packText.substr(
+      bar + 1, percent == std::wstring::npos ? std::wstring::npos : percent - bar - 1);
   if (percent != std::wstring::npos) captions.start = packText.substr(percent + 1);
   return captions;
 }

@@ -35,7 +35,7 @@ std::wstring FinishedJobText(const StatusTexts& texts, std::uint32_t value);
 // The device was connected (or removed) while the program is not closing.
 struct DeviceDisplay {
   std::wstring info;
-  bool showIcon = false;  // a hidden icon gets the device picture and shows
+  bool showIcon = false;      // a hidden icon gets the device picture and shows
   bool pushSettings = false;  // the plug-in sends the engraver settings
 };
 DeviceDisplay DeviceStatusDisplay(const StatusTexts& texts, bool connected, bool iconVisible);

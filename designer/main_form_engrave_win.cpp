@@ -41,7 +41,8 @@ constexpr wchar_t kEndSound[] = L"End.wav";
 std::wstring WithExtension(const std::wstring& path, const std::wstring& extension) {
   const std::size_t slash = path.find_last_of(L"\\/");
   const std::size_t dot = path.find_last_of(L'.');
-  const bool hasExtension = dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
+  const bool hasExtension =
+      dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
   return (hasExtension ? path.substr(0, dot) : path) + extension;
 }
 
@@ -90,22 +91,32 @@ void TfrmMain::EngraveCommand(const CommandSpec& command) { AtnEngraveExecute(co
 
 void TfrmMain::AtnEngraveExecute(int tag) {
   switch (tag) {
-    case 0: return EngraveSelection();
-    case 1: return EngraveAnyFile();
+    case 0:
+      return EngraveSelection();
+    case 1:
+      return EngraveAnyFile();
     case 2:
       if (plugin_) plugin_->LoadLaserPathFile(Handle(), CommandTitle("AtnLoadEgv").c_str());
       return;
-    case 3: return AskAndSet(Entry(TextTable::kMessageBox, 23), spClearJobs, 0);
-    case 4: return SetParam(Query(gqJobRunning) != 0 ? spPauseResume : spStartNextJob, 0);
-    case 5: return AskAndSet(Entry(TextTable::kMessageBox, 21), spStop, 0);
+    case 3:
+      return AskAndSet(Entry(TextTable::kMessageBox, 23), spClearJobs, 0);
+    case 4:
+      return SetParam(Query(gqJobRunning) != 0 ? spPauseResume : spStartNextJob, 0);
+    case 5:
+      return AskAndSet(Entry(TextTable::kMessageBox, 21), spStop, 0);
     case 6:
       if (plugin_) plugin_->Initialize(true, false);
       return;
-    case 7: return SetParam(spUnlockMotors, 0);
-    case 8: return EngraverSettingDialog();
-    case 9: return SetParam(spAutoUnlockMoto, Checked("AutoUnlock") ? 1 : 0);
-    case 10: return InstallEngravePlugin();
-    default: return;
+    case 7:
+      return SetParam(spUnlockMotors, 0);
+    case 8:
+      return EngraverSettingDialog();
+    case 9:
+      return SetParam(spAutoUnlockMoto, Checked("AutoUnlock") ? 1 : 0);
+    case 10:
+      return InstallEngravePlugin();
+    default:
+      return;
   }
 }
 
@@ -178,11 +189,13 @@ void TfrmMain::InstallEngravePlugin() {
   const std::wstring library = dialog.fileName;
   const std::wstring description = WithExtension(library, L".ini");
   const std::wstring maker =
-      IsFile(description) ? framework::TIniFile(description).ReadString(kMakersSection, L"name", L"")
-                          : L"";
+      IsFile(description)
+          ? framework::TIniFile(description).ReadString(kMakersSection, L"name", L"")
+          : L"";
   if (maker.empty()) {
-    sealmodel::MsgBoxWarning(Handle(), controls::ExpandLineBreaks(texts_.At(
-        TextTable::kMessageBox, Entry(TextTable::kMessageBox, 17)), 2));
+    sealmodel::MsgBoxWarning(
+        Handle(), controls::ExpandLineBreaks(
+                      texts_.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 17)), 2));
     return;
   }
   const std::wstring folder = programFolder_ + kPluginFolder;
@@ -205,8 +218,9 @@ void TfrmMain::InstallEngravePlugin() {
   list.WriteInteger(kMakersSection, L"0", count);
   list.WriteString(kPluginSection, key, WithExtension(NameOf(listedLibrary), L""));
   list.WriteString(kMakersSection, key, maker);
-  sealmodel::MsgBoxInfo(Handle(), controls::ExpandLineBreaks(texts_.At(
-      TextTable::kMessageBox, Entry(TextTable::kMessageBox, 18)), 2));
+  sealmodel::MsgBoxInfo(
+      Handle(), controls::ExpandLineBreaks(
+                    texts_.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 18)), 2));
 }
 
 void TfrmMain::TrayNotifyDblClick() {
@@ -219,7 +233,8 @@ void TfrmMain::TrayNotifyDblClick() {
 }
 
 PauseCaptions TfrmMain::GPauseCaptions() const {
-  return SplitPauseCaptions(texts_.At(TextTable::kMainForm, FindCommand("AtnPause")->caption_entry));
+  return SplitPauseCaptions(
+      texts_.At(TextTable::kMainForm, FindCommand("AtnPause")->caption_entry));
 }
 
 void TfrmMain::UpdateEngraveActions() {
@@ -287,10 +302,10 @@ bool TfrmMain::EngraveMessage(framework::TMessage& message) {
   }
   if (message.msg == sealmodel::WM_STATUS_PROGRESS) {
     // The status bar may sit in the print window by now; it answers wherever it is.
-    message.result = bars_ && bars_->sBar && bars_->sBar->HandleAllocated()
-                         ? SendMessageW(bars_->sBar->Handle(), message.msg, message.wParam,
-                                        message.lParam)
-                         : 0;
+    message.result =
+        bars_ && bars_->sBar && bars_->sBar->HandleAllocated()
+            ? SendMessageW(bars_->sBar->Handle(), message.msg, message.wParam, message.lParam)
+            : 0;
     return true;
   }
   return false;
@@ -300,7 +315,8 @@ bool TfrmMain::EngraveMessage(framework::TMessage& message) {
 // question.
 void TfrmMain::PassDialogTexts(const TextTables& texts) {
   const auto& table = texts.Table(TextTable::kEngraverStatus);
-  if (table.size() > 19) SetParam(spDialogTexts, reinterpret_cast<std::intptr_t>(table[19].c_str()));
+  if (table.size() > 19)
+    SetParam(spDialogTexts, reinterpret_cast<std::intptr_t>(table[19].c_str()));
 }
 
 }  // namespace tessaroxa::designer

@@ -362,6 +362,7 @@ void TfrmMain::WndProc(framework::TMessage& message) {
     return;
   }
   if (EngraveMessage(message)) return;
+  if (AutomationMessage(message)) return;
   if (message.msg == WM_RUN_COMMAND) {
     message.result = RunCommand(static_cast<int>(message.wParam)) ? 1 : 0;
     return;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/automation.h"
 #include "designer/command_table.h"
 #include "designer/document_host_win.h"
 #include "designer/draw_form_win.h"
@@ -206,6 +207,11 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   void TrayNotifyDblClick();
   // The pack's pause entry: pause, resume and start captions.
   PauseCaptions GPauseCaptions() const;
+  // The test automation (main_form_automation_win.cpp): when the environment names a
+  // folder, boxes and file dialogs take queued answers and WM_COPYDATA requests are
+  // served (docs/automation.md).
+  void StartAutomationFromEnvironment();
+  std::wstring AutomationState() const;
 
   // --- The settings file (main_form_options_win.cpp). ---
   void LoadRunOptions(const std::wstring& program_folder);
@@ -327,6 +333,14 @@ class TfrmMain : public framework::TCustomForm, private StartupHost, private Doc
   bool EngraveMessage(framework::TMessage& message);
   void PassDialogTexts(const TextTables& texts);
   EngravePlugin* plugin_ = nullptr;
+  // --- The test automation (main_form_automation_win.cpp). ---
+  bool AutomationMessage(framework::TMessage& message);
+  bool ServeAutomationRequest(std::uint32_t kind, const std::wstring& text);
+  bool WriteMainWindowPng(const std::wstring& file);
+  bool RunStandInHook(const std::wstring& text);
+  void AutomationLog(const std::wstring& line);
+  std::unique_ptr<AutomationAnswers> automation_;
+  std::wstring automationFolder_;
   framework::TAction* AddLanguageAction(const std::wstring& file);
   void RebuildRecentMenu();
   void ClipboardChainChanged(HWND removed, HWND next);

@@ -74,6 +74,7 @@ void RunMainWindow(TfrmMain::StartupInputs inputs) {
   form->SetEngraverControl(&engraver);
   form->SetEngravePlugin(&plugin);
   form->FormCreate(inputs);
+  form->StartAutomationFromEnvironment();
   framework::Application().SetMainForm(form);
   form->Show();
   form->FormShow();

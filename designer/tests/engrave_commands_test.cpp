@@ -37,11 +37,16 @@ class FakeCompiler : public EngraverControl {
   }
   std::intptr_t Get(std::int32_t code) override {
     switch (code) {
-      case gqJobCount: return jobs;
-      case gqJobRunning: return running ? 1 : 0;
-      case gqPaused: return paused ? 1 : 0;
-      case gqDeviceOpen: return open ? 1 : 0;
-      default: return 0;
+      case gqJobCount:
+        return jobs;
+      case gqJobRunning:
+        return running ? 1 : 0;
+      case gqPaused:
+        return paused ? 1 : 0;
+      case gqDeviceOpen:
+        return open ? 1 : 0;
+      default:
+        return 0;
     }
   }
   bool Sent(std::int32_t code) const {
@@ -253,7 +258,8 @@ TEST_F(EngraveCommandTest, ClearAndStopAskFirst) {
       compiler.sets.clear();
       ASSERT_TRUE(Run(c.command)) << c.command;
       EXPECT_EQ(prompts, std::vector<std::wstring>{c.box});
-      EXPECT_EQ(compiler.sets, (button == IDYES ? std::vector<Call>{{c.code, 0}} : std::vector<Call>{}))
+      EXPECT_EQ(compiler.sets,
+                (button == IDYES ? std::vector<Call>{{c.code, 0}} : std::vector<Call>{}))
           << c.command;
       EXPECT_TRUE(Tray().AllowPopup());
     }
