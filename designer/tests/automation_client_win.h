@@ -19,6 +19,7 @@
 #include "designer/command_table.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
+#include "designer/tests/program_process_win.h"
 
 namespace tessaroxa::designer::testing {
 
@@ -174,38 +175,23 @@ bool WaitFor(Condition condition, DWORD timeoutMs = kAutomationStepMs) {
   }
 }
 
-// The program started in a folder of its own with the automation on; ends it on
-// destruction when the test did not (by its handle, never by name).
+// The program started in a folder of its own with the automation on; ended by its
+// handle when the test did not end it.
 class AutomatedProgram {
  public:
   AutomatedProgram(std::filesystem::path folder, std::filesystem::path shots)
       : folder_(std::move(folder)), shots_(std::move(shots)) {}
-  ~AutomatedProgram() {
-    if (!started_) return;
-    if (WaitForSingleObject(child_.hProcess, 0) != WAIT_OBJECT_0) {
-      TerminateProcess(child_.hProcess, 1);
-      WaitForSingleObject(child_.hProcess, 10000);
-    }
-    CloseHandle(child_.hThread);
-    CloseHandle(child_.hProcess);
-  }
-
   const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path AutomationFolder() const { return folder_ / L"automation"; }
   HWND Window() const { return window_; }
-  DWORD Id() const { return child_.dwProcessId; }
+  DWORD Id() const { return process_ ? process_->Id() : 0; }
 
   bool Start() {
     std::filesystem::create_directories(AutomationFolder());
     SetEnvironmentVariableW(kAutomationVariable, AutomationFolder().c_str());
-    const std::wstring program = (folder_ / L"Tessaroxa.exe").wstring();
-    std::wstring commandLine = L"\"" + program + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                              nullptr, folder_.c_str(), &startup, &child_);
+    process_.emplace((folder_ / L"Tessaroxa.exe").wstring(), L"", folder_.wstring());
     SetEnvironmentVariableW(kAutomationVariable, nullptr);
-    if (!started_) return false;
+    if (!process_->Started()) return false;
     // The window first, then its report that the start-up steps ran.
     if (!WaitFor([this] { return (window_ = MainWindow()) != nullptr; }, 60000)) return false;
     return WaitFor([this] { return State()[L"ready"] == L"1"; }, 60000);
@@ -265,16 +251,14 @@ class AutomatedProgram {
     AnswerBox(L"no");
     AnswerBox(L"no");
     Post("FileExit");
-    if (WaitForSingleObject(child_.hProcess, 30000) != WAIT_OBJECT_0) {
+    const std::optional<DWORD> code = process_->WaitForEnd(30000);
+    if (!code) {
       Shot("e2e_exit_timeout");
-      TerminateProcess(child_.hProcess, 1);
-      WaitForSingleObject(child_.hProcess, 10000);
       ADD_FAILURE() << "the program did not end within 30 s of FileExit";
+      process_.reset();  // ends that process by its handle
       return;
     }
-    DWORD code = 1;
-    GetExitCodeProcess(child_.hProcess, &code);
-    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(*code, 0u);
   }
 
  private:
@@ -283,14 +267,13 @@ class AutomatedProgram {
          w = FindWindowExW(nullptr, w, kMainWindowClass, nullptr)) {
       DWORD owner = 0;
       GetWindowThreadProcessId(w, &owner);
-      if (owner == child_.dwProcessId && IsWindowVisible(w)) return w;
+      if (owner == Id() && IsWindowVisible(w)) return w;
     }
     return nullptr;
   }
 
   std::filesystem::path folder_, shots_;
-  PROCESS_INFORMATION child_{};
-  bool started_ = false;
+  std::optional<ProgramProcess> process_;
   HWND window_ = nullptr;
 };
 
