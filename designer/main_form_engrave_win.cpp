@@ -257,19 +257,22 @@ void TfrmMain::UpdateEngraveActions() {
 }
 
 void TfrmMain::EngraverStatus(std::int32_t kind, std::intptr_t value) {
-  if (ClosingForJob()) return;
   const StatusTexts& texts = texts_.Table(TextTable::kEngraverStatus);
+  // While closing for a job the close wait takes the reports that end it; the device's
+  // own text still shows, but nothing starts on a device that arrives then.
+  const bool closing = ClosingForJob();
   if (kind == eskDevice) {
     const DeviceDisplay device = DeviceStatusDisplay(texts, value != 0, trayNotify_->Visible());
-    if (device.showIcon) {
+    if (device.showIcon && !closing) {
       if (plugin_) trayNotify_->SetIcon(plugin_->DeviceIcon());
       trayNotify_->SetVisible(true);
     }
     trayNotify_->SetInfo(device.info);
-    if (device.pushSettings && plugin_) plugin_->Initialize(false, false);
+    if (device.pushSettings && !closing && plugin_) plugin_->Initialize(false, false);
     trayNotify_->SetBalloon(true);
     return;
   }
+  if (closing) return;
   // The sender's name lives until this handler returns: it is copied here.
   std::wstring fileName;
   if (kind == eskFileWritten && value != 0) fileName = reinterpret_cast<const wchar_t*>(value);
