@@ -38,24 +38,6 @@ constexpr wchar_t kMakersSection[] = L"Manufacturers";
 constexpr wchar_t kPluginSection[] = L"PLUGIN_LIST";
 constexpr wchar_t kEndSound[] = L"End.wav";
 
-std::wstring WithExtension(const std::wstring& path, const std::wstring& extension) {
-  const std::size_t slash = path.find_last_of(L"\\/");
-  const std::size_t dot = path.find_last_of(L'.');
-  const bool hasExtension =
-      dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
-  return (hasExtension ? path.substr(0, dot) : path) + extension;
-}
-
-std::wstring NameOf(const std::wstring& path) {
-  const std::size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
-
-bool IsFile(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // Two names of one file: compared by their full paths, case-insensitively.
 bool SameFile(const std::wstring& a, const std::wstring& b) {
   wchar_t fullA[MAX_PATH] = {}, fullB[MAX_PATH] = {};
@@ -185,11 +167,12 @@ void TfrmMain::InstallEngravePlugin() {
   dialog.filter = kPluginFilter;
   const bool chosen = dialog.Execute(Handle());
   RepaintClient();
-  if (!chosen || !IsFile(dialog.fileName)) return;
+  if (!chosen || !FileExists(dialog.fileName)) return;
   const std::wstring library = dialog.fileName;
-  const std::wstring description = WithExtension(library, L".ini");
+  const std::wstring description =
+      library.substr(0, library.size() - controls::ExtractFileExt(library).size()) + L".ini";
   const std::wstring maker =
-      IsFile(description)
+      FileExists(description)
           ? framework::TIniFile(description).ReadString(kMakersSection, L"name", L"")
           : L"";
   if (maker.empty()) {
@@ -203,10 +186,10 @@ void TfrmMain::InstallEngravePlugin() {
   std::wstring listedLibrary = library;
   // A plug-in chosen inside the folder is already in place: deleting it first would
   // lose it.
-  if (!SameFile(description, folder + NameOf(description))) {
-    if (IsFile(folder + NameOf(description))) {
-      DeleteFileW((folder + NameOf(description)).c_str());
-      DeleteFileW((folder + NameOf(library)).c_str());
+  if (!SameFile(description, folder + controls::ExtractFileName(description))) {
+    if (FileExists(folder + controls::ExtractFileName(description))) {
+      DeleteFileW((folder + controls::ExtractFileName(description)).c_str());
+      DeleteFileW((folder + controls::ExtractFileName(library)).c_str());
     }
     std::wstring copied;
     controls::CopyFileUnique(description, folder, copied);
@@ -216,7 +199,8 @@ void TfrmMain::InstallEngravePlugin() {
   const std::int64_t count = list.ReadInteger(kMakersSection, L"0", 0) + 1;
   const std::wstring key = std::to_wstring(count);
   list.WriteInteger(kMakersSection, L"0", count);
-  list.WriteString(kPluginSection, key, WithExtension(NameOf(listedLibrary), L""));
+  list.WriteString(kPluginSection, key,
+                   controls::RemoveFileExt(controls::ExtractFileName(listedLibrary)));
   list.WriteString(kMakersSection, key, maker);
   sealmodel::MsgBoxInfo(
       Handle(), controls::ExpandLineBreaks(
