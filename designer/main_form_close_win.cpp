@@ -87,13 +87,9 @@ void TfrmMain::FinishClosing() { closing_->Wait().FinishClosing(); }
 bool TfrmMain::ClosingForJob() const { return closing_->Wait().Closing(); }
 
 void TfrmMain::EngraverStatusReport(WPARAM kind, LPARAM value) {
-  closing_->Wait().StatusReport(static_cast<std::int32_t>(kind), static_cast<std::intptr_t>(value));
+  // Shown first: a report that ends the close wait closes the window.
   EngraverStatus(static_cast<std::int32_t>(kind), static_cast<std::intptr_t>(value));
+  closing_->Wait().StatusReport(static_cast<std::int32_t>(kind), static_cast<std::intptr_t>(value));
 }
-
-// The device status (balloons, the tray icon, the engrave actions) comes with its part.
-void TfrmMain::EngraverStatus(std::int32_t, std::intptr_t) {}
-void TfrmMain::HideTrayIcon() { trayNotify_->SetVisible(false); }
-void TfrmMain::UpdateEngraveActions() {}
 
 }  // namespace tessaroxa::designer

@@ -126,6 +126,7 @@ void TfrmMain::ApplyLanguage(const TextTables& texts) {
   ApplyFrameTexts(texts);
   editorHost_->SetTexts(texts);
   if (TfrmEditor* editor = PropertyWindowInstance()) editor->LanguageChanged();
+  PassDialogTexts(texts);
 }
 
 namespace {
@@ -382,6 +383,8 @@ void TfrmMain::WndProc(framework::TMessage& message) {
     message.result = 0;
     return;
   }
+  if (EngraveMessage(message)) return;
+  if (AutomationMessage(message)) return;
   if (message.msg == WM_RUN_COMMAND) {
     message.result = RunCommand(static_cast<int>(message.wParam)) ? 1 : 0;
     return;

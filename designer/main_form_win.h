@@ -17,9 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "designer/automation.h"
 #include "designer/command_table.h"
 #include "designer/document_host_win.h"
 #include "designer/draw_form_win.h"
+#include "designer/engrave_plugin.h"
+#include "designer/engrave_status.h"
 #include "designer/engraver_control.h"
 #include "designer/file_command_scopes_win.h"
 #include "designer/file_routes.h"
@@ -203,6 +206,19 @@ class TfrmMain : public framework::TCustomForm,
   void SetEngraverControl(EngraverControl* engraver) { engraver_ = engraver; }
   // From now on the job compiler posts its status reports to this window.
   void LinkToEngraver();
+  // The engraving plug-in; without one (tests) the engrave dialogs open nothing.
+  void SetEngravePlugin(EngravePlugin* plugin) { plugin_ = plugin; }
+  // The Engrave menu's commands by tag, and the notification icon's double click
+  // (main_form_engrave_win.cpp).
+  void AtnEngraveExecute(int tag);
+  void TrayNotifyDblClick();
+  // The pack's pause entry: pause, resume and start captions.
+  PauseCaptions GPauseCaptions() const;
+  // The test automation (main_form_automation_win.cpp): when the environment names a
+  // folder, boxes and file dialogs take queued answers and WM_COPYDATA requests are
+  // served (docs/automation.md).
+  void StartAutomationFromEnvironment();
+  std::wstring AutomationState() const;
 
   // --- The settings file (main_form_options_win.cpp). ---
   void LoadRunOptions(const std::wstring& program_folder);
@@ -343,6 +359,26 @@ class TfrmMain : public framework::TCustomForm,
   sealmodel::TQelDrawPanel* PageOfWindow(HWND window) const;
   // --- Engraving commands (main_form_engrave_win.cpp). ---
   void EngraveCommand(const CommandSpec& command);
+  void EngraveSelection();
+  void EngraveAnyFile();
+  void EngraverSettingDialog();
+  void InstallEngravePlugin();
+  void AskAndSet(int boxEntry, std::int32_t code, std::intptr_t value);
+  std::intptr_t Query(std::int32_t code) const;
+  void SetParam(std::int32_t code, std::intptr_t value);
+  LRESULT WMRenderForEngrave(WPARAM bitmapVariable, LPARAM dpi);
+  // The plug-in's render request and the progress protocol; false for other messages.
+  bool EngraveMessage(framework::TMessage& message);
+  void PassDialogTexts(const TextTables& texts);
+  EngravePlugin* plugin_ = nullptr;
+  // --- The test automation (main_form_automation_win.cpp). ---
+  bool AutomationMessage(framework::TMessage& message);
+  bool ServeAutomationRequest(std::uint32_t kind, const std::wstring& text);
+  bool WriteMainWindowPng(const std::wstring& file);
+  bool RunStandInHook(const std::wstring& text);
+  void AutomationLog(const std::wstring& line);
+  std::unique_ptr<AutomationAnswers> automation_;
+  std::wstring automationFolder_;
   framework::TAction* AddLanguageAction(const std::wstring& file);
   void RebuildRecentMenu();
   void ClipboardChainChanged(HWND removed, HWND next);

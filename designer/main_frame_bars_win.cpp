@@ -282,6 +282,7 @@ void TfrmMain::CreateFrameBars() {
 void TfrmMain::CreateTrayIcon() {
   trayNotify_ = new TTrayNotify(this);
   trayNotify_->SetPopupMenu(PopupMenu("Pop5"));
+  trayNotify_->OnDblClick = [this](TTrayNotify*) { TrayNotifyDblClick(); };
 }
 
 bool TfrmMain::TrayAllowsPopup() const { return trayNotify_->AllowPopup(); }

@@ -9,6 +9,7 @@
 
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
+#include "designer/burnplug_plugin_win.h"
 #include "designer/cmdforge_control_win.h"
 #include "designer/first_run_win.h"
 #include "designer/language_choice.h"
@@ -66,11 +67,14 @@ void SplashProgress(int index, const std::wstring& text) {
 void RunMainWindow(TfrmMain::StartupInputs inputs) {
   framework::Application().SetTitle(kApplicationTitle);
   CmdforgeControl engraver;
+  BurnplugPlugin plugin;
   auto* form = new TfrmMain(nullptr);
   form->OnSplashProgress = SplashProgress;
   form->OnLanguageApplied = FillSealModelTexts;
   form->SetEngraverControl(&engraver);
+  form->SetEngravePlugin(&plugin);
   form->FormCreate(inputs);
+  form->StartAutomationFromEnvironment();
   framework::Application().SetMainForm(form);
   form->Show();
   form->FormShow();

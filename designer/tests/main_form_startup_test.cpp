@@ -111,11 +111,15 @@ TEST_F(StartupFolderTest, CreationRunsInOrderAndExitUndoesIt) {
   EXPECT_EQ(GetClipboardViewer(), form.Handle());
   EXPECT_EQ(form.Text(), L"Tessaroxa 15.JW");
   EXPECT_NE(form.Wallpaper(), nullptr);  // the default background
-  // The option goes to the engraver before it is linked; the link comes last.
+  // The option and the dialog texts go to the engraver before it is linked; the link
+  // comes last.
   using namespace jobcompiler;
-  EXPECT_EQ(engraver.sets, (std::vector<std::pair<std::int32_t, std::intptr_t>>{
-                               {spAutoUnlockMoto, 0},
-                               {spHostWindow, reinterpret_cast<std::intptr_t>(form.Handle())}}));
+  std::vector<std::int32_t> codes;
+  for (const auto& set : engraver.sets) codes.push_back(set.first);
+  EXPECT_EQ(codes, (std::vector<std::int32_t>{spAutoUnlockMoto, spDialogTexts, spHostWindow}));
+  ASSERT_FALSE(engraver.sets.empty());
+  EXPECT_EQ(engraver.sets.front().second, 0);
+  EXPECT_EQ(engraver.sets.back().second, reinterpret_cast<std::intptr_t>(form.Handle()));
 
   form.Show();
   form.Steps().FormShown();

@@ -1,0 +1,111 @@
+// The automation in the main window, in-process: nothing listens without the variable;
+// with it, boxes take queued answers or are cancelled and logged, and the state report
+// and the picture are written where asked.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "designer/automation.h"
+#include "designer/tests/command_fixture_win.h"
+#include "designer/tray_notify_win.h"
+#include "jobcompiler/status_report.h"
+#include "jobcompiler/system_params.h"
+
+namespace tessaroxa::designer::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class QueueOnly : public EngraverControl {
+ public:
+  std::vector<std::int32_t> sets;
+  std::intptr_t Set(std::int32_t code, std::intptr_t) override {
+    sets.push_back(code);
+    return 1;
+  }
+  std::intptr_t Get(std::int32_t code) override { return code == jobcompiler::gqJobCount ? 2 : 0; }
+};
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class AutomationWindowTest : public CommandTest {
+ public:
+  void SetUp() override {
+    CommandTest::SetUp();
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    folder = fs::path(temp) / L"tessaroxa-automation-test";
+    fs::remove_all(folder, ignored);
+    fs::create_directories(folder);
+    form->SetEngraverControl(&compiler);
+  }
+  void TearDown() override {
+    SetEnvironmentVariableW(kAutomationVariable, nullptr);
+    CommandTest::TearDown();
+    fs::remove_all(folder, ignored);
+  }
+  void Listen() {
+    SetEnvironmentVariableW(kAutomationVariable, folder.c_str());
+    form->StartAutomationFromEnvironment();
+  }
+  LRESULT Request(AutomationRequest kind, const std::wstring& text) {
+    COPYDATASTRUCT data{static_cast<ULONG_PTR>(kind), static_cast<DWORD>(text.size() * 2),
+                        const_cast<wchar_t*>(text.data())};
+    return SendMessageW(form->Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+  }
+
+  fs::path folder;
+  std::error_code ignored;
+  QueueOnly compiler;
+};
+
+TEST_F(AutomationWindowTest, WithoutTheVariableNothingListens) {
+  form->StartAutomationFromEnvironment();
+  EXPECT_EQ(Request(AutomationRequest::kAnswerPrompt, L"yes"), 0);
+  EXPECT_FALSE(fs::exists(folder / L"automation.log"));
+}
+
+TEST_F(AutomationWindowTest, BoxesTakeQueuedAnswersOrAreCancelledAndLogged) {
+  Listen();
+  form->AppIdle();
+  EXPECT_EQ(Request(AutomationRequest::kAnswerPrompt, L"maybe"), 0);
+  EXPECT_EQ(Request(AutomationRequest::kAnswerPrompt, L"yes"), 1);
+  ASSERT_TRUE(Run("AtnTasksClear"));
+  EXPECT_EQ(compiler.sets, std::vector<std::int32_t>{jobcompiler::spClearJobs});
+  ASSERT_TRUE(Run("AtnTasksClear"));
+  EXPECT_EQ(compiler.sets.size(), 1u) << "no answer: the box was cancelled";
+  const std::string log = Read(folder / L"automation.log");
+  EXPECT_NE(log.find("box cancelled: MESSAGE_BOX#23"), std::string::npos) << log;
+  EXPECT_EQ(Request(static_cast<AutomationRequest>(99), L""), 0);
+}
+
+TEST_F(AutomationWindowTest, TheStateReportAndThePictureAreWrittenWhereAsked) {
+  Listen();
+  NewChild();
+  SendMessageW(form->Handle(), jobcompiler::WM_ENGRAVER_STATUS, jobcompiler::eskStopped, 0);
+  form->AppIdle();
+  const fs::path state = folder / L"state.txt";
+  ASSERT_EQ(Request(AutomationRequest::kStateReport, state.wstring()), 1);
+  const std::string text = Read(state);
+  for (const char* line : {"documents=1\n", "tray.info=ENGRAVER_STATUS#5\n",
+                           "pause.caption=[2]MAIN_FORM#100\n", "pause.image=51\n",
+                           "engrave.enabled=AtnEngraveAny,AtnLoadEgv,AtnTasksClear,"
+                           "AtnPause,AtnSetting,AutoUnlock,InstallPlugs\n",
+                           "active.selected=0\n", "page.toolMode="})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  const fs::path picture = folder / L"window.png";
+  ASSERT_EQ(Request(AutomationRequest::kScreenshot, picture.wstring()), 1);
+  EXPECT_EQ(Read(picture).substr(1, 3), "PNG");
+  EXPECT_EQ(Request(AutomationRequest::kStandIn, L"explode 0"), 0);
+}
+
+}  // namespace
+}  // namespace tessaroxa::designer::testing

@@ -1,0 +1,350 @@
+// The whole program driven from outside, one scenario: a seal designed, saved, reopened
+// and saved again, then engraved to a laser-path file and to the simulated engraver,
+// paused, stopped, unplugged and plugged in, and the program ended. Every step leaves a
+// screenshot beside the test program; the files are read back with the seal model and
+// the job compiler's laser-path reader.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "designer/tests/automation_client_win.h"
+#include "jobcompiler/laser_path_file.h"
+#include "sealmodel/document_format.h"
+#include "sealmodel/seal_record.h"
+
+namespace tessaroxa::designer {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AutomatedProgram;
+using testing::WaitFor;
+
+// The drawing-tool commands that insert a preset template come with their own change;
+// until then the seal is opened from the template file DrawGZh inserts. Set to true
+// once DrawGZh inserts a seal at a click: the scenario then draws it that way.
+constexpr bool kDrawToolInsertsSeals = false;
+
+constexpr wchar_t kDrawGZhTemplate[] = L"SYS_TEMPLATES#0.YZL";
+constexpr int kSimulatedDpi = 1000;
+constexpr int kPixelStep = 4;  // work resolution 250 dpi
+
+// Full Windows paths: the platform's file dialog takes no Unix-style name.
+fs::path WindowsPath(const char* path) {
+  const std::wstring wide(path, path + strlen(path));
+  wchar_t full[MAX_PATH] = {};
+  GetFullPathNameW(wide.c_str(), MAX_PATH, full, nullptr);
+  return fs::path(full);
+}
+
+fs::path BuildFolder() { return WindowsPath(TESSAROXA_E2E_FOLDER); }
+
+std::wstring PackText(const fs::path& pack, const wchar_t* section, const std::wstring& key) {
+  wchar_t text[512] = {};
+  GetPrivateProfileStringW(section, key.c_str(), L"", text, 512, pack.c_str());
+  return text;
+}
+
+void WriteUtf16Ini(const fs::path& file, const std::wstring& text) {
+  std::wstring content = L"\xFEFF" + text;
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(content.data()),
+            static_cast<std::streamsize>(content.size() * sizeof(wchar_t)));
+}
+
+// The run's program folder: a fresh copy of the built one with the marker pack chosen,
+// the English templates under the marker pack's names and known engraver settings.
+fs::path PrepareProgramFolder() {
+  const fs::path run = BuildFolder() / "run";
+  std::error_code ignored;
+  fs::remove_all(run, ignored);
+  fs::create_directories(run);
+  const fs::path program = run / "Tessaroxa";
+  fs::copy(WindowsPath(TESSAROXA_PROGRAM_FOLDER), program, fs::copy_options::recursive);
+  const fs::path marker = program / "Languages" / "MARKER.INI";
+  fs::copy_file(WindowsPath(TESSAROXA_MARKER_PACK), marker, fs::copy_options::overwrite_existing);
+  // Three different captions, so the report tells pause, resume and start apart.
+  WritePrivateProfileStringW(L"MAIN_FORM", L"100", L"PAUSE#100|RESUME#100%START#100",
+                             marker.c_str());
+  const fs::path english = program / "Languages" / "ENGLISH.INI";
+  const fs::path from = program / "Templates" / PackText(english, L"SYS_TEMPLATES", L"24");
+  const fs::path to = program / "Templates" / "SYS_TEMPLATES#24";
+  fs::create_directories(to);
+  for (int n = 0; n < 24; ++n) {
+    const std::wstring name = PackText(english, L"SYS_TEMPLATES", std::to_wstring(n));
+    fs::copy_file(from / (name + L".YZL"), to / (L"SYS_TEMPLATES#" + std::to_wstring(n) + L".YZL"),
+                  ignored);
+  }
+  WriteUtf16Ini(program / "RunOptions.ini",
+                L"[Common]\r\nLanguagePack=" + marker.wstring() + L"\r\n");
+  WriteUtf16Ini(program / "EngraverSetting.ini",
+                L"[HardSetting]\r\nMainboardModel=0\r\nSystemDPI=" +
+                    std::to_wstring(kSimulatedDpi) +
+                    L"\r\nPageSizeX=300\r\nPageSizeY=200\r\n[DeviceOptions]\r\nEngraveToFile=0\r\n"
+                    L"Style=0\r\nSteps=" +
+                    std::to_wstring(kPixelStep) + L"\r\nSpeed=100\r\nEngraveCount=1\r\n");
+  return program;
+}
+
+Bytes FileBytes(const fs::path& file) {
+  const std::string text = testing::ReadAll(file);
+  return Bytes(text.begin(), text.end());
+}
+
+// The saved seal is the template's design wherever it was put: the same size and
+// colour, and element for element the same kind, colours, texts and number of
+// geometry values. The elements' page coordinates follow the seal's place, and their
+// device points and the style bits drawing settles are written only once the seal was
+// drawn, which a template never was.
+void ExpectSameDesign(const sealmodel::StoredSeal& saved, const sealmodel::StoredSeal& model) {
+  EXPECT_DOUBLE_EQ(saved.seal.widthMm, model.seal.widthMm);
+  EXPECT_DOUBLE_EQ(saved.seal.heightMm, model.seal.heightMm);
+  EXPECT_EQ(saved.seal.sealColor, model.seal.sealColor);
+  ASSERT_EQ(saved.elements.size(), model.elements.size());
+  for (size_t n = 0; n < saved.elements.size(); ++n) {
+    const sealmodel::ElementData& a = saved.elements[n].data;
+    const sealmodel::ElementData& b = model.elements[n].data;
+    EXPECT_EQ(a.kindWord, b.kindWord) << n;
+    EXPECT_EQ(a.colors, b.colors) << n;
+    EXPECT_EQ(a.text, b.text) << n;
+    EXPECT_EQ(a.fontName, b.fontName) << n;
+    EXPECT_EQ(a.geometry.size(), b.geometry.size()) << n;
+    EXPECT_EQ(saved.elements[n].pictures, model.elements[n].pictures) << n;
+  }
+}
+
+std::vector<sealmodel::StoredSeal> DocumentSeals(const fs::path& file) {
+  const Bytes bytes = FileBytes(file);
+  const auto opened = sealmodel::ValidateDocument(bytes, sealmodel::DocumentKind::kPageDocument);
+  if (opened.code != 0) return {};
+  const auto document = sealmodel::ReadPageDocument(bytes, opened);
+  return document ? document->seals : std::vector<sealmodel::StoredSeal>{};
+}
+
+// Real input: the pointer moved to the page point and the left button pressed there.
+void ClickPage(AutomatedProgram& program, double xMm, double yMm) {
+  const auto state = program.State();
+  const std::vector<long> origin = testing::Integers(state.at(L"page.origin"));
+  const double ppm = std::wcstod(state.at(L"page.pixelsPerMm").c_str(), nullptr);
+  SetForegroundWindow(program.Window());
+  SetCursorPos(origin[0] + static_cast<int>(xMm * ppm), origin[1] + static_cast<int>(yMm * ppm));
+  INPUT clicks[2] = {};
+  clicks[0].type = clicks[1].type = INPUT_MOUSE;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, clicks, sizeof(INPUT));
+  program.Settle();
+}
+
+// The engrave dialog of the plug-in, found by its engrave button's marker caption.
+HWND WaitForEngraveDialog(AutomatedProgram& program) {
+  HWND dialog = nullptr;
+  WaitFor(
+      [&] { return (dialog = testing::WindowWithChildText(program.Id(), L"ENGRAVE_FORM#46")); });
+  return dialog;
+}
+
+bool Press(HWND dialog, const wchar_t* caption) {
+  const HWND control = testing::ChildWithText(dialog, caption);
+  if (control) testing::PressAtCentre(control);
+  return control != nullptr;
+}
+
+// The platform's save dialog: the name typed into its file-name box, then OK.
+bool FillFileDialog(AutomatedProgram& program, const std::wstring& file) {
+  HWND dialog = nullptr;
+  if (!WaitFor([&] { return (dialog = testing::FileDialogOf(program.Id())) != nullptr; }))
+    return false;
+  HWND box = GetDlgItem(dialog, 0x47C);  // the file-name combo box
+  HWND edit = box ? testing::DescendantOfClass(box, L"Edit") : GetDlgItem(dialog, 0x480);
+  if (!edit) return false;
+  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+}
+
+bool InfoStartsWith(AutomatedProgram& program, const std::wstring& prefix) {
+  return WaitFor([&] { return program.StateOf(L"tray.info").starts_with(prefix); }, 60000);
+}
+
+bool EngraveEnabled(AutomatedProgram& program, const std::wstring& name) {
+  const std::wstring list = L"," + program.StateOf(L"engrave.enabled") + L",";
+  return list.find(L"," + name + L",") != std::wstring::npos;
+}
+
+TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
+  const fs::path folder = PrepareProgramFolder();
+  const fs::path shots = BuildFolder();
+  AutomatedProgram program(folder, shots);
+  ASSERT_TRUE(program.Start()) << "the program did not report ready within a minute";
+  EXPECT_TRUE(program.Shot("e2e_01_start"));
+
+  // A new document and the seal in it.
+  const int before = std::stoi(program.StateOf(L"documents"));
+  ASSERT_TRUE(program.Run("FileNew"));
+  EXPECT_EQ(std::stoi(program.StateOf(L"documents")), before + 1);
+  const fs::path templateFile = folder / "Templates" / "SYS_TEMPLATES#24" / kDrawGZhTemplate;
+  if (kDrawToolInsertsSeals) {
+    ASSERT_TRUE(program.Run("DrawGZh"));
+    ClickPage(program, 30, 30);
+  } else {
+    ASSERT_TRUE(program.AnswerDialog(templateFile.wstring()));
+    ASSERT_TRUE(program.Run("FileOpen"));
+    ASSERT_TRUE(program.Run("EditSelectAll"));
+  }
+  WaitFor([&] { return program.StateOf(L"statusbar.selectionSize") != L"0,0"; }, 5000);
+  auto state = program.State();
+  ASSERT_EQ(state[L"active.selected"], L"1");
+  const std::vector<long> size = testing::Integers(state[L"statusbar.selectionSize"]);
+  ASSERT_EQ(size.size(), 2u);
+  EXPECT_NEAR(size[0], 4200, 5) << "the official seal is 42 mm wide";
+  EXPECT_NEAR(size[1], 4200, 5);
+  EXPECT_TRUE(program.Shot("e2e_02_seal"));
+
+  // Saved, closed, reopened and saved under a second name.
+  const fs::path first = folder / "My Seals" / "first.dyz";
+  const fs::path second = folder / "My Seals" / "second.dyz";
+  ASSERT_TRUE(program.AnswerDialog(first.wstring()));
+  ASSERT_TRUE(program.Run("FileSaveAs"));
+  ASSERT_TRUE(fs::exists(first));
+  EXPECT_TRUE(program.Shot("e2e_03_saved"));
+  const int open = std::stoi(program.StateOf(L"documents"));
+  ASSERT_TRUE(program.Run("FileClose"));
+  EXPECT_EQ(std::stoi(program.StateOf(L"documents")), open - 1);
+  ASSERT_TRUE(program.AnswerDialog(first.wstring()));
+  ASSERT_TRUE(program.Run("FileOpen"));
+  EXPECT_TRUE(program.Shot("e2e_04_reopened"));
+  ASSERT_TRUE(program.AnswerDialog(second.wstring()));
+  ASSERT_TRUE(program.Run("FileSaveAs"));
+  ASSERT_TRUE(fs::exists(second));
+
+  const auto firstSeals = DocumentSeals(first);
+  const auto secondSeals = DocumentSeals(second);
+  ASSERT_EQ(firstSeals.size(), 1u);
+  ASSERT_EQ(secondSeals.size(), 1u);
+  Bytes a, b;
+  sealmodel::WriteSealRecord(firstSeals[0].seal, firstSeals[0].elements, a);
+  sealmodel::WriteSealRecord(secondSeals[0].seal, secondSeals[0].elements, b);
+  EXPECT_EQ(a, b) << "the two saves hold the same seal record";
+  const Bytes templateBytes = FileBytes(templateFile);
+  const auto templateOpened =
+      sealmodel::ValidateDocument(templateBytes, sealmodel::DocumentKind::kSealFile);
+  ASSERT_EQ(templateOpened.code, 0);
+  const auto templateSeal = sealmodel::ReadSealFile(templateBytes, templateOpened);
+  ASSERT_TRUE(templateSeal.has_value());
+  ExpectSameDesign(firstSeals[0], templateSeal->seal);
+
+  // Engraved to a laser-path file.
+  ASSERT_TRUE(program.Run("EditSelectAll"));
+  const fs::path egv = folder / "My Seals" / "seal.EGV";
+  ASSERT_TRUE(program.Post("AtnEngrave"));
+  HWND dialog = WaitForEngraveDialog(program);
+  ASSERT_NE(dialog, nullptr) << "the engrave dialog did not open";
+  EXPECT_TRUE(program.Shot("e2e_05_engrave_dialog"));
+  ASSERT_TRUE(Press(dialog, L"ENGRAVE_FORM#7"));
+  ASSERT_TRUE(program.Settle());
+  ASSERT_TRUE(Press(dialog, L"ENGRAVE_FORM#46"));
+  ASSERT_TRUE(FillFileDialog(program, egv.wstring()));
+  ASSERT_TRUE(InfoStartsWith(program, L"ENGRAVER_STATUS#16\r")) << program.StateOf(L"tray.info");
+  EXPECT_TRUE(program.Shot("e2e_06_written"));
+  ASSERT_TRUE(fs::exists(egv));
+  const std::string egvFile = testing::ReadAll(egv);
+  const auto points = jobcompiler::ParseLaserPathHeader(egvFile);
+  ASSERT_TRUE(points.has_value());
+  const std::string instructions(jobcompiler::LaserPathText(egvFile, *points));
+  ASSERT_FALSE(instructions.empty());
+
+  // Engraved on the simulated engraver: the same instruction text, padded to whole
+  // packets, and nothing after it but the head's return.
+  const fs::path received = program.AutomationFolder() / "received.txt";
+  ASSERT_TRUE(program.StandIn(L"received 0 " + received.wstring()));
+  const size_t sentBefore = testing::ReadAll(received).size();
+  ASSERT_TRUE(program.Post("AtnEngrave"));
+  dialog = WaitForEngraveDialog(program);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(Press(dialog, L"ENGRAVE_FORM#7"));
+  ASSERT_TRUE(program.Settle());
+  ASSERT_TRUE(Press(dialog, L"ENGRAVE_FORM#46"));
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        return program.StateOf(L"tray.info") == L"ENGRAVER_STATUS#8" ||
+               program.StateOf(L"tray.info").starts_with(L"ENGRAVER_STATUS#9[");
+      },
+      120000))
+      << program.StateOf(L"tray.info");
+  EXPECT_TRUE(program.Shot("e2e_07_engraved"));
+  ASSERT_TRUE(program.StandIn(L"received 0 " + received.wstring()));
+  const std::string sent = testing::ReadAll(received).substr(sentBefore);
+  std::string padded = instructions;
+  padded.resize((padded.size() + 29) / 30 * 30, 'F');
+  ASSERT_TRUE(sent.starts_with(padded)) << sent.substr(0, 80);
+  const std::string tail = sent.substr(padded.size());
+  EXPECT_LE(tail.size(), 60u) << "only the head's return follows: " << tail;
+  const fs::path segmentsFile = program.AutomationFolder() / "segments.txt";
+  ASSERT_TRUE(program.StandIn(L"segments 0 " + segmentsFile.wstring()));
+  std::istringstream lines(testing::ReadAll(segmentsFile));
+  long x0, y0, x1, y1, left = LONG_MAX, top = LONG_MAX, right = LONG_MIN, bottom = LONG_MIN;
+  while (lines >> x0 >> y0 >> x1 >> y1) {
+    left = std::min({left, x0, x1});
+    right = std::max({right, x0, x1});
+    top = std::min({top, y0, y1});
+    bottom = std::max({bottom, y0, y1});
+  }
+  ASSERT_LT(left, right);
+  // The spans are recorded; see the note in the report of this change.
+  ::testing::Test::RecordProperty(
+      "laser_span_steps", std::to_string(right - left) + "x" + std::to_string(bottom - top));
+
+  // Paused, resumed and stopped while the engraver is held busy.
+  ASSERT_TRUE(program.StandIn(L"busy 0 200"));
+  ASSERT_TRUE(program.Post("AtnEngrave"));
+  dialog = WaitForEngraveDialog(program);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(Press(dialog, L"ENGRAVE_FORM#46"));
+  ASSERT_TRUE(WaitFor([&] { return EngraveEnabled(program, L"AtnStop"); }, 60000));
+  // The compiler takes the pause once its command sender is free: pressed again until
+  // it reports.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        program.Run("AtnPause");
+        return WaitFor([&] { return program.StateOf(L"tray.info") == L"ENGRAVER_STATUS#7"; }, 500);
+      },
+      60000))
+      << program.StateOf(L"tray.info") << " " << program.StateOf(L"engrave.enabled");
+  ASSERT_TRUE(program.WaitForState(L"pause.caption", L"RESUME#100"));
+  EXPECT_EQ(program.StateOf(L"pause.image"), L"51");
+  EXPECT_TRUE(program.Shot("e2e_08_paused"));
+  ASSERT_TRUE(program.Run("AtnPause"));
+  ASSERT_TRUE(program.WaitForState(L"tray.info", L"ENGRAVER_STATUS#6"));
+  ASSERT_TRUE(program.AnswerBox(L"yes"));
+  ASSERT_TRUE(program.Run("AtnStop"));
+  ASSERT_TRUE(program.WaitForState(L"tray.info", L"ENGRAVER_STATUS#5"));
+  EXPECT_TRUE(program.Shot("e2e_09_stopped"));
+  ASSERT_TRUE(program.StandIn(L"busy 0 0"));
+
+  // Unplugged and plugged in again.
+  ASSERT_TRUE(program.StandIn(L"detach 0"));
+  ASSERT_TRUE(program.WaitForState(L"tray.info", L"ENGRAVER_STATUS#0"));
+  ASSERT_TRUE(WaitFor([&] { return !EngraveEnabled(program, L"AtnReset"); }));
+  EXPECT_FALSE(EngraveEnabled(program, L"AtnRelease"));
+  EXPECT_TRUE(program.Shot("e2e_10_detached"));
+  ASSERT_TRUE(program.StandIn(L"attach 0"));
+  ASSERT_TRUE(InfoStartsWith(program, L"ENGRAVER_STATUS#3"));
+  ASSERT_TRUE(WaitFor([&] { return EngraveEnabled(program, L"AtnReset"); }));
+  EXPECT_TRUE(EngraveEnabled(program, L"AtnRelease"));
+  EXPECT_TRUE(program.Shot("e2e_11_attached"));
+
+  program.Exit();
+}
+
+}  // namespace
+}  // namespace tessaroxa::designer
