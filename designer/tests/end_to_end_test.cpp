@@ -28,11 +28,6 @@ namespace fs = std::filesystem;
 using testing::AutomatedProgram;
 using testing::WaitFor;
 
-// The drawing-tool commands that insert a preset template come with their own change;
-// until then the seal is opened from the template file DrawGZh inserts. Set to true
-// once DrawGZh inserts a seal at a click: the scenario then draws it that way.
-constexpr bool kDrawToolInsertsSeals = false;
-
 constexpr wchar_t kDrawGZhTemplate[] = L"SYS_TEMPLATES#0.YZL";
 constexpr int kSimulatedDpi = 1000;
 constexpr int kPixelStep = 4;  // work resolution 250 dpi
@@ -193,14 +188,8 @@ TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
   ASSERT_TRUE(program.Run("FileNew"));
   EXPECT_EQ(std::stoi(program.StateOf(L"documents")), before + 1);
   const fs::path templateFile = folder / "Templates" / "SYS_TEMPLATES#24" / kDrawGZhTemplate;
-  if (kDrawToolInsertsSeals) {
-    ASSERT_TRUE(program.Run("DrawGZh"));
-    ClickPage(program, 30, 30);
-  } else {
-    ASSERT_TRUE(program.AnswerDialog(templateFile.wstring()));
-    ASSERT_TRUE(program.Run("FileOpen"));
-    ASSERT_TRUE(program.Run("EditSelectAll"));
-  }
+  ASSERT_TRUE(program.Run("DrawGZh"));
+  ClickPage(program, 30, 30);
   WaitFor([&] { return program.StateOf(L"statusbar.selectionSize") != L"0,0"; }, 5000);
   auto state = program.State();
   ASSERT_EQ(state[L"active.selected"], L"1");
