@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jobcompiler/job_join.h"
 #include "jobcompiler/raster_compiler.h"
 #include "jobcompiler/tests/picture_fixture.h"
 #include "jobcompiler/tests/recording_sink.h"
@@ -82,6 +83,7 @@ struct RasterCase {
   bool swap_axis;
   bool unidirectional;
   std::int32_t offset_x, offset_y;
+  bool hand_located = false;
 };
 
 TEST(SimulatedRasterTest, SegmentsCoverExactlyTheBlackPixels) {
@@ -98,6 +100,8 @@ TEST(SimulatedRasterTest, SegmentsCoverExactlyTheBlackPixels) {
       {"ring, unidirectional, swapped", ring, 1, true, true, 0, 0},
       {"wandering bounds", staircase, 1, false, false, 0, 0},
       {"wandering bounds, unidirectional", staircase, 2, false, true, 0, 6},
+      {"hand-located", ring, 3, false, false, 30, 12, true},
+      {"hand-located, swapped", staircase, 1, true, false, 5, 9, true},
   };
   for (const RasterCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,12 +112,30 @@ TEST(SimulatedRasterTest, SegmentsCoverExactlyTheBlackPixels) {
     job.Unidirectional = c.unidirectional;
     job.OffsetX = c.offset_x;
     job.OffsetY = c.offset_y;
+    job.HandLocate = c.hand_located;
     const std::string text = CompileRows(c.rows, job);
     SimulatedEngraver engraver;
     Send(engraver, text);
     EXPECT_EQ(BurntRows(engraver.Segments(), job, c.rows[0].size(), c.rows.size()), c.rows)
         << text;
   }
+}
+
+TEST(SimulatedRasterTest, JoinedJobsBurnBothPictures) {
+  const Rows rows = {"###", "#.#", "###"};
+  TJobSettings first, second;
+  first.Steps = second.Steps = 2;
+  first.Grave = second.Grave = true;
+  second.OffsetY = 40;
+  std::string text = CompileRows(rows, first);
+  const std::string next = CompileRows(rows, second);
+  jobcompiler::JoinJobText(text, {first.EndX, first.EndY}, next, {second.StartX, second.StartY});
+  SimulatedEngraver engraver;
+  Send(engraver, text);
+  std::vector<LaserSegment> near, far;
+  for (const LaserSegment& seg : engraver.Segments()) (seg.from.y < 40 ? near : far).push_back(seg);
+  EXPECT_EQ(BurntRows(near, first, 3, 3), rows) << text;
+  EXPECT_EQ(BurntRows(far, second, 3, 3), rows) << text;
 }
 
 }  // namespace
