@@ -56,6 +56,7 @@ class SimulatedEngraver {
   void TakeText(const std::string& text);
   void ExecuteCommand(const std::string& text);
   void ExecuteJob(const std::string& text);
+  void RunJob(const std::string& text);
   void MoveTo(HeadPoint to);
 
   std::string received_;

@@ -289,9 +289,19 @@ TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
     bottom = std::max({bottom, y0, y1});
   }
   ASSERT_LT(left, right);
-  // The spans are recorded; see the note in the report of this change.
   ::testing::Test::RecordProperty(
       "laser_span_steps", std::to_string(right - left) + "x" + std::to_string(bottom - top));
+  // The laser covers the seal's ink within two work pixels each way: its outermost
+  // element, the border ring, which the design keeps inside the seal's frame.
+  double inkWidthMm = 0, inkHeightMm = 0;
+  for (const auto& element : firstSeals[0].elements) {
+    inkWidthMm = std::max(inkWidthMm, element.data.Geometry(7));
+    inkHeightMm = std::max(inkHeightMm, element.data.Geometry(8));
+  }
+  EXPECT_LE(inkWidthMm * 100, size[0]);
+  EXPECT_LE(inkHeightMm * 100, size[1]);
+  EXPECT_NEAR(right - left, inkWidthMm * kSimulatedDpi / 25.4, 2 * kPixelStep);
+  EXPECT_NEAR(bottom - top, inkHeightMm * kSimulatedDpi / 25.4, 2 * kPixelStep);
 
   // Paused, resumed and stopped while the engraver is held busy.
   ASSERT_TRUE(program.StandIn(L"busy 0 200"));
