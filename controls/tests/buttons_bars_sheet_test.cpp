@@ -5,18 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 #include "controls/control_bar_win.h"
 #include "controls/label_color_box_win.h"
 #include "controls/tapgrid_keyboard_win.h"
+#include "controls/tests/screenshot_win.h"
 #include "controls/tests/window_fixture_win.h"
 #include "controls/unicode_button_win.h"
 #include "controls/unicode_edits_win.h"
 #include "controls/unicode_labels_win.h"
 #include "framework/application_win.h"
-#include "imaging/png_codec.h"
 
 namespace tessaroxa::controls {
 namespace {
@@ -65,21 +64,7 @@ class ButtonsBarsSheetTest : public testing::FormTest {
     return count;
   }
 
-  bool WriteSheet(const char* path) {
-    imaging::Pixmap picture;
-    if (!imaging::AllocatePixmap(picture, kWidth, kHeight, 24)) return false;
-    GdiFlush();
-    for (int y = 0; y < kHeight; ++y) {
-      const std::uint8_t* in = sheet.ScanLine(y);
-      std::uint8_t* out = picture.Row(y);
-      for (int x = 0; x < 3 * kWidth; ++x) out[x] = in[x];
-    }
-    std::vector<std::uint8_t> png;
-    if (!imaging::EncodePng(picture, imaging::PngOptions{false, 0}, png)) return false;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return out.good();
-  }
+  bool WriteSheet(const char* path) { return testing::WriteBitmapPng(sheet, path); }
 
   template <class T>
   T* Add(int left, int top, int width, int height) {

@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <fstream>
+#include <algorithm>
 #include <vector>
 
 #include "controls/combo_box_win.h"
 #include "controls/spin_edit_win.h"
+#include "controls/tests/screenshot_win.h"
 #include "controls/tests/window_fixture_win.h"
-#include "imaging/png_codec.h"
 
 namespace tessaroxa::controls {
 namespace {
@@ -66,21 +65,7 @@ class ContactSheetTest : public testing::FormTest {
     ++dropped;
   }
 
-  bool WriteSheet(const char* path) {
-    imaging::Pixmap picture;
-    if (!imaging::AllocatePixmap(picture, kSheetWidth, kSheetHeight, 24)) return false;
-    GdiFlush();
-    for (int y = 0; y < kSheetHeight; ++y) {
-      const std::uint8_t* in = sheet.ScanLine(y);
-      std::uint8_t* out = picture.Row(y);
-      for (int x = 0; x < 3 * kSheetWidth; ++x) out[x] = in[x];
-    }
-    std::vector<std::uint8_t> png;
-    if (!imaging::EncodePng(picture, imaging::PngOptions{false, 0}, png)) return false;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return out.good();
-  }
+  bool WriteSheet(const char* path) { return testing::WriteBitmapPng(sheet, path); }
 
   TQelUnicodeLabelSpinEdit* Spin(int row, const wchar_t* label, TValueType type, double value,
                                  const wchar_t* unit) {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "controls/picture_dialogs_win.h"
+#include "controls/tests/screenshot_win.h"
 #include "controls/tests/window_fixture_win.h"
 #include "framework/application_win.h"
-#include "imaging/png_codec.h"
 #include "sealmodel/qel_bitmap_win.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/text_table.h"
@@ -25,45 +25,10 @@
 namespace tessaroxa::controls {
 namespace {
 
-bool WritePng(const imaging::Pixmap& picture, const std::string& path) {
-  std::vector<std::uint8_t> png;
-  if (!imaging::EncodePng(picture, imaging::PngOptions{false, 0}, png)) return false;
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return out.good();
-}
-
-// What the screen shows of `window`, as a PNG file. The dialog reports itself before
-// the platform shows it, so it is shown and painted first.
-bool Screenshot(HWND window, const std::string& path) {
+// The dialog reports itself before the platform shows it, so it is shown first.
+bool ShownScreenshot(HWND window, const std::string& path) {
   ShowWindow(window, SW_SHOWNA);
-  RedrawWindow(window, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  framework::Application().ProcessMessages();
-  GdiFlush();
-  RECT area{};
-  GetWindowRect(window, &area);
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  if (width <= 0 || height <= 0) return false;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  imaging::Pixmap picture;
-  bool done = imaging::AllocatePixmap(picture, width, height, 24);
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-  for (int y = 0; done && y < height; ++y)
-    std::copy_n(static_cast<const std::uint8_t*>(bits) + stride * y, width * 3, picture.Row(y));
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return done && WritePng(picture, path);
+  return testing::Screenshot(window, path);
 }
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
@@ -88,7 +53,7 @@ class PictureDialogTest : public testing::FormTest {
         red.Row(y)[3 * x + 1] = 0;
         red.Row(y)[3 * x + 2] = 220;
       }
-    ASSERT_TRUE(WritePng(red, Narrow(folder + L"\\red.png")));
+    ASSERT_TRUE(testing::WritePng(red, Narrow(folder + L"\\red.png")));
     std::ofstream(Narrow(folder + L"\\notes.txt")) << "not a picture";
   }
   void TearDown() override {
@@ -186,7 +151,7 @@ TEST_F(PictureDialogTest, TheStripLiesBelowTheFileListWithTheExtrasOff) {
     Select(d, L"notes.txt");
     EXPECT_EQ(d.Preview()->Picture(), nullptr);
     EXPECT_EQ(d.Preview()->Caption()->Text(), L"SYSTEM_GUI#3");
-    Screenshot(window, TESSAROXA_DIALOG_SHOTS "/picture_open_dialog.png");
+    ShownScreenshot(window, TESSAROXA_DIALOG_SHOTS "/picture_open_dialog.png");
   });
 }
 
@@ -209,7 +174,7 @@ TEST_F(PictureDialogTest, APictureShowsItsPreviewAndTheExtrasTakeInput) {
     EXPECT_EQ(d.GetResolution(), 600);
     d.ExtraCheckBox()->SetChecked(true);
     EXPECT_TRUE(d.GetAntiAliased());
-    Screenshot(d.DialogWindow(), TESSAROXA_DIALOG_SHOTS "/picture_save_dialog.png");
+    ShownScreenshot(d.DialogWindow(), TESSAROXA_DIALOG_SHOTS "/picture_save_dialog.png");
   });
 }
 

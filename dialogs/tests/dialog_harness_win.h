@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/tests/window_text_win.h"
 #include "framework/controls_win.h"
 
 namespace tessaroxa::dialogs::testing {
@@ -73,30 +74,8 @@ T* FindByText(framework::TControl* root, const std::wstring& text) {
   return dynamic_cast<T*>(FindControlByText(root, text));
 }
 
-inline std::wstring WindowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
-// The first descendant window of `parent` whose window text is `text`.
-inline HWND FindWindowByText(HWND parent, const std::wstring& text) {
-  struct Search {
-    const std::wstring* text;
-    HWND found;
-  } search{&text, nullptr};
-  EnumChildWindows(
-      parent,
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        if (WindowText(window) != *s->text) return TRUE;
-        s->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+using controls::testing::FindWindowByText;
+using controls::testing::WindowText;
 
 // The descendant windows of `parent` whose class name contains `part`, in z-order.
 inline std::vector<HWND> FindWindowsByClass(HWND parent, const std::wstring& part) {

@@ -5,17 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "dialogs/export_dialog_win.h"
 #include "dialogs/office_dialog_win.h"
 #include "dialogs/print_dialog_win.h"
+#include "controls/tests/screenshot_win.h"
 #include "dialogs/tests/dialog_harness_win.h"
 #include "framework/application_win.h"
-#include "framework/bitmap_win.h"
-#include "imaging/png_codec.h"
 
 namespace tessaroxa::dialogs {
 namespace {
@@ -66,28 +63,16 @@ class ScreenshotsTest : public ::testing::Test {
     GetClientRect(form.Handle(), &client);
     POINT origin{0, 0};
     ClientToScreen(form.Handle(), &origin);
-    const int width = client.right, height = client.bottom;
-    framework::TBitmap shot;
-    ASSERT_TRUE(shot.Create(width, height, framework::TPixelFormat::pf24bit));
-    HDC screen = GetDC(nullptr);
-    BitBlt(shot.Canvas().Handle(), 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    GdiFlush();
+    const RECT area{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
     imaging::Pixmap picture;
-    ASSERT_TRUE(imaging::AllocatePixmap(picture, width, height, 24));
+    ASSERT_TRUE(controls::testing::CaptureScreen(area, picture));
     int coloured = 0;
-    for (int y = 0; y < height; ++y) {
-      const std::uint8_t* in = shot.ScanLine(y);
-      std::uint8_t* out = picture.Row(y);
-      for (int x = 0; x < 3 * width; ++x) out[x] = in[x];
-      for (int x = 0; x < width; ++x) coloured += in[3 * x] != in[3 * x + 1];
+    for (int y = 0; y < picture.height; ++y) {
+      const std::uint8_t* row = picture.Row(y);
+      for (int x = 0; x < picture.width; ++x) coloured += row[3 * x] != row[3 * x + 1];
     }
     EXPECT_GT(coloured, 100) << "the screen showed nothing of the dialog";
-    std::vector<std::uint8_t> png;
-    ASSERT_TRUE(imaging::EncodePng(picture, imaging::PngOptions{false, 0}, png));
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    EXPECT_TRUE(out.good());
+    EXPECT_TRUE(controls::testing::WritePng(picture, path));
     form.Hide();
   }
 };

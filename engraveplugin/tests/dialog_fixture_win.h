@@ -7,29 +7,28 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <utility>
 #include <string>
 #include <vector>
 
+#include "controls/tests/screenshot_win.h"
+#include "controls/tests/window_text_win.h"
 #include "engraveplugin/metafile_file_win.h"
 #include "engraveplugin/plugin_files_win.h"
 #include "engraveplugin/tests/job_fixture_win.h"
 #include "framework/application_win.h"
 #include "framework/controls_win.h"
-#include "imaging/png_codec.h"
 
 namespace tessaroxa::engraveplugin::testing {
 
-// A press and release in the control's corner.
-inline void Click(framework::TWinControl* control) {
-  const HWND window = control->Handle();
+// A press and release in the window's corner.
+inline void ClickWindow(HWND window) {
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
   SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
 }
+inline void Click(framework::TWinControl* control) { ClickWindow(control->Handle()); }
 
 // The platform's own click on a check box: it toggles and tells its parent.
 inline void Tick(framework::TWinControl* box) { SendMessageW(box->Handle(), BM_CLICK, 0, 0); }
@@ -99,46 +98,9 @@ inline void RemoveSettingsFile() {
   RemoveDirectoryW(name.c_str());
 }
 
-// What the screen shows of the window, as a PNG file.
-inline bool Screenshot(HWND window, const std::string& path) {
-  RedrawWindow(window, nullptr, nullptr,
-               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  framework::Application().ProcessMessages();
-  GdiFlush();
-  RECT area{};
-  GetWindowRect(window, &area);
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  if (width <= 0 || height <= 0) return false;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  imaging::Pixmap picture;
-  bool done = bits != nullptr && imaging::AllocatePixmap(picture, width, height, 24);
-  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-  for (int y = 0; done && y < height; ++y) {
-    std::copy_n(static_cast<const std::uint8_t*>(bits) + stride * static_cast<std::size_t>(y),
-                static_cast<std::size_t>(width) * 3, picture.Row(y));
-  }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  std::vector<std::uint8_t> png;
-  if (!done || !imaging::EncodePng(picture, imaging::PngOptions{false, 0}, png)) return false;
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return out.good();
-}
-
-}  // namespace tessaroxa::engraveplugin::testing
-
-namespace tessaroxa::engraveplugin::testing {
+using controls::testing::FindWindowByText;
+using controls::testing::Screenshot;
+using controls::testing::WindowText;
 
 // The shown top-level window of this thread that `owner` owns.
 inline HWND FindOwnedWindow(HWND owner) {
@@ -156,35 +118,6 @@ inline HWND FindOwnedWindow(HWND owner) {
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
-}
-
-inline std::wstring WindowText(HWND window) {
-  wchar_t text[256] = {};
-  GetWindowTextW(window, text, 256);
-  return text;
-}
-
-// The child window (at any depth) that shows exactly this text.
-inline HWND FindChildByText(HWND parent, const std::wstring& text) {
-  struct Search {
-    const std::wstring* text;
-    HWND found;
-  } search{&text, nullptr};
-  EnumChildWindows(
-      parent,
-      [](HWND window, LPARAM data) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        if (WindowText(window) != *s->text) return TRUE;
-        s->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-inline void ClickWindow(HWND window) {
-  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-  SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
 }
 
 // Plays steps against the dialog that `owner` owns while a modal loop of this thread

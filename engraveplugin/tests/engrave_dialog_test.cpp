@@ -145,7 +145,7 @@ TEST_F(EngraveDialogTest, AddWithoutEngravingQueuesOneJobAndSendsNothing) {
   int result = 1;
   {
     DialogDriver driver(host, {[](HWND dialog) {
-                          const HWND add = FindChildByText(dialog, L"ENGRAVE_FORM#52");
+                          const HWND add = FindWindowByText(dialog, L"ENGRAVE_FORM#52");
                           if (add == nullptr) return false;
                           ClickWindow(add);
                           return true;

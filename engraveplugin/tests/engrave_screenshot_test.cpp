@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,20 +119,11 @@ bool SaveDrawingPng(int w, int h, const std::string& path,
   }
   GdiFlush();
   imaging::Pixmap picture;
-  bool done = imaging::AllocatePixmap(picture, w, h, 24);
-  const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
-  for (int y = 0; done && y < h; ++y) {
-    std::copy_n(static_cast<const std::uint8_t*>(bits) + stride * static_cast<std::size_t>(y),
-                static_cast<std::size_t>(w) * 3, picture.Row(y));
-  }
+  const bool done = controls::testing::CopyDibRows(bits, w, h, picture);
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(bitmap);
-  std::vector<std::uint8_t> png;
-  if (!done || !imaging::EncodePng(picture, imaging::PngOptions{false, 0}, png)) return false;
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return out.good();
+  return done && controls::testing::WritePng(picture, path);
 }
 
 std::string ShotPath(const char* name) { return std::string(TESSAROXA_DIALOG_SHOTS) + "/" + name; }

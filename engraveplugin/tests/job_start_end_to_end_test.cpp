@@ -348,7 +348,7 @@ class EngraveDialogEndToEndTest : public JobStartEndToEndTest {
 
   static testing::DialogDriver::Step ClickOn(const std::wstring& text) {
     return [text](HWND dialog) {
-      const HWND control = testing::FindChildByText(dialog, text);
+      const HWND control = testing::FindWindowByText(dialog, text);
       if (control == nullptr) return false;
       testing::ClickWindow(control);
       return true;

@@ -39,7 +39,7 @@ class SettingsDialogExportTest : public ::testing::Test {
   // A step that clicks the control showing `text`.
   static DialogDriver::Step ClickOn(const std::wstring& text, bool tick = false) {
     return [text, tick](HWND dialog) {
-      const HWND control = FindChildByText(dialog, text);
+      const HWND control = FindWindowByText(dialog, text);
       if (control == nullptr) return false;
       if (tick) {
         SendMessageW(control, BM_CLICK, 0, 0);
@@ -67,9 +67,9 @@ TEST_F(SettingsDialogExportTest, FromTheLibraryApplyThenCancelAnswersTrue) {
                                    [&](HWND dialog) {
                                      caption = WindowText(dialog);
                                      anti_disturb = WindowText(
-                                         FindChildByText(dialog, L"ENGRAVER_INI#44"));
+                                         FindWindowByText(dialog, L"ENGRAVER_INI#44"));
                                      message = WindowText(
-                                         FindChildByText(dialog, L"MESSAGE_BOX#-1"));
+                                         FindWindowByText(dialog, L"MESSAGE_BOX#-1"));
                                      return true;
                                    },
                                    ClickOn(L"ENGRAVER_INI#17", true),  // vertical head
