@@ -399,6 +399,33 @@ TEST_F(FileCommandsTest, ADocumentWhoseRecordsDoNotReadLeavesNoWindowBehind) {
   EXPECT_EQ(blank->Text(), name);
 }
 
+// A window made for a file that then fails to load goes again; the documents already
+// open keep being drawn.
+TEST_F(FileCommandsTest, AFailedOpenLeavesTheOtherDocumentsDrawing) {
+  TfrmChild& made = SealDocument();
+  const std::wstring shortDocument = Path(L"short.dyz");
+  ASSERT_TRUE(made.Page()->SaveToFile(shortDocument));
+  Bytes bytes = ReadBytes(shortDocument);
+  bytes[8] = 2;  // a second seal that is not there
+  WriteBytes(shortDocument, bytes);
+  const std::wstring badPicture = Path(L"broken.bmp");
+  WriteBytes(badPicture, Bytes(64, 0x42));
+  struct Case {
+    const char* command;
+    std::wstring file;
+  } cases[] = {{"FileOpen", shortDocument}, {"FileOpenImage", badPicture}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    choices = {c.file};
+    ASSERT_TRUE(Run(c.command));
+    EXPECT_EQ(form->MDIChildCount(), 1);
+    EXPECT_EQ(form->ActiveDocument(), &made);
+    EXPECT_NE(GetWindowLongW(form->ClientHandle(), GWL_STYLE) & WS_VISIBLE, 0)
+        << "the client's drawing was left off";
+    prompts.clear();
+  }
+}
+
 TEST_F(FileCommandsTest, DroppingATextAndADocumentOpensOnlyTheDocument) {
   TfrmChild& made = SealDocument();
   const std::wstring file = Path(L"dropped.dyz");
