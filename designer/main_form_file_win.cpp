@@ -261,8 +261,10 @@ void TfrmMain::FileSaveAsTemplateExecute() {
   if (!sealmodel::SaveSealToFile(*seal, dialog.fileName, true)) ReportWriteFailure(dialog.fileName);
 }
 
-// The library panel comes with its part; until then the seal library is never shown.
-void TfrmMain::AddSealToLibrary(sealmodel::TQelSealObj&) {}
+// The file view writes the seal into its folder and opens the new item's rename editor.
+void TfrmMain::AddSealToLibrary(sealmodel::TQelSealObj& seal) {
+  bars_->fileview->AddSeal(L"TheNew", &seal);
+}
 
 void TfrmMain::FilePageSetupExecute() {
   if (!sealmodel::PrinterInstalled()) {

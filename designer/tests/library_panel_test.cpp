@@ -118,6 +118,26 @@ TEST_F(LibraryPanelTest, NewFolderAndImportedFiles) {
   EXPECT_TRUE(fs::exists(fs::path(Files().Directory() + L"TheNew1.YZL")));
 }
 
+// With the seal library open, saving a seal as a template stores it in the open folder.
+TEST_F(LibraryPanelTest, SavingTheCurrentSealAddsItToTheOpenFolder) {
+  TfrmChild& child = NewChild();
+  sealmodel::TQelSealObj& seal = AddSeal(child, 20, 20);
+  child.Page()->AddToSelection(seal);
+  framework::Application().ProcessMessages();
+  ASSERT_TRUE(OpenTemplateFolder());
+  const std::wstring added = Files().Directory() + L"TheNew.YZL";
+  ASSERT_FALSE(fs::exists(fs::path(added)));
+  ASSERT_TRUE(Run("SaveLibrary"));
+  EXPECT_TRUE(dialogs.empty()) << "no file name asked";
+  ASSERT_TRUE(fs::exists(fs::path(added)));
+  if (Files().RenameEditor() != nullptr) Files().SetFocus();  // ends the rename
+  // A seal file that opens again as one seal.
+  TfrmChild& other = NewChild();
+  other.Page()->CursorToCenter();
+  other.Page()->InsertSealFile(added);
+  EXPECT_EQ(other.Page()->SealCount(), 1);
+}
+
 TEST_F(LibraryPanelTest, DragCursorsAndDrops) {
   TfrmChild& child = NewChild();
   fs::create_directories(fs::path(folder + L"Templates\\Other"));
