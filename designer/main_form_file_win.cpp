@@ -272,7 +272,8 @@ void TfrmMain::FilePageSetupExecute() {
                              sealmodel::UnitText(sealmodel::kMessageBoxSection, kNoPrinterBox));
     return;
   }
-  if (!RunPrinterSetup()) return;
+  framework::TPrinterSetupDialog setup;
+  if (!setup.Execute(Handle())) return;
   TfrmChild* child = ActiveDocument();
   if (child == nullptr) return;
   RepaintClient();
@@ -282,18 +283,6 @@ void TfrmMain::FilePageSetupExecute() {
   child->Box()->CenterChild(child->Page(), ignored);
   child->UpdateRulers();
   SendMessageW(Handle(), WM_MDIREDRAW, 1, 0);
-}
-
-// The platform's printer set-up; reached only with a printer installed.
-bool TfrmMain::RunPrinterSetup() {
-  PRINTDLGW setup{};
-  setup.lStructSize = sizeof(setup);
-  setup.hwndOwner = Handle();
-  setup.Flags = PD_PRINTSETUP;
-  const bool accepted = PrintDlgW(&setup) != FALSE;
-  if (setup.hDevMode != nullptr) GlobalFree(setup.hDevMode);
-  if (setup.hDevNames != nullptr) GlobalFree(setup.hDevNames);
-  return accepted;
 }
 
 // ---- Dropped files ----

@@ -133,6 +133,15 @@ class PrintFormTest : public ::testing::Test {
     framework::SetPrinterListService(
         {[] { return std::vector<std::wstring>{}; }, [] { return std::wstring{}; }});
   }
+  // A printer that cannot print the outer 16.9 mm of the sheet.
+  static void WideEdgesPrinter() {
+    framework::SetPrinterListService({[] { return std::vector<std::wstring>{L"Wide edges"}; },
+                                      [] { return std::wstring(L"Wide edges"); },
+                                      [](const std::wstring&) {
+                                        return framework::TPrinterCaps{300, 300,  2080, 3108, 176,
+                                                                       263, 2480, 3508, 200,  200};
+                                      }});
+  }
   static void ProofPrinter() {
     framework::SetPrinterListService({[] { return std::vector<std::wstring>{L"Proof"}; },
                                       [] { return std::wstring(L"Proof"); },
@@ -398,13 +407,7 @@ TEST_F(PrintFormTest, PageSetupTakesThePrintersSheetAndChoosesTheSealsAgain) {
   FourSeals();
   auto form = OpenPrintWindow(false);
   ASSERT_EQ(fitsA->Parent(), form->VPage());
-  // A printer that cannot print the outer 16.9 mm of the sheet.
-  framework::SetPrinterListService({[] { return std::vector<std::wstring>{L"Wide edges"}; },
-                                    [] { return std::wstring(L"Wide edges"); },
-                                    [](const std::wstring&) {
-                                      return framework::TPrinterCaps{300, 300,  2080, 3108, 176,
-                                                                     263, 2480, 3508, 200,  200};
-                                    }});
+  WideEdgesPrinter();
   framework::TDialogKind asked = framework::TDialogKind::Open;
   framework::SetDialogService([&](framework::TCommonDialog& dialog, HWND) {
     asked = dialog.Kind();
@@ -424,6 +427,29 @@ TEST_F(PrintFormTest, PageSetupTakesThePrintersSheetAndChoosesTheSealsAgain) {
   framework::Application().ProcessMessages();
   EXPECT_EQ(fitsA->Parent(), &Page());
   EXPECT_EQ(fitsB->Parent(), &Page());
+}
+
+// The main window's page set-up runs the framework's printer set-up, so the printer and
+// the orientation chosen there are the ones the document's sheet is taken from.
+TEST_F(PrintFormTest, TheMainWindowsPageSetupTakesTheChosenPrintersSheet) {
+  WideEdgesPrinter();
+  std::vector<framework::TDialogKind> asked;
+  bool answer = false;
+  framework::SetDialogService([&](framework::TCommonDialog& dialog, HWND) {
+    asked.push_back(dialog.Kind());
+    return answer;
+  });
+  const double before = Page().Page().margins[0];
+  EXPECT_TRUE(main->RunCommand(FindCommand("FilePageSetup")->id));
+  ASSERT_EQ(asked, std::vector<framework::TDialogKind>{framework::TDialogKind::PrinterSetup});
+  EXPECT_EQ(Page().Page().margins[0], before) << "cancelled: nothing taken";
+  answer = true;
+  EXPECT_TRUE(main->RunCommand(FindCommand("FilePageSetup")->id));
+  framework::Application().ProcessMessages();
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_NEAR(Page().Page().width, 2480 * 25.4 / 300, 0.01);
+  EXPECT_NEAR(Page().Page().margins[0], 200 * 25.4 / 300, 0.01);
+  EXPECT_NE(GetWindowLongW(main->ClientHandle(), GWL_STYLE) & WS_VISIBLE, 0);
 }
 
 // Played into a bitmap of the page's dots / 10: ink where the fitting seal lies and none
