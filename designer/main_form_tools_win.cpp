@@ -223,8 +223,7 @@ void TfrmMain::HelpPayExecute(const CommandSpec& command) {
       ShowHelpTopic(Handle(), kHelpContents, languageFile_);
       return;
     case 5:
-      ToolDialogs().createAbout(Handle(), text(controls::TStatusText::Brandmint).c_str(),
-                                languageFile_.c_str());
+      ShowAboutBox(Handle());
       return;
     default:
       return;

@@ -21,6 +21,7 @@
 #include "designer/print_form_win.h"
 #include "designer/print_layout.h"
 #include "designer/profile_files_win.h"
+#include "designer/tool_services_win.h"
 #include "dialogs/option_words.h"
 #include "dialogs/tests/screenshot_win.h"
 #include "framework/application_win.h"
@@ -399,6 +400,41 @@ TEST_F(PrintFormTest, CommandsWithoutAPrinter) {
   EXPECT_EQ(host->topics, (std::vector<int>{10, 11}));
   form->Action("VToolBar")->Execute();
   EXPECT_FALSE(form->Tools()->Visible());
+}
+
+// With the main window as its host, the print window's about box and help pages are
+// owned by the print window, which they therefore disable while they are open.
+TEST_F(PrintFormTest, TheMainWindowGivesThePrintWindowItsHelpAndAboutBox) {
+  struct Asked {
+    std::string kind;
+    HWND owner;
+    int topic;
+  };
+  std::vector<Asked> asked;
+  ToolDialogService service;
+  service.createHelp = [&](HWND owner, HICON, WORD topic, const wchar_t*, const wchar_t*) {
+    asked.push_back({"help", owner, topic});
+  };
+  service.createAbout = [&](HWND owner, const wchar_t*, const wchar_t*) {
+    asked.push_back({"about", owner, -1});
+  };
+  SetToolDialogService(service);
+  {
+    TfrmPrint form(main, *document, *main);
+    SendMessageW(form.Handle(), WM_PRINTMODE, 0, 0);
+    form.Action("HAbout")->Execute();
+    form.Action("HHelp")->Execute();
+    form.Action("HProblem")->Execute();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].kind, "about");
+    for (size_t i = 0; i < asked.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(asked[i].owner, form.Handle());
+    }
+    EXPECT_EQ(asked[1].topic, 10);
+    EXPECT_EQ(asked[2].topic, 11);
+  }
+  SetToolDialogService({});
 }
 
 // The printer setup takes the printer's sheet: the preview and the document get it, and
