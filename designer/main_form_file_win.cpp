@@ -13,6 +13,7 @@
 #include "designer/file_routes.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
+#include "designer/tray_notify_win.h"
 #include "framework/dialogs_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/message_boxes_win.h"
@@ -306,10 +307,18 @@ void TfrmMain::WMDropFiles(HDROP drop) {
 
 // ---- The print window ----
 
-// The print window keeps to one at a time and freezes the taskbar's drawing itself.
+// The print window keeps to one at a time and freezes the taskbar's drawing itself. The
+// icon's menu, which its modal loop leaves live, could close or engrave the document
+// whose seals it holds: it stays shut until the window is gone, on every path.
 void TfrmMain::ShowPrintWindow(bool quickPreview) {
-  if (TfrmChild* child = ActiveDocument())
-    designer::ShowPrintWindow(this, *child, quickPreview, *this);
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  struct TrayMenuShut {
+    TTrayNotify& tray;
+    explicit TrayMenuShut(TTrayNotify& t) : tray(t) { tray.SetAllowPopup(false); }
+    ~TrayMenuShut() { tray.SetAllowPopup(true); }
+  } shut(*trayNotify_);
+  designer::ShowPrintWindow(this, *child, quickPreview, *this);
 }
 
 }  // namespace tessaroxa::designer

@@ -22,6 +22,7 @@
 #include "designer/print_layout.h"
 #include "designer/profile_files_win.h"
 #include "designer/tool_services_win.h"
+#include "designer/tray_notify_win.h"
 #include "dialogs/option_words.h"
 #include "dialogs/tests/screenshot_win.h"
 #include "framework/application_win.h"
@@ -321,15 +322,19 @@ TEST_F(PrintFormTest, AClickClosesOnlyTheQuickPreviewAndEscClosesBoth) {
 }
 
 // The main window's own preview and print commands, with the main window as the host:
-// Esc ends each, the seals are home again and the status bar is back and shown.
+// Esc ends each, the seals are home again and the status bar is back and shown; the
+// notification icon's menu stays shut while the window is open.
 struct PreviewWatch {
   static inline TQelSealObj* seal = nullptr;
   static inline TQelDrawPanel* home = nullptr;
   static inline int seen = 0;
+  static inline TfrmMain* frame = nullptr;
+  static inline bool trayMenuAllowed = true;
   static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
     auto* preview = static_cast<TQelDrawPanel*>(seal->Parent());
     if (preview == home) return;
     ++seen;
+    trayMenuAllowed = trayMenuAllowed && frame->TrayNotify()->AllowPopup();
     KillTimer(nullptr, id);
     PostMessageW(preview->Parent()->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   }
@@ -340,6 +345,8 @@ TEST_F(PrintFormTest, TheMainWindowsCommandsOpenItOverTheActiveDocument) {
   PreviewWatch::seal = fitsA;
   PreviewWatch::home = &Page();
   PreviewWatch::seen = 0;
+  PreviewWatch::frame = main;
+  PreviewWatch::trayMenuAllowed = true;
   const std::vector<TQelSealObj*> order = DocumentOrder();
   for (const char* command : {"FilePreview", "FilePrint"}) {
     SCOPED_TRACE(command);
@@ -350,8 +357,10 @@ TEST_F(PrintFormTest, TheMainWindowsCommandsOpenItOverTheActiveDocument) {
     EXPECT_EQ(main->Bars().sBar->Parent(), main);
     EXPECT_TRUE(main->Bars().sBar->Visible());
     EXPECT_TRUE(main->Visible());
+    EXPECT_TRUE(main->TrayNotify()->AllowPopup()) << "the icon's menu is back";
   }
   EXPECT_EQ(PreviewWatch::seen, 2);
+  EXPECT_FALSE(PreviewWatch::trayMenuAllowed) << "the icon's menu was live under the window";
 }
 
 TEST_F(PrintFormTest, ZoomingOutAt50SwitchesToTheZoomInTool) {
