@@ -363,6 +363,56 @@ TEST_F(PrintFormTest, TheMainWindowsCommandsOpenItOverTheActiveDocument) {
   EXPECT_FALSE(PreviewWatch::trayMenuAllowed) << "the icon's menu was live under the window";
 }
 
+// With the main window as its host, the print window's about box and help pages are
+// owned by the print window, which they therefore disable while they are open.
+struct HelpWatch {
+  struct Asked {
+    std::string kind;
+    HWND owner;
+    int topic;
+  };
+  static inline TQelSealObj* seal = nullptr;
+  static inline TQelDrawPanel* home = nullptr;
+  static inline HWND printWindow = nullptr;
+  static inline std::vector<Asked> asked;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+    auto* preview = static_cast<TQelDrawPanel*>(seal->Parent());
+    if (preview == home) return;
+    KillTimer(nullptr, id);
+    printWindow = GetAncestor(preview->Handle(), GA_ROOT);
+    if (auto* form = dynamic_cast<TfrmPrint*>(framework::TWinControl::FromHandle(printWindow))) {
+      for (const char* action : {"HAbout", "HHelp", "HProblem"}) form->Action(action)->Execute();
+    }
+    PostMessageW(preview->Parent()->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  }
+};
+
+TEST_F(PrintFormTest, TheMainWindowGivesThePrintWindowItsHelpAndAboutBox) {
+  FourSeals();
+  HelpWatch::seal = fitsA;
+  HelpWatch::home = &Page();
+  HelpWatch::printWindow = nullptr;
+  HelpWatch::asked.clear();
+  ToolDialogService service;
+  service.createHelp = [](HWND owner, HICON, WORD topic, const wchar_t*, const wchar_t*) {
+    HelpWatch::asked.push_back({"help", owner, topic});
+  };
+  service.createAbout = [](HWND owner, const wchar_t*, const wchar_t*) {
+    HelpWatch::asked.push_back({"about", owner, -1});
+  };
+  SetToolDialogService(service);
+  ASSERT_NE(SetTimer(nullptr, 0, 20, HelpWatch::Tick), 0u);
+  EXPECT_TRUE(main->RunCommand(FindCommand("FilePrint")->id));
+  SetToolDialogService({});
+  ASSERT_NE(HelpWatch::printWindow, nullptr);
+  ASSERT_EQ(HelpWatch::asked.size(), 3u);
+  EXPECT_EQ(HelpWatch::asked[0].kind, "about");
+  EXPECT_EQ(HelpWatch::asked[1].topic, 10);
+  EXPECT_EQ(HelpWatch::asked[2].topic, 11);
+  for (const HelpWatch::Asked& call : HelpWatch::asked)
+    EXPECT_EQ(call.owner, HelpWatch::printWindow) << call.kind;
+}
+
 TEST_F(PrintFormTest, ZoomingOutAt50SwitchesToTheZoomInTool) {
   FourSeals();
   auto form = OpenPrintWindow(false);
@@ -409,41 +459,6 @@ TEST_F(PrintFormTest, CommandsWithoutAPrinter) {
   EXPECT_EQ(host->topics, (std::vector<int>{10, 11}));
   form->Action("VToolBar")->Execute();
   EXPECT_FALSE(form->Tools()->Visible());
-}
-
-// With the main window as its host, the print window's about box and help pages are
-// owned by the print window, which they therefore disable while they are open.
-TEST_F(PrintFormTest, TheMainWindowGivesThePrintWindowItsHelpAndAboutBox) {
-  struct Asked {
-    std::string kind;
-    HWND owner;
-    int topic;
-  };
-  std::vector<Asked> asked;
-  ToolDialogService service;
-  service.createHelp = [&](HWND owner, HICON, WORD topic, const wchar_t*, const wchar_t*) {
-    asked.push_back({"help", owner, topic});
-  };
-  service.createAbout = [&](HWND owner, const wchar_t*, const wchar_t*) {
-    asked.push_back({"about", owner, -1});
-  };
-  SetToolDialogService(service);
-  {
-    TfrmPrint form(main, *document, *main);
-    SendMessageW(form.Handle(), WM_PRINTMODE, 0, 0);
-    form.Action("HAbout")->Execute();
-    form.Action("HHelp")->Execute();
-    form.Action("HProblem")->Execute();
-    ASSERT_EQ(asked.size(), 3u);
-    EXPECT_EQ(asked[0].kind, "about");
-    for (size_t i = 0; i < asked.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(asked[i].owner, form.Handle());
-    }
-    EXPECT_EQ(asked[1].topic, 10);
-    EXPECT_EQ(asked[2].topic, 11);
-  }
-  SetToolDialogService({});
 }
 
 // The printer setup takes the printer's sheet: the preview and the document get it, and
