@@ -50,12 +50,6 @@ WaitCursor::WaitCursor() : previous_(framework::Screen().Cursor()) {
 
 WaitCursor::~WaitCursor() { framework::Screen().SetCursor(previous_); }
 
-ClassicDialogStyle::ClassicDialogStyle() : previous_(framework::UseLatestCommonDialogs()) {
-  framework::SetUseLatestCommonDialogs(false);
-}
-
-ClassicDialogStyle::~ClassicDialogStyle() { framework::SetUseLatestCommonDialogs(previous_); }
-
 std::wstring TfrmMain::GetImageFilterText(int mask) {
   wchar_t filter[1024] = {};
   GetImageFileFilter(mask, filter);
@@ -207,13 +201,9 @@ void TfrmMain::FileSaveAsImageExecute() {
   dialog.title = CommandTitle("FileSaveAsImage");
   dialog.filter = GetImageFilterText(kFilterPng);
   dialog.defaultExt = L"png";
-  bool accepted = false;
-  {
-    // The strip of the dialog needs the classic template.
-    ClassicDialogStyle classic;
-    accepted = dialog.Execute(Handle()) && !dialog.fileName.empty();
-  }
-  if (!accepted) return;
+  // The framework's file dialogs are always of the style that has room for the
+  // dialog's strip (a child template).
+  if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
   WaitCursor wait;
   RepaintClient();
   const auto dpi = static_cast<std::uint32_t>(dialog.GetResolution());

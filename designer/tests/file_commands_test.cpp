@@ -75,7 +75,6 @@ class LockedFile {
 struct AskedDialog {
   framework::TDialogKind kind;
   std::wstring title, filter, initialDir, defaultExt, fileName;
-  bool latestStyle;
 };
 
 class FileCommandsTest : public ::testing::Test {
@@ -96,7 +95,7 @@ class FileCommandsTest : public ::testing::Test {
     framework::SetDialogService([this](framework::TCommonDialog& dialog, HWND) {
       auto& file = dynamic_cast<framework::TOpenDialog&>(dialog);
       asked.push_back({dialog.Kind(), file.title, file.filter, file.initialDir, file.defaultExt,
-                       file.fileName, framework::UseLatestCommonDialogs()});
+                       file.fileName});
       // Nobody waits while the operator chooses.
       EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault);
       if (choices.empty() || !choices.front()) {
@@ -241,16 +240,12 @@ TEST_F(FileCommandsTest, APictureWithItsDocumentReopensAsTheDocumentAndSaveRewri
   const std::wstring picture = Path(L"export.png");
   choices = {std::nullopt};
   ASSERT_TRUE(Run("FileSaveAsImage"));
-  // Cancelled: nothing written, the dialog style back as it was.
+  // Cancelled: nothing written.
   EXPECT_FALSE(fs::exists(picture));
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_FALSE(asked[0].latestStyle);
-  EXPECT_TRUE(framework::UseLatestCommonDialogs());
   choices = {picture};
   ASSERT_TRUE(Run("FileSaveAsImage"));
-  EXPECT_FALSE(asked[1].latestStyle);
   EXPECT_EQ(asked[1].defaultExt, L"png");
-  EXPECT_TRUE(framework::UseLatestCommonDialogs());
   ASSERT_TRUE(fs::exists(picture));
   EXPECT_EQ(made.Text(), picture);
   EXPECT_FALSE(made.Page()->Modified());
