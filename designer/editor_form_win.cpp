@@ -49,6 +49,8 @@ TfrmEditor::TfrmEditor(framework::TComponent* owner, EditorHost& host)
   OnClose = [this](framework::TCustomForm*, framework::TCloseAction& action) {
     ResumeUndo();
     action = framework::TCloseAction::Free;
+    // Freed later: from now on the frame opens a new window rather than this one.
+    if (gPropertyWindow == this) gPropertyWindow = nullptr;
   };
   OnDeactivate = [this](TControl*) { FormDeactivate(); };
   FindTaskBar = [] { return FindWindowW(L"Shell_TrayWnd", nullptr); };

@@ -290,6 +290,8 @@ void TfrmEditor::ColorClick(Ctl control) {
 
 void TfrmEditor::ChooseTextureOrPicture(Act action) {
   if (KeyboardOpen()) return;
+  sealmodel::TQelSealObj* const seal = seal_;
+  sealmodel::TQelSeal32Basic* const element = element_;
   std::wstring current;
   if (action == Act::kSealTextureFile) {
     if (!seal_) return;
@@ -312,6 +314,8 @@ void TfrmEditor::ChooseTextureOrPicture(Act action) {
     chosen = dialog.Execute(Handle());
     if (chosen) name = dialog.fileName;
   }
+  // The dialog leaves the documents usable: the selection may have changed or gone.
+  if (seal_ != seal || element_ != element) return;
   // Cancelled: the current name goes back, which the setter ignores.
   if (!chosen) name = current;
   if (action == Act::kSealTextureFile)

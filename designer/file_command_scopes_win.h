@@ -1,5 +1,5 @@
 // What the file commands change for the length of one step and always put back: the
-// screen's wait cursor and the file dialogs' style.
+// screen's wait cursor.
 #pragma once
 
 namespace tessaroxa::designer {
@@ -13,17 +13,6 @@ class WaitCursor {
 
  private:
   int previous_;
-};
-
-class ClassicDialogStyle {
- public:
-  ClassicDialogStyle();
-  ~ClassicDialogStyle();
-  ClassicDialogStyle(const ClassicDialogStyle&) = delete;
-  ClassicDialogStyle& operator=(const ClassicDialogStyle&) = delete;
-
- private:
-  bool previous_;
 };
 
 }  // namespace tessaroxa::designer

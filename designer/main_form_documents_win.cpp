@@ -159,6 +159,8 @@ TfrmChild* TfrmMain::LoadValidatedDocument(const std::wstring& file,
     } else {
       child->Page()->SetModified(false);
       child->Close();
+      // Made without a zoom, which would have let the client draw again.
+      ResumeClientDrawing();
     }
     return nullptr;
   }
@@ -189,6 +191,7 @@ TfrmChild* TfrmMain::OpenPictureAsDocument(const std::wstring& file) {
   if (!child->Page()->OpenImageFile(file)) {
     child->Page()->SetModified(false);
     child->Close();
+    ResumeClientDrawing();
     return nullptr;
   }
   ZoomDocument(*child, 0, 2);

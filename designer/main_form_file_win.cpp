@@ -13,6 +13,7 @@
 #include "designer/file_routes.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
+#include "designer/tray_notify_win.h"
 #include "framework/dialogs_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/message_boxes_win.h"
@@ -48,12 +49,6 @@ WaitCursor::WaitCursor() : previous_(framework::Screen().Cursor()) {
 }
 
 WaitCursor::~WaitCursor() { framework::Screen().SetCursor(previous_); }
-
-ClassicDialogStyle::ClassicDialogStyle() : previous_(framework::UseLatestCommonDialogs()) {
-  framework::SetUseLatestCommonDialogs(false);
-}
-
-ClassicDialogStyle::~ClassicDialogStyle() { framework::SetUseLatestCommonDialogs(previous_); }
 
 std::wstring TfrmMain::GetImageFilterText(int mask) {
   wchar_t filter[1024] = {};
@@ -206,13 +201,9 @@ void TfrmMain::FileSaveAsImageExecute() {
   dialog.title = CommandTitle("FileSaveAsImage");
   dialog.filter = GetImageFilterText(kFilterPng);
   dialog.defaultExt = L"png";
-  bool accepted = false;
-  {
-    // The strip of the dialog needs the classic template.
-    ClassicDialogStyle classic;
-    accepted = dialog.Execute(Handle()) && !dialog.fileName.empty();
-  }
-  if (!accepted) return;
+  // The framework's file dialogs are always of the style that has room for the
+  // dialog's strip (a child template).
+  if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
   WaitCursor wait;
   RepaintClient();
   const auto dpi = static_cast<std::uint32_t>(dialog.GetResolution());
@@ -261,8 +252,10 @@ void TfrmMain::FileSaveAsTemplateExecute() {
   if (!sealmodel::SaveSealToFile(*seal, dialog.fileName, true)) ReportWriteFailure(dialog.fileName);
 }
 
-// The library panel comes with its part; until then the seal library is never shown.
-void TfrmMain::AddSealToLibrary(sealmodel::TQelSealObj&) {}
+// The file view writes the seal into its folder and opens the new item's rename editor.
+void TfrmMain::AddSealToLibrary(sealmodel::TQelSealObj& seal) {
+  bars_->fileview->AddSeal(L"TheNew", &seal);
+}
 
 void TfrmMain::FilePageSetupExecute() {
   if (!sealmodel::PrinterInstalled()) {
@@ -270,7 +263,8 @@ void TfrmMain::FilePageSetupExecute() {
                              sealmodel::UnitText(sealmodel::kMessageBoxSection, kNoPrinterBox));
     return;
   }
-  if (!RunPrinterSetup()) return;
+  framework::TPrinterSetupDialog setup;
+  if (!setup.Execute(Handle())) return;
   TfrmChild* child = ActiveDocument();
   if (child == nullptr) return;
   RepaintClient();
@@ -280,18 +274,6 @@ void TfrmMain::FilePageSetupExecute() {
   child->Box()->CenterChild(child->Page(), ignored);
   child->UpdateRulers();
   SendMessageW(Handle(), WM_MDIREDRAW, 1, 0);
-}
-
-// The platform's printer set-up; reached only with a printer installed.
-bool TfrmMain::RunPrinterSetup() {
-  PRINTDLGW setup{};
-  setup.lStructSize = sizeof(setup);
-  setup.hwndOwner = Handle();
-  setup.Flags = PD_PRINTSETUP;
-  const bool accepted = PrintDlgW(&setup) != FALSE;
-  if (setup.hDevMode != nullptr) GlobalFree(setup.hDevMode);
-  if (setup.hDevNames != nullptr) GlobalFree(setup.hDevNames);
-  return accepted;
 }
 
 // ---- Dropped files ----
@@ -315,10 +297,18 @@ void TfrmMain::WMDropFiles(HDROP drop) {
 
 // ---- The print window ----
 
-// The print window keeps to one at a time and freezes the taskbar's drawing itself.
+// The print window keeps to one at a time and freezes the taskbar's drawing itself. The
+// icon's menu, which its modal loop leaves live, could close or engrave the document
+// whose seals it holds: it stays shut until the window is gone, on every path.
 void TfrmMain::ShowPrintWindow(bool quickPreview) {
-  if (TfrmChild* child = ActiveDocument())
-    designer::ShowPrintWindow(this, *child, quickPreview, *this);
+  TfrmChild* child = ActiveDocument();
+  if (child == nullptr) return;
+  struct TrayMenuShut {
+    TTrayNotify& tray;
+    explicit TrayMenuShut(TTrayNotify& t) : tray(t) { tray.SetAllowPopup(false); }
+    ~TrayMenuShut() { tray.SetAllowPopup(true); }
+  } shut(*trayNotify_);
+  designer::ShowPrintWindow(this, *child, quickPreview, *this);
 }
 
 }  // namespace tessaroxa::designer

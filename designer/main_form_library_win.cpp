@@ -20,6 +20,7 @@ namespace tessaroxa::designer {
 
 namespace {
 
+constexpr int kOpenFailedBox = 0;
 constexpr int kDropOnOwnFolderBox = 11;
 constexpr std::uint8_t kCloseButton = 4;
 
@@ -132,9 +133,15 @@ void TfrmMain::ExportLibraryItem() {
   dialog.filter = GetImageFilterText(kFilterBitmap);
   dialog.defaultExt = L"BMP";
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
+  const std::wstring source = b.fileview->Directory() + item->Caption();
   sealmodel::TQelBitmap picture;
-  if (!picture.LoadFromFile(b.fileview->Directory() + item->Caption()) ||
-      SaveToFileAsAnyImage(dialog.fileName.c_str(), picture.Handle(), 0, false) != 0)
+  if (!picture.LoadFromFile(source)) {
+    // Not a picture (a seal file of the seal library) or unreadable: nothing was written.
+    sealmodel::MsgBoxError(Handle(),
+                           texts_.At(TextTable::kMessageBox, kOpenFailedBox) + L"\r\r" + source);
+    return;
+  }
+  if (SaveToFileAsAnyImage(dialog.fileName.c_str(), picture.Handle(), 0, false) != 0)
     ReportWriteFailure(dialog.fileName);
 }
 

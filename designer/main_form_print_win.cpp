@@ -3,6 +3,7 @@
 #include "ctlpaint/paintvane.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
+#include "designer/tool_services_win.h"
 #include "dialogs/formvane.h"
 
 namespace tessaroxa::designer {
@@ -21,9 +22,14 @@ void TfrmMain::ShowFrameWindows(bool show, bool alsoMainForm) {
 
 void TfrmMain::LockTaskbarDrawing(int lock) { LockShellTrayWndUpdate(lock); }
 
-// Owned by the main window: the about box and the help pages come with their commands.
-void TfrmMain::ShowAboutBox(HWND) { RunNamed("HelpAbout"); }
-void TfrmMain::ShowHelpPage(HWND, int) {}
+// Owned by the print window, which the main window's own commands would leave usable.
+void TfrmMain::ShowAboutBox(HWND owner) {
+  const std::wstring version =
+      bars_ ? bars_->sBar->InfoText(controls::TStatusText::Brandmint) : std::wstring();
+  ToolDialogs().createAbout(owner, version.c_str(), languageFile_.c_str());
+}
+
+void TfrmMain::ShowHelpPage(HWND owner, int topic) { ShowHelpTopic(owner, topic, languageFile_); }
 
 bool TfrmMain::PrintOptionsDialog(HWND owner, std::uint32_t& options) {
   DWORD word = options;

@@ -212,19 +212,22 @@ void TfrmMain::HelpPayExecute(const CommandSpec& command) {
   const auto text = [bar](controls::TStatusText which) {
     return bar != nullptr ? bar->InfoText(which) : std::wstring();
   };
+  // No address given: the shell would open something else (a bare mail form, the
+  // working folder) rather than nothing.
   switch (command.tag) {
     case 2:
-      ToolDialogs().shellExecute((L"mailto:" + text(controls::TStatusText::EmailAddr)).c_str());
+      if (const std::wstring address = text(controls::TStatusText::EmailAddr); !address.empty())
+        ToolDialogs().shellExecute((L"mailto:" + address).c_str());
       return;
     case 3:
-      ToolDialogs().shellExecute(text(controls::TStatusText::HomePage).c_str());
+      if (const std::wstring page = text(controls::TStatusText::HomePage); !page.empty())
+        ToolDialogs().shellExecute(page.c_str());
       return;
     case 4:
       ShowHelpTopic(Handle(), kHelpContents, languageFile_);
       return;
     case 5:
-      ToolDialogs().createAbout(Handle(), text(controls::TStatusText::Brandmint).c_str(),
-                                languageFile_.c_str());
+      ShowAboutBox(Handle());
       return;
     default:
       return;

@@ -280,7 +280,6 @@ class TfrmMain : public framework::TCustomForm,
   void FileSaveAsImageExecute();
   void FileSaveAsTemplateExecute();
   void FilePageSetupExecute();
-  bool RunPrinterSetup();
   void ShowPrintWindow(bool quickPreview);
   bool FinishSave(TfrmChild& child, const std::wstring& name, bool written);
   void ReportWriteFailure(const std::wstring& name);

@@ -9,16 +9,11 @@ namespace framework {
 namespace {
 
 TDialogService gDialogService;
-bool gUseLatestCommonDialogs = true;
 constexpr size_t kFileBufferChars = 32 * 1024;
 
 }  // namespace
 
 void SetDialogService(TDialogService service) { gDialogService = std::move(service); }
-
-bool UseLatestCommonDialogs() { return gUseLatestCommonDialogs; }
-
-void SetUseLatestCommonDialogs(bool value) { gUseLatestCommonDialogs = value; }
 
 bool RunPlatformDialog(TCommonDialog& dialog, HWND owner) { return dialog.RunPlatform(owner); }
 

@@ -24,11 +24,6 @@ class TCommonDialog;
 using TDialogService = std::function<bool(TCommonDialog& dialog, HWND owner)>;
 void SetDialogService(TDialogService service);
 
-// The platform's newest file-dialog style, which has no room for a child template. On
-// by default; a caller that needs its template switches it off around the dialog.
-bool UseLatestCommonDialogs();
-void SetUseLatestCommonDialogs(bool value);
-
 class TCommonDialog {
  public:
   explicit TCommonDialog(TDialogKind kind) : kind_(kind) {}

@@ -10,6 +10,7 @@
 
 #include "designer/tests/editor_fixture_win.h"
 #include "geometry/element_kind.h"
+#include "sealmodel/attribute_codes.h"
 
 namespace tessaroxa::designer::testing {
 namespace {
@@ -275,6 +276,40 @@ TEST_F(EditorEdgeTest, KeepingThePicturesAspectDisablesAndFollowsTheHeight) {
   Type(*editor.VEdt(3), L"18");
   EXPECT_DOUBLE_EQ(picture->GetDouble(7), 18);
   EXPECT_DOUBLE_EQ(editor.VEdt(4)->Value(), picture->GetDouble(8));
+}
+
+// The picture dialog leaves the documents usable: when the selection changes or goes
+// while it is open, the chosen file goes nowhere.
+TEST_F(EditorEdgeTest, APictureChosenAfterTheSelectionChangedIsDropped) {
+  TQelSealObj& seal = AddSeal(ekImage);
+  TQelSeal32Basic* picture = ElementOf(seal);
+  TQelSealObj& other = AddSeal(ekImage, 80, 20);
+  TQelSeal32Basic* otherPicture = ElementOf(other);
+  const std::wstring before = picture->GetString(sealmodel::acText),
+                     otherBefore = otherPicture->GetString(sealmodel::acText);
+  struct Case {
+    const char* name;
+    TQelSealObj* seal;
+    TQelSeal32Basic* element;
+  } cases[] = {{"document closed", nullptr, nullptr}, {"another element", &other, otherPicture}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TfrmEditor& editor = Show(&seal, picture);
+    ASSERT_EQ(editor.LayoutKind(), 3);
+    bool asked = false;
+    editor.ChoosePictureFile = [&](std::wstring& name) {
+      asked = true;
+      editor.SetSelection(c.seal, c.element, -1);
+      editor.Refresh(false);
+      name = L"C:\\chosen.bmp";
+      return true;
+    };
+    editor.Btn(5)->Click();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(picture->GetString(sealmodel::acText), before);
+    EXPECT_EQ(otherPicture->GetString(sealmodel::acText), otherBefore);
+    editor.ChoosePictureFile = nullptr;
+  }
 }
 
 TEST_F(EditorEdgeTest, DeletingPointsDownToTwoThenOnceMoreDeletesTheElement) {

@@ -133,6 +133,28 @@ TEST_F(PropertyWindowSeamTest, ANewDocumentOpensTheOneWindow) {
   EXPECT_TRUE(IsChecked("PropertyWnd"));
 }
 
+// Closed and opened again by a new document before the closed window is freed: the new one is open,
+// shown and checked, and stays so once the old one goes.
+TEST_F(PropertyWindowSeamTest, ClosedAndReopenedInOneTurnItIsOpen) {
+  ASSERT_TRUE(Run("PropertyWnd"));
+  TfrmEditor* first = Window();
+  ASSERT_NE(first, nullptr);
+  const int id = FindCommand("PropertyWnd")->id;
+  SendMessageW(form->Handle(), WM_RUN_COMMAND, id, 0);
+  form->NewDocument(false);
+  framework::Application().ProcessMessages();
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_NE(Window(), first);
+  EXPECT_TRUE(Window()->Visible());
+  EXPECT_EQ(form->PropertyWindow(), Window());
+  EXPECT_TRUE(IsChecked("PropertyWnd"));
+  EXPECT_TRUE(ButtonDown());
+  // And the command closes it again.
+  ASSERT_TRUE(Run("PropertyWnd"));
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_FALSE(IsChecked("PropertyWnd"));
+}
+
 TEST_F(PropertyWindowSeamTest, ASelectedSealShowsItsLayoutAndItsPathPoints) {
   TfrmChild& child = NewChild();
   sealmodel::TQelSealObj& star = AddSeal(child, 10, 10, geometry::ekStar);

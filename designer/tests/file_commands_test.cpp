@@ -75,7 +75,6 @@ class LockedFile {
 struct AskedDialog {
   framework::TDialogKind kind;
   std::wstring title, filter, initialDir, defaultExt, fileName;
-  bool latestStyle;
 };
 
 class FileCommandsTest : public ::testing::Test {
@@ -96,7 +95,7 @@ class FileCommandsTest : public ::testing::Test {
     framework::SetDialogService([this](framework::TCommonDialog& dialog, HWND) {
       auto& file = dynamic_cast<framework::TOpenDialog&>(dialog);
       asked.push_back({dialog.Kind(), file.title, file.filter, file.initialDir, file.defaultExt,
-                       file.fileName, framework::UseLatestCommonDialogs()});
+                       file.fileName});
       // Nobody waits while the operator chooses.
       EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault);
       if (choices.empty() || !choices.front()) {
@@ -241,16 +240,12 @@ TEST_F(FileCommandsTest, APictureWithItsDocumentReopensAsTheDocumentAndSaveRewri
   const std::wstring picture = Path(L"export.png");
   choices = {std::nullopt};
   ASSERT_TRUE(Run("FileSaveAsImage"));
-  // Cancelled: nothing written, the dialog style back as it was.
+  // Cancelled: nothing written.
   EXPECT_FALSE(fs::exists(picture));
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_FALSE(asked[0].latestStyle);
-  EXPECT_TRUE(framework::UseLatestCommonDialogs());
   choices = {picture};
   ASSERT_TRUE(Run("FileSaveAsImage"));
-  EXPECT_FALSE(asked[1].latestStyle);
   EXPECT_EQ(asked[1].defaultExt, L"png");
-  EXPECT_TRUE(framework::UseLatestCommonDialogs());
   ASSERT_TRUE(fs::exists(picture));
   EXPECT_EQ(made.Text(), picture);
   EXPECT_FALSE(made.Page()->Modified());
@@ -397,6 +392,33 @@ TEST_F(FileCommandsTest, ADocumentWhoseRecordsDoNotReadLeavesNoWindowBehind) {
   ASSERT_TRUE(Run("FileOpen"));
   EXPECT_EQ(form->MDIChildCount(), 1);
   EXPECT_EQ(blank->Text(), name);
+}
+
+// A window made for a file that then fails to load goes again; the documents already
+// open keep being drawn.
+TEST_F(FileCommandsTest, AFailedOpenLeavesTheOtherDocumentsDrawing) {
+  TfrmChild& made = SealDocument();
+  const std::wstring shortDocument = Path(L"short.dyz");
+  ASSERT_TRUE(made.Page()->SaveToFile(shortDocument));
+  Bytes bytes = ReadBytes(shortDocument);
+  bytes[8] = 2;  // a second seal that is not there
+  WriteBytes(shortDocument, bytes);
+  const std::wstring badPicture = Path(L"broken.bmp");
+  WriteBytes(badPicture, Bytes(64, 0x42));
+  struct Case {
+    const char* command;
+    std::wstring file;
+  } cases[] = {{"FileOpen", shortDocument}, {"FileOpenImage", badPicture}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    choices = {c.file};
+    ASSERT_TRUE(Run(c.command));
+    EXPECT_EQ(form->MDIChildCount(), 1);
+    EXPECT_EQ(form->ActiveDocument(), &made);
+    EXPECT_NE(GetWindowLongW(form->ClientHandle(), GWL_STYLE) & WS_VISIBLE, 0)
+        << "the client's drawing was left off";
+    prompts.clear();
+  }
 }
 
 TEST_F(FileCommandsTest, DroppingATextAndADocumentOpensOnlyTheDocument) {

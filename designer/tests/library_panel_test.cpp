@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -116,6 +117,49 @@ TEST_F(LibraryPanelTest, NewFolderAndImportedFiles) {
   EXPECT_FALSE(title.empty());
   EXPECT_TRUE(fs::exists(fs::path(Files().Directory() + L"TheNew.YZL")));
   EXPECT_TRUE(fs::exists(fs::path(Files().Directory() + L"TheNew1.YZL")));
+}
+
+// With the seal library open, saving a seal as a template stores it in the open folder.
+TEST_F(LibraryPanelTest, SavingTheCurrentSealAddsItToTheOpenFolder) {
+  TfrmChild& child = NewChild();
+  sealmodel::TQelSealObj& seal = AddSeal(child, 20, 20);
+  child.Page()->AddToSelection(seal);
+  framework::Application().ProcessMessages();
+  ASSERT_TRUE(OpenTemplateFolder());
+  const std::wstring added = Files().Directory() + L"TheNew.YZL";
+  ASSERT_FALSE(fs::exists(fs::path(added)));
+  ASSERT_TRUE(Run("SaveLibrary"));
+  EXPECT_TRUE(dialogs.empty()) << "no file name asked";
+  ASSERT_TRUE(fs::exists(fs::path(added)));
+  if (Files().RenameEditor() != nullptr) Files().SetFocus();  // ends the rename
+  // A seal file that opens again as one seal.
+  TfrmChild& other = NewChild();
+  other.Page()->CursorToCenter();
+  other.Page()->InsertSealFile(added);
+  EXPECT_EQ(other.Page()->SealCount(), 1);
+}
+
+// An item that no longer reads (here damaged while the file name was asked for): its
+// export says the item could not be read, not that the chosen file could not be
+// written, and writes nothing.
+TEST_F(LibraryPanelTest, ExportingAnItemThatDoesNotReadReportsTheRead) {
+  ASSERT_TRUE(OpenTemplateFolder());
+  controls::TQelView* item = Files().Tile(0);
+  item->OnMouseDown(item, framework::TMouseButton::Right, 0, 1, 1);
+  ASSERT_EQ(Files().GetPopupItem(), item);
+  ASSERT_TRUE(item->Checked());
+  const std::wstring target = folder + L"exported.bmp";
+  const std::wstring source = Files().Directory() + item->Caption();
+  answerDialog = [&](framework::TCommonDialog& dialog) {
+    std::ofstream(fs::path(source), std::ios::binary | std::ios::trunc) << "damaged";
+    static_cast<framework::TOpenDialog&>(dialog).fileName = target;
+    return true;
+  };
+  ASSERT_TRUE(Run("ExportFile"));
+  EXPECT_FALSE(fs::exists(fs::path(target)));
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_TRUE(prompts[0].starts_with(texts.At(TextTable::kMessageBox, 0))) << prompts[0];
+  EXPECT_NE(prompts[0].find(source), std::wstring::npos);
 }
 
 TEST_F(LibraryPanelTest, DragCursorsAndDrops) {

@@ -21,6 +21,8 @@
 #include "designer/print_form_win.h"
 #include "designer/print_layout.h"
 #include "designer/profile_files_win.h"
+#include "designer/tool_services_win.h"
+#include "designer/tray_notify_win.h"
 #include "dialogs/option_words.h"
 #include "dialogs/tests/screenshot_win.h"
 #include "framework/application_win.h"
@@ -132,6 +134,15 @@ class PrintFormTest : public ::testing::Test {
   static void NoPrinter() {
     framework::SetPrinterListService(
         {[] { return std::vector<std::wstring>{}; }, [] { return std::wstring{}; }});
+  }
+  // A printer that cannot print the outer 16.9 mm of the sheet.
+  static void WideEdgesPrinter() {
+    framework::SetPrinterListService({[] { return std::vector<std::wstring>{L"Wide edges"}; },
+                                      [] { return std::wstring(L"Wide edges"); },
+                                      [](const std::wstring&) {
+                                        return framework::TPrinterCaps{300, 300,  2080, 3108, 176,
+                                                                       263, 2480, 3508, 200,  200};
+                                      }});
   }
   static void ProofPrinter() {
     framework::SetPrinterListService({[] { return std::vector<std::wstring>{L"Proof"}; },
@@ -311,15 +322,19 @@ TEST_F(PrintFormTest, AClickClosesOnlyTheQuickPreviewAndEscClosesBoth) {
 }
 
 // The main window's own preview and print commands, with the main window as the host:
-// Esc ends each, the seals are home again and the status bar is back and shown.
+// Esc ends each, the seals are home again and the status bar is back and shown; the
+// notification icon's menu stays shut while the window is open.
 struct PreviewWatch {
   static inline TQelSealObj* seal = nullptr;
   static inline TQelDrawPanel* home = nullptr;
   static inline int seen = 0;
+  static inline TfrmMain* frame = nullptr;
+  static inline bool trayMenuAllowed = true;
   static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
     auto* preview = static_cast<TQelDrawPanel*>(seal->Parent());
     if (preview == home) return;
     ++seen;
+    trayMenuAllowed = trayMenuAllowed && frame->TrayNotify()->AllowPopup();
     KillTimer(nullptr, id);
     PostMessageW(preview->Parent()->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   }
@@ -330,6 +345,8 @@ TEST_F(PrintFormTest, TheMainWindowsCommandsOpenItOverTheActiveDocument) {
   PreviewWatch::seal = fitsA;
   PreviewWatch::home = &Page();
   PreviewWatch::seen = 0;
+  PreviewWatch::frame = main;
+  PreviewWatch::trayMenuAllowed = true;
   const std::vector<TQelSealObj*> order = DocumentOrder();
   for (const char* command : {"FilePreview", "FilePrint"}) {
     SCOPED_TRACE(command);
@@ -340,8 +357,60 @@ TEST_F(PrintFormTest, TheMainWindowsCommandsOpenItOverTheActiveDocument) {
     EXPECT_EQ(main->Bars().sBar->Parent(), main);
     EXPECT_TRUE(main->Bars().sBar->Visible());
     EXPECT_TRUE(main->Visible());
+    EXPECT_TRUE(main->TrayNotify()->AllowPopup()) << "the icon's menu is back";
   }
   EXPECT_EQ(PreviewWatch::seen, 2);
+  EXPECT_FALSE(PreviewWatch::trayMenuAllowed) << "the icon's menu was live under the window";
+}
+
+// With the main window as its host, the print window's about box and help pages are
+// owned by the print window, which they therefore disable while they are open.
+struct HelpWatch {
+  struct Asked {
+    std::string kind;
+    HWND owner;
+    int topic;
+  };
+  static inline TQelSealObj* seal = nullptr;
+  static inline TQelDrawPanel* home = nullptr;
+  static inline HWND printWindow = nullptr;
+  static inline std::vector<Asked> asked;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+    auto* preview = static_cast<TQelDrawPanel*>(seal->Parent());
+    if (preview == home) return;
+    KillTimer(nullptr, id);
+    printWindow = GetAncestor(preview->Handle(), GA_ROOT);
+    if (auto* form = dynamic_cast<TfrmPrint*>(framework::TWinControl::FromHandle(printWindow))) {
+      for (const char* action : {"HAbout", "HHelp", "HProblem"}) form->Action(action)->Execute();
+    }
+    PostMessageW(preview->Parent()->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  }
+};
+
+TEST_F(PrintFormTest, TheMainWindowGivesThePrintWindowItsHelpAndAboutBox) {
+  FourSeals();
+  HelpWatch::seal = fitsA;
+  HelpWatch::home = &Page();
+  HelpWatch::printWindow = nullptr;
+  HelpWatch::asked.clear();
+  ToolDialogService service;
+  service.createHelp = [](HWND owner, HICON, WORD topic, const wchar_t*, const wchar_t*) {
+    HelpWatch::asked.push_back({"help", owner, topic});
+  };
+  service.createAbout = [](HWND owner, const wchar_t*, const wchar_t*) {
+    HelpWatch::asked.push_back({"about", owner, -1});
+  };
+  SetToolDialogService(service);
+  ASSERT_NE(SetTimer(nullptr, 0, 20, HelpWatch::Tick), 0u);
+  EXPECT_TRUE(main->RunCommand(FindCommand("FilePrint")->id));
+  SetToolDialogService({});
+  ASSERT_NE(HelpWatch::printWindow, nullptr);
+  ASSERT_EQ(HelpWatch::asked.size(), 3u);
+  EXPECT_EQ(HelpWatch::asked[0].kind, "about");
+  EXPECT_EQ(HelpWatch::asked[1].topic, 10);
+  EXPECT_EQ(HelpWatch::asked[2].topic, 11);
+  for (const HelpWatch::Asked& call : HelpWatch::asked)
+    EXPECT_EQ(call.owner, HelpWatch::printWindow) << call.kind;
 }
 
 TEST_F(PrintFormTest, ZoomingOutAt50SwitchesToTheZoomInTool) {
@@ -398,13 +467,7 @@ TEST_F(PrintFormTest, PageSetupTakesThePrintersSheetAndChoosesTheSealsAgain) {
   FourSeals();
   auto form = OpenPrintWindow(false);
   ASSERT_EQ(fitsA->Parent(), form->VPage());
-  // A printer that cannot print the outer 16.9 mm of the sheet.
-  framework::SetPrinterListService({[] { return std::vector<std::wstring>{L"Wide edges"}; },
-                                    [] { return std::wstring(L"Wide edges"); },
-                                    [](const std::wstring&) {
-                                      return framework::TPrinterCaps{300, 300,  2080, 3108, 176,
-                                                                     263, 2480, 3508, 200,  200};
-                                    }});
+  WideEdgesPrinter();
   framework::TDialogKind asked = framework::TDialogKind::Open;
   framework::SetDialogService([&](framework::TCommonDialog& dialog, HWND) {
     asked = dialog.Kind();
@@ -424,6 +487,29 @@ TEST_F(PrintFormTest, PageSetupTakesThePrintersSheetAndChoosesTheSealsAgain) {
   framework::Application().ProcessMessages();
   EXPECT_EQ(fitsA->Parent(), &Page());
   EXPECT_EQ(fitsB->Parent(), &Page());
+}
+
+// The main window's page set-up runs the framework's printer set-up, so the printer and
+// the orientation chosen there are the ones the document's sheet is taken from.
+TEST_F(PrintFormTest, TheMainWindowsPageSetupTakesTheChosenPrintersSheet) {
+  WideEdgesPrinter();
+  std::vector<framework::TDialogKind> asked;
+  bool answer = false;
+  framework::SetDialogService([&](framework::TCommonDialog& dialog, HWND) {
+    asked.push_back(dialog.Kind());
+    return answer;
+  });
+  const double before = Page().Page().margins[0];
+  EXPECT_TRUE(main->RunCommand(FindCommand("FilePageSetup")->id));
+  ASSERT_EQ(asked, std::vector<framework::TDialogKind>{framework::TDialogKind::PrinterSetup});
+  EXPECT_EQ(Page().Page().margins[0], before) << "cancelled: nothing taken";
+  answer = true;
+  EXPECT_TRUE(main->RunCommand(FindCommand("FilePageSetup")->id));
+  framework::Application().ProcessMessages();
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_NEAR(Page().Page().width, 2480 * 25.4 / 300, 0.01);
+  EXPECT_NEAR(Page().Page().margins[0], 200 * 25.4 / 300, 0.01);
+  EXPECT_NE(GetWindowLongW(main->ClientHandle(), GWL_STYLE) & WS_VISIBLE, 0);
 }
 
 // Played into a bitmap of the page's dots / 10: ink where the fitting seal lies and none

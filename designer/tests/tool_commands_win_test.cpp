@@ -246,17 +246,36 @@ TEST_F(ToolCommandTest, AFontInstalledTwiceGetsANumberAndReachesTheFontBox) {
 TEST_F(ToolCommandTest, HelpAndAboutOpenTheirDialogsAndTheAddressesTheShell) {
   ASSERT_TRUE(Run("HelpCourse"));
   ASSERT_TRUE(Run("HelpAbout"));
-  ASSERT_TRUE(Run("HelpMailTo"));
-  ASSERT_TRUE(Run("HelpHomePage"));
-  ASSERT_EQ(asked.size(), 4u);
+  ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].kind, "help");
   EXPECT_EQ(asked[0].topic, 0);
   EXPECT_EQ(asked[0].text, framework::Application().Title());
   EXPECT_EQ(asked[1].kind, "about");
   EXPECT_EQ(asked[1].text, form->Bars().sBar->InfoText(controls::TStatusText::Brandmint));
-  EXPECT_EQ(asked[2].text,
-            L"mailto:" + form->Bars().sBar->InfoText(controls::TStatusText::EmailAddr));
-  EXPECT_EQ(asked[3].kind, "shell");
+
+  // Without an address the shell is not asked: it would open a bare mail form or the
+  // working folder.
+  struct Case {
+    const wchar_t *mail, *home;
+    std::vector<std::wstring> shell;
+  } cases[] = {{L"", L"", {}},
+               {L"help@example.org",
+                L"https://example.org/",
+                {L"mailto:help@example.org", L"https://example.org/"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.shell.size());
+    asked.clear();
+    form->Bars().sBar->SetInfoText(controls::TStatusText::EmailAddr, c.mail);
+    form->Bars().sBar->SetInfoText(controls::TStatusText::HomePage, c.home);
+    ASSERT_TRUE(Run("HelpMailTo"));
+    ASSERT_TRUE(Run("HelpHomePage"));
+    std::vector<std::wstring> shell;
+    for (const AskedToolDialog& call : asked) {
+      EXPECT_EQ(call.kind, "shell");
+      shell.push_back(call.text);
+    }
+    EXPECT_EQ(shell, c.shell);
+  }
 }
 
 TEST_F(ToolCommandTest, AWallpaperThatLoadsIsKeptInTheSettingsAtOnce) {
