@@ -17,6 +17,7 @@
 #include "designer/draw_form_win.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
+#include "designer/tests/main_window_env_win.h"
 #include "dialogs/tests/screenshot_win.h"
 #include "framework/application_win.h"
 #include "framework/module_win.h"
@@ -32,56 +33,8 @@ namespace {
 
 using sealmodel::TQelSealObj;
 
-class DocumentWindowTest : public ::testing::Test {
+class DocumentWindowTest : public testing::MainWindowTest {
  protected:
-  void SetUp() override {
-    framework::InitializeFramework();
-    controls::InitializeControls();
-    ASSERT_TRUE(sealmodel::InitializeSealModel());
-    framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
-    framework::SetCursorClipService([](const RECT*) {});
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      prompts.push_back(text);
-      return answer;
-    });
-    framework::SetPrinterListService(
-        {[] { return std::vector<std::wstring>{}; }, [] { return std::wstring{}; }});
-    texts = LoadTextTables(IniPackSource(WideAscii(TESSAROXA_MARKER_PACK)));
-    const auto& boxes = texts.Table(TextTable::kMessageBox);
-    for (size_t n = 0; n < boxes.size(); ++n)
-      sealmodel::SetUnitText(sealmodel::kMessageBoxSection, static_cast<int>(n), boxes[n]);
-    form = new TfrmMain(nullptr);
-    form->ApplyLanguage(texts);
-    form->SetBounds(0, 0, 1000, 720);
-    form->Show();
-    ASSERT_NE(form->Handle(), nullptr) << "no display: window tests need one (Xvfb)";
-    framework::Application().ProcessMessages();
-  }
-  void TearDown() override {
-    delete form;
-    framework::Application().ProcessMessages();
-    framework::SetCursorService({});
-    framework::SetCursorClipService({});
-    framework::SetPromptService({});
-    framework::SetPrinterListService({});
-    sealmodel::ClearUnitTexts();
-    sealmodel::FinalizeSealModel();
-  }
-
-  TfrmChild& NewChild() {
-    TfrmChild* child = form->NewDocument(false);
-    EXPECT_NE(child, nullptr);
-    framework::Application().ProcessMessages();
-    return *child;
-  }
-  static TQelSealObj& AddSeal(TfrmChild& child, double left, double top) {
-    sealmodel::TQelDrawPanel* page = child.Page();
-    auto* seal = new TQelSealObj(page);
-    seal->NewElement(geometry::ekEllipse);
-    seal->SetBoundsMm(left, top, 20, 20);
-    page->AddSeal(*seal);
-    return *seal;
-  }
   static void Key(TfrmChild& child, UINT msg, WPARAM key) {
     SendMessageW(child.Box()->Handle(), msg, key, 0);
   }
@@ -96,12 +49,6 @@ class DocumentWindowTest : public ::testing::Test {
     child.Box()->SetFocus();
     return {&a, &b};
   }
-
-  TextTables texts;
-  TfrmMain* form = nullptr;
-  POINT cursor{};
-  std::vector<std::wstring> prompts;
-  int answer = IDCANCEL;
 };
 
 TEST_F(DocumentWindowTest, ANewDocumentIsAMaximisedWindowWithRulersBoxAndPage) {

@@ -14,6 +14,7 @@
 #include "designer/editor_form_win.h"
 #include "designer/language_pack.h"
 #include "designer/profile_files_win.h"
+#include "designer/tests/main_window_env_win.h"
 #include "framework/application_win.h"
 #include "framework/module_win.h"
 #include "framework/services_win.h"
@@ -66,16 +67,11 @@ class RecordingHost : public EditorHost {
   }
 };
 
-class EditorWindowTest : public ::testing::Test {
+class EditorWindowTest : public WindowServicesTest {
  protected:
   void SetUp() override {
-    framework::InitializeFramework();
-    controls::InitializeControls();
-    ASSERT_TRUE(sealmodel::InitializeSealModel());
-    framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
-    framework::SetCursorClipService([](const RECT*) {});
-    framework::SetPromptService(
-        [](HWND, const std::wstring&, const std::wstring&, UINT) { return IDOK; });
+    answer = IDOK;
+    ASSERT_NO_FATAL_FAILURE(WindowServicesTest::SetUp());
     UsePack(TESSAROXA_MARKER_PACK);
     form = new framework::TCustomForm(nullptr);
     form->SetBounds(0, 0, 700, 600);
@@ -92,11 +88,7 @@ class EditorWindowTest : public ::testing::Test {
   void TearDown() override {
     delete PropertyWindowInstance();
     delete form;
-    framework::Application().ProcessMessages();
-    framework::SetCursorService({});
-    framework::SetCursorClipService({});
-    framework::SetPromptService({});
-    sealmodel::FinalizeSealModel();
+    WindowServicesTest::TearDown();
   }
 
   void UsePack(const char* path) {
@@ -146,7 +138,6 @@ class EditorWindowTest : public ::testing::Test {
   RecordingHost host;
   framework::TCustomForm* form = nullptr;
   sealmodel::TQelDrawPanel* page = nullptr;
-  POINT cursor{};
 };
 
 }  // namespace tessaroxa::designer::testing

@@ -24,18 +24,10 @@
 namespace tessaroxa::designer {
 namespace {
 
-TEST(EditorFrameHostTest, TheWindowShowsTheActiveDocumentsSealWithThePacksTexts) {
-  framework::InitializeFramework();
-  controls::InitializeControls();
-  ASSERT_TRUE(sealmodel::InitializeSealModel());
-  framework::SetPrinterListService(
-      {[] { return std::vector<std::wstring>{}; }, [] { return std::wstring{}; }});
-  const TextTables texts = LoadTextTables(IniPackSource(WideAscii(TESSAROXA_MARKER_PACK)));
-  auto* main = new TfrmMain(nullptr);
-  main->ApplyLanguage(texts);
-  main->SetBounds(0, 0, 1000, 720);
-  main->Show();
-  ASSERT_NE(main->Handle(), nullptr) << "no display: window tests need one (Xvfb)";
+using EditorFrameHostTest = testing::MainWindowTest;
+
+TEST_F(EditorFrameHostTest, TheWindowShowsTheActiveDocumentsSealWithThePacksTexts) {
+  TfrmMain* main = form;
   TfrmChild* child = main->NewDocument(false);
   ASSERT_NE(child, nullptr);
   auto* seal = new sealmodel::TQelSealObj(child->Page());
@@ -64,10 +56,6 @@ TEST(EditorFrameHostTest, TheWindowShowsTheActiveDocumentsSealWithThePacksTexts)
   framework::Application().ProcessMessages();
   EXPECT_EQ(PropertyWindowInstance(), nullptr);
   EXPECT_EQ(main->PropertyWindow(), nullptr);
-  delete main;
-  framework::Application().ProcessMessages();
-  framework::SetPrinterListService({});
-  sealmodel::FinalizeSealModel();
 }
 
 constexpr std::uint8_t kPropertyButton = 3;
@@ -269,7 +257,7 @@ TEST_F(PropertyWindowSeamTest, TheKeyboardsCapsLampFollowsTheKeyAtIdle) {
 }
 
 TEST_F(PropertyWindowSeamTest, TheMainWindowClosesWithTheWindowAndItsKeyboardOpen) {
-  framework::SetPromptService([](HWND, const std::wstring&, const std::wstring&, UINT) { return IDNO; });
+  answer = IDNO;
   TfrmChild& child = NewChild();
   Select(AddSeal(child, 10, 10, geometry::ekArcText));
   DoubleClickGrip(child);

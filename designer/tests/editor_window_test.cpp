@@ -5,16 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
 
+#include "controls/tests/screenshot_win.h"
 #include "designer/editor_targets_win.h"
 #include "designer/tests/editor_fixture_win.h"
 #include "geometry/element_kind.h"
-#include "geometry/tests/contact_sheet_win.h"
-#include "geometry/tests/section_win.h"
+#include "imaging/pixmap.h"
 
 namespace tessaroxa::designer::testing {
 namespace {
@@ -248,6 +249,15 @@ TEST_F(EditorLayoutTest, EveryShownValueIsWrittenReadBackUndoneAndRedone) {
   }
 }
 
+// A 24-bit picture into the sheet at (x, y), cut at the sheet's edges.
+void PasteCell(const imaging::Pixmap& cell, imaging::Pixmap& sheet, int x, int y) {
+  const int width = std::min(cell.width, sheet.width - x);
+  if (x < 0 || width <= 0) return;
+  for (int row = 0; row < cell.height && y + row < sheet.height; ++row)
+    std::copy_n(cell.Row(row), static_cast<size_t>(width) * 3,
+                sheet.Row(y + row) + static_cast<size_t>(x) * 3);
+}
+
 // Every layout, second page and the open keyboard, one picture per cell, in the pack's
 // captions: the marker pack's "EDITOR_FORM#n" show which text labels which control.
 class EditorContactSheetTest : public EditorLayoutTest,
@@ -256,19 +266,15 @@ class EditorContactSheetTest : public EditorLayoutTest,
 TEST_P(EditorContactSheetTest, ShowsEveryLayoutPageAndTheKeyboard) {
   const bool marker = std::string(GetParam()) == "marker";
   UsePack(marker ? TESSAROXA_MARKER_PACK : TESSAROXA_ENGLISH_PACK);
-  std::vector<std::unique_ptr<geometry::Section>> shots;
+  std::vector<imaging::Pixmap> shots;
   const auto capture = [&shots](TfrmEditor& editor) {
     RedrawWindow(editor.Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     framework::Application().ProcessMessages();
     RECT r{};
     GetWindowRect(editor.Handle(), &r);
-    auto shot = std::make_unique<geometry::Section>(24, r.right - r.left, r.bottom - r.top);
-    geometry::SectionDC dc(*shot);
-    HDC screen = GetDC(nullptr);
-    BitBlt(dc.get(), 0, 0, shot->width(), shot->height(), screen, r.left, r.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    GdiFlush();
+    imaging::Pixmap shot;
+    EXPECT_TRUE(controls::testing::CaptureScreen(r, shot));
     shots.push_back(std::move(shot));
   };
   // The group layout with both of its commands.
@@ -288,31 +294,28 @@ TEST_P(EditorContactSheetTest, ShowsEveryLayoutPageAndTheKeyboard) {
   }
   int cellWidth = 0, cellHeight = 0;
   for (const auto& shot : shots) {
-    ASSERT_TRUE(shot->ok());
-    cellWidth = std::max(cellWidth, shot->width());
-    cellHeight = std::max(cellHeight, shot->height());
+    ASSERT_GT(shot.width, 0);
+    cellWidth = std::max(cellWidth, shot.width);
+    cellHeight = std::max(cellHeight, shot.height);
   }
   // The keyboard's wide cell goes in a row of its own at the end.
   const int columns = 7;
   const int rows = static_cast<int>((shots.size() + columns - 1) / columns);
-  geometry::Section sheet(24, columns * (cellWidth / 2 + 4), rows * (cellHeight + 4));
-  {
-    geometry::SectionDC out(sheet);
-    PatBlt(out.get(), 0, 0, sheet.width(), sheet.height(), WHITENESS);
-    int x = 0, y = 0;
-    for (const auto& shot : shots) {
-      if (x + shot->width() > sheet.width()) {
-        x = 0;
-        y += cellHeight + 4;
-      }
-      geometry::SectionDC in(*shot);
-      BitBlt(out.get(), x, y, shot->width(), shot->height(), in.get(), 0, 0, SRCCOPY);
-      x += shot->width() + 4;
+  imaging::Pixmap sheet;
+  ASSERT_TRUE(imaging::AllocatePixmap(sheet, static_cast<std::uint64_t>(columns * (cellWidth / 2 + 4)),
+                                      static_cast<std::uint64_t>(rows * (cellHeight + 4)), 24, 0xFF));
+  int x = 0, y = 0;
+  for (const auto& shot : shots) {
+    if (x + shot.width > sheet.width) {
+      x = 0;
+      y += cellHeight + 4;
     }
+    PasteCell(shot, sheet, x, y);
+    x += shot.width + 4;
   }
   const std::string path =
       std::string(TESSAROXA_EDITOR_SHOT_DIR) + "/designer_editor_layouts_" + GetParam() + ".png";
-  EXPECT_TRUE(geometry::WriteSheetPng(sheet, path.c_str()));
+  EXPECT_TRUE(controls::testing::WritePng(sheet, path));
   EXPECT_EQ(shots.size(), LayoutCases().size() + 2);
 }
 

@@ -105,13 +105,10 @@ constexpr double kSealMm = 20;
 class EngraveCommandTest : public CommandTest {
  public:
   void SetUp() override {
+    answer = IDNO;
     CommandTest::SetUp();
     form->SetEngraverControl(&compiler);
     form->SetEngravePlugin(&plugin);
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      prompts.push_back(text);
-      return answer;
-    });
     SetSoundService([this](const std::wstring& file) { sounds.push_back(file); });
   }
   void TearDown() override {
@@ -133,7 +130,6 @@ class EngraveCommandTest : public CommandTest {
 
   FakeCompiler compiler;
   FakePlugin plugin;
-  int answer = IDNO;
   std::vector<std::wstring> sounds;
 };
 

@@ -22,6 +22,7 @@
 #include "designer/child_form_win.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
+#include "designer/tests/main_window_env_win.h"
 #include "framework/application_win.h"
 #include "framework/dialogs_win.h"
 #include "framework/module_win.h"
@@ -77,21 +78,15 @@ struct AskedDialog {
   std::wstring title, filter, initialDir, defaultExt, fileName;
 };
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public testing::MainWindowTest {
  protected:
   void SetUp() override {
-    framework::InitializeFramework();
-    controls::InitializeControls();
-    ASSERT_TRUE(sealmodel::InitializeSealModel());
-    framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
-    framework::SetCursorClipService([](const RECT*) {});
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      prompts.push_back(text);
-      if (answers.empty()) return IDCANCEL;
-      const int answer = answers.front();
-      answers.pop_front();
-      return answer;
-    });
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    folder = fs::path(temp) / (L"tessaroxa_files_" + std::to_wstring(GetCurrentProcessId()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
     framework::SetDialogService([this](framework::TCommonDialog& dialog, HWND) {
       auto& file = dynamic_cast<framework::TOpenDialog&>(dialog);
       asked.push_back({dialog.Kind(), file.title, file.filter, file.initialDir, file.defaultExt,
@@ -107,40 +102,23 @@ class FileCommandsTest : public ::testing::Test {
       choices.pop_front();
       return true;
     });
-    framework::SetPrinterListService(
-        {[] { return std::vector<std::wstring>{}; }, [] { return std::wstring{}; }});
-    texts = LoadTextTables(IniPackSource(WideAscii(TESSAROXA_MARKER_PACK)));
-    const auto& boxes = texts.Table(TextTable::kMessageBox);
-    for (size_t n = 0; n < boxes.size(); ++n)
-      sealmodel::SetUnitText(sealmodel::kMessageBoxSection, static_cast<int>(n), boxes[n]);
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    folder = fs::path(temp) / (L"tessaroxa_files_" + std::to_wstring(GetCurrentProcessId()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    form = new TfrmMain(nullptr);
-    form->ApplyLanguage(texts);
-    form->SetBounds(0, 0, 1000, 720);
-    form->Show();
-    ASSERT_NE(form->Handle(), nullptr) << "no display: window tests need one (Xvfb)";
-    framework::Application().ProcessMessages();
   }
   void TearDown() override {
     // Nothing is left to ask about.
-    for (int i = 0; i < form->MDIChildCount(); ++i)
-      dynamic_cast<TfrmChild*>(form->MDIChildren(i))->Page()->SetModified(false);
-    delete form;
-    framework::Application().ProcessMessages();
-    framework::SetCursorService({});
-    framework::SetCursorClipService({});
-    framework::SetPromptService({});
-    framework::SetDialogService({});
-    framework::SetPrinterListService({});
-    sealmodel::ClearUnitTexts();
-    sealmodel::FinalizeSealModel();
+    if (form != nullptr)
+      for (int i = 0; i < form->MDIChildCount(); ++i)
+        dynamic_cast<TfrmChild*>(form->MDIChildren(i))->Page()->SetModified(false);
+    MainWindowTest::TearDown();
     for (const auto& entry : fs::directory_iterator(folder))
       fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
     fs::remove_all(folder);
+  }
+  // The boxes are answered in the order the test queued the answers; Cancel after them.
+  int AnswerPrompt() override {
+    if (answers.empty()) return IDCANCEL;
+    const int next = answers.front();
+    answers.pop_front();
+    return next;
   }
 
   bool Run(std::string_view command) {
@@ -189,11 +167,7 @@ class FileCommandsTest : public ::testing::Test {
   }
   std::vector<std::wstring> TakePrompts() { return std::exchange(prompts, {}); }
 
-  TextTables texts;
-  TfrmMain* form = nullptr;
   fs::path folder;
-  POINT cursor{};
-  std::vector<std::wstring> prompts;
   std::deque<int> answers;
   std::deque<std::optional<std::wstring>> choices;
   std::vector<AskedDialog> asked;

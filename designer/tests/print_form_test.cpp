@@ -21,6 +21,7 @@
 #include "designer/print_form_win.h"
 #include "designer/print_layout.h"
 #include "designer/profile_files_win.h"
+#include "designer/tests/main_window_env_win.h"
 #include "designer/tool_services_win.h"
 #include "designer/tray_notify_win.h"
 #include "dialogs/option_words.h"
@@ -89,29 +90,11 @@ class FakePrintHost : public PrintHost {
 // A4 at 300 dots per inch with 4.23 mm unprintable edges, as a driver would say.
 constexpr framework::TPrinterCaps kProofPrinter{300, 300, 2380, 3408, 201, 288, 2480, 3508, 50, 50};
 
-class PrintFormTest : public ::testing::Test {
+class PrintFormTest : public testing::MainWindowTest {
  protected:
   void SetUp() override {
-    framework::InitializeFramework();
-    controls::InitializeControls();
-    ASSERT_TRUE(sealmodel::InitializeSealModel());
-    framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
-    framework::SetCursorClipService([](const RECT*) {});
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      prompts.push_back(text);
-      return IDOK;
-    });
-    NoPrinter();
-    texts = LoadTextTables(IniPackSource(WideAscii(TESSAROXA_MARKER_PACK)));
-    const auto& boxes = texts.Table(TextTable::kMessageBox);
-    for (size_t n = 0; n < boxes.size(); ++n)
-      sealmodel::SetUnitText(sealmodel::kMessageBoxSection, static_cast<int>(n), boxes[n]);
-    main = new TfrmMain(nullptr);
-    main->ApplyLanguage(texts);
-    main->SetBounds(0, 0, 1000, 720);
-    main->Show();
-    ASSERT_NE(main->Handle(), nullptr) << "no display: window tests need one (Xvfb)";
-    framework::Application().ProcessMessages();
+    answer = IDOK;
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
     host = std::make_unique<FakePrintHost>(*main, texts);
     document = main->NewDocument(false);
     ASSERT_NE(document, nullptr);
@@ -120,21 +103,9 @@ class PrintFormTest : public ::testing::Test {
   }
   void TearDown() override {
     host.reset();
-    delete main;
-    framework::Application().ProcessMessages();
-    framework::SetCursorService({});
-    framework::SetCursorClipService({});
-    framework::SetPromptService({});
-    framework::SetDialogService({});
-    framework::SetPrinterListService({});
-    sealmodel::ClearUnitTexts();
-    sealmodel::FinalizeSealModel();
+    MainWindowTest::TearDown();
   }
 
-  static void NoPrinter() {
-    framework::SetPrinterListService(
-        {[] { return std::vector<std::wstring>{}; }, [] { return std::wstring{}; }});
-  }
   // A printer that cannot print the outer 16.9 mm of the sheet.
   static void WideEdgesPrinter() {
     framework::SetPrinterListService({[] { return std::vector<std::wstring>{L"Wide edges"}; },
@@ -209,12 +180,9 @@ class PrintFormTest : public ::testing::Test {
     framework::Application().ProcessMessages();
   }
 
-  TextTables texts;
-  TfrmMain* main = nullptr;
+  TfrmMain*& main = form;  // the window the print window is opened over
   TfrmChild* document = nullptr;
   std::unique_ptr<FakePrintHost> host;
-  POINT cursor{};
-  std::vector<std::wstring> prompts;
   TQelSealObj *fitsA = nullptr, *crossing = nullptr, *hidden = nullptr, *fitsB = nullptr;
 };
 
@@ -292,7 +260,7 @@ TEST_F(PrintFormTest, AClickClosesOnlyTheQuickPreviewAndEscClosesBoth) {
     bool byClick;
   } cases[] = {{true, true}, {true, false}, {false, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.quick << c.byClick);
+    SCOPED_TRACE(::testing::Message() << c.quick << c.byClick);
     host->locks.clear();
     bool reached = false;
     host->onHidden = [&] {

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "controls/tests/screenshot_win.h"
 #include "designer/tests/command_fixture_win.h"
 #include "imaging/pixmap.h"
-#include "imaging/png_codec.h"
 
 namespace tessaroxa::designer {
 namespace {
@@ -63,17 +62,10 @@ class Sheet {
     return sum;
   }
 
-  bool WritePng(const char* path) {
+  bool WritePng(const std::string& path) const {
     imaging::Pixmap picture;
-    if (!imaging::AllocatePixmap(picture, static_cast<std::uint64_t>(Width()),
-                                 static_cast<std::uint64_t>(Height()), 24))
-      return false;
-    for (int y = 0; y < Height(); ++y) std::copy_n(Row(y), Width() * 3, picture.Row(y));
-    std::vector<std::uint8_t> png;
-    if (!imaging::EncodePng(picture, png)) return false;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    return out.good();
+    return controls::testing::CopyDibRows(bits_, Width(), Height(), picture) &&
+           controls::testing::WritePng(picture, path);
   }
 
  private:
