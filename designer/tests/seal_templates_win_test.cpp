@@ -182,12 +182,14 @@ TEST_F(SealTemplatesWinTest, ContactSheetOfAllTemplatesWithTheirNames) {
   constexpr int kColumns = 8, kCellWidth = 240, kCellHeight = 270, kRows = 6;
   geometry::SectionCanvas sheet(24, kColumns * kCellWidth, kRows * kCellHeight);
   ASSERT_TRUE(sheet.ok());
-  HFONT font = CreateFontW(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"宋体");
-  DcSelection fontSelection(sheet.dc(), font);
+  // The names in a face that has their script: the Han face here has no Latin letters.
+  HFONT latin = CreateFontW(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+  HFONT han = CreateFontW(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"宋体");
   SetBkMode(sheet.dc(), TRANSPARENT);
   int cell = 0;
   for (const wchar_t* pack : kPacks) {
     const PackTemplates templates = TemplatesOf(pack);
+    DcSelection fontSelection(sheet.dc(), pack == kPacks[0] ? latin : han);
     for (int i = 0; i < kTemplateCount; ++i, ++cell) {
       const auto seal = Open(templates.paths[static_cast<std::size_t>(i)]);
       ASSERT_NE(seal, nullptr);
@@ -208,7 +210,8 @@ TEST_F(SealTemplatesWinTest, ContactSheetOfAllTemplatesWithTheirNames) {
                static_cast<int>(name.size()));
     }
   }
-  DeleteObject(font);
+  DeleteObject(latin);
+  DeleteObject(han);
   EXPECT_GT(sheet.CountNot(0xFFFFFF), 0);
   EXPECT_TRUE(geometry::WriteSheetPng(sheet, TESSAROXA_TEMPLATE_SHEET)) << TESSAROXA_TEMPLATE_SHEET;
 }
