@@ -152,12 +152,6 @@ class FileCommandsTest : public testing::MainWindowTest {
     RedrawWindow(child.Page()->Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     framework::Application().ProcessMessages();
-    auto r = sealmodel::PageRecords(child.Page()->Description());
-    for (auto& b : r) {
-      fprintf(stderr, "REC %zu:", b.size());
-      for (size_t i = 0; i < b.size(); ++i) fprintf(stderr, " %02x", b[i]);
-      fprintf(stderr, "\n");
-    }
     return sealmodel::PageRecords(child.Page()->Description());
   }
   void CloseAll() {
