@@ -233,8 +233,10 @@ bool TfrmMain::RunStandInHook(const std::wstring& text) {
       if (count < 0 || count > kMaxReceivedText) return false;
       std::string received(static_cast<size_t>(count) + 1, '\0');
       const LONG again = hook(request->index, received.data(), static_cast<ULONG>(received.size()));
+      // Detached (or out of memory) between the two calls: nothing to write.
+      if (again < 0) return false;
       received.resize(static_cast<size_t>(std::min(again, count)));
-      return again >= 0 && WriteBytes(request->file, received);
+      return WriteBytes(request->file, received);
     }
     case Kind::kSegments: {
       const auto hook = StandInHook<SegmentHook>("PortwireLaserSegments");
