@@ -116,6 +116,8 @@ bool TfrmMain::AutomationMessage(framework::TMessage& message) {
   message.result = 0;
   if (data == nullptr || data->cbData % sizeof(wchar_t) != 0 || (data->cbData && !data->lpData))
     return true;
+  // A kind beyond 32 bits is none of ours, not the kind its low bits name.
+  if (data->dwData > UINT32_MAX) return true;
   std::wstring text(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
   if (const std::size_t end = text.find(L'\0'); end != std::wstring::npos) text.resize(end);
   message.result = ServeAutomationRequest(static_cast<std::uint32_t>(data->dwData), text) ? 1 : 0;
