@@ -47,6 +47,12 @@ bool SameFile(const std::wstring& a, const std::wstring& b) {
   return CompareStringOrdinal(fullA, -1, fullB, -1, TRUE) == CSTR_EQUAL;
 }
 
+bool IsOpenDocument(const TfrmMain& form, const framework::TCustomForm* document) {
+  for (int i = 0; i < form.MDIChildCount(); ++i)
+    if (form.MDIChildren(i) == document) return true;
+  return false;
+}
+
 // What an engrave command takes from the frame and always puts back, on every path:
 // the icon's menu and double click, and the floating windows.
 class EngraveWindowsAside {
@@ -122,6 +128,7 @@ void TfrmMain::AskAndSet(int boxEntry, std::int32_t code, std::intptr_t value) {
 // half times the screen's resolution, and the 1-bit work picture at the engraver's.
 void TfrmMain::EngraveSelection() {
   TfrmChild* child = ActiveDocument();
+  const framework::TCustomForm* const document = child;
   sealmodel::TQelDrawPanel* page = child ? child->Page() : nullptr;
   if (!plugin_ || !page || !page->Enabled() || page->SelectedCount() == 0) return;
   page->SetEnabled(false);
@@ -141,8 +148,9 @@ void TfrmMain::EngraveSelection() {
       if (work) DeleteObject(work);
     }
   }
-  // The document may have closed while the dialog ran.
-  if (ActiveDocument() == child) page->SetEnabled(!Checked("LockPage"));
+  // The document may have closed while the dialog ran, or another become active; a page
+  // still open is given back whichever is active.
+  if (IsOpenDocument(*this, document)) page->SetEnabled(!Checked("LockPage"));
 }
 
 void TfrmMain::EngraveAnyFile() {

@@ -1,0 +1,76 @@
+// What an engrave command gives back when things change under it: the page of a
+// document that lost the focus while the plug-in's dialog ran, and a plug-in whose copy
+// into the program folder fails.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "designer/engrave_plugin.h"
+#include "designer/tests/command_fixture_win.h"
+#include "sealmodel/draw_panel_win.h"
+
+namespace tessaroxa::designer::testing {
+namespace {
+
+// Takes the two pictures over, as the plug-in does, and runs what the test asks for
+// while its dialog would be open.
+class OwningPlugin : public EngravePlugin {
+ public:
+  std::function<void()> duringDialog;
+  int dialogs = 0;
+
+  void Initialize(bool, bool) override {}
+  int WorkDpi() override { return 300; }
+  int EngraveDialog(HWND, HBITMAP preview, HBITMAP work, const wchar_t*, const wchar_t*,
+                    int) override {
+    ++dialogs;
+    if (duringDialog) duringDialog();
+    if (preview) DeleteObject(preview);
+    if (work) DeleteObject(work);
+    return 0;
+  }
+  bool SettingDialog(HWND, const wchar_t*) override { return true; }
+  void LoadLaserPathFile(HWND, const wchar_t*) override {}
+  HICON DeviceIcon() override { return nullptr; }
+};
+
+class EngraveRestoreTest : public CommandTest {
+ public:
+  void SetUp() override {
+    CommandTest::SetUp();
+    form->SetEngravePlugin(&plugin);
+  }
+  // A file where the plug-in folder would be: nothing can be copied into it.
+  std::wstring FolderName() const override { return L"tessaroxa-engrave-restore-test"; }
+  void PrepareFolder() override {
+    CreateDirectoryW(folder.c_str(), nullptr);
+    CreateFileAt(folder + L"Engrave Plugins", "not a folder");
+  }
+  static void CreateFileAt(const std::wstring& path, const std::string& text) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+  }
+
+  OwningPlugin plugin;
+};
+
+TEST_F(EngraveRestoreTest, APageThatLostTheFocusDuringTheDialogIsEnabledAgain) {
+  TfrmChild& first = NewChild();
+  sealmodel::TQelSealObj& seal = AddSeal(first, 10, 10);
+  first.Page()->AddToSelection(seal);
+  framework::Application().ProcessMessages();
+  plugin.duringDialog = [this] { NewChild(); };
+  ASSERT_TRUE(Run("AtnEngrave"));
+  ASSERT_EQ(plugin.dialogs, 1);
+  ASSERT_NE(form->ActiveDocument(), &first);
+  EXPECT_TRUE(first.Page()->Enabled());
+}
+
+}  // namespace
+}  // namespace tessaroxa::designer::testing
