@@ -199,9 +199,16 @@ void TfrmMain::InstallEngravePlugin() {
       DeleteFileW((folder + controls::ExtractFileName(description)).c_str());
       DeleteFileW((folder + controls::ExtractFileName(library)).c_str());
     }
-    std::wstring copied;
-    controls::CopyFileUnique(description, folder, copied);
-    if (controls::CopyFileUnique(library, folder, copied)) listedLibrary = copied;
+    // Nothing is listed, nor reported installed, that is not in the folder.
+    std::wstring copiedDescription;
+    const bool descriptionCopied = controls::CopyFileUnique(description, folder, copiedDescription);
+    if (!descriptionCopied || !controls::CopyFileUnique(library, folder, listedLibrary)) {
+      if (descriptionCopied) DeleteFileW(copiedDescription.c_str());
+      sealmodel::MsgBoxError(
+          Handle(), controls::ExpandLineBreaks(
+                        texts_.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 12)), 2));
+      return;
+    }
   }
   framework::TIniFile list(folder + kPluginList);
   const std::int64_t count = list.ReadInteger(kMakersSection, L"0", 0) + 1;

@@ -72,5 +72,23 @@ TEST_F(EngraveRestoreTest, APageThatLostTheFocusDuringTheDialogIsEnabledAgain) {
   EXPECT_TRUE(first.Page()->Enabled());
 }
 
+TEST_F(EngraveRestoreTest, APluginThatCannotBeCopiedIsNeitherListedNorReportedInstalled) {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring source = std::wstring(temp) + L"tessaroxa-restore-plugin-source\\";
+  CreateDirectoryW(source.c_str(), nullptr);
+  CreateFileAt(source + L"Laser.dll", "MZ");
+  CreateFileAt(source + L"Laser.ini", "[Manufacturers]\r\nname=Maker One\r\n");
+  answerDialog = [&](framework::TCommonDialog& dialog) {
+    static_cast<framework::TOpenDialog&>(dialog).fileName = source + L"Laser.dll";
+    return true;
+  };
+  Run("InstallPlugs");
+  EXPECT_EQ(prompts, std::vector<std::wstring>{L"MESSAGE_BOX#12"});
+  DeleteFileW((source + L"Laser.dll").c_str());
+  DeleteFileW((source + L"Laser.ini").c_str());
+  RemoveDirectoryW(source.c_str());
+}
+
 }  // namespace
 }  // namespace tessaroxa::designer::testing
