@@ -224,6 +224,9 @@ void TfrmMain::InstallEngravePlugin() {
 
 void TfrmMain::TrayNotifyDblClick() {
   if (Query(gqJobRunning) != 0) return SetParam(spPauseResume, 0);
+  // An engraving dialog or question is open (it forbade the menu): a second dialog
+  // inside its loop would give the menu back, on closing, while the first still runs.
+  if (!trayNotify_->AllowPopup()) return;
   trayNotify_->SetDblClkEnable(false);
   TfrmChild* child = ActiveDocument();
   const bool hasSeal = child && child->Page()->CurrentSeal() != nullptr;

@@ -11,6 +11,7 @@
 
 #include "designer/engrave_plugin.h"
 #include "designer/tests/command_fixture_win.h"
+#include "designer/tray_notify_win.h"
 #include "sealmodel/draw_panel_win.h"
 
 namespace tessaroxa::designer::testing {
@@ -70,6 +71,22 @@ TEST_F(EngraveRestoreTest, APageThatLostTheFocusDuringTheDialogIsEnabledAgain) {
   ASSERT_EQ(plugin.dialogs, 1);
   ASSERT_NE(form->ActiveDocument(), &first);
   EXPECT_TRUE(first.Page()->Enabled());
+}
+
+// A double click on the icon while an engraving dialog is open opens no second one,
+// whose closing would give the icon's menu back while the first still runs.
+TEST_F(EngraveRestoreTest, TheIconsDoubleClickOpensNoDialogInsideAnother) {
+  bool popupAfterDoubleClick = true;
+  plugin.duringDialog = [&] {
+    if (plugin.dialogs > 1) return;
+    form->TrayNotifyDblClick();
+    popupAfterDoubleClick = form->TrayNotify()->AllowPopup();
+  };
+  ASSERT_TRUE(Run("AtnEngraveAny"));
+  EXPECT_EQ(plugin.dialogs, 1);
+  EXPECT_FALSE(popupAfterDoubleClick);
+  EXPECT_TRUE(form->TrayNotify()->AllowPopup());
+  EXPECT_TRUE(form->TrayNotify()->DblClkEnable());
 }
 
 TEST_F(EngraveRestoreTest, APluginThatCannotBeCopiedIsNeitherListedNorReportedInstalled) {
