@@ -89,9 +89,11 @@ void TfrmMain::StartAutomationFromEnvironment() {
     return button.value_or(IDCANCEL);
   });
   framework::SetDialogService([this](framework::TCommonDialog& dialog, HWND) {
-    const std::optional<std::wstring> file = automation_->NextDialog();
     const bool fileDialog = dialog.Kind() == framework::TDialogKind::Open ||
                             dialog.Kind() == framework::TDialogKind::Save;
+    // A colour, font or printer dialog leaves the file answers to the file dialogs.
+    const std::optional<std::wstring> file =
+        fileDialog ? automation_->NextDialog() : std::optional<std::wstring>{};
     if (!file || !fileDialog) {
       AutomationLog(L"dialog cancelled");
       return false;

@@ -131,5 +131,18 @@ TEST_F(AutomationWindowTest, MalformedRequestsAreRefused) {
   EXPECT_TRUE(compiler.sets.empty());
 }
 
+// A file answer waits for a file dialog: a colour dialog in between is cancelled
+// without taking it.
+TEST_F(AutomationWindowTest, FileAnswersWaitForAFileDialog) {
+  Listen();
+  const std::wstring chosen = (folder / L"chosen.dyz").wstring();
+  ASSERT_EQ(Request(AutomationRequest::kAnswerDialog, chosen), 1);
+  framework::TColorDialog colour;
+  EXPECT_FALSE(colour.Execute(form->Handle()));
+  framework::TOpenDialog open;
+  ASSERT_TRUE(open.Execute(form->Handle()));
+  EXPECT_EQ(open.fileName, chosen);
+}
+
 }  // namespace
 }  // namespace tessaroxa::designer::testing
