@@ -89,9 +89,11 @@ void TfrmMain::StartAutomationFromEnvironment() {
     return button.value_or(IDCANCEL);
   });
   framework::SetDialogService([this](framework::TCommonDialog& dialog, HWND) {
-    const std::optional<std::wstring> file = automation_->NextDialog();
     const bool fileDialog = dialog.Kind() == framework::TDialogKind::Open ||
                             dialog.Kind() == framework::TDialogKind::Save;
+    // A colour, font or printer dialog leaves the file answers to the file dialogs.
+    const std::optional<std::wstring> file =
+        fileDialog ? automation_->NextDialog() : std::optional<std::wstring>{};
     if (!file || !fileDialog) {
       AutomationLog(L"dialog cancelled");
       return false;
@@ -116,6 +118,8 @@ bool TfrmMain::AutomationMessage(framework::TMessage& message) {
   message.result = 0;
   if (data == nullptr || data->cbData % sizeof(wchar_t) != 0 || (data->cbData && !data->lpData))
     return true;
+  // A kind beyond 32 bits is none of ours, not the kind its low bits name.
+  if (data->dwData > UINT32_MAX) return true;
   std::wstring text(static_cast<const wchar_t*>(data->lpData), data->cbData / sizeof(wchar_t));
   if (const std::size_t end = text.find(L'\0'); end != std::wstring::npos) text.resize(end);
   message.result = ServeAutomationRequest(static_cast<std::uint32_t>(data->dwData), text) ? 1 : 0;
@@ -233,8 +237,10 @@ bool TfrmMain::RunStandInHook(const std::wstring& text) {
       if (count < 0 || count > kMaxReceivedText) return false;
       std::string received(static_cast<size_t>(count) + 1, '\0');
       const LONG again = hook(request->index, received.data(), static_cast<ULONG>(received.size()));
+      // Detached (or out of memory) between the two calls: nothing to write.
+      if (again < 0) return false;
       received.resize(static_cast<size_t>(std::min(again, count)));
-      return again >= 0 && WriteBytes(request->file, received);
+      return WriteBytes(request->file, received);
     }
     case Kind::kSegments: {
       const auto hook = StandInHook<SegmentHook>("PortwireLaserSegments");

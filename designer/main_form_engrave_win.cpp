@@ -47,6 +47,12 @@ bool SameFile(const std::wstring& a, const std::wstring& b) {
   return CompareStringOrdinal(fullA, -1, fullB, -1, TRUE) == CSTR_EQUAL;
 }
 
+bool IsOpenDocument(const TfrmMain& form, const framework::TCustomForm* document) {
+  for (int i = 0; i < form.MDIChildCount(); ++i)
+    if (form.MDIChildren(i) == document) return true;
+  return false;
+}
+
 // What an engrave command takes from the frame and always puts back, on every path:
 // the icon's menu and double click, and the floating windows.
 class EngraveWindowsAside {
@@ -122,6 +128,7 @@ void TfrmMain::AskAndSet(int boxEntry, std::int32_t code, std::intptr_t value) {
 // half times the screen's resolution, and the 1-bit work picture at the engraver's.
 void TfrmMain::EngraveSelection() {
   TfrmChild* child = ActiveDocument();
+  const framework::TCustomForm* const document = child;
   sealmodel::TQelDrawPanel* page = child ? child->Page() : nullptr;
   if (!plugin_ || !page || !page->Enabled() || page->SelectedCount() == 0) return;
   page->SetEnabled(false);
@@ -141,8 +148,9 @@ void TfrmMain::EngraveSelection() {
       if (work) DeleteObject(work);
     }
   }
-  // The document may have closed while the dialog ran.
-  if (ActiveDocument() == child) page->SetEnabled(!Checked("LockPage"));
+  // The document may have closed while the dialog ran, or another become active; a page
+  // still open is given back whichever is active.
+  if (IsOpenDocument(*this, document)) page->SetEnabled(!Checked("LockPage"));
 }
 
 void TfrmMain::EngraveAnyFile() {
@@ -191,9 +199,16 @@ void TfrmMain::InstallEngravePlugin() {
       DeleteFileW((folder + controls::ExtractFileName(description)).c_str());
       DeleteFileW((folder + controls::ExtractFileName(library)).c_str());
     }
-    std::wstring copied;
-    controls::CopyFileUnique(description, folder, copied);
-    if (controls::CopyFileUnique(library, folder, copied)) listedLibrary = copied;
+    // Nothing is listed, nor reported installed, that is not in the folder.
+    std::wstring copiedDescription;
+    const bool descriptionCopied = controls::CopyFileUnique(description, folder, copiedDescription);
+    if (!descriptionCopied || !controls::CopyFileUnique(library, folder, listedLibrary)) {
+      if (descriptionCopied) DeleteFileW(copiedDescription.c_str());
+      sealmodel::MsgBoxError(
+          Handle(), controls::ExpandLineBreaks(
+                        texts_.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 12)), 2));
+      return;
+    }
   }
   framework::TIniFile list(folder + kPluginList);
   const std::int64_t count = list.ReadInteger(kMakersSection, L"0", 0) + 1;
@@ -209,6 +224,9 @@ void TfrmMain::InstallEngravePlugin() {
 
 void TfrmMain::TrayNotifyDblClick() {
   if (Query(gqJobRunning) != 0) return SetParam(spPauseResume, 0);
+  // An engraving dialog or question is open (it forbade the menu): a second dialog
+  // inside its loop would give the menu back, on closing, while the first still runs.
+  if (!trayNotify_->AllowPopup()) return;
   trayNotify_->SetDblClkEnable(false);
   TfrmChild* child = ActiveDocument();
   const bool hasSeal = child && child->Page()->CurrentSeal() != nullptr;

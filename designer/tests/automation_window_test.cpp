@@ -57,8 +57,11 @@ class AutomationWindowTest : public CommandTest {
     form->StartAutomationFromEnvironment();
   }
   LRESULT Request(AutomationRequest kind, const std::wstring& text) {
-    COPYDATASTRUCT data{static_cast<ULONG_PTR>(kind), static_cast<DWORD>(text.size() * 2),
-                        const_cast<wchar_t*>(text.data())};
+    return RawRequest(static_cast<ULONG_PTR>(kind), text.data(),
+                      static_cast<DWORD>(text.size() * sizeof(wchar_t)));
+  }
+  LRESULT RawRequest(ULONG_PTR kind, const void* bytes, DWORD size) {
+    COPYDATASTRUCT data{kind, size, const_cast<void*>(bytes)};
     return SendMessageW(form->Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
   }
 
@@ -105,6 +108,40 @@ TEST_F(AutomationWindowTest, TheStateReportAndThePictureAreWrittenWhereAsked) {
   ASSERT_EQ(Request(AutomationRequest::kScreenshot, picture.wstring()), 1);
   EXPECT_EQ(Read(picture).substr(1, 3), "PNG");
   EXPECT_EQ(Request(AutomationRequest::kStandIn, L"explode 0"), 0);
+}
+
+// Requests from any process: a kind is its whole value and the text whole characters;
+// what does not fit is refused and queues nothing.
+TEST_F(AutomationWindowTest, MalformedRequestsAreRefused) {
+  Listen();
+  const std::wstring yes = L"yes";
+  struct Case {
+    const char* what;
+    ULONG_PTR kind;
+    DWORD size;
+  } cases[] = {
+      {"an odd byte count", 1, 5},
+      {"a kind with bits above its low ones", (ULONG_PTR{1} << (sizeof(ULONG_PTR) * 8 - 1)) | 1, 6},
+      {"no text", 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RawRequest(c.kind, yes.data(), c.size), 0) << c.what;
+  // A box opens: no answer was queued by the refused requests.
+  form->AppIdle();
+  ASSERT_TRUE(Run("AtnTasksClear"));
+  EXPECT_TRUE(compiler.sets.empty());
+}
+
+// A file answer waits for a file dialog: a colour dialog in between is cancelled
+// without taking it.
+TEST_F(AutomationWindowTest, FileAnswersWaitForAFileDialog) {
+  Listen();
+  const std::wstring chosen = (folder / L"chosen.dyz").wstring();
+  ASSERT_EQ(Request(AutomationRequest::kAnswerDialog, chosen), 1);
+  framework::TColorDialog colour;
+  EXPECT_FALSE(colour.Execute(form->Handle()));
+  framework::TOpenDialog open;
+  ASSERT_TRUE(open.Execute(form->Handle()));
+  EXPECT_EQ(open.fileName, chosen);
 }
 
 }  // namespace
