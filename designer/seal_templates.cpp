@@ -14,7 +14,6 @@ using T = TemplateText;
 
 // Geometry indexes and style fields the designs set.
 constexpr int kScratchWidth = 10;
-constexpr int kCellWidth = 11;
 constexpr int kCellHeight = 12;
 constexpr int kCorner = 12;  // rounded and chamfered corners
 
@@ -33,11 +32,12 @@ TemplatePart WornRing(double size, double line, int scratches) {
 TemplatePart Star(double size, double y = 0) { return {ekStar, 0, y, size, size}; }
 // A text on the upper arc of an ellipse of w x h with characters of cw x ch.
 TemplatePart ArcText(double w, double h, double cw, double ch) {
-  return {ekArcText, 0, 0, w, h, -1, T::kOrganisation, {{kCellWidth, cw}, {kCellHeight, ch}}};
+  return {
+      ekArcText, 0, 0, w, h, -1, T::kOrganisation, {{kTemplateCellWidth, cw}, {kCellHeight, ch}}};
 }
 // A line of text centred at y, w wide, in characters of cw x ch.
 TemplatePart Line(TemplateText text, double y, double w, double cw, double ch) {
-  return {ekLineText, 0, y, w, ch + 2, -1, text, {{kCellWidth, cw}, {kCellHeight, ch}}};
+  return {ekLineText, 0, y, w, ch + 2, -1, text, {{kTemplateCellWidth, cw}, {kCellHeight, ch}}};
 }
 TemplatePart Rules(double y, double w, double h) { return {ekRuleLines, 0, y, w, h, 0.4}; }
 
@@ -68,10 +68,10 @@ std::vector<TemplateDesign> MakeDesigns() {
       {"DrawZZS", 20, 20, false,
        {Box(ekRectangle, 19, 19, 1.0), Line(T::kName2Top, -4.5, 16, 7, 7), Line(T::kName2Bottom, 4.5, 16, 7, 7)}},
       {"DrawFZLA", 25, 25, false,
-       {Box(ekRectangle, 24, 24, 1.2), Line(T::kOrganisation, -5, 21, 2.4, 5),
+       {Box(ekRectangle, 24, 24, 1.2), Line(T::kOrganisationLine, -5, 21, 2.4, 5),
         Line(T::kPurpose, 5, 21, 3.6, 5)}},
       {"DrawFZLB", 25, 25, false,
-       {Box(ekRoundRect, 24, 24, 1.0, 3), Line(T::kOrganisation, -5, 21, 2.4, 5),
+       {Box(ekRoundRect, 24, 24, 1.0, 3), Line(T::kOrganisationLine, -5, 21, 2.4, 5),
         Line(T::kPurpose, 5, 21, 3.6, 5)}},
       {"DrawRhomb", 40, 28, false, {Box(ekLozenge, 38, 26, 1.0), Line(T::kPurpose, 0, 18, 2.6, 4)}},
       {"DrawSJ", 40, 35, false, {Box(ekTriangle, 38, 33, 1.0), Line(T::kPurpose, 7, 18, 2.6, 4)}},
@@ -98,12 +98,14 @@ std::vector<TemplateDesign> MakeDesigns() {
 
 bool IsHan(wchar_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 
-const TemplateTexts kLatinTexts{L"Arial",   L"SAMPLE TRADING CO LTD", L"CONTRACT", L"FINANCE",
-                                L"INVOICE", L"91110000123456789X",    L"JL",       L"JRL",
-                                L"JRLM"};
-const TemplateTexts kHanTexts{L"宋体",       L"示例贸易有限公司", L"合同专用章",
-                              L"财务专用章", L"发票专用章",       L"91110000123456789X",
-                              L"张三",       L"李小明",           L"欧阳明月"};
+// Latin capitals are wider than the font's average character, which the cell fits: the
+// Latin words are short enough that each fits its line at the line's character width.
+const TemplateTexts kLatinTexts{L"Arial", L"SAMPLE TRADING CO LTD", L"DEMO CO", L"DEEDS", L"FUNDS",
+                                L"BILLS", L"91110000123456789X",    L"JL",      L"JRL",   L"JRLM"};
+const TemplateTexts kHanTexts{
+    L"宋体",       L"示例贸易有限公司", L"示例贸易有限公司",   L"合同专用章",
+    L"财务专用章", L"发票专用章",       L"91110000123456789X", L"张三",
+    L"李小明",     L"欧阳明月"};
 
 }  // namespace
 
@@ -124,6 +126,8 @@ std::wstring TemplateTextOf(const TemplateTexts& texts, TemplateText role) {
       return {};
     case T::kOrganisation:
       return texts.organisation;
+    case T::kOrganisationLine:
+      return texts.organisationLine;
     case T::kPurpose:
       return texts.purpose;
     case T::kFinance:

@@ -22,10 +22,12 @@ inline constexpr int kFirstTemplateTag = 25;
 inline constexpr int kLastTemplateTag = 48;
 
 // What a text element says.
-// The four-character name fills two lines, its halves.
+// The four-character name fills two lines, its halves. A straight line is shorter than an
+// arc, so it takes the organisation's short form.
 enum class TemplateText {
   kNone,
   kOrganisation,
+  kOrganisationLine,
   kPurpose,
   kFinance,
   kInvoice,
@@ -37,6 +39,9 @@ enum class TemplateText {
 };
 
 // One geometry value of an element by its index, or one numeric style field.
+// The geometry index of the character cell's width, mm.
+inline constexpr int kTemplateCellWidth = 11;
+
 struct TemplateValue {
   int index;
   double value;
@@ -65,7 +70,8 @@ std::span<const TemplateDesign> TemplateDesigns();
 // The placeholder texts and the face of one language.
 struct TemplateTexts {
   std::wstring face;
-  std::wstring organisation, purpose, finance, invoice, number, name2, name3, name4;
+  std::wstring organisation, organisationLine, purpose, finance, invoice, number, name2, name3,
+      name4;
 };
 // Han texts in "宋体" when the pack's names are written in Han characters, else Latin ones.
 const TemplateTexts& TemplateTextsFor(std::span<const std::wstring> packNames);

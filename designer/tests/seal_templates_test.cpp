@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -52,6 +53,27 @@ TEST(SealTemplatesTest, HanNamesGetHanTextsInSongTypefaceOthersLatin) {
   EXPECT_EQ(TemplateTextOf(english, TemplateText::kName3).size(), 3u);
   EXPECT_EQ(TemplateTextOf(chinese, TemplateText::kName2).size(), 2u);
   EXPECT_EQ(TemplateTextOf(english, TemplateText::kNone), L"");
+}
+
+// A straight line spreads its text over its width: characters of the line's cell width
+// that need more are squeezed until they overlap.
+TEST(SealTemplatesTest, EachLineTextFitsItsLineAtItsCharacterWidth) {
+  const std::wstring han[] = {L"公章"};
+  const std::wstring latin[] = {L"Official seal"};
+  for (const TemplateTexts* texts : {&TemplateTextsFor(han), &TemplateTextsFor(latin)}) {
+    for (const TemplateDesign& design : TemplateDesigns()) {
+      for (const TemplatePart& part : design.parts) {
+        if (part.kind != geometry::ekLineText) continue;
+        const std::wstring text = TemplateTextOf(*texts, part.text);
+        SCOPED_TRACE(::testing::Message() << design.action << " " << text.size() << " characters");
+        const auto cell =
+            std::find_if(part.geometry.begin(), part.geometry.end(),
+                         [](const TemplateValue& v) { return v.index == kTemplateCellWidth; });
+        ASSERT_NE(cell, part.geometry.end());
+        EXPECT_LE(static_cast<double>(text.size()) * cell->value, part.width);
+      }
+    }
+  }
 }
 
 TEST(SealTemplatesTest, TemplatePathsAreKeptInsideTheirFolderOrRefused) {
