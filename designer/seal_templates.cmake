@@ -34,11 +34,16 @@ if(WIN32 AND TESSAROXA_RUN_TESTS AND TESSAROXA_LANGTOOL)
     list(APPEND packs ${TESSAROXA_PACK_DIR}/${pack}.INI)
   endforeach()
   # The Chinese set's face, "宋体", is drawn with the CJK font the tests install (scripts/
-  # common.sh), so that the thumbnails show its characters. LANG tells Wine the arguments'
-  # encoding.
+  # common.sh), so that the thumbnails show its characters. That font has no Latin letters
+  # or digits: Wine's font linking takes them from DejaVu Sans, installed beside it. The
+  # link is keyed by the font's own family name, which is what Wine looks up once the
+  # replacement has chosen it. LANG tells Wine the arguments' encoding.
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E env LANG=C.UTF-8 ${CMAKE_BINARY_DIR}/wine-run.sh reg add
       "HKCU\\Software\\Wine\\Fonts\\Replacements" /v "宋体" /t REG_SZ /d "Droid Sans Fallback" /f
+    COMMAND ${CMAKE_BINARY_DIR}/wine-run.sh reg add
+      "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink"
+      /v "Droid Sans Fallback" /t REG_MULTI_SZ /d "DejaVuSans.ttf,DejaVu Sans" /f
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${staging}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${staging}
     COMMAND TemplateWriter ${wine_staging} ${wine_packs}
