@@ -99,9 +99,11 @@ std::vector<TemplateDesign> MakeDesigns() {
 bool IsHan(wchar_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 
 // Latin capitals are wider than the font's average character, which the cell fits: the
-// Latin words are short enough that each fits its line at the line's character width.
-const TemplateTexts kLatinTexts{L"Arial", L"SAMPLE TRADING CO LTD", L"DEMO CO", L"DEEDS", L"FUNDS",
-                                L"BILLS", L"91110000123456789X",    L"JL",      L"JRL",   L"JRLM"};
+// Latin words are short enough that a line narrows them a little at most, and the
+// organisation has a short form for straight lines.
+const TemplateTexts kLatinTexts{
+    L"Arial",   L"SAMPLE TRADING CO LTD", L"SAMPLE CO", L"CONTRACT", L"FINANCE",
+    L"INVOICE", L"91110000123456789X",    L"JL",        L"JRL",      L"JRLM"};
 const TemplateTexts kHanTexts{
     L"宋体",       L"示例贸易有限公司", L"示例贸易有限公司",   L"合同专用章",
     L"财务专用章", L"发票专用章",       L"91110000123456789X", L"张三",

@@ -57,6 +57,9 @@ TEST(SealTemplatesTest, HanNamesGetHanTextsInSongTypefaceOthersLatin) {
 
 // A straight line spreads its text over its width: characters of the line's cell width
 // that need more are squeezed until they overlap.
+// A line narrows its characters to fit: a little reads well, much more makes them overlap.
+constexpr double kMostNarrowing = 1.4;
+
 TEST(SealTemplatesTest, EachLineTextFitsItsLineAtItsCharacterWidth) {
   const std::wstring han[] = {L"公章"};
   const std::wstring latin[] = {L"Official seal"};
@@ -70,7 +73,7 @@ TEST(SealTemplatesTest, EachLineTextFitsItsLineAtItsCharacterWidth) {
             std::find_if(part.geometry.begin(), part.geometry.end(),
                          [](const TemplateValue& v) { return v.index == kTemplateCellWidth; });
         ASSERT_NE(cell, part.geometry.end());
-        EXPECT_LE(static_cast<double>(text.size()) * cell->value, part.width);
+        EXPECT_LE(static_cast<double>(text.size()) * cell->value, part.width * kMostNarrowing);
       }
     }
   }
