@@ -51,7 +51,7 @@ void TQelDrawPanel::QuickShot() {
 }
 
 void TQelDrawPanel::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {
-  controls::TCustomWinControl::MouseDown(button, shift, x, y);
+  framework::TCustomControl::MouseDown(button, shift, x, y);
   if (toolMode_ != tmHand) SetDoubleBuffered(true);
   if (button != framework::TMouseButton::Left) return;
   if (toolMode_ == tmSelect) {
@@ -81,7 +81,7 @@ void TQelDrawPanel::MouseDown(framework::TMouseButton button, framework::TShiftS
 }
 
 void TQelDrawPanel::MouseMove(framework::TShiftState shift, int x, int y) {
-  controls::TCustomWinControl::MouseMove(shift, x, y);
+  framework::TCustomControl::MouseMove(shift, x, y);
   if (toolMode_ == tmInsert) {
     InsertHover hover = InsertHover::Nothing;
     if (TQelSealObj* seal = SealAtCursor())
@@ -104,7 +104,7 @@ void TQelDrawPanel::MouseMove(framework::TShiftState shift, int x, int y) {
 }
 
 void TQelDrawPanel::MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {
-  controls::TCustomWinControl::MouseUp(button, shift, x, y);
+  framework::TCustomControl::MouseUp(button, shift, x, y);
   const bool keys = (shift & (framework::ssShift | framework::ssAlt | framework::ssCtrl)) != 0;
   if (button == framework::TMouseButton::Right && !keys) {
     CancelInsert();

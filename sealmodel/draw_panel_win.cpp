@@ -33,7 +33,7 @@ class SmoothingPause {
 }  // namespace
 
 TQelDrawPanel::TQelDrawPanel(framework::TComponent* owner)
-    : controls::TCustomWinControl(owner), journal_(*this) {
+    : framework::TCustomControl(owner), journal_(*this) {
   pixelsPerMm_ = PixelsPerMmAt(GScreenPixelsPerMm, zoom_);
   sealResolution_ = SealResolutionAt(GScreenDpi, zoom_);
   SetColor(RGB(255, 255, 255));
@@ -133,7 +133,7 @@ void TQelDrawPanel::Paint() {
   const int none = 0;
   const int* gridX = gridX_.empty() ? &none : gridX_.data();
   const int* gridY = gridY_.empty() ? &none : gridY_.data();
-  QelDrawPanelPaint(CanvasDC(), Handle(), background, viewMode_, gridX,
+  QelDrawPanelPaint(Canvas().Handle(), Handle(), background, viewMode_, gridX,
                     static_cast<int>(gridX_.size()) - 1, gridY, static_cast<int>(gridY_.size()) - 1,
                     zoom_, grid_ && !gridX_.empty(), tickText_, printableRect_.left,
                     printableRect_.top, printableRect_.right, printableRect_.bottom, pixelsPerMm_,
@@ -188,35 +188,35 @@ void TQelDrawPanel::SetModified(bool value) {
 }
 
 void TQelDrawPanel::CreateWnd() {
-  controls::TCustomWinControl::CreateWnd();
+  framework::TCustomControl::CreateWnd();
   DragAcceptFiles(Handle(), TRUE);
 }
 
 void TQelDrawPanel::VisibleChanged() {
-  controls::TCustomWinControl::VisibleChanged();
+  framework::TCustomControl::VisibleChanged();
   journal_.SetRecording(Visible());
 }
 
 void TQelDrawPanel::Loaded() {
-  controls::TCustomWinControl::Loaded();
+  framework::TCustomControl::Loaded();
   PageFromPrinter(true);
   modified_ = false;
   if (HandleAllocated()) DragAcceptFiles(Handle(), TRUE);
 }
 
 void TQelDrawPanel::EnabledChanged() {
-  controls::TCustomWinControl::EnabledChanged();
+  framework::TCustomControl::EnabledChanged();
   SetDoubleBuffered(true);
   SetToolMode(tmSelect);
 }
 
 void TQelDrawPanel::MouseEnter() {
-  controls::TCustomWinControl::MouseEnter();
+  framework::TCustomControl::MouseEnter();
   mouseInPage_ = true;
 }
 
 void TQelDrawPanel::MouseLeave() {
-  controls::TCustomWinControl::MouseLeave();
+  framework::TCustomControl::MouseLeave();
   // A child control under the mouse still counts as the page.
   mouseInPage_ = false;
   if (!HandleAllocated()) return;
@@ -277,7 +277,7 @@ void TQelDrawPanel::WndProc(framework::TMessage& message) {
       message.result = 1;
       return;
     case WM_NCCALCSIZE:
-      controls::TCustomWinControl::WndProc(message);
+      framework::TCustomControl::WndProc(message);
       TakeBevel(message.wParam, message.lParam);
       return;
     case WM_NCPAINT:
@@ -312,11 +312,11 @@ void TQelDrawPanel::WndProc(framework::TMessage& message) {
     default:
       break;
   }
-  controls::TCustomWinControl::WndProc(message);
+  framework::TCustomControl::WndProc(message);
 }
 
 void TQelDrawPanel::Notification(framework::TComponent* component, framework::TOperation operation) {
-  controls::TCustomWinControl::Notification(component, operation);
+  framework::TCustomControl::Notification(component, operation);
   if (operation != framework::TOperation::Remove || IsDestroying()) return;
   if (component == frame_) {
     frame_ = nullptr;

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "controls/custom_win_control_win.h"
 #include "framework/controls_win.h"
 #include "sealmodel/document_files_win.h"
 #include "sealmodel/page_tools.h"
@@ -32,7 +31,7 @@ using TSealEvent = std::function<void(framework::TControl* sender)>;
 using TPathChanged = std::function<void(framework::TControl* sender, int index)>;
 using TElementEvent = std::function<void(TQelSeal32Basic* element)>;
 
-class TQelDrawPanel : public controls::TCustomWinControl, public ISealPage, public UndoPage {
+class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public UndoPage {
  public:
   explicit TQelDrawPanel(framework::TComponent* owner);
   ~TQelDrawPanel() override;

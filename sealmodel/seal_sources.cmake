@@ -30,7 +30,7 @@ if(TARGET sealmodel)
     ${CMAKE_CURRENT_LIST_DIR}/draw_panel_mouse_win.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_panel_selection_win.cpp
     ${CMAKE_CURRENT_LIST_DIR}/draw_panel_win.cpp)
-  target_link_libraries(sealmodel PUBLIC controls shell32)
+  target_link_libraries(sealmodel PUBLIC shell32)
 endif()
 
 # The grips of the selected seal.
