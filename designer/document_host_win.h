@@ -1,6 +1,6 @@
-// What a document window needs of the main window. The main window implements it; the
-// steps whose commands come later (synchronisation, zoom, save, property window) do
-// nothing until then, so the document window is complete without them.
+// What a document window needs of the main window: synchronising its commands and the
+// property window, zoom, save, the recent list and the popup menus. The main window
+// implements it; tests stand in for it, so a document window is tested without one.
 #pragma once
 
 #include <string>

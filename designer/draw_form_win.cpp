@@ -106,8 +106,11 @@ void TfrmDraw::CreateEye() {
   };
   appEye_->OnMouseLeave = [this](TControl*) { appEye_->SetBitmap(eyeNormal_); };
   appEye_->OnClick = [this](TControl*) {
-    if (setup_.homePage) setup_.homePage();
+    if (setup_.homePage) setup_.homePage->Execute();
   };
+  if (setup_.homePage)
+    setup_.homePage->AddClient(appEye_,
+                               [this] { appEye_->SetEnabled(setup_.homePage->Enabled()); });
 }
 
 void TfrmDraw::CreateToolBars() {

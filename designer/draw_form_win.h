@@ -27,7 +27,8 @@ struct PaletteSetup {
   framework::TImageList* tools = nullptr;           // the tool pictures
   framework::TImageList* templateSwitch = nullptr;  // the switch's picture
   std::function<void()> setColor;                   // EditSetColor
-  std::function<void()> homePage;                   // HelpHomePage
+  // HelpHomePage: the eye runs it, and is enabled while it is (a home page is given).
+  framework::TAction* homePage = nullptr;
 };
 
 // A tool bar whose buttons wrap to the bar's width, at a fixed button size.
@@ -58,6 +59,8 @@ class TfrmDraw : public framework::TCustomForm {
   // Btn24: the tool buttons become the templates, or the tools again.
   void SetTemplatesShown(bool shown);
   controls::TQelView* ColorBox() const { return clBox_; }
+  // The eye above the tools, which opens the maker's home page.
+  controls::TQelView* Eye() const { return appEye_; }
 
   void UpdateImages();
 

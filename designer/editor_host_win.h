@@ -1,6 +1,6 @@
 // The property window's host over the main window: its active page, its actions by
 // name, its zoom and docking, and the EDITOR_FORM texts of the pack in use. The colour
-// choice and the picture filter are the main window's once it has them; until then the
+// choice and the picture filter are the main window's; where none is given (tests), the
 // platform's colour dialog and the picture library's filter stand in.
 #pragma once
 

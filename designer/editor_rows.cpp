@@ -95,12 +95,23 @@ std::vector<RowRect> PlaceRows(const RowMetrics& m, std::span<const RowItem> ite
       default:
         break;
     }
-    if (item.rule == RowRule::kColorBeside) {
-      r.top = ref.top;
-      r.height = ref.height;
-    } else {
-      r.top = CentredOn(ref, r.height);
+    if (item.rule == RowRule::kColorBeside) r.height = ref.height;
+    // A caption wider than its column would run into this control: it goes below, on a
+    // row of its own; a value or colour box takes the whole row there, a check box keeps
+    // its column.
+    if (r.left < ref.left + ref.width + kMinColumnGap) {
+      if (item.rule == RowRule::kValueBeside || item.rule == RowRule::kColorBeside) {
+        r.left = m.LeftMargin();
+        r.width = m.RowWidth();
+      }
+      rowStart = static_cast<int>(rects.size());
+      aboveBottom = bottom;
+      r.top = aboveBottom + kRowGap;
+      rects.push_back(r);
+      bottom = std::max(bottom, r.Bottom());
+      continue;
     }
+    r.top = item.rule == RowRule::kColorBeside ? ref.top : CentredOn(ref, r.height);
     rects.push_back(r);
     // The whole row moves down until it clears the row above by the gap.
     int rowTop = r.top;

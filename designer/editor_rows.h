@@ -51,9 +51,12 @@ struct RowRect {
 };
 
 inline constexpr int kRowGap = 4;
-inline constexpr int kMaxRaise = 3;  // a control on another's row rises at most this far
+inline constexpr int kMaxRaise = 3;      // a control on another's row rises at most this far
+inline constexpr int kMinColumnGap = 2;  // between controls on one row
 
-// One rectangle per item, in order. The first row starts at `top`.
+// One rectangle per item, in order. The first row starts at `top`. A control that would
+// overlap the one before it on its row (a caption wider than its column) goes to a row
+// of its own below: a value or colour box across the row, a check box in its column.
 std::vector<RowRect> PlaceRows(const RowMetrics& metrics, std::span<const RowItem> items,
                                int top = kRowGap);
 

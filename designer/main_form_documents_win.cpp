@@ -93,7 +93,7 @@ PaletteSetup TfrmMain::MakePaletteSetup() {
   setup.tools = bars_->imageList3;
   setup.templateSwitch = bars_->imageList4;
   setup.setColor = [this] { RunCommand(FindCommand("EditSetColor")->id); };
-  setup.homePage = [this] { RunCommand(FindCommand("HelpHomePage")->id); };
+  setup.homePage = ActionByName("HelpHomePage");
   return setup;
 }
 

@@ -299,14 +299,18 @@ void TfrmMain::WMDropFiles(HDROP drop) {
 
 // The print window keeps to one at a time and freezes the taskbar's drawing itself. The
 // icon's menu, which its modal loop leaves live, could close or engrave the document
-// whose seals it holds: it stays shut until the window is gone, on every path.
+// whose seals it holds: it stays shut until the window is gone, on every path, and a
+// call refused because a print window is open leaves it shut.
 void TfrmMain::ShowPrintWindow(bool quickPreview) {
   TfrmChild* child = ActiveDocument();
   if (child == nullptr) return;
   struct TrayMenuShut {
     TTrayNotify& tray;
-    explicit TrayMenuShut(TTrayNotify& t) : tray(t) { tray.SetAllowPopup(false); }
-    ~TrayMenuShut() { tray.SetAllowPopup(true); }
+    bool allowed;
+    explicit TrayMenuShut(TTrayNotify& t) : tray(t), allowed(t.AllowPopup()) {
+      tray.SetAllowPopup(false);
+    }
+    ~TrayMenuShut() { tray.SetAllowPopup(allowed); }
   } shut(*trayNotify_);
   designer::ShowPrintWindow(this, *child, quickPreview, *this);
 }

@@ -35,9 +35,10 @@ void TfrmMain::ApplyDrawQuality(int quality) {
 void TfrmMain::LoadRunOptions(const std::wstring& program_folder) {
   Splash(4);
   programFolder_ = program_folder;
-  // Before the file exists, so only the first start opens it. The status bar's home
-  // page comes with the bar; until then only the maker's file names a page.
-  OpenFirstRunPage(program_folder, L"");
+  const MakerContact maker = ReadMakerContact(IniSettingsStore(program_folder + kMakerFile));
+  SetMakerContact(maker);
+  // Before the file exists, so only the first start opens it.
+  OpenFirstRunPage(program_folder, maker.homePage);
   IniSettingsStore store(program_folder + kRunOptionsFile);
   const RunOptions options = designer::LoadRunOptions(store);
   // An empty or unreadable wallpaper leaves the default background.

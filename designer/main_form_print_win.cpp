@@ -1,5 +1,6 @@
 // What the print window asks of the main window: its texts, its status bar for the
-// time of the preview, the frame hidden and shown, the print options dialog.
+// time of the preview, the frame hidden and shown, the print options dialog; and the
+// status bar's two printer panes, which open the print window and print from it.
 #include "ctlpaint/paintvane.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
@@ -31,9 +32,15 @@ void TfrmMain::ShowAboutBox(HWND owner) {
 
 void TfrmMain::ShowHelpPage(HWND owner, int topic) { ShowHelpTopic(owner, topic, languageFile_); }
 
+// The print layout's printer pane shows only while the print window has the bar.
+void TfrmMain::StatusBarPrintNow() {
+  if (!bars_) return;
+  if (auto* print = dynamic_cast<TfrmPrint*>(bars_->sBar->Parent())) print->FilePrintExecute();
+}
+
 bool TfrmMain::PrintOptionsDialog(HWND owner, std::uint32_t& options) {
   DWORD word = options;
-  if (!CreatePrintDlg(owner, &word, languageFile_.c_str())) return false;
+  if (!ToolDialogs().createPrint(owner, &word, languageFile_.c_str())) return false;
   options = word;
   return true;
 }

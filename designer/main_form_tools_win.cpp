@@ -207,21 +207,35 @@ void TfrmMain::WallPaperExecute() {
 
 // ---- Help ----
 
+std::optional<std::wstring> TfrmMain::HelpAddress(std::string_view command) const {
+  if (!bars_) return std::nullopt;
+  const controls::TQelUnicodeStatusBar& bar = *bars_->sBar;
+  if (command == "HelpMailTo") return ShellMailTo(bar.InfoText(controls::TStatusText::EmailAddr));
+  return ShellWebAddress(bar.InfoText(controls::TStatusText::HomePage));
+}
+
+// Without an address the shell would open something else (a bare mail form, the working
+// folder), and a value it may not open could start a program: the two commands, and the
+// palette's eye with the home page, are enabled only for an address the shell may open.
+void TfrmMain::WireHelpAddresses() {
+  for (std::string_view name : {"HelpMailTo", "HelpHomePage"})
+    ActionByName(name)->OnUpdate = [this, name](framework::TAction* action) {
+      action->SetEnabled(HelpAddress(name).has_value());
+    };
+}
+
+void TfrmMain::SetMakerContact(const MakerContact& contact) {
+  bars_->sBar->SetInfoText(controls::TStatusText::EmailAddr, contact.mail);
+  bars_->sBar->SetInfoText(controls::TStatusText::HomePage, contact.homePage);
+  for (std::string_view name : {"HelpMailTo", "HelpHomePage"}) ActionByName(name)->Update();
+}
+
 void TfrmMain::HelpPayExecute(const CommandSpec& command) {
-  const controls::TQelUnicodeStatusBar* bar = bars_ ? bars_->sBar : nullptr;
-  const auto text = [bar](controls::TStatusText which) {
-    return bar != nullptr ? bar->InfoText(which) : std::wstring();
-  };
-  // No address given: the shell would open something else (a bare mail form, the
-  // working folder) rather than nothing.
   switch (command.tag) {
     case 2:
-      if (const std::wstring address = text(controls::TStatusText::EmailAddr); !address.empty())
-        ToolDialogs().shellExecute((L"mailto:" + address).c_str());
-      return;
     case 3:
-      if (const std::wstring page = text(controls::TStatusText::HomePage); !page.empty())
-        ToolDialogs().shellExecute(page.c_str());
+      if (const auto address = HelpAddress(command.name))
+        ToolDialogs().shellExecute(address->c_str());
       return;
     case 4:
       ShowHelpTopic(Handle(), kHelpContents, languageFile_);

@@ -61,6 +61,8 @@ TfrmMain::TfrmMain(framework::TComponent* owner) : TCustomForm(owner) {
   CreateActions();
   CreateMenus();
   CreateFrameBars();
+  WireHelpAddresses();
+  SetMakerContact({});
   CreateSharedTimer();
   editorHost_ = std::make_unique<FrameEditorHost>(*this);
   editorHost_->pickColor = [this](COLORREF current, COLORREF& chosen) {
@@ -281,8 +283,6 @@ bool TfrmMain::RunCommand(int id) {
   return action->Execute();
 }
 
-// Later parts attach the handlers; until then only leaving and the platform's window
-// commands do something.
 // Each category's commands live in a file of their own (main_form_<category>_win.cpp).
 void TfrmMain::Execute(const CommandSpec& command) {
   switch (command.category) {

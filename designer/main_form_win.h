@@ -1,7 +1,7 @@
 // The designer's main window: the MDI frame that holds the documents, under the class
 // name other programs look for (a second instance hands its document to it). Its
 // actions and menus come from the command table and its texts from the language pack;
-// the commands later parts handle are seams that do nothing yet.
+// each command group has its handler in a main_form_<group>_win.cpp of its own.
 #pragma once
 
 #include <windows.h>
@@ -27,6 +27,7 @@
 #include "designer/file_command_scopes_win.h"
 #include "designer/file_routes.h"
 #include "designer/language_pack.h"
+#include "designer/maker_contact.h"
 #include "designer/print_form_win.h"
 #include "designer/recent_files.h"
 #include "designer/settings_store.h"
@@ -176,8 +177,8 @@ class TfrmMain : public framework::TCustomForm,
   // selection; flags bit 0 zooms about the mouse, bit 1 shows the zoom in the zoom box.
   // False, changing nothing, for a value it refuses (main_form_view_win.cpp).
   bool ZoomDocument(TfrmChild& child, int value, int flags) override;
-  // Seams to the parts that come later: the print window and the notification icon.
-  // They report nothing until those parts land.
+  // The print window and the notification icon as the floating-window handling asks
+  // for them; tests stand in for the icon.
   virtual bool IsPrintWindow(const framework::TCustomForm* form) const;
   virtual bool TrayAllowsPopup() const;
   virtual bool PointerOnTrayIcon() const;
@@ -221,7 +222,11 @@ class TfrmMain : public framework::TCustomForm,
   std::wstring AutomationState() const;
 
   // --- The settings file (main_form_options_win.cpp). ---
+  // The maker's file of `program_folder` gives the mail address and home page first, so
+  // that the first start can fall back to that page.
   void LoadRunOptions(const std::wstring& program_folder);
+  // The status bar's mail and home-page panes; the Help commands follow them.
+  void SetMakerContact(const MakerContact& contact);
   void SaveRunOptions();
   HBITMAP Wallpaper() const { return wallpaper_; }
 
@@ -261,8 +266,8 @@ class TfrmMain : public framework::TCustomForm,
   void SetEditShortcuts(framework::TShortCut undo, framework::TShortCut copy,
                         framework::TShortCut cut, framework::TShortCut paste,
                         framework::TShortCut del);
-  // Seams: their parts fill them in (device status, tray icon, engrave actions,
-  // documents and their pages, the font box).
+  // The device status report, the icon hidden by the close wait, the engrave actions'
+  // enabled state, and the files the open document windows show.
   void EngraverStatus(std::int32_t kind, std::intptr_t value);
   void HideTrayIcon();
   void UpdateEngraveActions();
@@ -306,6 +311,7 @@ class TfrmMain : public framework::TCustomForm,
   void ShowAboutBox(HWND owner) override;
   void ShowHelpPage(HWND owner, int topic) override;
   bool PrintOptionsDialog(HWND owner, std::uint32_t& options) override;
+  void StatusBarPrintNow();
   // --- Edit and arrange commands (main_form_edit_win.cpp). ---
   void EditCommand(const CommandSpec& command);
   // Each runs its page operation by the command's tag; nothing without a document.
@@ -328,7 +334,8 @@ class TfrmMain : public framework::TCustomForm,
   // Grid (11), rulers (12) or page view (13) on every document.
   void ApplyPageView(int tag, bool checked);
   void SwitchLibraryTab(std::uint8_t tab, bool down);
-  // A page-bar tab or button pressed: the library panel (a seam until the library part).
+  // A page-bar tab or button pressed: a library panel, the hand tool, the property
+  // window or the full screen.
   void PageBarBtnClick(std::uint8_t item, bool down);
   // The MDI client stops drawing while documents change; WM_MDIREDRAW resumes it.
   void FreezeClient();
@@ -342,6 +349,10 @@ class TfrmMain : public framework::TCustomForm,
   void InstallFontExecute();
   // The property window through the factory its code registers (tool_services_win.h).
   void WallPaperExecute();
+  // What HelpMailTo or HelpHomePage hands the shell: the status bar's address, when the
+  // shell may open it (maker_contact.h).
+  std::optional<std::wstring> HelpAddress(std::string_view command) const;
+  void WireHelpAddresses();
   void HelpPayExecute(const CommandSpec& command);
   void Null_01Execute(const CommandSpec& command);
   // --- The library panel (main_form_library_win.cpp). ---

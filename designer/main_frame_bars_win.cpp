@@ -183,9 +183,10 @@ void TfrmMain::CreateFrameBars() {
   b.sBar->OnBrandmint = [this](framework::TControl*) { RunNamed("HelpAbout"); };
   b.sBar->OnSaveFile = [this](framework::TControl*) { RunNamed("FileSave"); };
   b.sBar->OnPageSetup = [this](framework::TControl*) { RunNamed("FilePageSetup"); };
-  // The print window comes with printing; its two events have nothing to run before.
-  b.sBar->OnPrint = [this](framework::TControl*) { RunNamed("FilePreview"); };
-  b.sBar->OnPrintNow = [this](framework::TControl*) { RunNamed("FilePrint"); };
+  // The document layout's printer pane opens the print window; the print layout's, shown
+  // while the print window has the bar, prints from it.
+  b.sBar->OnPrint = [this](framework::TControl*) { ShowPrintWindow(false); };
+  b.sBar->OnPrintNow = [this](framework::TControl*) { StatusBarPrintNow(); };
 
   b.menuBar = new controls::TQelControlBar(this);
   b.menuBar->SetParent(this);

@@ -403,7 +403,7 @@ void TfrmPrint::SetZoom(int value) {
   if (drawn) SendMessageW(vBox_->Handle(), WM_SETREDRAW, FALSE, 0);
   POINT mouse = framework::CursorPos();
   if (vPage_->HandleAllocated()) mouse = vPage_->ScreenToClient(mouse);
-  const ZoomPlan plan = PlanZoom(value, ViewOf(*vPage_, *vBox_), mouse.x, mouse.y);
+  const PrintZoomPlan plan = PlanZoom(value, ViewOf(*vPage_, *vBox_), mouse.x, mouse.y);
   vPage_->SetZoom(plan.value);
   vBox_->ScrollDelta(plan.scrollX, plan.scrollY);
   RECT placed{};

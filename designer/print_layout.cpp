@@ -40,7 +40,7 @@ int FitZoom(const PaperView& view) {
   return std::min(byWidth, byHeight);
 }
 
-ZoomPlan PlanZoom(int value, const PaperView& view, int mouseX, int mouseY) {
+PrintZoomPlan PlanZoom(int value, const PaperView& view, int mouseX, int mouseY) {
   if (value <= kLargestFitValue) {
     // The paper in whole pixels, as the page sizes itself.
     const double width = static_cast<double>(Trunc(view.paperWidthMm * view.pixelsPerMm));

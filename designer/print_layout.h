@@ -45,7 +45,7 @@ struct PaperView {
 // The zoom that shows the whole paper; the current zoom when nothing can be measured.
 int FitZoom(const PaperView& view);
 
-struct ZoomPlan {
+struct PrintZoomPlan {
   int value = 0;
   int scrollX = 0;
   int scrollY = 0;
@@ -53,7 +53,7 @@ struct ZoomPlan {
 // Value 10 or less fits the paper's width (1) or height (any other); the box then
 // centres the page. A larger value is a percentage about the mouse at (mouseX, mouseY)
 // in page coordinates.
-ZoomPlan PlanZoom(int value, const PaperView& view, int mouseX, int mouseY);
+PrintZoomPlan PlanZoom(int value, const PaperView& view, int mouseX, int mouseY);
 
 // What a left click with a zoom tool does: a new zoom, or the other zoom tool.
 struct ZoomClick {

@@ -30,62 +30,56 @@ std::vector<std::wstring> RecentFiles::Captions() const {
 
 std::wstring RecentFiles::Load(SettingsStore& store, const FileProbe& files) {
   entries_.clear();
-  std::vector<std::wstring> newest_first;
   for (int n = 1; n <= kMaxRecentFiles; ++n) {
     const std::wstring key = std::to_wstring(n);
     const std::wstring path = store.Read(kReopenSection, key).value_or(L"");
     // Only paths that a caption can give back (with a drive letter) take part.
     if (!path.empty() && files.FileExists(path) &&
         StripRecentPrefix(RecentCaption(1, path)) == path) {
-      if (std::none_of(newest_first.begin(), newest_first.end(),
+      if (std::none_of(entries_.begin(), entries_.end(),
                        [&](const std::wstring& p) { return SamePathNoCase(p, path); }))
-        newest_first.push_back(path);
+        entries_.push_back(path);
     } else {
       store.Delete(kReopenSection, key);
     }
   }
-  entries_.assign(newest_first.rbegin(), newest_first.rend());
-  return newest_first.empty() ? L"" : newest_first.front();
+  return entries_.empty() ? L"" : entries_.front();
 }
 
 void RecentFiles::Add(const std::wstring& path) {
   Remove(path);
-  if (entries_.size() >= static_cast<size_t>(kMaxRecentFiles)) entries_.erase(entries_.begin());
-  entries_.push_back(path);
+  if (entries_.size() >= static_cast<size_t>(kMaxRecentFiles)) entries_.pop_back();
+  entries_.insert(entries_.begin(), path);
 }
 
 bool RecentFiles::Remove(const std::wstring& path) {
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (SamePathNoCase(*it, path)) {
-      entries_.erase(std::next(it).base());
-      return true;
-    }
-  }
-  return false;
+  const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                  [&](const std::wstring& p) { return SamePathNoCase(p, path); });
+  if (found == entries_.end()) return false;
+  entries_.erase(found);
+  return true;
 }
 
 void RecentFiles::Save(SettingsStore& store, const FileProbe& files,
                        const std::vector<std::wstring>& open_documents) const {
   std::vector<std::wstring> list;
   size_t open_count = 0;
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (!files.FileExists(*it)) continue;
+  for (const std::wstring& path : entries_) {
+    if (!files.FileExists(path)) continue;
     if (std::any_of(list.begin(), list.end(),
-                    [&](const std::wstring& p) { return SamePathNoCase(p, *it); }))
+                    [&](const std::wstring& p) { return SamePathNoCase(p, path); }))
       continue;
-    list.push_back(*it);
+    list.push_back(path);
     if (std::any_of(open_documents.begin(), open_documents.end(),
-                    [&](const std::wstring& open) { return SamePathNoCase(open, *it); }))
+                    [&](const std::wstring& open) { return SamePathNoCase(open, path); }))
       ++open_count;
   }
-  // The documents closed at exit were appended in closing order (the active one
-  // first), so newest first lists them backwards: put the active one at key 1.
+  // The documents closed at exit went to the front in closing order (the active one
+  // first), so they lead backwards: the active one goes back to key 1.
   std::reverse(list.begin(),
                list.begin() + static_cast<std::ptrdiff_t>(std::min(open_count, list.size())));
   for (size_t i = 0; i < list.size(); ++i)
     store.Write(kReopenSection, std::to_wstring(i + 1), list[i]);
-  for (size_t n = list.size() + 1; n <= static_cast<size_t>(kMaxRecentFiles); ++n)
-    store.Delete(kReopenSection, std::to_wstring(n));
 }
 
 }  // namespace tessaroxa::designer

@@ -1,7 +1,6 @@
-// The File menu's recent documents as a list in menu order: the oldest first, a closed
-// document appended at the end. The settings file keeps them newest first, so key 1
-// is the document that opens at the next start, and reading them back restores the
-// menu's order.
+// The File menu's recent documents as a list in menu order, newest first: "&1" is the
+// document closed last. The settings file keeps them in the same order, so key 1 is the
+// document that opens at the next start, and reading them back restores the menu.
 #pragma once
 
 #include <string>
@@ -22,7 +21,7 @@ std::wstring RecentCaption(int number, const std::wstring& path);
 
 class RecentFiles {
  public:
-  // Menu order: entry 0 is "&1", the oldest.
+  // Menu order: entry 0 is "&1", the newest.
   const std::vector<std::wstring>& Entries() const { return entries_; }
   std::vector<std::wstring> Captions() const;
   // The separator before the list stands exactly while the list holds an entry.
@@ -33,15 +32,16 @@ class RecentFiles {
   // command line names none), or "".
   std::wstring Load(SettingsStore& store, const FileProbe& files);
 
-  // A document window closed: its path moves to (or joins) the end; the oldest
-  // drops out beyond five.
+  // A document window closed: its path moves to (or joins) the front as "&1"; the
+  // oldest drops out beyond five.
   void Add(const std::wstring& path);
   // A document opened or saved under `path`, or a listed file found missing.
   bool Remove(const std::wstring& path);
 
-  // Writes existing entries newest first; the documents still open at exit (in the
-  // order they closed, the active one first) lead, so the active one opens next
-  // time. Keys beyond the list are deleted.
+  // Writes existing entries newest first; the documents still open at exit (closed in
+  // window order, the active one first, so the active one is the last of them to be
+  // added) lead with the active one, which therefore opens next time. Keys beyond the
+  // list are left as they are.
   void Save(SettingsStore& store, const FileProbe& files,
             const std::vector<std::wstring>& open_documents) const;
 

@@ -12,6 +12,7 @@ ToolDialogService gToolDialogs;
 ToolDialogService WithDefaults(ToolDialogService service) {
   if (!service.createExport) service.createExport = CreateExport;
   if (!service.createOffice) service.createOffice = CreateOffice;
+  if (!service.createPrint) service.createPrint = CreatePrintDlg;
   if (!service.createHelp) service.createHelp = CreateHelpDlg;
   if (!service.createAbout)
     service.createAbout = [](HWND owner, const wchar_t* version, const wchar_t* language) {

@@ -1,4 +1,4 @@
-// What the Tools, Help and Window commands reach outside the main window: the dialogs
+// What the Tools, Help, Window and print commands reach outside the main window: the dialogs
 // library's modal dialogs and the shell, replaceable so that tests answer them without
 // a window that waits for a user; and the property window, which its own code creates
 // through a factory it registers here.
@@ -19,6 +19,8 @@ struct ToolDialogService {
   // The export and send-to-office dialogs over an option word and an angle.
   std::function<bool(HWND owner, DWORD*options, int*angle, const wchar_t*languageFile)>
       createExport, createOffice;
+  // The print dialog over the print option word.
+  std::function<bool(HWND owner, DWORD* options, const wchar_t* languageFile)> createPrint;
   std::function<void(HWND owner, HICON icon, WORD topic, const wchar_t* caption,
                      const wchar_t* languageFile)>
       createHelp;

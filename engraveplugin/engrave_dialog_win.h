@@ -34,7 +34,9 @@ int RunEngraveDialog(const EngraveDialogRequest& request, TEngraverSettings& rec
 // The laser-path file question, owned by `host`; the chosen file is run by the compiler.
 void RunLaserPathFile(HWND host, const std::wstring& dialog_title, CompilerParams& compiler);
 
-// Registers the plotter-file picture class for "PLT", once.
+// Registers the plotter-file picture class for "PLT", once; the plug-in unregisters it
+// when it is unloaded.
 void RegisterHpglPictureFormat();
+void UnregisterHpglPictureFormat();
 
 }  // namespace tessaroxa::engraveplugin

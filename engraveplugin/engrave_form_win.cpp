@@ -226,6 +226,7 @@ void TfrmEngrave::FormCreate() {
   EnvPrev->SetCursor(1);
   job_.ReturnToOriginFirst = false;
   job_.Rendered = {CurrentStep(record_), record_.SystemDPI};
+  job_.FreePreviews = [this] { FreePreviewBitmaps(); };
 }
 
 void TfrmEngrave::FormDestroy() {

@@ -132,6 +132,7 @@ class TfrmEngrave : public TPluginDialog {
   void RenderThumbnails();
   HBITMAP RenderThumbnail(std::int32_t w, std::int32_t h, std::int32_t view);
   void RebuildPreviewSource(TJobFileKind kind);
+  void FreePreviewBitmaps();
   void FreeJobBitmaps();
   void OpenJobFileDialog();
   void AfterHardwareDialog();

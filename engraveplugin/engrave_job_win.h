@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct EngraveJob {
   std::wstring Hint;
   // The engrave dialog's texts: 7 and 59 title the laser-path file question.
   std::vector<std::wstring> FormTexts;
+  // Frees the dialog's preview pictures (thumbnails and preview source), so that a large
+  // job is compiled without them; the job's own picture and file stay.
+  std::function<void()> FreePreviews;
 };
 
 // What a job is prepared with and sent to.

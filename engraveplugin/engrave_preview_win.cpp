@@ -151,12 +151,16 @@ void TfrmEngrave::RebuildPreviewSource(TJobFileKind kind) {
   RenderThumbnails();
 }
 
-void TfrmEngrave::FreeJobBitmaps() {
+void TfrmEngrave::FreePreviewBitmaps() {
   EnvPrev->SetBitmap(nullptr);
   if (preview_source_ != nullptr) DeleteObject(preview_source_);
   preview_source_ = nullptr;
   if (large_preview_ != nullptr) DeleteObject(large_preview_);
   large_preview_ = nullptr;
+}
+
+void TfrmEngrave::FreeJobBitmaps() {
+  FreePreviewBitmaps();
   job_.JobFileName.clear();
   if (job_.WorkBitmap != nullptr) DeleteObject(job_.WorkBitmap);
   job_.WorkBitmap = nullptr;

@@ -79,13 +79,20 @@ std::unique_ptr<framework::TGraphic> LoadHpglPicture(framework::TStream& stream)
   return std::make_unique<THPGLImage>(bitmap);
 }
 
+bool gHpglRegistered = false;
+
 }  // namespace
 
 void RegisterHpglPictureFormat() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
+  if (gHpglRegistered) return;
+  gHpglRegistered = true;
   framework::RegisterPictureFormat(L"PLT", L"", LoadHpglPicture);
+}
+
+void UnregisterHpglPictureFormat() {
+  if (!gHpglRegistered) return;
+  gHpglRegistered = false;
+  framework::UnregisterPictureFormat(L"PLT");
 }
 
 }  // namespace tessaroxa::engraveplugin

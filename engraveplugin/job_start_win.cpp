@@ -184,6 +184,7 @@ bool StartJob(EngraveJob& job, bool start_now, const JobTargets& targets) {
       compiler.Get(gqJobRunning) == 0) {
     compiler.Set(spReturnToOrigin, 0);
   }
+  if (job.FreePreviews) job.FreePreviews();
   if (s.EngraveToFile) {
     const std::optional<std::wstring> egv = AskLaserPathFile(job, s, targets.Host);
     if (!egv) return false;

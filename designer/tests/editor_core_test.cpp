@@ -92,6 +92,51 @@ TEST(EditorRowsTest, RowsStackFourPixelsApartAndPairsClearTheRowAbove) {
   EXPECT_EQ(CommonLabelWidth(widths, 2), 74);
 }
 
+// A check box whose caption is wider than its column would run into the control beside
+// it: that control goes to a row of its own below (a box across it); one that fits
+// stays on the row. (The three buttons of a row stand 3 pixels apart and stay.)
+TEST(EditorRowsTest, AControlAWideCaptionWouldRunIntoGoesBelow) {
+  struct Case {
+    RowRule first, second;
+    int firstWidth;
+    bool below;
+  } cases[] = {
+      {RowRule::kCheckLeft, RowRule::kValueBeside, 97, false},  // ends 112, value at 114
+      {RowRule::kCheckLeft, RowRule::kValueBeside, 98, true},   // ends 113: 1 pixel apart
+      {RowRule::kCheckLeft, RowRule::kColorBeside, 130, true},
+      {RowRule::kCheckLeft, RowRule::kCheckMiddle, 71, false},  // middle at 88
+      {RowRule::kCheckLeft, RowRule::kCheckMiddle, 80, true},
+      {RowRule::kCheckMiddle, RowRule::kCheckRight, 86, false},  // right at 176
+      {RowRule::kCheckMiddle, RowRule::kCheckRight, 100, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.first) << " then "
+                                      << static_cast<int>(c.second) << ", " << c.firstWidth);
+    std::vector<RowItem> items{{RowRule::kHeading, 0, 20, 0}};
+    if (c.first == RowRule::kCheckMiddle) items.push_back({RowRule::kCheckLeft, 20, kCheckH, 0});
+    items.push_back({c.first, c.firstWidth, kCheckH, 0});
+    const bool box = c.second == RowRule::kValueBeside || c.second == RowRule::kColorBeside;
+    items.push_back({c.second, box ? 0 : 60, kEditH, 0});
+    items.push_back({RowRule::kFullRow, 0, kEditH, 0});
+    const auto r = PlaceRows(Metrics(240), items);
+    const RowRect& a = r[r.size() - 3];
+    const RowRect& b = r[r.size() - 2];
+    const RowRect& next = r.back();
+    if (c.below) {
+      EXPECT_GE(b.top, a.Bottom() + kRowGap);
+      // A box takes the row (margin 15, width 221); a check box keeps its column.
+      EXPECT_EQ(b.left, box ? 15 : c.second == RowRule::kCheckMiddle ? 88 : 176);
+      EXPECT_EQ(b.width, box ? 221 : 60);
+    } else {
+      EXPECT_LT(b.top, a.Bottom());
+      EXPECT_GE(b.left, a.left + a.width + kMinColumnGap);
+    }
+    // Nothing overlaps, and the next row clears both.
+    EXPECT_TRUE(b.left >= a.left + a.width || b.top >= a.Bottom());
+    EXPECT_GE(next.top, std::max(a.Bottom(), b.Bottom()) + kRowGap);
+  }
+}
+
 // A seal or element of values in maps.
 class FakeTarget : public EditorTarget {
  public:

@@ -302,8 +302,9 @@ TEST_P(EditorContactSheetTest, ShowsEveryLayoutPageAndTheKeyboard) {
   const int columns = 7;
   const int rows = static_cast<int>((shots.size() + columns - 1) / columns);
   imaging::Pixmap sheet;
-  ASSERT_TRUE(imaging::AllocatePixmap(sheet, static_cast<std::uint64_t>(columns * (cellWidth / 2 + 4)),
-                                      static_cast<std::uint64_t>(rows * (cellHeight + 4)), 24, 0xFF));
+  ASSERT_TRUE(
+      imaging::AllocatePixmap(sheet, static_cast<std::uint64_t>(columns * (cellWidth / 2 + 4)),
+                              static_cast<std::uint64_t>(rows * (cellHeight + 4)), 24, 0xFF));
   int x = 0, y = 0;
   for (const auto& shot : shots) {
     if (x + shot.width > sheet.width) {
@@ -320,6 +321,63 @@ TEST_P(EditorContactSheetTest, ShowsEveryLayoutPageAndTheKeyboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, EditorContactSheetTest, ::testing::Values("marker", "english"));
+
+// Where a shown row lies in the window: its control with its bound label.
+RECT RowArea(const TfrmEditor& editor, Ctl control) {
+  RECT area = editor.ControlOf(control)->BoundsRect();
+  const int n = static_cast<int>(control);
+  framework::TControl* label = nullptr;
+  switch (ClassOf(control)) {
+    case CtlClass::kSpin:
+      label = editor.VEdt(n - static_cast<int>(Ctl::kEdt1) + 1)->SpinEditLabel();
+      break;
+    case CtlClass::kCombo:
+      label = editor.Combo(n - static_cast<int>(Ctl::kCombo1) + 1)->ComboBoxLabel();
+      break;
+    case CtlClass::kColor:
+      label = editor.ClBox(n - static_cast<int>(Ctl::kCl1) + 1)->ColorBoxLabel();
+      break;
+    case CtlClass::kEdit:
+      label = editor.Edit1()->EditLabel();
+      break;
+    default:
+      break;
+  }
+  if (label != nullptr && label->Visible()) {
+    const RECT bounds = label->BoundsRect();
+    UnionRect(&area, &area, &bounds);
+  }
+  return area;
+}
+
+// Every caption of every layout page in each shipped pack, measured by its control,
+// against every other row of the page: no caption runs into a neighbour.
+class EditorCaptionTest : public EditorLayoutTest,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EditorCaptionTest, NoCaptionRunsIntoItsNeighbour) {
+  UsePack(GetParam());
+  for (const LayoutCase& c : LayoutCases()) {
+    SCOPED_TRACE(c.name);
+    const Shown s = ShowCase(c);
+    std::vector<std::pair<Ctl, RECT>> areas;
+    for (const EditorRow& row : s.editor->Rows())
+      if (s.editor->ControlOf(row.control)->Visible())
+        areas.emplace_back(row.control, RowArea(*s.editor, row.control));
+    EXPECT_GT(areas.size(), 3u);
+    for (size_t i = 0; i < areas.size(); ++i)
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        RECT overlap{};
+        EXPECT_FALSE(IntersectRect(&overlap, &areas[i].second, &areas[j].second))
+            << "\"" << s.editor->CaptionOf(areas[i].first) << "\" runs into \""
+            << s.editor->CaptionOf(areas[j].first) << "\"";
+      }
+    s.seal->SetVisible(false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedPacks, EditorCaptionTest,
+                         ::testing::Values(TESSAROXA_ENGLISH_PACK, TESSAROXA_CHINESE_PACK));
 
 }  // namespace
 }  // namespace tessaroxa::designer::testing

@@ -176,6 +176,42 @@ bool EngraveEnabled(AutomatedProgram& program, const std::wstring& name) {
   return list.find(L"," + name + L",") != std::wstring::npos;
 }
 
+// The recent files as a user meets them: three documents saved and listed newest first
+// in the settings file; at the next start the newest opens, and the File menu's "&1"
+// is the next newest.
+TEST(EndToEndTest, TheFirstRecentEntryIsTheNewestAfterARestart) {
+  const fs::path folder = PrepareProgramFolder();
+  const fs::path shots = BuildFolder();
+  std::vector<fs::path> saved;
+  {
+    AutomatedProgram program(folder, shots);
+    ASSERT_TRUE(program.Start()) << "the program did not report ready within a minute";
+    for (const char* name : {"newest.dyz", "middle.dyz", "oldest.dyz"}) {
+      saved.push_back(folder / "My Seals" / name);
+      ASSERT_TRUE(program.Run("FileNew"));
+      ASSERT_TRUE(program.AnswerDialog(saved.back().wstring()));
+      ASSERT_TRUE(program.Run("FileSaveAs"));
+      ASSERT_TRUE(fs::exists(saved.back()));
+    }
+    program.Exit();
+  }
+  const std::wstring settings = (folder / "RunOptions.ini").wstring();
+  for (size_t n = 0; n < saved.size(); ++n)
+    WritePrivateProfileStringW(L"ReopenFiles", std::to_wstring(n + 1).c_str(),
+                               saved[n].wstring().c_str(), settings.c_str());
+  AutomatedProgram program(folder, shots);
+  ASSERT_TRUE(program.Start()) << "the program did not report ready within a minute";
+  EXPECT_EQ(program.StateOf(L"active.caption"), saved[0].wstring()) << "the newest opens";
+  DWORD_PTR ran = 0;
+  ASSERT_NE(SendMessageTimeoutW(program.Window(), WM_RUN_COMMAND, RecentFileCommandId(0), 0,
+                                SMTO_ABORTIFHUNG, testing::kAutomationStepMs, &ran),
+            0);
+  EXPECT_EQ(ran, 1u);
+  EXPECT_EQ(program.StateOf(L"active.caption"), saved[1].wstring()) << "\"&1\" is the next newest";
+  EXPECT_TRUE(program.Shot("e2e_recent_first_entry"));
+  program.Exit();
+}
+
 TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
   const fs::path folder = PrepareProgramFolder();
   const fs::path shots = BuildFolder();

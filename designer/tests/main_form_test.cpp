@@ -332,9 +332,9 @@ TEST_F(RecentMenuTest, TheListStandsInTheFileMenuAndSurvivesASave) {
   store.values[{L"ReopenFiles", L"2"}] = folder + L"gone.yzl";
   store.values[{L"ReopenFiles", L"3"}] = folder + L"a.yzl";
   form.LoadRecentFiles(store);
-  // The file is newest first, the menu oldest first; the missing entry is dropped.
-  EXPECT_EQ(RecentPart(), (std::vector<std::wstring>{L"-", L"&1 " + folder + L"a.yzl",
-                                                     L"&2 " + folder + L"\u5370.yzl"}));
+  // The file and the menu are newest first; the missing entry is dropped.
+  EXPECT_EQ(RecentPart(), (std::vector<std::wstring>{L"-", L"&1 " + folder + L"\u5370.yzl",
+                                                     L"&2 " + folder + L"a.yzl"}));
   EXPECT_EQ(form.Steps().PendingDocument(), folder + L"\u5370.yzl");
   EXPECT_FALSE(store.values.contains({L"ReopenFiles", L"2"}));
 
@@ -344,14 +344,15 @@ TEST_F(RecentMenuTest, TheListStandsInTheFileMenuAndSurvivesASave) {
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, RecentFileCommandId(2), 0), 0);
 
+  // Each closed document becomes "&1"; beyond five the oldest drops out.
   for (const wchar_t* name : {L"c.yzl", L"d.yzl", L"e.yzl", L"f.yzl", L"a.yzl"})
     form.AddRecentFile(folder + name);
   const std::vector<std::wstring> expected = {L"-",
-                                              L"&1 " + folder + L"c.yzl",
-                                              L"&2 " + folder + L"d.yzl",
+                                              L"&1 " + folder + L"a.yzl",
+                                              L"&2 " + folder + L"f.yzl",
                                               L"&3 " + folder + L"e.yzl",
-                                              L"&4 " + folder + L"f.yzl",
-                                              L"&5 " + folder + L"a.yzl"};
+                                              L"&4 " + folder + L"d.yzl",
+                                              L"&5 " + folder + L"c.yzl"};
   EXPECT_EQ(RecentPart(), expected);
 
   form.SaveRecentFiles(store);

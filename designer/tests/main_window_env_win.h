@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "controls/foundations_win.h"
+#include "controls/paintvane_bitmap_win.h"
+#include "controls/status_bar_win.h"
 #include "designer/child_form_win.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
@@ -27,6 +30,23 @@
 #include "sealmodel/text_table.h"
 
 namespace tessaroxa::designer::testing {
+
+// A press and release on the icon beside a pane of the status bar's shown layout, as a
+// user clicks it; false when the pane has no icon to click.
+inline bool ClickStatusPane(controls::TQelUnicodeStatusBar& bar, controls::TStatusPane pane) {
+  static const HBITMAP icons = controls::LoadPaintvaneBitmap(L"STATUSBAR_ICONS");
+  const RECT r = bar.PaneRect(pane);
+  const int y = (r.top + r.bottom) / 2;
+  for (int x = std::max(0, static_cast<int>(r.left) - bar.Height()); x < r.right; ++x) {
+    if (!PtInIcon(bar.Height(), r.left, r.top, r.right, r.bottom, icons, x, y)) continue;
+    const LPARAM at = MAKELPARAM(x + 2, y);
+    SendMessageW(bar.Handle(), WM_MOUSEMOVE, 0, at);
+    SendMessageW(bar.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(bar.Handle(), WM_LBUTTONUP, 0, at);
+    return true;
+  }
+  return false;
+}
 
 class WindowServicesTest : public ::testing::Test {
  public:

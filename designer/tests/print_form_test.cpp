@@ -331,6 +331,62 @@ TEST_F(PrintFormTest, TheMainWindowsCommandsOpenItOverTheActiveDocument) {
   EXPECT_FALSE(PreviewWatch::trayMenuAllowed) << "the icon's menu was live under the window";
 }
 
+// The status bar's printer panes, clicked as a user does: in the document layout the pane
+// opens the print window (not the quick preview); in the print window, which has the
+// bar, the print layout's pane runs that window's print command, and the icon's menu
+// stays shut while the window is open.
+struct PaneWatch {
+  static inline TQelSealObj* seal = nullptr;
+  static inline TQelDrawPanel* home = nullptr;
+  static inline TfrmMain* frame = nullptr;
+  static inline bool opened = false, quickPreview = true, clicked = false;
+  static inline bool trayMenuAllowed = true;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+    auto* preview = static_cast<TQelDrawPanel*>(seal->Parent());
+    if (preview == home) return;
+    KillTimer(nullptr, id);
+    opened = true;
+    auto* print = dynamic_cast<TfrmPrint*>(
+        framework::TWinControl::FromHandle(GetAncestor(preview->Handle(), GA_ROOT)));
+    quickPreview = print == nullptr || print->QuickPreview();
+    controls::TQelUnicodeStatusBar& bar = *frame->Bars().sBar;
+    clicked = bar.BarType() == btPrint &&
+              testing::ClickStatusPane(bar, controls::TStatusPane::PrintPrinter);
+    trayMenuAllowed = frame->TrayNotify()->AllowPopup();
+    PostMessageW(preview->Parent()->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  }
+};
+
+TEST_F(PrintFormTest, TheStatusBarsPrinterPanesOpenThePrintWindowAndPrintFromIt) {
+  FourSeals();
+  PaneWatch::seal = fitsA;
+  PaneWatch::home = &Page();
+  PaneWatch::frame = main;
+  PaneWatch::opened = PaneWatch::clicked = false;
+  PaneWatch::quickPreview = PaneWatch::trayMenuAllowed = true;
+  std::vector<DWORD> offered;
+  ToolDialogService service;
+  service.createPrint = [&offered](HWND, DWORD* options, const wchar_t*) {
+    offered.push_back(*options);
+    return false;  // cancelled: nothing is printed
+  };
+  SetToolDialogService(service);
+  main->FrameIdle();
+  controls::TQelUnicodeStatusBar& bar = *main->Bars().sBar;
+  ASSERT_EQ(bar.BarType(), btDocument);
+  ASSERT_NE(SetTimer(nullptr, 0, 20, PaneWatch::Tick), 0u);
+  EXPECT_TRUE(testing::ClickStatusPane(bar, controls::TStatusPane::Printer));
+  SetToolDialogService({});
+  EXPECT_TRUE(PaneWatch::opened);
+  EXPECT_FALSE(PaneWatch::quickPreview) << "the print window, with its menu and status bar";
+  EXPECT_TRUE(PaneWatch::clicked) << "the print layout's printer pane";
+  EXPECT_EQ(offered.size(), 1u) << "the print window's print command asks the print dialog";
+  EXPECT_FALSE(PaneWatch::trayMenuAllowed) << "the icon's menu was switched on under the window";
+  EXPECT_EQ(fitsA->Parent(), &Page());
+  EXPECT_EQ(bar.Parent(), main);
+  EXPECT_TRUE(main->TrayNotify()->AllowPopup()) << "the icon's menu is back";
+}
+
 // With the main window as its host, the print window's about box and help pages are
 // owned by the print window, which they therefore disable while they are open.
 struct HelpWatch {

@@ -49,12 +49,12 @@ TEST(PrintLayoutTest, TheFittedZoomIsTheSmallerOfWidthAndHeight) {
 
 TEST(PrintLayoutTest, SmallValuesFitThePaperAndLargerOnesZoomAboutTheMouse) {
   const PaperView view{210, 297, 4.0, 100, 600, 800};
-  const ZoomPlan width = PlanZoom(kFitPaperWidth, view, 5, 5);
+  const PrintZoomPlan width = PlanZoom(kFitPaperWidth, view, 5, 5);
   EXPECT_EQ(width.value, 71);
   EXPECT_EQ(width.scrollX, kCentrePoint);
   EXPECT_EQ(width.scrollY, kCentrePoint);
   EXPECT_EQ(PlanZoom(kFitPaperHeight, view, 5, 5).value, 67);
-  const ZoomPlan percent = PlanZoom(150, view, 101, -40);
+  const PrintZoomPlan percent = PlanZoom(150, view, 101, -40);
   EXPECT_EQ(percent.value, 150);
   // c = -0.5: -50.5 rounds to the even -50.
   EXPECT_EQ(percent.scrollX, -50);

@@ -28,8 +28,8 @@ TEST(RecentFilesTest, MissingEntriesAreDeletedAndTheRestRenumbered) {
   const std::wstring newest = recent.Load(store, disk);
   EXPECT_EQ(newest, L"C:\\one.dyz");
   EXPECT_FALSE(store.Read(kReopenSection, L"2").has_value());
-  // Menu order is the oldest first: key 1 is the newest, at the end.
-  EXPECT_EQ(recent.Captions(), (std::vector<std::wstring>{L"&1 C:\\three.dyz", L"&2 C:\\one.dyz"}));
+  // Menu order is the file's: key 1, the newest, is "&1".
+  EXPECT_EQ(recent.Captions(), (std::vector<std::wstring>{L"&1 C:\\one.dyz", L"&2 C:\\three.dyz"}));
   EXPECT_TRUE(recent.HasSeparator());
 }
 
@@ -37,19 +37,38 @@ TEST(RecentFilesTest, SixClosedDocumentsLeaveTheFiveNewest) {
   RecentFiles recent;
   for (int i = 1; i <= 6; ++i) recent.Add(L"C:\\d" + std::to_wstring(i) + L".dyz");
   EXPECT_EQ(recent.Entries(),
-            (std::vector<std::wstring>{L"C:\\d2.dyz", L"C:\\d3.dyz", L"C:\\d4.dyz", L"C:\\d5.dyz",
-                                       L"C:\\d6.dyz"}));
-  // A listed document closed again moves to the end instead of appearing twice.
+            (std::vector<std::wstring>{L"C:\\d6.dyz", L"C:\\d5.dyz", L"C:\\d4.dyz", L"C:\\d3.dyz",
+                                       L"C:\\d2.dyz"}));
+  // A listed document closed again moves to the front instead of appearing twice.
   recent.Add(L"c:\\D3.DYZ");
   EXPECT_EQ(recent.Entries().size(), 5u);
-  EXPECT_EQ(recent.Entries().back(), L"c:\\D3.DYZ");
-  EXPECT_EQ(recent.Entries().front(), L"C:\\d2.dyz");
-  EXPECT_TRUE(recent.Remove(L"C:\\d2.dyz"));
-  EXPECT_FALSE(recent.Remove(L"C:\\d2.dyz"));
-  EXPECT_EQ(recent.Captions().front(), L"&1 C:\\d4.dyz");
+  EXPECT_EQ(recent.Entries().front(), L"c:\\D3.DYZ");
+  EXPECT_EQ(recent.Entries().back(), L"C:\\d2.dyz");
+  EXPECT_TRUE(recent.Remove(L"C:\\d6.dyz"));
+  EXPECT_FALSE(recent.Remove(L"C:\\d6.dyz"));
+  EXPECT_EQ(recent.Captions()[1], L"&2 C:\\d5.dyz");
 }
 
-TEST(RecentFilesTest, SaveWritesNewestFirstAndDeletesKeysBeyondTheList) {
+// Loaded from the file, then one more document closed: the newest stays "&1" after it
+// and the oldest of the file drops out.
+TEST(RecentFilesTest, ADocumentClosedAfterLoadingGoesBeforeTheLoadedOnes) {
+  MapStore store;
+  FakeDisk disk;
+  for (int n = 1; n <= 5; ++n) {
+    const std::wstring path = L"C:\\k" + std::to_wstring(n) + L".dyz";
+    store.Write(kReopenSection, std::to_wstring(n), path);
+    disk.files.insert(path);
+  }
+  RecentFiles recent;
+  EXPECT_EQ(recent.Load(store, disk), L"C:\\k1.dyz");
+  EXPECT_EQ(recent.Captions().front(), L"&1 C:\\k1.dyz");
+  recent.Add(L"C:\\new.dyz");
+  EXPECT_EQ(recent.Entries(),
+            (std::vector<std::wstring>{L"C:\\new.dyz", L"C:\\k1.dyz", L"C:\\k2.dyz", L"C:\\k3.dyz",
+                                       L"C:\\k4.dyz"}));
+}
+
+TEST(RecentFilesTest, SaveWritesNewestFirstAndLeavesKeysBeyondTheList) {
   MapStore store;
   FakeDisk disk;
   disk.files = {L"C:\\a.dyz", L"C:\\b.dyz", L"C:\\c.dyz"};
@@ -63,8 +82,8 @@ TEST(RecentFilesTest, SaveWritesNewestFirstAndDeletesKeysBeyondTheList) {
   EXPECT_EQ(store.Read(kReopenSection, L"1"), L"C:\\c.dyz");
   EXPECT_EQ(store.Read(kReopenSection, L"2"), L"C:\\b.dyz");
   EXPECT_EQ(store.Read(kReopenSection, L"3"), L"C:\\a.dyz");
-  EXPECT_FALSE(store.Read(kReopenSection, L"4").has_value());
-  EXPECT_FALSE(store.Read(kReopenSection, L"5").has_value());
+  EXPECT_EQ(store.Read(kReopenSection, L"4"), L"C:\\old.dyz");
+  EXPECT_EQ(store.Read(kReopenSection, L"5"), L"C:\\old.dyz");
 }
 
 TEST(RecentFilesTest, TheActiveDocumentAtExitOpensNextTime) {
@@ -83,7 +102,7 @@ TEST(RecentFilesTest, TheActiveDocumentAtExitOpensNextTime) {
 }
 
 // One start: the newest entry opens (and so leaves the list), and goes back to the
-// end when the program closes it at exit.
+// front when the program closes it at exit.
 std::vector<std::wstring> Restart(MapStore& store, const FakeDisk& disk) {
   RecentFiles recent;
   const std::wstring opened = recent.Load(store, disk);

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "designer/draw_form_win.h"
+#include "designer/first_run_win.h"
 #include "designer/main_frame_bars_win.h"
+#include "designer/run_options.h"
 #include "designer/tests/tool_test_fixture_win.h"
 #include "officebridge/com_apartment_win.h"
 #include "officebridge/tests/expected_calls.h"
@@ -253,12 +256,14 @@ TEST_F(ToolCommandTest, HelpAndAboutOpenTheirDialogsAndTheAddressesTheShell) {
   EXPECT_EQ(asked[1].kind, "about");
   EXPECT_EQ(asked[1].text, form->Bars().sBar->InfoText(controls::TStatusText::Brandmint));
 
-  // Without an address the shell is not asked: it would open a bare mail form or the
-  // working folder.
+  // Without an address, or with one the shell may not open (it would open a bare mail
+  // form, the working folder, or start a program), the commands are disabled and the
+  // shell is not asked.
   struct Case {
     const wchar_t *mail, *home;
     std::vector<std::wstring> shell;
   } cases[] = {{L"", L"", {}},
+               {L"help@example.org?attach=C:\\boot.ini", L"C:\\Windows\\notepad.exe", {}},
                {L"help@example.org",
                 L"https://example.org/",
                 {L"mailto:help@example.org", L"https://example.org/"}}};
@@ -267,8 +272,8 @@ TEST_F(ToolCommandTest, HelpAndAboutOpenTheirDialogsAndTheAddressesTheShell) {
     asked.clear();
     form->Bars().sBar->SetInfoText(controls::TStatusText::EmailAddr, c.mail);
     form->Bars().sBar->SetInfoText(controls::TStatusText::HomePage, c.home);
-    ASSERT_TRUE(Run("HelpMailTo"));
-    ASSERT_TRUE(Run("HelpHomePage"));
+    EXPECT_EQ(Run("HelpMailTo"), !c.shell.empty());
+    EXPECT_EQ(Run("HelpHomePage"), !c.shell.empty());
     std::vector<std::wstring> shell;
     for (const AskedToolDialog& call : asked) {
       EXPECT_EQ(call.kind, "shell");
@@ -276,6 +281,78 @@ TEST_F(ToolCommandTest, HelpAndAboutOpenTheirDialogsAndTheAddressesTheShell) {
     }
     EXPECT_EQ(shell, c.shell);
   }
+}
+
+// The maker's file gives the mail address and the home page: the status bar's panes
+// show them and, clicked, open them; the Help commands and the palette's eye follow;
+// the first start falls back to the home page. Without the file all of it is off.
+TEST_F(ToolCommandTest, TheMakersFileGivesTheAddressesToThePanesTheHelpMenuAndTheEye) {
+  std::vector<std::wstring> firstPage;
+  SetShellOpenService([&](const std::wstring& address) { firstPage.push_back(address); });
+  struct Case {
+    const char* name;
+    const wchar_t *givenMail, *givenHome;  // nullptr: no maker's file
+    std::wstring mail, home;
+    std::vector<std::wstring> shell, firstPage;
+  } cases[] = {
+      {"given",
+       L"service@example.com",
+       L"www.example.com",
+       L"service@example.com",
+       L"www.example.com",
+       {L"mailto:service@example.com", L"http://www.example.com"},
+       {L"http://www.example.com"}},
+      {"none", nullptr, nullptr, L"", L"", {}, {}},
+      {"unsafe", L"a@b.cn?attach=c", L"C:\\x.exe", L"", L"", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(std::filesystem::path(folder + L"Manufacturer"));
+    DeleteFileW((folder + kRunOptionsFile).c_str());
+    if (c.givenMail) {
+      std::filesystem::create_directories(std::filesystem::path(folder + L"Manufacturer"));
+      IniSettingsStore maker(folder + kMakerFile);
+      maker.Write(kCommonSection, kMakerMailKey, c.givenMail);
+      maker.Write(kCommonSection, kMakerHomePageKey, c.givenHome);
+    }
+    asked.clear();
+    firstPage.clear();
+    form->LoadRunOptions(folder);
+    controls::TQelUnicodeStatusBar& bar = *form->Bars().sBar;
+    EXPECT_EQ(bar.InfoText(controls::TStatusText::EmailAddr), c.mail);
+    EXPECT_EQ(bar.InfoText(controls::TStatusText::HomePage), c.home);
+    EXPECT_EQ(firstPage, c.firstPage) << "the first start falls back to the home page";
+    const bool given = !c.shell.empty();
+    EXPECT_EQ(form->ActionByName("HelpMailTo")->Enabled(), given);
+    EXPECT_EQ(form->ActionByName("HelpHomePage")->Enabled(), given);
+
+    // The normal layout's panes, clicked as a user does.
+    form->FrameIdle();
+    ASSERT_EQ(bar.BarType(), btNormal);
+    for (controls::TStatusPane pane :
+         {controls::TStatusPane::Email, controls::TStatusPane::HomePage})
+      ClickStatusPane(bar, pane);
+    // The palette's eye opens the page too, while there is one.
+    form->ToggleDrawTools();
+    TfrmDraw* palette = form->DrawToolsForm();
+    ASSERT_NE(palette, nullptr);
+    framework::Application().ProcessMessages();
+    controls::TQelView* eye = palette->Eye();
+    EXPECT_EQ(eye->Enabled(), given);
+    const LPARAM onEye = MAKELPARAM(eye->Left() + eye->Width() / 2, eye->Top() + eye->Height() / 2);
+    SendMessageW(palette->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, onEye);
+    SendMessageW(palette->Handle(), WM_LBUTTONUP, 0, onEye);
+    form->ToggleDrawTools();
+    framework::Application().ProcessMessages();
+
+    std::vector<std::wstring> shell;
+    for (const AskedToolDialog& call : asked)
+      if (call.kind == "shell") shell.push_back(call.text);
+    std::vector<std::wstring> expected = c.shell;
+    if (given) expected.push_back(c.shell.back());  // the eye
+    EXPECT_EQ(shell, expected);
+  }
+  SetShellOpenService(nullptr);
 }
 
 TEST_F(ToolCommandTest, AWallpaperThatLoadsIsKeptInTheSettingsAtOnce) {

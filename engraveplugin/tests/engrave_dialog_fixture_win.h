@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -105,6 +106,7 @@ class DialogCompiler : public RecordingCompiler {
     if ((code == jobcompiler::spSpeed || code == jobcompiler::spCuttingJoinGap) && value != 0) {
       calls.back().Numbers = {*reinterpret_cast<const double*>(value)};
     }
+    if (onSet) onSet(code);
     if (code == jobcompiler::spStop) return stop_answer;
     return answer;
   }
@@ -125,6 +127,8 @@ class DialogCompiler : public RecordingCompiler {
   }
   bool job_running = false;
   std::intptr_t stop_answer = 1;
+  // Runs after each setting is recorded, while the caller waits.
+  std::function<void(std::int32_t code)> onSet;
 };
 
 // The texts of a marker pack, with the stop question as the pack gives it.

@@ -12,6 +12,7 @@
 #include "engraveplugin/engrave_dialog_win.h"
 #include "engraveplugin/plugin_files_win.h"
 #include "engraveplugin/tests/engrave_dialog_fixture_win.h"
+#include "framework/bitmap_win.h"
 #include "framework/services_win.h"
 
 namespace tessaroxa::engraveplugin {
@@ -159,6 +160,37 @@ TEST_F(EngraveDialogTest, AddWithoutEngravingQueuesOneJobAndSendsNothing) {
   EXPECT_EQ(compiler.Last(spSendAfterCompile)->Raw, 0);
   EXPECT_EQ(compiler.Count(spSendAfterCompile), 1u);
   DeleteFileW(pack.c_str());
+}
+
+// The dialog's preview pictures are gone before anything of the job is sent, so a large
+// job is compiled without them beside it; the job's own picture goes to the compiler.
+TEST_F(EngraveDialogTest, StartingFreesThePreviewPicturesBeforeTheJobIsSent) {
+  OpenPage();
+  const HBITMAP previews[] = {form->PreviewSource(), form->LargePreview(), form->EnvPrev->Bitmap()};
+  for (HBITMAP preview : previews) ASSERT_NE(preview, nullptr);
+  bool freedBeforeSending = false;
+  compiler.onSet = [&](std::int32_t code) {
+    if (code != spSendAfterCompile) return;
+    freedBeforeSending = form->PreviewSource() == nullptr && form->LargePreview() == nullptr &&
+                         form->EnvPrev->Bitmap() == nullptr;
+    for (HBITMAP preview : previews)
+      freedBeforeSending = freedBeforeSending && GetObjectType(preview) == 0;
+  };
+  EXPECT_TRUE(StartJob(form->Job(), true, JobTargets{record, compiler, host}));
+  compiler.onSet = nullptr;
+  EXPECT_TRUE(freedBeforeSending);
+  EXPECT_EQ(compiler.Count(spJobBitmap), 1u) << "the job's own picture is kept for the job";
+}
+
+// The plotter-file picture class comes with the first dialog and goes when the plug-in
+// is unloaded, so a host that loads it again registers it afresh.
+TEST_F(EngraveDialogTest, ThePlotterPictureClassIsUnregisteredAtUnload) {
+  RegisterHpglPictureFormat();
+  ASSERT_NE(framework::FindPictureFormat(L"job.plt"), nullptr);
+  UnregisterHpglPictureFormat();
+  EXPECT_EQ(framework::FindPictureFormat(L"job.plt"), nullptr);
+  RegisterHpglPictureFormat();
+  EXPECT_NE(framework::FindPictureFormat(L"job.plt"), nullptr);
 }
 
 TEST_F(EngraveDialogTest, APageStepChangeAsksForARenderingOnlyAtTheStart) {
