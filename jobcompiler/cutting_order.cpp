@@ -1,6 +1,7 @@
 #include "jobcompiler/cutting_order.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace tessaroxa::jobcompiler {
@@ -19,6 +20,24 @@ void SortByArea(T2DPoints& paths, bool largest_first) {
   for (const std::size_t i : indices) sorted.push_back(std::move(paths[i]));
   paths = std::move(sorted);
 }
+
+// The box around a path's points: a point outside it is not inside the path.
+struct Bounds {
+  explicit Bounds(const TPoints& path) {
+    for (const TPoint p : path) {
+      left = std::min(left, p.X);
+      right = std::max(right, p.X);
+      top = std::min(top, p.Y);
+      bottom = std::max(bottom, p.Y);
+    }
+  }
+  bool Holds(TPoint p) const { return p.X >= left && p.X <= right && p.Y >= top && p.Y <= bottom; }
+
+  std::int32_t left = std::numeric_limits<std::int32_t>::max();
+  std::int32_t right = std::numeric_limits<std::int32_t>::min();
+  std::int32_t top = std::numeric_limits<std::int32_t>::max();
+  std::int32_t bottom = std::numeric_limits<std::int32_t>::min();
+};
 
 void MoveLargestToEnd(T2DPoints& paths) {
   if (paths.empty()) return;
@@ -110,9 +129,14 @@ std::optional<std::size_t> PathSequence::Nearest(TPoint c, std::size_t candidate
 // A path that starts inside the chosen one is cut before it; the search goes on inside
 // that path.
 std::size_t PathSequence::RefineInside(std::size_t chosen, std::size_t candidates) const {
+  Bounds bounds(paths_[chosen]);
   for (std::size_t i = 0; i < candidates; ++i) {
     if (i == chosen || paths_[i].empty()) continue;
-    if (InsidePolygon(paths_[chosen], paths_[i].front())) chosen = i;
+    const TPoint first = paths_[i].front();
+    if (bounds.Holds(first) && InsidePolygon(paths_[chosen], first)) {
+      chosen = i;
+      bounds = Bounds(paths_[chosen]);
+    }
   }
   return chosen;
 }

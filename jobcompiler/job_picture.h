@@ -16,8 +16,12 @@ struct JobPicture {
   std::vector<std::uint8_t> Bits;
 };
 
-// Bytes per row: ((width + 31) div 32) * 4; 0 for a width below 1.
-std::size_t RowStride(std::int32_t width);
+// Bytes per row: ((width + 31) div 32) * 4; 0 for a width below 1. Inline: the pixel
+// loops of the compilers compute it for every row they touch.
+inline std::size_t RowStride(std::int32_t width) {
+  if (width < 1) return 0;
+  return (static_cast<std::size_t>(width) + 31) / 32 * 4;
+}
 
 // True when the picture has a size and its buffer holds every row.
 bool HasPixels(const JobPicture& picture);

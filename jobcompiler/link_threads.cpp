@@ -13,6 +13,28 @@ bool EndsWith(const std::string& text, std::string_view end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The high priority class that AntiDisturb gives the process for a transfer; it goes
+// back to normal however the transfer ends, an exception included.
+class ProcessPriorityRaise {
+ public:
+  explicit ProcessPriorityRaise(ThreadPriorities& priorities) : priorities_(priorities) {}
+  ProcessPriorityRaise(const ProcessPriorityRaise&) = delete;
+  ProcessPriorityRaise& operator=(const ProcessPriorityRaise&) = delete;
+  ~ProcessPriorityRaise() { Restore(); }
+
+  void Raise() { raised_ = priorities_.RaiseProcess(); }
+  // Only a class that was raised here is set back.
+  void Restore() {
+    if (!raised_) return;
+    raised_ = false;
+    priorities_.RestoreProcess();
+  }
+
+ private:
+  ThreadPriorities& priorities_;
+  bool raised_ = false;
+};
+
 constexpr std::string_view kStopCommand = "I";
 constexpr std::string_view kPauseCommand = "PN";
 
@@ -115,7 +137,7 @@ void EngraverLink::SendOneJob() {
   const std::size_t length = job_.text.size();
   const TJobSettings job = job_settings_;
   std::uint64_t start_ms = 0;
-  bool raised = false;
+  ProcessPriorityRaise raise(services_.priorities);
   if (length > 0) {
     watch_.Arm();
     monitor_event_.Set();
@@ -130,7 +152,7 @@ void EngraverLink::SendOneJob() {
       std::lock_guard lock(queue_.Lock());
       anti_disturb = state_.AntiDisturb;
     }
-    if (anti_disturb) raised = services_.priorities.RaiseProcess();
+    if (anti_disturb) raise.Raise();
   }
   const PausePoint pause_point = [this] { PassPausePoint(); };
   SendJobPackets(packets_, job_, services_.sink, pause_point, closing_);
@@ -138,7 +160,7 @@ void EngraverLink::SendOneJob() {
   job_.text.clear();
   job_.text.shrink_to_fit();
   streaming_ = false;
-  if (raised) services_.priorities.RestoreProcess();
+  raise.Restore();
   services_.priorities.SetCurrentThread(kPriorityNormal);
   const JobEndWait wait =
       WaitForJobEnd(packets_, watch_, services_.clock, job_, services_.sink, pause_point, closing_);

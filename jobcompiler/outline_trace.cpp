@@ -1,6 +1,10 @@
 #include "jobcompiler/outline_trace.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace tessaroxa::jobcompiler {
 namespace {
@@ -24,6 +28,69 @@ void MakeWhite(JobPicture& picture, TPoint p) {
 }
 
 TPoint Offset(TPoint p, TPoint by) { return {p.X + by.X, p.Y + by.Y}; }
+
+// Rows are read 64 pixels at a time, the leftmost in the highest bit, 1 for black. A row
+// may end 4 bytes into its last word; what lies past the width is not black.
+class BlackWords {
+ public:
+  explicit BlackWords(std::int32_t width)
+      : width_(width),
+        stride_(RowStride(width)),
+        words_((static_cast<std::size_t>(width) + 63) / 64),
+        last_mask_(width % 64 == 0 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (64 - width % 64)) {}
+
+  std::size_t Words() const { return words_; }
+
+  std::uint64_t Load(const std::uint8_t* row, std::size_t k) const {
+    std::uint64_t raw;
+    if (Whole(k)) {
+      std::memcpy(&raw, row + k * 8, 8);
+    } else {
+      std::uint32_t half;
+      std::memcpy(&half, row + k * 8, 4);
+      raw = std::uint64_t{half} | ~std::uint64_t{0} << 32;
+    }
+    const std::uint64_t black = ~__builtin_bswap64(raw);
+    return k + 1 == words_ ? black & last_mask_ : black;
+  }
+
+  // Makes white the pixels set in white.
+  void Whiten(std::uint8_t* row, std::size_t k, std::uint64_t white) const {
+    const std::uint64_t raw = __builtin_bswap64(white);
+    if (Whole(k)) {
+      std::uint64_t bits;
+      std::memcpy(&bits, row + k * 8, 8);
+      bits |= raw;
+      std::memcpy(row + k * 8, &bits, 8);
+    } else {
+      std::uint32_t half;
+      std::memcpy(&half, row + k * 8, 4);
+      half |= static_cast<std::uint32_t>(raw);
+      std::memcpy(row + k * 8, &half, 4);
+    }
+  }
+
+  // The first black pixel from x on, or the width when there is none.
+  std::int32_t NextBlack(const std::uint8_t* row, std::int32_t x) const {
+    if (x >= width_) return width_;
+    auto k = static_cast<std::size_t>(x) / 64;
+    std::uint64_t black = Load(row, k) & (~std::uint64_t{0} >> (x % 64));
+    while (black == 0) {
+      if (++k == words_) return width_;
+      black = Load(row, k);
+    }
+    return static_cast<std::int32_t>(k * 64) + std::countl_zero(black);
+  }
+
+ private:
+  // A row may end 4 bytes into its last word.
+  bool Whole(std::size_t k) const { return k * 8 + 8 <= stride_; }
+
+  std::int32_t width_;
+  std::size_t stride_;
+  std::size_t words_;
+  std::uint64_t last_mask_;
+};
 
 // Follows the black pixels from start; the path ends where neither a neighbour nor a
 // pixel of the ring is black.
@@ -70,15 +137,39 @@ TPoints TracePath(JobPicture& pixels, TPoint start, const PointTransform& transf
 
 }  // namespace
 
+// Row by row on whole words: a pixel is inner when it and its four neighbours are black.
+// The row above is kept as it was before it changed; the row below has not changed yet.
 bool KeepBoundary(JobPicture& picture, CompileProgress& progress) {
-  const JobPicture before = picture;
+  const BlackWords words(picture.Width);
+  const std::size_t count = words.Words();
+  std::vector<std::uint64_t> above(count), here(count), below(count);
+  const auto load = [&](std::int32_t y, std::vector<std::uint64_t>& row) {
+    for (std::size_t k = 0; k < count; ++k) row[k] = words.Load(TopRow(picture, y), k);
+  };
+  if (picture.Height < 3) return true;
+  load(0, above);
+  load(1, here);
+  // Pixels 1 to width - 2 may change.
+  const auto inside = [&](std::size_t k) {
+    std::uint64_t mask = ~std::uint64_t{0};
+    if (k == 0) mask &= ~std::uint64_t{0} >> 1;
+    const std::int64_t last = picture.Width - 2;  // may be below 0: nothing changes then
+    const std::int64_t first_in_word = static_cast<std::int64_t>(k) * 64;
+    if (last < first_in_word) return std::uint64_t{0};
+    if (last - first_in_word < 63) mask &= ~std::uint64_t{0} << (63 - (last - first_in_word));
+    return mask;
+  };
   for (std::int32_t y = 1; y + 1 < picture.Height; ++y) {
-    for (std::int32_t x = 1; x + 1 < picture.Width; ++x) {
-      if (IsBlack(before, x, y) && IsBlack(before, x - 1, y) && IsBlack(before, x + 1, y) &&
-          IsBlack(before, x, y - 1) && IsBlack(before, x, y + 1)) {
-        MakeWhite(picture, {x, y});
-      }
+    load(y + 1, below);
+    std::uint8_t* row = TopRow(picture, y);
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::uint64_t left = here[k] >> 1 | (k > 0 ? here[k - 1] << 63 : 0);
+      const std::uint64_t right = here[k] << 1 | (k + 1 < count ? here[k + 1] >> 63 : 0);
+      const std::uint64_t inner = here[k] & left & right & above[k] & below[k] & inside(k);
+      if (inner != 0) words.Whiten(row, k, inner);
     }
+    std::swap(above, here);
+    std::swap(here, below);
     if (!progress.Advance(1)) return false;
   }
   return true;
@@ -86,9 +177,12 @@ bool KeepBoundary(JobPicture& picture, CompileProgress& progress) {
 
 bool TraceOutlinePaths(JobPicture& picture, const PointTransform& transform,
                        CompileProgress& progress, T2DPoints& paths) {
+  const BlackWords words(picture.Width);
   for (std::int32_t y = 0; y < picture.Height; ++y) {
-    for (std::int32_t x = 0; x < picture.Width; ++x) {
-      if (IsBlack(picture, x, y)) paths.push_back(TracePath(picture, {x, y}, transform, progress));
+    // A trace makes white what it visits, later pixels of this row included.
+    for (std::int32_t x = words.NextBlack(TopRow(picture, y), 0); x < picture.Width;
+         x = words.NextBlack(TopRow(picture, y), x + 1)) {
+      paths.push_back(TracePath(picture, {x, y}, transform, progress));
     }
     if (!progress.Advance(1)) return false;
   }

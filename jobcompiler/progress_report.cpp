@@ -1,5 +1,7 @@
 #include "jobcompiler/progress_report.h"
 
+#include <algorithm>
+
 #include "common/numeric.h"
 
 namespace tessaroxa::jobcompiler {
@@ -8,18 +10,35 @@ void CompileProgress::Begin(std::int64_t total) {
   total_ = total;
   done_ = 0;
   last_percent_ = 0;
+  spread_extra_ = spread_over_ = spread_done_ = 0;
   sink_.PostStatus(eskCompilePercent, 0);
 }
 
 bool CompileProgress::Advance(std::int64_t amount) {
   if (Cancelled()) return false;
   done_ += amount;
+  if (spread_over_ > 0) {
+    const auto share = [&] {
+      return spread_extra_ * std::min(spread_done_, spread_over_) / spread_over_;
+    };
+    const std::int64_t before = share();
+    spread_done_ += amount;
+    done_ += share() - before;
+  }
   PostPercent();
   return true;
 }
 
+void CompileProgress::Spread(std::int64_t extra, std::int64_t over) {
+  spread_extra_ = extra;
+  spread_over_ = over;
+  spread_done_ = 0;
+}
+
 void CompileProgress::Complete() {
-  if (done_ < total_) Advance(total_ - done_);
+  if (Cancelled() || done_ >= total_) return;
+  done_ = total_;
+  PostPercent();
 }
 
 void CompileProgress::PostPercent() {

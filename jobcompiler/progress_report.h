@@ -19,6 +19,9 @@ class CompileProgress {
   void Begin(std::int64_t total);
   // Adds units done; false once the compile is cancelled (nothing is counted then).
   bool Advance(std::int64_t amount);
+  // Work of extra units that is done along with the next `over` units: each unit
+  // advanced from now on counts its share of it as well.
+  void Spread(std::int64_t extra, std::int64_t over);
   // Counts whatever is left, so that 100 is reached (unless cancelled).
   void Complete();
   bool Cancelled() const { return cancel_.load(std::memory_order_relaxed); }
@@ -34,6 +37,9 @@ class CompileProgress {
   std::int64_t total_ = 0;
   std::int64_t done_ = 0;
   std::int32_t last_percent_ = 0;
+  std::int64_t spread_extra_ = 0;
+  std::int64_t spread_over_ = 0;
+  std::int64_t spread_done_ = 0;
 };
 
 // Passes on the send percent of one job when it exceeds the last one posted.

@@ -27,31 +27,12 @@ void AppendAxis(std::string& text, char letter, std::int64_t value) {
 void AppendToken(std::string& text, std::uint64_t n, char letter) {
   // The compilers keep positions within 32 bits; a larger distance is a broken caller.
   if (n / kLongStep > text.max_size() - text.size()) throw std::length_error("distance too long");
-  std::uint64_t long_steps = n / kLongStep;
-  if (long_steps > 4) {
-    text.append(static_cast<std::size_t>(long_steps), 'z');
-    long_steps = 0;
+  if (n >= kWordTokenLimit) {
+    text.append(static_cast<std::size_t>(n / kLongStep), 'z');
+    n %= kLongStep;
   }
-  // The token is gathered in one word and appended at once: nearly every distance of a
-  // raster job is a few characters, and this is its hottest path.
   std::uint64_t token = 0;
-  unsigned length = 0;
-  const auto put = [&](char c) {
-    token |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * length++);
-  };
-  for (; long_steps > 0; --long_steps) put('z');
-  const auto r = static_cast<unsigned>(n % kLongStep);
-  if (r >= 52) {
-    put(static_cast<char>('0' + r / 100));
-    put(static_cast<char>('0' + r / 10 % 10));
-    put(static_cast<char>('0' + r % 10));
-  } else if (r >= 26) {
-    put('|');
-    put(static_cast<char>('a' + r - 26));
-  } else if (r >= 1) {
-    put(static_cast<char>('a' + r - 1));
-  }
-  if (letter != '\0') put(letter);
+  const unsigned length = PackToken(n, letter, token);
   char bytes[sizeof(token)];
   std::memcpy(bytes, &token, sizeof(token));
   text.append(bytes, length);

@@ -3,7 +3,9 @@
 // position is a whole number of device steps.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,96 @@ std::string EncodeDistance(std::uint64_t n);
 void AppendDistance(std::string& text, std::uint64_t n);
 // The distance followed by one letter (a laser switch, for instance).
 void AppendDistanceAndLetter(std::string& text, std::uint64_t n, char letter);
+
+// Distances below this limit and a letter fit one 64-bit word: up to four "z", three
+// digits and the letter.
+inline constexpr std::uint64_t kWordTokenLimit = 5 * 255;
+
+namespace detail {
+struct RemainderCode {
+  std::uint32_t chars;  // little-endian: the first character in the lowest byte
+  std::uint32_t length;
+};
+constexpr std::array<RemainderCode, 255> MakeRemainderCodes() {
+  std::array<RemainderCode, 255> codes{};
+  for (std::uint32_t r = 1; r < 255; ++r) {
+    if (r >= 52) {
+      codes[r] = {(std::uint32_t{'0'} + r / 100) | (std::uint32_t{'0'} + r / 10 % 10) << 8 |
+                      (std::uint32_t{'0'} + r % 10) << 16,
+                  3};
+    } else if (r >= 26) {
+      codes[r] = {std::uint32_t{'|'} | (std::uint32_t{'a'} + r - 26) << 8, 2};
+    } else {
+      codes[r] = {std::uint32_t{'a'} + r - 1, 1};
+    }
+  }
+  return codes;
+}
+inline constexpr std::array<RemainderCode, 255> kRemainderCodes = MakeRemainderCodes();
+inline constexpr std::uint64_t kLongStepChars[5] = {0, 0x7A, 0x7A7A, 0x7A7A7A, 0x7A7A7A7A};
+}  // namespace detail
+
+// The token of a distance n below kWordTokenLimit, followed by the letter unless it is
+// '\0', in the first bytes of a little-endian word; answers its length. The compilers'
+// hottest path: a token costs a table look-up and a few shifts.
+inline unsigned PackToken(std::uint64_t n, char letter, std::uint64_t& token) {
+  const auto long_steps = static_cast<unsigned>(n / 255);
+  const detail::RemainderCode code = detail::kRemainderCodes[n % 255];
+  token = detail::kLongStepChars[long_steps] | std::uint64_t{code.chars} << (8 * long_steps);
+  unsigned length = long_steps + code.length;
+  if (letter != '\0') {
+    token |= std::uint64_t{static_cast<unsigned char>(letter)} << (8 * length);
+    ++length;
+  }
+  return length;
+}
+
+// Appends to a job text through a small staging area that goes to the text in blocks:
+// appending each token to the string would cost more than finding it. Flush before the
+// text is read; what is staged when the stage is dropped unflushed is lost.
+class StagedText {
+ public:
+  explicit StagedText(std::string& text) : text_(text) {}
+  StagedText(const StagedText&) = delete;
+  StagedText& operator=(const StagedText&) = delete;
+
+  void Letter(char letter) {
+    if (size_ + 1 > kCapacity) Flush();
+    buffer_[size_++] = letter;
+  }
+  void Text(std::string_view text) {
+    if (size_ + text.size() > kCapacity) Flush();
+    if (text.size() > kCapacity) {
+      text_.append(text);
+      return;
+    }
+    text.copy(buffer_ + size_, text.size());
+    size_ += text.size();
+  }
+  // A distance, then the letter unless it is '\0'.
+  void Token(std::uint64_t n, char letter) {
+    if (n >= kWordTokenLimit) {
+      Flush();
+      AppendDistanceAndLetter(text_, n, letter);
+      return;
+    }
+    if (size_ + sizeof(std::uint64_t) > kCapacity) Flush();
+    std::uint64_t token = 0;
+    const unsigned length = PackToken(n, letter, token);
+    std::memcpy(buffer_ + size_, &token, sizeof(token));
+    size_ += length;
+  }
+  void Flush() {
+    text_.append(buffer_, size_);
+    size_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kCapacity = 512;
+  std::string& text_;
+  std::size_t size_ = 0;
+  char buffer_[kCapacity];
+};
 
 // A relative move: the x part ("L"/"R" and the distance) when dx is not 0, then the y
 // part ("T"/"B") when dy is not 0; empty for no move.

@@ -112,7 +112,10 @@ RasterCompileResult CompileLines(const Rows& rows, TJobSettings& job, const Rast
   return RasterCompileResult::kCompiled;
 }
 
-std::int64_t PreparationUnits(const JobPicture& picture, const TJobSettings& job) {
+// One unit per row, one more per row for the mirror and one per source row for a turn.
+// The picture is prepared as its lines are read, so all of them are counted along with
+// the lines, which are the rows of the turned picture.
+std::int64_t ProgressUnits(const JobPicture& picture, const TJobSettings& job) {
   std::int64_t units = picture.Height;
   if (job.Mirror) units += picture.Height;
   if (job.Rotate == 1 || job.Rotate == 2) units += picture.Width;
@@ -130,10 +133,13 @@ RasterCompileResult CompileRasterBitmap(JobPicture picture, TJobSettings& job,
     sink.PostStatus(eskJobFinished, kNoJobCompiled);
     return RasterCompileResult::kInvalidSettings;
   }
-  progress.Begin(PreparationUnits(picture, job));
-  if (job.Mirror && !MirrorPicture(picture, progress)) return RasterCompileResult::kCancelled;
-  if (!RotatePicture(picture, job.Rotate, progress)) return RasterCompileResult::kCancelled;
-  return CompileLines(PictureRows(picture, job.Grave), job, device, progress, sink, text);
+  const std::int64_t lines = job.Rotate == 1 || job.Rotate == 2 ? picture.Width : picture.Height;
+  const std::int64_t total = ProgressUnits(picture, job);
+  progress.Begin(total);
+  progress.Spread(total - lines, lines);
+  return WithTurnedRows(picture, job.Grave, job.Rotate, job.Mirror, [&](const auto& rows) {
+    return CompileLines(rows, job, device, progress, sink, text);
+  });
 }
 
 RasterCompileResult CompileRasterRows(const RowPixelLists& rows, TJobSettings& job,

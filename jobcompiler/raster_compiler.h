@@ -44,7 +44,8 @@ enum class RasterCompileResult {
 // snapshot: the speed code records gear, slow mode and a replaced speed in it, and a
 // hand-located job its end point. Begins the progress count itself. The picture is
 // consumed. Unless the result is kCompiled, text is left as it was; that holds when it
-// throws std::bad_alloc too (the turned picture or the job text could not be held).
+// throws std::bad_alloc too (the job text or a band of the turned picture could not be
+// held).
 RasterCompileResult CompileRasterBitmap(JobPicture picture, TJobSettings& job,
                                         const RasterDevice& device, CompileProgress& progress,
                                         StatusSink& sink, std::string& text);

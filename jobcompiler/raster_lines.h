@@ -44,7 +44,6 @@ class RasterLineWriter {
         settings_(settings),
         text_(text),
         height_(rows.Height()),
-        words_(WordCount(rows.Width())),
         right_(rows.Width() - 1) {}
 
   // Finds the first row to burn; false when nothing in the job is burnable.
@@ -59,7 +58,10 @@ class RasterLineWriter {
   bool WriteLines(CompileProgress& progress) {
     row_ = first_row_;
     if (!progress.Advance(first_row_)) return false;
-    return settings_.unidirectional ? WriteUnidirectional(progress) : WriteBidirectional(progress);
+    const bool written =
+        settings_.unidirectional ? WriteUnidirectional(progress) : WriteBidirectional(progress);
+    text_.Flush();
+    return written;
   }
 
   std::int32_t LinesWritten() const { return lines_; }
@@ -72,7 +74,7 @@ class RasterLineWriter {
     while (row_ < height_) {
       const bool forward = lines_ % 2 == 0;
       std::int64_t pending = lines_ > 0 && settings_.backlash > 0 ? settings_.backlash : 0;
-      if (!skipped_) text_ += forward ? settings_.letters.forward : settings_.letters.backward;
+      if (!skipped_) text_.Letter(forward ? settings_.letters.forward : settings_.letters.backward);
       if (forward) {
         if (lines_ > 0) PairedScanRight(row_);
         const bool allowed = !settings_.adjust_test || row_ < height_ / 2;
@@ -83,8 +85,8 @@ class RasterLineWriter {
         WriteBackward(Line(allowed), pending);
       }
       if (settings_.backlash < 0) {
-        text_ += kLetterLaserOff;
-        AppendDistance(text_, static_cast<std::uint64_t>(-settings_.backlash));
+        text_.Letter(kLetterLaserOff);
+        text_.Token(static_cast<std::uint64_t>(-settings_.backlash), '\0');
       }
       if (!NextLine(progress)) return !progress.Cancelled();
     }
@@ -93,7 +95,7 @@ class RasterLineWriter {
 
   bool WriteUnidirectional(CompileProgress& progress) {
     while (row_ < height_) {
-      if (!skipped_) text_ += settings_.letters.forward;
+      if (!skipped_) text_.Letter(settings_.letters.forward);
       if (lines_ > 0) ScanRight(row_);
       std::int64_t pending = 0;
       WriteForward(Line(true), pending);
@@ -104,8 +106,8 @@ class RasterLineWriter {
       out_ = ScanLeft(row_);
       if (row_ + out_ >= height_) break;
       // Back to the left end of the next line, with the laser off.
-      text_ += settings_.letters.backward;
-      AppendDistance(text_, static_cast<std::uint64_t>((right_ - left_ + 1) * settings_.step));
+      text_.Letter(settings_.letters.backward);
+      text_.Token(static_cast<std::uint64_t>((right_ - left_ + 1) * settings_.step), '\0');
       if (!SkipBlankRows(progress)) return false;
     }
     return true;
@@ -124,10 +126,10 @@ class RasterLineWriter {
   bool SkipBlankRows(CompileProgress& progress) {
     skipped_ = out_ > 0;
     if (skipped_) {
-      text_ += 'N';
-      text_ += settings_.letters.line_step;
-      AppendDistance(text_, static_cast<std::uint64_t>(out_ * settings_.step));
-      text_ += kSkipEnd;
+      text_.Letter('N');
+      text_.Letter(settings_.letters.line_step);
+      text_.Token(static_cast<std::uint64_t>(out_ * settings_.step), '\0');
+      text_.Text(kSkipEnd);
       row_ += out_;
     }
     return progress.Advance(out_ + 1);
@@ -139,42 +141,28 @@ class RasterLineWriter {
   // burns nothing with grave set and everything with grave clear.
   class LineView {
    public:
-    LineView(const RowView& row, bool allowed, std::uint64_t constant, std::int32_t last_word,
-             std::uint64_t last_mask)
-        : row_(row),
-          allowed_(allowed),
-          constant_(constant),
-          last_word_(last_word),
-          last_mask_(last_mask) {}
-    std::uint64_t Word(std::int32_t k) const {
-      if (allowed_) return row_.Word(k);
-      return k == last_word_ ? constant_ & last_mask_ : constant_;
+    LineView(const RowView& row, bool allowed, bool constant)
+        : row_(row), allowed_(allowed), constant_(constant) {}
+    std::int32_t NextSwitchForward(std::int32_t from, std::int32_t last, bool on) const {
+      if (allowed_) return row_.NextSwitchForward(from, last, on);
+      return constant_ != on ? from : last + 1;
     }
-    // The first word from k on (or from k down) that is not all burning or all not
-    // burning as given; the caller looks at each word it returns.
-    std::int32_t SkipForward(std::int32_t k, std::int32_t last, bool burning) const {
-      return allowed_ ? row_.SkipForward(k, last, burning) : k;
-    }
-    std::int32_t SkipBackward(std::int32_t k, std::int32_t first, bool burning) const {
-      return allowed_ ? row_.SkipBackward(k, first, burning) : k;
+    std::int32_t NextSwitchBackward(std::int32_t from, std::int32_t first, bool on) const {
+      if (allowed_) return row_.NextSwitchBackward(from, first, on);
+      return constant_ != on ? from : first - 1;
     }
 
    private:
     RowView row_;
     bool allowed_;
-    std::uint64_t constant_;
-    std::int32_t last_word_;
-    std::uint64_t last_mask_;
+    bool constant_;
   };
 
-  LineView Line(bool allowed) const {
-    return LineView(rows_.Row(row_), allowed, settings_.grave ? 0 : ~std::uint64_t{0}, words_ - 1,
-                    LastWordMask(rows_.Width()));
-  }
+  LineView Line(bool allowed) const { return LineView(rows_.Row(row_), allowed, !settings_.grave); }
 
   void AppendSwitch(std::int64_t pixels, std::int64_t& pending, bool on) {
-    AppendDistanceAndLetter(text_, static_cast<std::uint64_t>(pixels * settings_.step + pending),
-                            on ? kLetterLaserOn : kLetterLaserOff);
+    text_.Token(static_cast<std::uint64_t>(pixels * settings_.step + pending),
+                on ? kLetterLaserOn : kLetterLaserOff);
     pending = 0;
   }
 
@@ -185,15 +173,14 @@ class RasterLineWriter {
     std::int64_t previous = std::int64_t{left_} - 1;
     std::int32_t from = left_;
     while (from <= right_) {
-      const std::int32_t p = NextSwitchForward(line, from, on);
+      const std::int32_t p = line.NextSwitchForward(from, right_, on);
       if (p > right_) break;
       on = !on;
       AppendSwitch(p - previous, pending, on);
       previous = p;
       from = p + 1;
     }
-    AppendDistance(text_,
-                   static_cast<std::uint64_t>((right_ - previous) * settings_.step + pending));
+    text_.Token(static_cast<std::uint64_t>((right_ - previous) * settings_.step + pending), '\0');
   }
 
   void WriteBackward(const LineView& line, std::int64_t& pending) {
@@ -201,43 +188,14 @@ class RasterLineWriter {
     std::int64_t previous = std::int64_t{right_} + 1;
     std::int32_t from = right_;
     while (from >= left_) {
-      const std::int32_t p = NextSwitchBackward(line, from, on);
+      const std::int32_t p = line.NextSwitchBackward(from, left_, on);
       if (p < left_) break;
       on = !on;
       AppendSwitch(previous - p, pending, on);
       previous = p;
       from = p - 1;
     }
-    AppendDistance(text_,
-                   static_cast<std::uint64_t>((previous - left_) * settings_.step + pending));
-  }
-
-  // The first pixel at or after from whose burn state differs from on; past right_ when
-  // there is none.
-  std::int32_t NextSwitchForward(const LineView& line, std::int32_t from, bool on) const {
-    const std::uint64_t flip = on ? ~std::uint64_t{0} : 0;
-    std::int32_t k = from / 64;
-    std::uint64_t word = (line.Word(k) ^ flip) & (~std::uint64_t{0} >> (from % 64));
-    while (word == 0) {
-      k = line.SkipForward(k + 1, right_ / 64, on);
-      if (k > right_ / 64) return right_ + 1;
-      word = line.Word(k) ^ flip;
-    }
-    return k * 64 + std::countl_zero(word);
-  }
-
-  // The last pixel at or before from whose burn state differs from on; before left_ when
-  // there is none.
-  std::int32_t NextSwitchBackward(const LineView& line, std::int32_t from, bool on) const {
-    const std::uint64_t flip = on ? ~std::uint64_t{0} : 0;
-    std::int32_t k = from / 64;
-    std::uint64_t word = (line.Word(k) ^ flip) & (~std::uint64_t{0} << (63 - from % 64));
-    while (word == 0) {
-      k = line.SkipBackward(k - 1, left_ / 64, on);
-      if (k < left_ / 64) return left_ - 1;
-      word = line.Word(k) ^ flip;
-    }
-    return k * 64 + 63 - std::countr_zero(word);
+    text_.Token(static_cast<std::uint64_t>((previous - left_) * settings_.step + pending), '\0');
   }
 
   // Walks down from row until a row holds a burnable pixel; returns the rows passed and
@@ -284,9 +242,8 @@ class RasterLineWriter {
 
   const Rows& rows_;
   const LineSettings& settings_;
-  std::string& text_;
+  StagedText text_;
   const std::int32_t height_;
-  const std::int32_t words_;
   std::int32_t left_ = 0;
   std::int32_t right_;
   std::int32_t row_ = 0;

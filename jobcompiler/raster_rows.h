@@ -1,9 +1,11 @@
-// Private to the raster compiler: the two ways it reads the rows of a job. Both hand out
-// a row as a view that gives 64-bit words of burnable pixels, pixel 64k + i in bit
-// 63 - i of word k, with no bit set past the width, and finds the outermost burnable
-// pixels of the row.
+// Private to the raster compiler: the ways it reads the rows of a job. Each hands out a
+// row as a view that finds the outermost burnable pixels of the row and, from a pixel
+// on, the next pixel whose burn state differs. The views over stored rows give 64-bit
+// words of burnable pixels, pixel 64k + i in bit 63 - i of word k, with no bit set past
+// the width; a mirrored view reads such a row from its other end.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -23,6 +25,36 @@ inline std::int32_t WordCount(std::int32_t width) { return (width + 63) / 64; }
 inline std::uint64_t LastWordMask(std::int32_t width) {
   const int used = width % 64;
   return used == 0 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (64 - used);
+}
+
+// The first pixel from `from` up to `last` whose burn state differs from on; last + 1
+// when there is none. Row gives words of burnable pixels and skips uniform words.
+template <class Row>
+std::int32_t FindSwitchForward(const Row& row, std::int32_t from, std::int32_t last, bool on) {
+  const std::uint64_t flip = on ? ~std::uint64_t{0} : 0;
+  std::int32_t k = from / 64;
+  std::uint64_t word = (row.Word(k) ^ flip) & (~std::uint64_t{0} >> (from % 64));
+  while (word == 0) {
+    k = row.SkipForward(k + 1, last / 64, on);
+    if (k > last / 64) return last + 1;
+    word = row.Word(k) ^ flip;
+  }
+  return std::min(last + 1, k * 64 + std::countl_zero(word));
+}
+
+// The last pixel from `from` down to `first` whose burn state differs from on; first - 1
+// when there is none.
+template <class Row>
+std::int32_t FindSwitchBackward(const Row& row, std::int32_t from, std::int32_t first, bool on) {
+  const std::uint64_t flip = on ? ~std::uint64_t{0} : 0;
+  std::int32_t k = from / 64;
+  std::uint64_t word = (row.Word(k) ^ flip) & (~std::uint64_t{0} << (63 - from % 64));
+  while (word == 0) {
+    k = row.SkipBackward(k - 1, first / 64, on);
+    if (k < first / 64) return first - 1;
+    word = row.Word(k) ^ flip;
+  }
+  return std::max(first - 1, k * 64 + 63 - std::countr_zero(word));
 }
 
 // One row of a job picture. Whole words of pixels are compared as they lie in memory,
@@ -81,6 +113,13 @@ class PictureRow {
     return -1;
   }
 
+  std::int32_t NextSwitchForward(std::int32_t from, std::int32_t last, bool on) const {
+    return FindSwitchForward(*this, from, last, on);
+  }
+  std::int32_t NextSwitchBackward(std::int32_t from, std::int32_t first, bool on) const {
+    return FindSwitchBackward(*this, from, first, on);
+  }
+
  private:
   std::uint64_t Load(std::int32_t k) const {
     std::uint64_t raw;
@@ -110,23 +149,55 @@ class PictureRow {
   std::uint64_t last_mask_;
 };
 
-// Rows of a job picture (bottom row first in memory, 0 black). Burnable pixels are the
-// black ones with grave set and the white ones otherwise.
+// A row read from its other end: pixel x of the view is pixel width - 1 - x of the row,
+// so a search forward is the row's search backward. Nothing is reversed in memory.
+template <class Row>
+class MirroredRow {
+ public:
+  MirroredRow(const Row& row, std::int32_t width) : row_(row), last_(width - 1) {}
+
+  std::int32_t Leftmost() const { return Mirror(row_.Rightmost()); }
+  std::int32_t Rightmost() const { return Mirror(row_.Leftmost()); }
+  std::int32_t NextSwitchForward(std::int32_t from, std::int32_t last, bool on) const {
+    return last_ - row_.NextSwitchBackward(last_ - from, last_ - last, on);
+  }
+  std::int32_t NextSwitchBackward(std::int32_t from, std::int32_t first, bool on) const {
+    return last_ - row_.NextSwitchForward(last_ - from, last_ - first, on);
+  }
+
+ private:
+  std::int32_t Mirror(std::int32_t x) const { return x < 0 ? x : last_ - x; }
+
+  Row row_;
+  std::int32_t last_;
+};
+
+// Rows of a job picture (bottom row first in memory, 0 black), read from the top or,
+// bottom_up, from the bottom, and mirrored or not: the turns that need no transposition.
+// Burnable pixels are the black ones with grave set and the white ones otherwise.
+template <bool kMirrored>
 class PictureRows {
  public:
-  PictureRows(const JobPicture& picture, bool grave)
+  PictureRows(const JobPicture& picture, bool grave, bool bottom_up)
       : width_(picture.Width),
         height_(picture.Height),
         stride_(RowStride(picture.Width)),
         bits_(picture.Bits.data()),
-        invert_(grave ? ~std::uint64_t{0} : 0) {}
+        invert_(grave ? ~std::uint64_t{0} : 0),
+        bottom_up_(bottom_up) {}
 
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
 
-  PictureRow Row(std::int32_t row) const {
-    return {bits_ + static_cast<std::size_t>(height_ - 1 - row) * stride_, stride_, width_,
-            invert_};
+  auto Row(std::int32_t row) const {
+    const std::int32_t stored = bottom_up_ ? row : height_ - 1 - row;
+    const PictureRow view(bits_ + static_cast<std::size_t>(stored) * stride_, stride_, width_,
+                          invert_);
+    if constexpr (kMirrored) {
+      return MirroredRow<PictureRow>(view, width_);
+    } else {
+      return view;
+    }
   }
 
  private:
@@ -135,6 +206,7 @@ class PictureRows {
   std::size_t stride_;
   const std::uint8_t* bits_;
   std::uint64_t invert_;
+  bool bottom_up_;
 };
 
 // A row held as words of burnable pixels.
@@ -167,6 +239,13 @@ class WordRow {
       if (words_[k]) return static_cast<std::int32_t>(k * 64) + 63 - std::countr_zero(words_[k]);
     }
     return -1;
+  }
+
+  std::int32_t NextSwitchForward(std::int32_t from, std::int32_t last, bool on) const {
+    return FindSwitchForward(*this, from, last, on);
+  }
+  std::int32_t NextSwitchBackward(std::int32_t from, std::int32_t first, bool on) const {
+    return FindSwitchBackward(*this, from, first, on);
   }
 
  private:

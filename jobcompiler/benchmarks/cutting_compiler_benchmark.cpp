@@ -1,14 +1,17 @@
 // The cutting compiler on a 100 x 100 mm seal picture at 1000 dpi: tracing the outlines,
 // ordering and writing them, against a plain scan that counts the black pixels of the
 // same buffer. Each case reports its time per megapixel and "x_scan", its time over the
-// scan's, measured in the same run.
+// scan's, measured in the same run just before it. Times are the thread's processor
+// time; read the ratios as medians of repetitions (--benchmark_repetitions=5).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
-#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "jobcompiler/cutting_compiler.h"
 #include "jobcompiler/cutting_order.h"
@@ -17,7 +20,12 @@
 namespace tessaroxa::jobcompiler::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time of the calling thread, in seconds.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 const JobPicture& SealPicture() {
   static const JobPicture picture = MakeSealPicture(100.0, 1000);
@@ -43,13 +51,16 @@ std::int64_t CountBlackPixels(const JobPicture& picture) {
   return black;
 }
 
+// The median of a few scans, taken just before the case that is compared with it.
 double SecondsPerScan() {
-  static const double seconds = [] {
-    const auto start = Clock::now();
-    for (int i = 0; i < 50; ++i) benchmark::DoNotOptimize(CountBlackPixels(SealPicture()));
-    return std::chrono::duration<double>(Clock::now() - start).count() / 50;
-  }();
-  return seconds;
+  std::vector<double> runs;
+  for (int i = 0; i < 31; ++i) {
+    const double start = ThreadSeconds();
+    benchmark::DoNotOptimize(CountBlackPixels(SealPicture()));
+    runs.push_back(ThreadSeconds() - start);
+  }
+  std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+  return runs[runs.size() / 2];
 }
 
 class NoReports : public StatusSink {
@@ -76,12 +87,12 @@ void BM_TraceOutlines(benchmark::State& state) {
     CompileProgress progress(sink, cancel);
     text.clear();
     state.ResumeTiming();
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
     if (TraceOutlines(std::move(copy), snapshot, device, progress, sink, text) !=
         CuttingCompileResult::kCompiled) {
       state.SkipWithError("compile failed");
     }
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    seconds += ThreadSeconds() - start;
   }
   const double per_run = seconds / static_cast<double>(state.iterations());
   state.counters["ms_per_megapixel"] = per_run * 1000 / Megapixels();

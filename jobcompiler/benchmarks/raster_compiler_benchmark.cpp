@@ -1,24 +1,31 @@
 // The raster compiler on a 200 x 200 mm seal picture at 1000 dpi, against a plain scan
 // that counts the black pixels of the same buffer. Each compile reports its input rate
-// and "x_scan", its time over the scan's, measured in the same run.
+// and "x_scan", its time over the scan's, measured in the same run just before it. Times
+// are the thread's processor time, so that other work on the machine moves the figures
+// less; the machine's load still shows in the ratios, which are best read as medians of
+// repetitions (--benchmark_repetitions=5).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <chrono>
+#include <ctime>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "jobcompiler/picture_transform.h"
 #include "jobcompiler/raster_compiler.h"
 #include "seal_picture.h"
 
 namespace tessaroxa::jobcompiler::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time of the calling thread, in seconds.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 const JobPicture& SealPicture() {
   static const JobPicture picture = MakeSealPicture(200.0, 1000);
@@ -44,18 +51,16 @@ std::int64_t CountBlackPixels(const JobPicture& picture) {
   return black;
 }
 
+// The median of a few scans, taken just before the case that is compared with it.
 double SecondsPerScan() {
-  static const double seconds = [] {
-    std::vector<double> runs;
-    for (int i = 0; i < 31; ++i) {
-      const auto start = Clock::now();
-      benchmark::DoNotOptimize(CountBlackPixels(SealPicture()));
-      runs.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
-    return runs[runs.size() / 2];
-  }();
-  return seconds;
+  std::vector<double> runs;
+  for (int i = 0; i < 15; ++i) {
+    const double start = ThreadSeconds();
+    benchmark::DoNotOptimize(CountBlackPixels(SealPicture()));
+    runs.push_back(ThreadSeconds() - start);
+  }
+  std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+  return runs[runs.size() / 2];
 }
 
 void BM_ScanBlackPixels(benchmark::State& state) {
@@ -91,10 +96,10 @@ void BM_CompileRaster(benchmark::State& state) {
     CompileProgress progress(sink, cancel);
     text.clear();
     state.ResumeTiming();
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
     const RasterCompileResult result =
         CompileRasterBitmap(std::move(copy), snapshot, device, progress, sink, text);
-    compile_seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    compile_seconds += ThreadSeconds() - start;
     if (result != RasterCompileResult::kCompiled) state.SkipWithError("compile failed");
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(picture.Bits.size()));
@@ -103,36 +108,12 @@ void BM_CompileRaster(benchmark::State& state) {
       compile_seconds / static_cast<double>(state.iterations()) / scan_seconds;
 }
 
-// The preparation alone. Arguments: quarter turns, mirror.
-void BM_PreparePicture(benchmark::State& state) {
-  const JobPicture& picture = SealPicture();
-  NoReports sink;
-  std::atomic<bool> cancel{false};
-  for (auto _ : state) {
-    state.PauseTiming();
-    JobPicture copy = picture;
-    CompileProgress progress(sink, cancel);
-    state.ResumeTiming();
-    if (state.range(1) != 0) MirrorPicture(copy, progress);
-    RotatePicture(copy, static_cast<std::int32_t>(state.range(0)), progress);
-    benchmark::DoNotOptimize(copy.Bits.data());
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(picture.Bits.size()));
-}
-
 BENCHMARK(BM_ScanBlackPixels)->Unit(benchmark::kMillisecond);
+// Every orientation at every pixel step: the preparation of the turned or mirrored
+// picture is part of the compile.
 BENCHMARK(BM_CompileRaster)
     ->ArgNames({"step", "turns", "mirror"})
-    ->Args({1, 0, 0})
-    ->Args({2, 0, 0})
-    ->Args({1, 1, 1})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreparePicture)
-    ->ArgNames({"turns", "mirror"})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({2, 0})
-    ->Args({3, 0})
+    ->ArgsProduct({{1, 2, 3, 4}, {0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

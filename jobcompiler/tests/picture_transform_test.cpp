@@ -2,22 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <atomic>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "jobcompiler/tests/picture_fixture.h"
-#include "jobcompiler/tests/recording_sink.h"
 
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::IsBlack;
 using testing::PictureFromText;
-using testing::PictureToText;
-using testing::RecordingSink;
 using testing::TurnText;
 using Text = std::vector<std::string>;
 
@@ -30,19 +26,38 @@ Text RandomText(std::mt19937& random, int width, int height, int black_percent) 
   return rows;
 }
 
-class PictureTransformTest : public ::testing::Test {
- protected:
-  bool Prepare(JobPicture& picture, int turns, bool mirror) {
-    if (mirror && !MirrorPicture(picture, progress_)) return false;
-    return RotatePicture(picture, turns, progress_);
+// One row as the compile sees it, read pixel by pixel through the switch searches and
+// checked against the outermost pixels the row reports.
+template <class Row>
+std::string RowText(const Row& row, std::int32_t width) {
+  std::string text;
+  for (std::int32_t x = 0; x < width; ++x) {
+    const bool forward = row.NextSwitchForward(x, x, false) == x;
+    EXPECT_EQ(row.NextSwitchBackward(x, x, false) == x, forward) << x;
+    text += forward ? '#' : '.';
   }
+  const std::size_t first = text.find('#');
+  EXPECT_EQ(row.Leftmost(), first == std::string::npos ? -1 : static_cast<std::int32_t>(first));
+  const std::size_t last = text.rfind('#');
+  EXPECT_EQ(row.Rightmost(), last == std::string::npos ? -1 : static_cast<std::int32_t>(last));
+  return text;
+}
 
-  RecordingSink sink_;
-  std::atomic<bool> cancel_{false};
-  CompileProgress progress_{sink_, cancel_};
-};
+// The rows in the order given, each as the compile reads it (grave: black burns).
+Text ReadTurned(const Text& rows, int turns, bool mirror, const std::vector<int>& order = {}) {
+  const std::vector<std::string_view> views(rows.begin(), rows.end());
+  const JobPicture picture = PictureFromText(views);
+  return WithTurnedRows(picture, true, turns, mirror, [&](const auto& turned) {
+    Text text(static_cast<std::size_t>(turned.Height()));
+    for (std::int32_t i = 0; i < turned.Height(); ++i) {
+      const std::int32_t row = order.empty() ? i : order[static_cast<std::size_t>(i)];
+      text[static_cast<std::size_t>(row)] = RowText(turned.Row(row), turned.Width());
+    }
+    return text;
+  });
+}
 
-TEST_F(PictureTransformTest, SmallPictureTurnsAsSeenOnScreen) {
+TEST(PictureTransformTest, SmallPictureTurnsAsSeenOnScreen) {
   const Text rows = {"##.", "..."};
   const struct {
     int turns;
@@ -53,15 +68,12 @@ TEST_F(PictureTransformTest, SmallPictureTurnsAsSeenOnScreen) {
       {3, false, {"...", ".##"}}, {1, true, {"..", ".#", ".#"}},  // mirror first, then turn
   };
   for (const auto& c : cases) {
-    std::vector<std::string_view> views(rows.begin(), rows.end());
-    JobPicture picture = PictureFromText(views);
-    progress_.Begin(100);
-    ASSERT_TRUE(Prepare(picture, c.turns, c.mirror));
-    EXPECT_EQ(PictureToText(picture), c.expected) << c.turns << (c.mirror ? " mirrored" : "");
+    EXPECT_EQ(ReadTurned(rows, c.turns, c.mirror), c.expected)
+        << c.turns << (c.mirror ? " mirrored" : "");
   }
 }
 
-TEST_F(PictureTransformTest, RandomPicturesMatchThePixelMapping) {
+TEST(PictureTransformTest, RandomPicturesMatchThePixelMapping) {
   std::mt19937 random(20261214);
   std::uniform_int_distribution<int> side(1, 140);
   for (int round = 0; round < 200; ++round) {
@@ -70,34 +82,30 @@ TEST_F(PictureTransformTest, RandomPicturesMatchThePixelMapping) {
     // Sparse, dense and all-black or all-white areas (the whole-byte shortcuts).
     const int black_percent = std::array{0, 3, 50, 97, 100}[round % 5];
     const Text rows = RandomText(random, width, height, black_percent);
-    std::vector<std::string_view> views(rows.begin(), rows.end());
     for (int turns = 0; turns < 4; ++turns) {
       for (bool mirror : {false, true}) {
-        JobPicture picture = PictureFromText(views);
-        progress_.Begin(1);
-        ASSERT_TRUE(Prepare(picture, turns, mirror));
-        ASSERT_EQ(PictureToText(picture), TurnText(rows, turns, mirror))
+        ASSERT_EQ(ReadTurned(rows, turns, mirror), TurnText(rows, turns, mirror))
             << width << " x " << height << ", turns " << turns << (mirror ? " mirrored" : "");
-        ASSERT_EQ(picture.Bits.size(), RowStride(picture.Width) * picture.Height);
       }
     }
   }
 }
 
-TEST_F(PictureTransformTest, CountsOneUnitPerSourceRowAndStopsWhenCancelled) {
-  const Text rows(20, std::string(9, '#'));
-  std::vector<std::string_view> views(rows.begin(), rows.end());
-  JobPicture picture = PictureFromText(views);
-  progress_.Begin(1000);
-  ASSERT_TRUE(MirrorPicture(picture, progress_));
-  ASSERT_TRUE(RotatePicture(picture, 1, progress_));  // 20 source rows
-  ASSERT_TRUE(RotatePicture(picture, 3, progress_));  // now 9 source rows
-  EXPECT_EQ(progress_.Done(), 20 + 20 + 9);
-
-  cancel_ = true;
-  EXPECT_FALSE(MirrorPicture(picture, progress_));
-  EXPECT_FALSE(RotatePicture(picture, 2, progress_));
-  EXPECT_TRUE(RotatePicture(picture, 0, progress_));
+// The compile reads ahead and comes back; rows of several bands of a quarter turn,
+// read in any order, are the same.
+TEST(PictureTransformTest, BandsOfTurnedRowsReadInAnyOrder) {
+  std::mt19937 random(1215);
+  const int width = 2 * kBandColumns + 77;
+  const Text rows = RandomText(random, width, 21, 40);
+  std::vector<int> order(static_cast<std::size_t>(width));
+  for (int i = 0; i < width; ++i) order[static_cast<std::size_t>(i)] = i;
+  std::shuffle(order.begin(), order.end(), random);
+  for (int turns : {1, 2}) {
+    for (bool mirror : {false, true}) {
+      EXPECT_EQ(ReadTurned(rows, turns, mirror, order), TurnText(rows, turns, mirror))
+          << turns << (mirror ? " mirrored" : "");
+    }
+  }
 }
 
 }  // namespace

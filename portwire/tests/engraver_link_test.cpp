@@ -29,6 +29,13 @@ class BankDevice final : public Ch341Device, public PlugNotifier {
   bool ResetDevice(std::int32_t index) override { return bank_.Reset(index); }
   bool InitParallel(std::int32_t index) override { return bank_.Answers(index); }
   bool EppWriteData(std::int32_t index, const std::uint8_t* data, std::uint32_t& length) override {
+    if (held_throwing_writes > 0) {
+      --held_throwing_writes;
+      std::unique_lock lock(lock_);
+      held_ = true;
+      released_.wait_for(lock, std::chrono::seconds(10), [&] { return !held_; });
+      throw std::runtime_error("the bridge failed");
+    }
     if (throwing_writes > 0) {
       --throwing_writes;
       throw std::runtime_error("the bridge failed");
@@ -47,6 +54,20 @@ class BankDevice final : public Ch341Device, public PlugNotifier {
     registered_.erase(index);
   }
   std::atomic<int> throwing_writes{0};
+  // Writes that wait until released and then throw.
+  std::atomic<int> held_throwing_writes{0};
+
+  bool WriteHeld() {
+    std::lock_guard lock(lock_);
+    return held_;
+  }
+  void ReleaseWrite() {
+    {
+      std::lock_guard lock(lock_);
+      held_ = false;
+    }
+    released_.notify_all();
+  }
 
   std::set<std::int32_t> Registered() {
     std::lock_guard lock(lock_);
@@ -56,6 +77,8 @@ class BankDevice final : public Ch341Device, public PlugNotifier {
  private:
   EngraverBank& bank_;
   std::mutex lock_;
+  std::condition_variable released_;
+  bool held_ = false;
   std::set<std::int32_t> registered_;
 };
 
@@ -96,11 +119,20 @@ class QuickBoxes final : public LinkBoxes {
   std::atomic<int> next_job_questions{0};
 };
 
-class NoPriorities final : public ThreadPriorities {
+// The process priority class as the link leaves it: raised or normal.
+class RecordingPriorities final : public ThreadPriorities {
  public:
   void SetCurrentThread(std::int32_t) override {}
-  bool RaiseProcess() override { return false; }
-  void RestoreProcess() override {}
+  bool RaiseProcess() override {
+    if (process_raised) return false;
+    process_raised = true;
+    ++raises;
+    return true;
+  }
+  void RestoreProcess() override { process_raised = false; }
+
+  std::atomic<bool> process_raised{false};
+  std::atomic<int> raises{0};
 };
 
 class WaitingSink final : public StatusSink {
@@ -154,7 +186,7 @@ struct LinkFixture {
   BankDevice device{bank};
   QuickClock clock;
   QuickBoxes boxes;
-  NoPriorities priorities;
+  RecordingPriorities priorities;
   WaitingSink sink;
   TLibraryState state;
   EngraverLink link{state, LinkServices{device, device, clock, boxes, priorities, sink}};
@@ -353,6 +385,70 @@ TEST(EngraverLinkTest, AThreadEndedByAnExceptionIsReported) {
   }));
   std::lock_guard guard(lock);
   EXPECT_EQ(faults, std::vector<std::string>{"the compile failed"});
+}
+
+TEST(EngraverLinkTest, ACommandEndedByAnExceptionHandsOverTheCommandWaitingInItsSlot) {
+  LinkFixture f(1);
+  f.Start();
+  ASSERT_TRUE(WaitUntil([&] { return f.Idle(); }));
+  const std::size_t before = f.Received(0).size();
+  f.device.held_throwing_writes = 1;
+  f.link.Queue().QueueCommand(CommandSlot::kHome, "");
+  ASSERT_TRUE(WaitUntil([&] { return f.device.WriteHeld(); }));
+  // The unlock waits in its slot while the home command is being sent.
+  f.link.Queue().QueueCommand(CommandSlot::kUnlockMotors, "");
+  EXPECT_TRUE(f.link.Queue().AnyCommandQueued());
+  f.device.ReleaseWrite();
+  std::string unlock(CommandPrefix(CommandSlot::kUnlockMotors));
+  unlock.resize(30, 'F');
+  ASSERT_TRUE(WaitUntil([&] { return f.Idle(); }));
+  EXPECT_EQ(f.Received(0).substr(before), unlock);
+
+  // The next command is served as usual.
+  f.link.Queue().QueueCommand(CommandSlot::kHome, "");
+  ASSERT_TRUE(WaitUntil([&] { return f.Idle() && f.Received(0).size() > before + 30; }));
+  std::string home(CommandPrefix(CommandSlot::kHome));
+  home.resize(30, 'F');
+  EXPECT_EQ(f.Received(0).substr(before + 30), home);
+  EXPECT_TRUE(f.link.Stop());
+}
+
+TEST(EngraverLinkTest, ACompileEndedByAnExceptionLetsTheNextCompileStart) {
+  LinkFixture f(1);
+  std::atomic<int> compiles{0};
+  f.link.Start([&] {
+    if (compiles++ == 0) throw std::runtime_error("the compile failed");
+  });
+  ASSERT_TRUE(f.link.StartCompile());
+  ASSERT_TRUE(WaitUntil([&] { return compiles == 1 && !f.link.CompileRunning(); }));
+  ASSERT_TRUE(f.link.StartCompile());
+  EXPECT_TRUE(WaitUntil([&] { return compiles == 2 && !f.link.CompileRunning(); }));
+  EXPECT_TRUE(f.link.Stop());
+}
+
+TEST(EngraverLinkTest, AJobEndedByAnExceptionRestoresTheProcessPriority) {
+  LinkFixture f(1);
+  f.Start();
+  f.state.AntiDisturb = true;
+  const std::string job = "ICV2450321R100S0B100ER10FNSE";
+  f.state.JobText = job;
+  ASSERT_TRUE(f.link.Queue().QueueCompiledJob(TJobSettings{}));
+  f.device.throwing_writes = 1;
+  ASSERT_TRUE(f.link.Queue().StartNextJob());
+  ASSERT_TRUE(f.sink.WaitFor(eskJobFinished, 0));
+  ASSERT_TRUE(WaitUntil([&] { return f.Idle(); }));
+  EXPECT_EQ(f.priorities.raises, 1);
+  EXPECT_FALSE(f.priorities.process_raised);
+
+  // The next job raises it again for its transfer and restores it afterwards.
+  f.state.JobText = job;
+  ASSERT_TRUE(f.link.Queue().QueueCompiledJob(TJobSettings{}));
+  ASSERT_TRUE(f.link.Queue().StartNextJob());
+  ASSERT_TRUE(WaitUntil([&] { return f.Idle(); }));
+  EXPECT_EQ(f.priorities.raises, 2);
+  EXPECT_FALSE(f.priorities.process_raised);
+  EXPECT_EQ(f.sink.CountOf(eskJobFinished, 0), 1u);
+  EXPECT_TRUE(f.link.Stop());
 }
 
 }  // namespace
