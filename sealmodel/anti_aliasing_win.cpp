@@ -110,15 +110,18 @@ void TAntiAliasedThread::PrepareCopy() {
     std::lock_guard lock(SealLock());
     if (!RegisteredAs(seal_, this) || seal_->IsDestroying() || !StillWanted()) return;
   }
-  // Seals are freed on this thread only, so the seal stays while the copy is made.
+  // Seals are freed on this thread only, so the seal stays while the copy is made. The
+  // copy's pictures are scaled here, from the seal's handles; after that the copy keeps
+  // none of them, so nothing the seal deletes later can be under the worker.
   copy_ = new TQelSealObj(nullptr);
   copy_->Assign(*seal_);
-  copy_->SetResolution(renderDpi_);
+  copy_->LayOutAt(renderDpi_);
+  copy_->PreparePictures();
+  copy_->ForgetSharedHandles();
 }
 
 void TAntiAliasedThread::DropCopy() {
   if (copy_ == nullptr) return;
-  copy_->ForgetSharedHandles();
   delete copy_;
   copy_ = nullptr;
 }
@@ -218,6 +221,35 @@ int TAntiAliasedManager::WorkerCount() {
   return static_cast<int>(workers_.size());
 }
 
+int TAntiAliasedManager::RunningWorkersOf(const TQelSealObj* seal) {
+  std::lock_guard lock(workersLock_);
+  return static_cast<int>(
+      std::count_if(workers_.begin(), workers_.end(), [seal](const auto& worker) {
+        return worker->Seal() == seal && worker->Handle() != nullptr &&
+               WaitForSingleObject(worker->Handle(), 0) == WAIT_TIMEOUT;
+      }));
+}
+
+void TAntiAliasedManager::EndWorkersOf(const TQelSealObj* seal) {
+  std::vector<HANDLE> handles;
+  {
+    std::lock_guard lock(workersLock_);
+    for (const auto& worker : workers_) {
+      if (worker->Seal() != seal || worker->Finished()) continue;
+      worker->Cancel();
+      HANDLE copy = nullptr;
+      if (worker->Handle() != nullptr &&
+          DuplicateHandle(GetCurrentProcess(), worker->Handle(), GetCurrentProcess(), &copy, 0,
+                          FALSE, DUPLICATE_SAME_ACCESS))
+        handles.push_back(copy);
+    }
+  }
+  for (HANDLE handle : handles) {
+    framework::WaitServingCalls(handle, INFINITE);
+    CloseHandle(handle);
+  }
+}
+
 void TAntiAliasedManager::Execute() {
   while (!Terminated()) {
     // Woken by a request, a resume, a worker's end, or a worker thread that has exited
@@ -267,7 +299,7 @@ TQelSealObj* TAntiAliasedManager::TakeNextSeal() {
 }
 
 void TAntiAliasedManager::StartSmoothing(TQelSealObj* seal) {
-  if (!CanSmooth(*seal)) return;
+  if (!CanSmooth(*seal) || PictureUnderWay(*seal)) return;
   TAntiAliasedThread* previous = nullptr;
   {
     std::lock_guard lock(SealLock());
@@ -348,31 +380,29 @@ bool CanSmooth(const TQelSealObj& seal) {
          seal.ActiveCount() > 0 && !seal.IsDestroying();
 }
 
+// A wanted worker of an unchanged seal is already making the picture a new one would.
+bool PictureUnderWay(const TQelSealObj& seal) {
+  std::lock_guard lock(SealLock());
+  const auto found = WorkerOfSeal().find(&seal);
+  return found != WorkerOfSeal().end() && found->second->StillWanted() && !seal.SmoothStale();
+}
+
 void RequestSmoothing(TQelSealObj& seal) {
-  if (!CanSmooth(seal)) return;
+  if (!CanSmooth(seal) || PictureUnderWay(seal)) return;
   if (gManager == nullptr && SealModelInitialized()) StartAntiAliasing();
   if (gManager != nullptr) gManager->Request(&seal);
 }
 
 void CancelSmoothing(TQelSealObj& seal) {
-  if (gManager != nullptr) gManager->Dequeue(&seal);
-  HANDLE thread = nullptr;
+  if (gManager == nullptr) return;
+  gManager->Dequeue(&seal);
   {
     std::lock_guard lock(SealLock());
-    const auto found = WorkerOfSeal().find(&seal);
-    if (found == WorkerOfSeal().end()) return;
-    TAntiAliasedThread* worker = found->second;
-    WorkerOfSeal().erase(found);
-    worker->Cancel();
-    // Registered workers have not ended, so their handle is still open.
-    if (worker->Handle() != nullptr)
-      DuplicateHandle(GetCurrentProcess(), worker->Handle(), GetCurrentProcess(), &thread, 0, FALSE,
-                      DUPLICATE_SAME_ACCESS);
+    WorkerOfSeal().erase(&seal);
   }
-  if (thread != nullptr) {
-    framework::WaitServingCalls(thread, INFINITE);
-    CloseHandle(thread);
-  }
+  // Workers replaced by a newer one may still be rendering: every worker made for the
+  // seal ends before the caller deletes what the seal holds.
+  gManager->EndWorkersOf(&seal);
 }
 
 void RefreshSmoothing(TQelSealObj& seal) {

@@ -5,11 +5,12 @@
 // seal changed meanwhile.
 //
 // Everything that touches a seal runs on the main thread: choosing the next seal,
-// starting its worker, making the rendering copy and installing the picture are
-// synchronised calls. Workers themselves read only atomics and the values copied for
-// them when they were made, and render only their own copy. A seal that is hidden or
-// freed cancels its worker and waits for it (serving synchronised calls meanwhile), so
-// no worker outlives the seal whose handles its copy shares.
+// starting its worker, making the rendering copy (with its pictures scaled from the
+// seal's) and installing the picture are synchronised calls. Workers themselves read
+// only atomics and the values copied for them when they were made, and render only
+// their own copy, which keeps none of the seal's handles. A seal that is hidden or freed
+// cancels every worker made for it, also those a newer one replaced, and waits for them
+// (serving synchronised calls meanwhile), so no worker outlives its seal.
 #pragma once
 
 #include <windows.h>
@@ -81,6 +82,11 @@ class TAntiAliasedManager final : public framework::TThread {
   void CancelAll(bool wait);
 
   int WorkerCount();
+  // Workers made for the seal whose threads have not ended.
+  int RunningWorkersOf(const TQelSealObj* seal);
+  // Cancels every worker made for the seal, also those a newer one replaced, and waits
+  // for them (serving synchronised calls).
+  void EndWorkersOf(const TQelSealObj* seal);
   // The most workers that existed at once, for the tests of the limit.
   int PeakWorkerCount() const { return peakWorkers_.load(); }
   HANDLE Mutex() const { return mutex_; }
@@ -115,7 +121,9 @@ void StopAntiAliasing();
 
 bool CanSmooth(const TQelSealObj& seal);
 void RequestSmoothing(TQelSealObj& seal);
-// Takes the seal out of the queue and cancels its worker, waiting for it to end.
+bool PictureUnderWay(const TQelSealObj& seal);
+// Takes the seal out of the queue and cancels every worker made for it, waiting for
+// them to end.
 void CancelSmoothing(TQelSealObj& seal);
 // WM_SEALREFRESH: the seal's smooth picture is stale and is asked for again.
 void RefreshSmoothing(TQelSealObj& seal);

@@ -172,6 +172,10 @@ void TQelSealObj::WndProc(framework::TMessage& message) {
     message.result = HandleSealSave(*this, message.wParam, message.lParam) ? 1 : 0;
     return;
   }
+  if (message.msg == WM_SEALREFRESH) {
+    RefreshDrawing();
+    return;
+  }
   if (HandleMouseMessage(message)) return;
   TGraphicControl::WndProc(message);
 }

@@ -31,6 +31,7 @@ bool TQelDrawPanel::LoadFromStream(framework::TMemoryStream& stream) {
     InsertComponent(seal);
     AdoptSeal(*seal);
   };
+  receiver.documentLoaded = [this] { SetPrinterOrientation(); };
   return LoadPageFromStream(stream, Description(), receiver);
 }
 

@@ -1,6 +1,7 @@
 // The page's selection: the selection messages, groups, delete, nudges, alignment and
 // the stacking order of its seals.
 #include <algorithm>
+#include <utility>
 
 #include "ctlpaint/paintvane.h"
 #include "framework/services_win.h"
@@ -18,6 +19,8 @@
 namespace tessaroxa::sealmodel {
 
 namespace {
+
+constexpr int kFrameDragCursor = 7;
 
 PixelRect ControlRect(const framework::TControl& control) {
   const RECT r = control.BoundsRect();
@@ -283,6 +286,10 @@ bool TQelDrawPanel::SelectionFrameShown() const { return frame_ != nullptr && fr
 
 RECT TQelDrawPanel::SelectionFrameRect() const { return frame_ != nullptr ? frame_->BoundsRect() : RECT{}; }
 
+bool TQelDrawPanel::DragInProgress() const {
+  return movingSeals_ || (frame_ != nullptr && frame_->Dragging());
+}
+
 void TQelDrawPanel::FitSelectionFrame() {
   if (frame_ != nullptr) frame_->Fit();
 }
@@ -419,7 +426,12 @@ void TQelDrawPanel::MoveSeals(double dx, double dy) {
   }
   const PixelRect before = UnionOfSeals(selection_);
   SetRedrawing(false);
-  for (TQelSealObj* seal : selection_) seal->SetPosition(seal->SealLeft() + dx, seal->SealTop() + dy);
+  {
+    const bool wasMoving = std::exchange(movingSeals_, true);
+    for (TQelSealObj* seal : selection_)
+      seal->SetPosition(seal->SealLeft() + dx, seal->SealTop() + dy);
+    movingSeals_ = wasMoving;
+  }
   const PixelRect after = UnionOfSeals(selection_);
   if (frame_ != nullptr)
     frame_->SetBounds(after.left, after.top, after.right - after.left, after.bottom - after.top);
@@ -559,6 +571,7 @@ void TMultiSelect::MouseDown(framework::TMouseButton button, framework::TShiftSt
   const POINT bottomRight = page_.ClientToScreen(POINT{client.right, client.bottom});
   const RECT screen{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
   framework::ClipCursorTo(&screen);
+  framework::Screen().SetCursor(kFrameDragCursor);
   startRect_ = dragRect_ = BoundsRect();
   lastPoint_ = POINT{x + Left(), y + Top()};
   dragging_ = true;
@@ -568,6 +581,7 @@ void TMultiSelect::MouseDown(framework::TMouseButton button, framework::TShiftSt
 void TMultiSelect::MouseMove(framework::TShiftState shift, int x, int y) {
   TGraphicControl::MouseMove(shift, x, y);
   if (!dragging_) return;
+  framework::Screen().SetCursor(kFrameDragCursor);
   const POINT point{x + Left(), y + Top()};
   DrawDragFrame();
   OffsetRect(&dragRect_, point.x - lastPoint_.x, point.y - lastPoint_.y);
@@ -583,6 +597,7 @@ void TMultiSelect::MouseUp(framework::TMouseButton button, framework::TShiftStat
   DrawDragFrame();
   MoveSealsWithFrame();
   framework::ClipCursorTo(nullptr);
+  framework::Screen().SetCursor(framework::crDefault);
   page_.ResumeUndo();
 }
 

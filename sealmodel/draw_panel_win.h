@@ -203,7 +203,9 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   std::unique_ptr<ISealGrips> CreateGrips(TQelSealObj& seal, TQelSeal32Basic* element) override;
   bool InMultiSelection(const TQelSealObj& seal) const override;
   bool SelectionFrameShown() const override;
-  bool DragInProgress() const override { return false; }
+  // Several seals are being moved together: they leave the frame and the page's
+  // redrawing to the move.
+  bool DragInProgress() const override;
   RECT SelectionFrameRect() const override;
   void FitSelectionFrame() override;
   void LeaveMultiSelection(TQelSealObj& seal) override;
@@ -292,6 +294,7 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   TMultiSelect* frame_ = nullptr;
   int drawingMode_ = 0;
   bool mouseInPage_ = false;
+  bool movingSeals_ = false;
 };
 
 // The frame round several selected seals. It lies over them on the page; dragging it
@@ -304,6 +307,7 @@ class TMultiSelect final : public framework::TGraphicControl {
   void Fit();
   // Takes the frame off the page at once, drawing it away instead of repainting.
   void Hide();
+  bool Dragging() const { return dragging_; }
   // The page hears that the frame moved.
   void SetBounds(int left, int top, int width, int height) override;
 

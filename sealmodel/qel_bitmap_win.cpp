@@ -75,6 +75,13 @@ RECT TQelBitmap::FittedRect(const RECT& rect) const {
   return RECT{left, top, left + width, top + height};
 }
 
+COLORREF TQelBitmap::TransparentColor() const {
+  if (transparentColor_) return *transparentColor_;
+  if (Handle() == nullptr || Empty()) return 0;
+  HDC source = const_cast<TQelBitmap*>(this)->Canvas().Handle();
+  return GetPixel(source, 0, Height() - 1) & 0xFFFFFF;
+}
+
 void TQelBitmap::Draw(HDC dc, const RECT& rect) const {
   if (Handle() == nullptr || Empty()) return;
   const RECT fitted = FittedRect(rect);
@@ -84,13 +91,23 @@ void TQelBitmap::Draw(HDC dc, const RECT& rect) const {
   }
   // The bitmap lives selected into its own canvas, where no other DC can select it.
   HDC source = const_cast<TQelBitmap*>(this)->Canvas().Handle();
+  const int width = fitted.right - fitted.left, height = fitted.bottom - fitted.top;
+  const bool mono = PixelFormat() == framework::TPixelFormat::pf1bit;
+  const COLORREF oldText = SetTextColor(dc, mono ? RGB(0, 0, 0) : GetTextColor(dc));
+  const COLORREF oldBack = SetBkColor(dc, mono ? RGB(255, 255, 255) : GetBkColor(dc));
   const int oldMode = SetStretchBltMode(dc, HALFTONE);
   POINT oldOrigin{};
   SetBrushOrgEx(dc, 0, 0, &oldOrigin);
-  StretchBlt(dc, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
-             source, 0, 0, Width(), Height(), SRCCOPY);
+  if (transparent_)
+    GdiTransparentBlt(dc, fitted.left, fitted.top, width, height, source, 0, 0, Width(), Height(),
+                      TransparentColor());
+  else
+    StretchBlt(dc, fitted.left, fitted.top, width, height, source, 0, 0, Width(), Height(),
+               SRCCOPY);
   SetBrushOrgEx(dc, oldOrigin.x, oldOrigin.y, nullptr);
   SetStretchBltMode(dc, oldMode);
+  SetBkColor(dc, oldBack);
+  SetTextColor(dc, oldText);
 }
 
 void RegisterQelBitmap() {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "framework/bitmap_win.h"
@@ -23,9 +24,21 @@ class TQelBitmap : public framework::TBitmap {
   // Takes a bitmap handle of any kind; false (and empty) for none.
   bool TakeHandle(HBITMAP bitmap);
 
-  // Fitted into `rect` keeping its aspect, never enlarged, centred.
+  // Fitted into `rect` keeping its aspect, never enlarged, centred; with transparency on,
+  // pixels of the transparent colour leave the target as it was; a 1-bit picture is
+  // drawn black on white whatever the target's colours.
   void Draw(HDC dc, const RECT& rect) const override;
   RECT FittedRect(const RECT& rect) const;
+
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool value) { transparent_ = value; }
+  // The colour set, else the bottom-left pixel's.
+  COLORREF TransparentColor() const;
+  void SetTransparentColor(COLORREF color) { transparentColor_ = color; }
+
+ private:
+  bool transparent_ = false;
+  std::optional<COLORREF> transparentColor_;
 };
 
 // The picture formats of the 12 picture extensions and the two document kinds.

@@ -115,6 +115,11 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   HBITMAP RenderAtDpi(double dpi, bool mono);
   // Lays a rendering copy out at `dpi`, also when it had that resolution already.
   void LayOutAt(double dpi);
+  // Scales the seal texture and every element's pictures for the current resolution.
+  void PreparePictures();
+  // WM_SEALREFRESH (a new drawing quality): the smooth picture is made again and the
+  // seal draws again.
+  void RefreshDrawing();
   HBITMAP MakeThumbnail();
   bool SmoothStale() const { return smoothStale_; }
   // The smooth picture the anti-aliasing workers make: owned, replacing the previous one.

@@ -11,6 +11,7 @@
 #include "geometry/element_kind.h"
 #include "geometry/shapecore.h"
 #include "imaging/pixvane.h"
+#include "sealmodel/anti_aliasing_win.h"
 #include "sealmodel/pictures_win.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_messages.h"
@@ -253,6 +254,12 @@ void TQelSealObj::PrepareSealTexture() {
   smoothStale_ = true;
 }
 
+void TQelSealObj::PreparePictures() {
+  PrepareSealTexture();
+  for (TQelSeal32Basic* e : elements_)
+    if (e->Active()) e->PrepareImages();
+}
+
 void TQelSealObj::DrawElements(HDC dc) {
   if ((flags_ & kSealFilm) != 0) {
     FilmDraw(dc, Width(), Height(), sealColor_);
@@ -261,6 +268,11 @@ void TQelSealObj::DrawElements(HDC dc) {
   PrepareSealTexture();
   for (TQelSeal32Basic* e : elements_)
     if (e->Active()) e->Draw(dc);
+}
+
+void TQelSealObj::RefreshDrawing() {
+  RefreshSmoothing(*this);
+  Invalidate();
 }
 
 void TQelSealObj::PaintSmooth(HDC dc) {
@@ -286,10 +298,14 @@ void TQelSealObj::Paint(framework::TCanvas& canvas) {
   HDC dc = canvas.Handle();
   if ((flags_ & kSealFilm) != 0)
     FilmDraw(dc, Width(), Height(), sealColor_);
-  else if (!GAntiAliased || smoothStale_ || smoothPicture_ == nullptr)
-    DrawElements(dc);  // the smooth picture arrives with the anti-aliasing workers
-  else
+  else if (!GAntiAliased)
+    DrawElements(dc);
+  else if (smoothStale_ || smoothPicture_ == nullptr) {
+    DrawElements(dc);
+    RequestSmoothing(*this);  // the smooth picture follows from the workers
+  } else {
     PaintSmooth(dc);
+  }
   PaintHoverFrame(dc);
   if (drawingMode_ > 0) DrawDrawingLines(dc, false);
 }

@@ -1,8 +1,9 @@
-// The whole program driven from outside, one scenario: a seal designed, saved, reopened
-// and saved again, then engraved to a laser-path file and to the simulated engraver,
-// paused, stopped, unplugged and plugged in, and the program ended. Every step leaves a
-// screenshot beside the test program; the files are read back with the seal model and
-// the job compiler's laser-path reader.
+// The whole program driven from outside. The main scenario: a seal designed, saved,
+// reopened and saved again, then engraved to a laser-path file and to the simulated
+// engraver, paused, stopped, unplugged and plugged in, and the program ended. Beside it:
+// a seal drawn smooth, edited, and drawn smooth again. Every step leaves a screenshot
+// beside the test program; the files are read back with the seal model and the job
+// compiler's laser-path reader.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -378,6 +380,60 @@ TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
   EXPECT_TRUE(EngraveEnabled(program, L"AtnRelease"));
   EXPECT_TRUE(program.Shot("e2e_11_attached"));
 
+  program.Exit();
+}
+
+// What the screen shows of a square of the page, `size` mm wide, centred at a page point.
+std::vector<COLORREF> ScreenSquare(AutomatedProgram& program, double xMm, double yMm, double size) {
+  const auto state = program.State();
+  const std::vector<long> origin = testing::Integers(state.at(L"page.origin"));
+  const double ppm = std::wcstod(state.at(L"page.pixelsPerMm").c_str(), nullptr);
+  const int left = origin[0] + static_cast<int>((xMm - size / 2) * ppm);
+  const int top = origin[1] + static_cast<int>((yMm - size / 2) * ppm);
+  const int side = static_cast<int>(size * ppm);
+  std::vector<COLORREF> pixels;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, side, side);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, side, side, screen, left, top, SRCCOPY);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) pixels.push_back(GetPixel(memory, x, y));
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// Smoothing blends ink into the paper: many shades where direct drawing has a few.
+bool LooksSmooth(const std::vector<COLORREF>& pixels) {
+  return std::set<COLORREF>(pixels.begin(), pixels.end()).size() > 16;
+}
+
+// A seal drawn with a tool is smoothed; a star drawn into it is an edit, after which the
+// seal, star included, is smoothed again at the same zoom.
+TEST(EndToEndTest, AnEditedSealIsSmoothedAgain) {
+  const fs::path folder = PrepareProgramFolder();
+  AutomatedProgram program(folder, BuildFolder());
+  ASSERT_TRUE(program.Start()) << "the program did not report ready within a minute";
+  ASSERT_TRUE(program.Run("FileNew"));
+  ASSERT_TRUE(program.Run("NormalQuality"));
+  const std::wstring zoom = program.StateOf(L"page.pixelsPerMm");
+  ASSERT_TRUE(program.Run("Elps_05"));
+  ClickPage(program, 40, 40);
+  std::vector<COLORREF> before;
+  EXPECT_TRUE(WaitFor([&] { return LooksSmooth(before = ScreenSquare(program, 40, 40, 36)); }));
+  EXPECT_TRUE(program.Shot("e2e_smooth_01_seal"));
+  ASSERT_TRUE(program.Run("Star_11"));
+  ClickPage(program, 40, 40);
+  std::vector<COLORREF> after;
+  EXPECT_TRUE(WaitFor([&] {
+    after = ScreenSquare(program, 40, 40, 36);
+    return after != before && LooksSmooth(after);
+  })) << "the edited seal stayed jagged";
+  EXPECT_TRUE(program.Shot("e2e_smooth_02_edited"));
+  EXPECT_EQ(program.StateOf(L"page.pixelsPerMm"), zoom);
   program.Exit();
 }
 

@@ -4,57 +4,78 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "ctlpaint/paintvane.h"
 #include "designer/main_frame_bars_win.h"
 #include "designer/tests/command_fixture_win.h"
 #include "framework/messages_win.h"
-#include "sealmodel/seal_messages.h"
+#include "sealmodel/anti_aliasing_win.h"
 
 namespace tessaroxa::designer {
 namespace {
 
 using testing::CommandTest;
 
-// A control on the page that counts the page's calls to draw its seals again.
-class RefreshProbe : public framework::TGraphicControl {
- public:
-  explicit RefreshProbe(sealmodel::TQelDrawPanel& page) : TGraphicControl(&page) {
-    SetParent(&page);
-  }
-  int refreshes = 0;
+constexpr DWORD kBoundMs = 20000;
 
- protected:
-  void WndProc(framework::TMessage& message) override {
-    if (message.msg == sealmodel::WM_SEALREFRESH) ++refreshes;
-    TGraphicControl::WndProc(message);
+bool PumpUntil(const std::function<bool()>& done) {
+  const ULONGLONG deadline = GetTickCount64() + kBoundMs;
+  while (!done()) {
+    if (GetTickCount64() > deadline) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    framework::Application().ProcessMessages();
   }
-};
+  return true;
+}
+
+bool Smooth(const sealmodel::TQelSealObj& seal) {
+  return seal.HasSmoothPicture() && !seal.SmoothStale();
+}
 
 using ViewCommandTest = CommandTest;
 
-TEST_F(ViewCommandTest, AQualityChosenTwiceRefreshesThePagesOnce) {
+// Real seals on two pages: a quality chosen marks every seal's smooth picture stale and
+// asks for it again (the workers are held meanwhile, so nothing arrives in between), and
+// the new pictures arrive; the same quality chosen again refreshes nothing.
+TEST_F(ViewCommandTest, EachQualityRefreshesTheSealsOnce) {
   TfrmChild& first = NewChild();
+  sealmodel::TQelSealObj& behind = AddSeal(first, 60, 60, geometry::ekStar);
   TfrmChild& second = NewChild();
-  auto* a = new RefreshProbe(*first.Page());
-  auto* b = new RefreshProbe(*second.Page());
-  sealmodel::GDrawQuality = 4;
+  sealmodel::TQelSealObj& seal = AddSeal(second, 60, 60, geometry::ekStar);
+  const std::vector<sealmodel::TQelSealObj*> seals{&behind, &seal};
+  sealmodel::GDrawQuality = 3;
   sealmodel::GAntiAliased = true;
-  ASSERT_TRUE(Run("HighQuality"));
-  ASSERT_TRUE(Run("HighQuality"));
-  EXPECT_EQ(a->refreshes, 1);
-  EXPECT_EQ(b->refreshes, 1);
-  EXPECT_EQ(sealmodel::GDrawQuality, 6u);
-  EXPECT_TRUE(sealmodel::GAntiAliased);
-  EXPECT_TRUE(IsChecked("HighQuality"));
-  EXPECT_FALSE(IsChecked("NormalQuality"));
-  ASSERT_TRUE(Run("ClassicQuality"));
-  EXPECT_EQ(sealmodel::GDrawQuality, 0u);
-  EXPECT_FALSE(sealmodel::GAntiAliased);
-  EXPECT_EQ(a->refreshes, 2);
-  ASSERT_TRUE(Run("LowQuality"));
-  EXPECT_EQ(sealmodel::GDrawQuality, 3u);
-  EXPECT_TRUE(sealmodel::GAntiAliased);
-  EXPECT_EQ(b->refreshes, 3);
+  ASSERT_NE(sealmodel::AntiAliasedManager(), nullptr);
+  const struct {
+    const char* command;
+    std::uint32_t quality;
+    bool refreshes;
+  } steps[] = {{"HighQuality", 6, true},
+               {"HighQuality", 6, false},
+               {"ClassicQuality", 0, true},
+               {"LowQuality", 3, true},
+               {"NormalQuality", 4, true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.command);
+    HANDLE renderers = sealmodel::AntiAliasedManager()->Mutex();
+    ASSERT_EQ(WaitForSingleObject(renderers, kBoundMs), WAIT_OBJECT_0);
+    const bool ran = Run(step.command);
+    for (const sealmodel::TQelSealObj* s : seals) EXPECT_NE(Smooth(*s), step.refreshes);
+    ReleaseMutex(renderers);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(sealmodel::GDrawQuality, step.quality);
+    EXPECT_EQ(sealmodel::GAntiAliased, step.quality > 0);
+    EXPECT_TRUE(IsChecked(step.command));
+    if (sealmodel::GAntiAliased) {
+      ASSERT_TRUE(PumpUntil([&] {
+        return std::all_of(seals.begin(), seals.end(), [](auto* s) { return Smooth(*s); });
+      }));
+    }
+  }
+  EXPECT_FALSE(IsChecked("HighQuality"));
 }
 
 TEST_F(ViewCommandTest, OptionsSetTheModelFromTheirCheckMarks) {

@@ -21,12 +21,17 @@ if(TARGET sealmodel_document_tests)
   add_dependencies(sealmodel_document_tests Fingerprint)
 endif()
 
-# Background anti-aliasing scenarios, every wait bounded.
+# Background anti-aliasing scenarios, on the small test page and on a real page, every
+# wait bounded.
 tessaroxa_add_test(sealmodel_antialias_tests MODE window
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/anti_aliasing_test.cpp
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/anti_aliasing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/page_smoothing_test.cpp
   LINKS sealmodel imaging_codecs)
 if(TARGET sealmodel_antialias_tests)
   add_dependencies(sealmodel_antialias_tests Fingerprint)
+  target_compile_definitions(sealmodel_antialias_tests PRIVATE
+    TESSAROXA_SMOOTHING_SHEET="${CMAKE_CURRENT_BINARY_DIR}/seal_smoothing_sheet.png")
 endif()
 
 # A library linking the seal model, loaded by the test below.

@@ -316,6 +316,85 @@ TEST_F(DrawPanelTest, MovingSealsAndTheirOrder) {
   EXPECT_FALSE(page->CanUndoRedo(false));
 }
 
+// The page's redrawing, as the page window hears of it.
+std::vector<WPARAM>* gRedraws = nullptr;
+WNDPROC gPageProcedure = nullptr;
+LRESULT CALLBACK RecordRedraws(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETREDRAW && gRedraws != nullptr) gRedraws->push_back(wParam);
+  return CallWindowProcW(gPageProcedure, window, message, wParam, lParam);
+}
+
+// Several seals move as one: the page stays without redrawing until all have moved, and
+// the frame is fitted once, not once a seal.
+TEST_F(DrawPanelTest, MovingSeveralSealsRedrawsAndFitsTheFrameOnce) {
+  Seal(10, 10, 20);
+  Seal(40, 10, 20);
+  Seal(70, 10, 20);
+  ASSERT_TRUE(page->SelectAll());
+  ASSERT_NE(page->MultiSelectFrame(), nullptr);
+  MSG message;
+  while (PeekMessageW(&message, page->Handle(), WM_SEALMOVED, WM_SEALMOVED, PM_REMOVE)) {
+  }
+  std::vector<WPARAM> redraws;
+  gRedraws = &redraws;
+  gPageProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(page->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordRedraws)));
+  page->MoveSeals(5, 2);
+  SetWindowLongPtrW(page->Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gPageProcedure));
+  gRedraws = nullptr;
+  EXPECT_EQ(redraws, (std::vector<WPARAM>{FALSE, TRUE}));
+  int frameMoves = 0;
+  while (PeekMessageW(&message, page->Handle(), WM_SEALMOVED, WM_SEALMOVED, PM_REMOVE))
+    frameMoves += message.wParam == reinterpret_cast<WPARAM>(page->MultiSelectFrame());
+  EXPECT_EQ(frameMoves, 1);
+  EXPECT_EQ(page->SelectionFrameRect().right, page->Seals()[2]->BoundsRect().right);
+  page->ResumeUndo();
+}
+
+// A loaded document turns the printer to its page's orientation.
+TEST_F(DrawPanelTest, ALoadedDocumentSetsThePrinterOrientation) {
+  framework::TPrinterListService printers;
+  printers.printers = [] { return std::vector<std::wstring>{L"Sheet printer"}; };
+  printers.defaultPrinter = [] { return std::wstring(L"Sheet printer"); };
+  printers.device = [](const std::wstring&) {
+    framework::TPrinterCaps caps;
+    caps.dpiX = caps.dpiY = 300;
+    caps.paperWidth = 2480;
+    caps.paperHeight = 3508;
+    caps.printableWidth = 2400;
+    caps.printableHeight = 3400;
+    caps.printableWidthMm = 203;
+    caps.printableHeightMm = 288;
+    return caps;
+  };
+  framework::SetPrinterListService(printers);
+  const struct {
+    double width, height;
+    framework::TPrinterOrientation orientation;
+  } cases[] = {{297, 210, framework::TPrinterOrientation::Landscape},
+               {210, 297, framework::TPrinterOrientation::Portrait}};
+  const std::wstring file = TempFile(L"tessaroxa_orientation.dyz");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    page->SetPageValue(4, c.width);
+    page->SetPageValue(5, c.height);
+    ASSERT_TRUE(page->SaveToFile(file));
+    framework::Printer().SetOrientation(c.orientation == framework::TPrinterOrientation::Portrait
+                                            ? framework::TPrinterOrientation::Landscape
+                                            : framework::TPrinterOrientation::Portrait);
+    auto* other = new TQelDrawPanel(form);
+    other->SetParent(form);
+    SealFileHeader header;
+    std::unique_ptr<framework::TMemoryStream> stream = OpenDocumentStream(file, header);
+    ASSERT_NE(stream, nullptr);
+    ASSERT_TRUE(other->LoadFromStream(*stream));
+    EXPECT_EQ(framework::Printer().Orientation(), c.orientation);
+    delete other;
+  }
+  DeleteFileW(file.c_str());
+  framework::SetPrinterListService({});
+}
+
 TEST_F(DrawPanelTest, AlignmentAgainstTheMargins) {
   TQelSealObj& seal = Seal(40, 40, 20);
   page->AddToSelection(seal);
@@ -414,12 +493,15 @@ TEST_F(DrawPanelTest, DraggingTheFrameMovesTheSealsOnce) {
     HWND w = page->Handle();
     SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
     EXPECT_TRUE(clipped) << live;
+    EXPECT_EQ(framework::Screen().Cursor(), 7) << live;
     SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, At(x + 20, y + 10));
     SendMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, At(x + 40, y + 20));
     const double left = live ? 10 + 40 / page->PixelsPerMm() : 10;
     EXPECT_NEAR(a.SealLeft(), left, 1e-9) << live;
+    EXPECT_EQ(framework::Screen().Cursor(), 7) << live;
     SendMessageW(w, WM_LBUTTONUP, 0, At(x + 40, y + 20));
     EXPECT_FALSE(clipped) << live;
+    EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault) << live;
     EXPECT_NEAR(a.SealLeft(), 10 + 40 / page->PixelsPerMm(), 1e-9) << live;
     EXPECT_NEAR(b.SealLeft(), 50 + 40 / page->PixelsPerMm(), 1e-9) << live;
     // The seals lie under the frame.

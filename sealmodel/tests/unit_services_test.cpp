@@ -121,6 +121,61 @@ TEST(QelBitmapTest, ASmallPictureKeepsItsSizeCentred) {
   EXPECT_EQ(red, 12);
 }
 
+// With transparency on, the transparent colour (by default the bottom-left pixel's)
+// leaves the target as it was; off, the whole picture covers it.
+TEST(QelBitmapTest, TransparentPixelsLeaveTheTarget) {
+  constexpr COLORREF kBlue = RGB(0, 0, 255);
+  constexpr COLORREF kWhite = RGB(255, 255, 255);
+  Section picture(24, 8, 8);
+  picture.Fill(kWhite);
+  for (int y = 2; y < 6; ++y)
+    for (int x = 2; x < 6; ++x) picture.Set(x, y, kRed);
+  const struct {
+    bool transparent;
+    COLORREF around;
+  } cases[] = {{true, kBlue}, {false, kWhite}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.transparent);
+    TQelBitmap bitmap;
+    ASSERT_TRUE(bitmap.TakeHandle(CopyOf(picture)));
+    bitmap.SetTransparent(c.transparent);
+    EXPECT_EQ(bitmap.TransparentColor(), kWhite);
+    SectionCanvas target(24, 8, 8);
+    target.Fill(kBlue);
+    bitmap.Draw(target.dc(), RECT{0, 0, 8, 8});
+    EXPECT_EQ(target.At(0, 0), c.around);
+    EXPECT_EQ(target.At(7, 7), c.around);
+    EXPECT_EQ(target.At(3, 3), kRed);
+  }
+  TQelBitmap keyed;
+  ASSERT_TRUE(keyed.TakeHandle(CopyOf(picture)));
+  keyed.SetTransparent(true);
+  keyed.SetTransparentColor(kRed);
+  SectionCanvas target(24, 8, 8);
+  target.Fill(kBlue);
+  keyed.Draw(target.dc(), RECT{0, 0, 8, 8});
+  EXPECT_EQ(target.At(3, 3), kBlue);
+  EXPECT_EQ(target.At(0, 0), kWhite);
+}
+
+// A 1-bit picture is drawn black on white, whatever colours the target's DC holds.
+TEST(QelBitmapTest, AOneBitPictureDrawsBlackOnWhite) {
+  Section picture(1, 8, 8);
+  picture.Fill(RGB(255, 255, 255));
+  for (int y = 2; y < 6; ++y)
+    for (int x = 2; x < 6; ++x) picture.Set(x, y, 0);
+  TQelBitmap bitmap;
+  ASSERT_TRUE(bitmap.TakeHandle(CopyOf(picture)));
+  ASSERT_EQ(bitmap.PixelFormat(), framework::TPixelFormat::pf1bit);
+  SectionCanvas target(24, 8, 8);
+  SetTextColor(target.dc(), RGB(255, 0, 0));
+  SetBkColor(target.dc(), RGB(0, 255, 0));
+  bitmap.Draw(target.dc(), RECT{0, 0, 8, 8});
+  EXPECT_EQ(target.At(0, 0), RGB(255, 255, 255));
+  EXPECT_EQ(target.At(3, 3), RGB(0, 0, 0));
+  EXPECT_EQ(GetTextColor(target.dc()), RGB(255, 0, 0));
+}
+
 TEST(QelBitmapTest, ALargePictureIsFittedKeepingItsAspect) {
   Section picture(24, 200, 100);
   picture.Fill(kRed);
