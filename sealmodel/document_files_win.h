@@ -35,8 +35,8 @@ std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(
 // The error box of a failure code (heading, two carriage returns, the code's text and,
 // for a newer file, its version text).
 void ShowDocumentFailure(int code, const SealFileHeader& header);
-// "MESSAGE_BOX" texts 1-4 are those of the opener's codes; the texts after them were
-// taken before a document could fail on sizes no page can have, whose text comes last.
+// The "MESSAGE_BOX" text of a failure code: texts 1-4 are those of the opener's codes;
+// texts 5-23 serve other boxes, so sizes no page can have (code 5) have text 24.
 inline constexpr int kImpossibleSizeText = 24;
 int DocumentFailureTextNumber(int code);
 

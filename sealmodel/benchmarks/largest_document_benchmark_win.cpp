@@ -5,8 +5,9 @@
 // picture and rendered for engraving; each step prints its time and the process's peak
 // memory. Renders beyond the picture limit must be refused before they allocate.
 // Run: build/win64/wine-run.sh build/win64/bin/sealmodel_largest_benchmark.exe
-#include <psapi.h>
 #include <windows.h>
+
+#include <psapi.h>  // needs windows.h first
 
 #include <cstdio>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/element_defaults.h"
 #include "sealmodel/seal_model_win.h"
+#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/size_bounds.h"
 #include "sealmodel/text_table.h"

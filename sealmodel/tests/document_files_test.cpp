@@ -15,6 +15,7 @@
 #include "geometry/tests/section_win.h"
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
+#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/size_bounds.h"
 #include "sealmodel/tests/record_fixtures.h"
