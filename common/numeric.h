@@ -36,6 +36,19 @@ inline std::int64_t Round(double x) {
   return detail::SaturateToInt64(std::nearbyint(x));
 }
 
+// A 64-bit value held to the range of int32_t: coordinates, pixel sizes and counts that
+// pass the platform's 32-bit interfaces saturate instead of wrapping.
+inline std::int32_t SaturateToInt32(std::int64_t value) {
+  if (value > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+// Round() held to the range of int32_t.
+inline std::int32_t RoundToInt32(double x) { return SaturateToInt32(Round(x)); }
+
 // Integer part, toward zero (-1.7 -> -1).
 inline std::int64_t Trunc(double x) { return detail::SaturateToInt64(std::trunc(x)); }
 

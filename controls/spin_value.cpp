@@ -92,14 +92,6 @@ std::optional<double> ParseHex(const std::wstring& text) {
   return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
 }
 
-std::int32_t SaturateToInt32(std::int64_t value) {
-  if (value > std::numeric_limits<std::int32_t>::max())
-    return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min())
-    return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
-}
-
 std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 // Fixed-point text of the value's 15 significant digits, rounded half away from zero
@@ -188,7 +180,7 @@ std::wstring FormatSpinValue(double value, TValueType type, int decimals, wchar_
     case vtFloat:
       return FormatFixed(value, decimals, separator);
     case vtHex:
-      return FormatHex(SaturateToInt32(Round(value)));
+      return FormatHex(RoundToInt32(value));
     case vtInteger:
       break;
   }

@@ -36,14 +36,10 @@ using PointSpan = std::span<TPoint>;
 using ConstPointSpan = std::span<const TPoint>;
 
 // A rounded value as a coordinate; values beyond the 32-bit range saturate.
-inline std::int32_t ClampCoordinate(std::int64_t v) {
-  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(v);
-}
+inline std::int32_t ClampCoordinate(std::int64_t v) { return SaturateToInt32(v); }
 
 // Rounds (halves to even) to a coordinate.
-inline std::int32_t RoundCoordinate(double v) { return ClampCoordinate(Round(v)); }
+inline std::int32_t RoundCoordinate(double v) { return RoundToInt32(v); }
 
 // A term of a coordinate sum. Stored values can be any double: the term is held far
 // beyond any coordinate, so that a few of them added together cannot overflow and still

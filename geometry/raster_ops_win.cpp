@@ -156,7 +156,7 @@ HBITMAP RenderBitmap(HBITMAP bitmap, int width, int height, int halftone, int bk
     own_work.release();
     return work;
   }
-  if (width <= 0 || height <= 0) return nullptr;
+  if (width <= 0 || height <= 0 || !FitsRenderedImageLimit(width, height, mono)) return nullptr;
   OwnedGdi<HBITMAP> rendered(CreateImageBitmap(width, height, mono));
   if (!rendered || !StretchInto(rendered.get(), width, height, work, size, halftone))
     return nullptr;

@@ -49,6 +49,13 @@ HBITMAP CreateWorkBitmap(HDC dc, int width, int height, bool mono) {
   return CreateTrueColorSection(width, height);
 }
 
+bool FitsRenderedImageLimit(int width, int height, bool mono) {
+  if (width <= 0 || height <= 0) return true;
+  const std::uint64_t bits = static_cast<std::uint64_t>(width) * (mono ? 1 : 24);
+  const std::uint64_t rowBytes = (bits + 31) / 32 * 4;
+  return rowBytes * static_cast<std::uint64_t>(height) <= kMaxRenderedImageBytes;
+}
+
 HBITMAP CreateImageBitmap(int width, int height, bool mono) {
   if (mono) return CreateMonoSection(width, height);
   if (width <= 0 || height <= 0) return nullptr;

@@ -12,6 +12,7 @@
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
+#include "sealmodel/size_bounds.h"
 #include "sealmodel/text_table.h"
 
 namespace tessaroxa::sealmodel {
@@ -117,8 +118,13 @@ bool ReplaceFileWithBytes(const std::wstring& target, const Bytes& bytes,
   return true;
 }
 
+int DocumentFailureTextNumber(int code) {
+  return code == kImpossibleSizeFailure ? kImpossibleSizeText : code;
+}
+
 void ShowDocumentFailure(int code, const SealFileHeader& header) {
-  std::wstring text = UnitText(kMessageBoxSection, 0) + L"\r\r" + UnitText(kMessageBoxSection, code);
+  std::wstring text = UnitText(kMessageBoxSection, 0) + L"\r\r" +
+                      UnitText(kMessageBoxSection, DocumentFailureTextNumber(code));
   if (code == 2) text += VersionText(header.version, header.build);
   MsgBoxError(MainWindow(), text);
 }
@@ -153,9 +159,11 @@ bool LoadSealFromFile(TQelSealObj& seal, const std::wstring& fileName) {
   SealFileHeader header;
   auto stream = OpenDocumentStream(fileName, header, DocumentKind::kSealFile);
   if (!stream) return false;
-  const auto sealFile = ReadSealFile(stream->Bytes(), ValidateDocument(stream->Bytes(), DocumentKind::kSealFile));
+  int failure = 0;
+  const auto sealFile = ReadSealFile(
+      stream->Bytes(), ValidateDocument(stream->Bytes(), DocumentKind::kSealFile), &failure);
   if (!sealFile) {
-    ShowDocumentFailure(3, header);
+    ShowDocumentFailure(failure, header);
     return false;
   }
   framework::TMemoryStream record(SealRecordBytes(sealFile->seal));
@@ -216,7 +224,9 @@ bool SavePageToFile(const PageDescription& page, const std::wstring& fileName) {
 bool LoadPageFromStream(framework::TMemoryStream& stream, const PageDescription& page,
                         const PageReceiver& receiver) {
   const ValidatedDocument opened = ValidateDocument(stream.Bytes(), DocumentKind::kPageDocument);
-  const auto document = opened.code == 0 ? ReadPageDocument(stream.Bytes(), opened) : std::nullopt;
+  int failure = opened.code;
+  const auto document =
+      opened.code == 0 ? ReadPageDocument(stream.Bytes(), opened, &failure) : std::nullopt;
   std::vector<std::unique_ptr<TQelSealObj>> seals;
   bool ok = document.has_value();
   if (ok) {
@@ -232,7 +242,7 @@ bool LoadPageFromStream(framework::TMemoryStream& stream, const PageDescription&
   }
   if (!ok) {
     Progress(page.progressWindow, -1, 0);
-    ShowDocumentFailure(opened.code > 0 ? opened.code : 3, opened.header);
+    ShowDocumentFailure(failure > 0 ? failure : 3, opened.header);
     return false;
   }
   if (receiver.setGeometry) receiver.setGeometry(document->page);

@@ -28,13 +28,17 @@ bool ReplaceFileWithBytes(const std::wstring& target, const Bytes& bytes,
                           const FileChunkWriter& write = {});
 
 // Loads and validates a file; nothing (without a message) for a missing file or a plain
-// picture, nothing after the error box for a failure 1-4. `kind` refuses the other
+// picture, nothing after the error box for a failure 1-5. `kind` refuses the other
 // kind's magic as a wrong magic.
 std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(
     const std::wstring& fileName, SealFileHeader& header, DocumentKind kind = DocumentKind::kAny);
 // The error box of a failure code (heading, two carriage returns, the code's text and,
 // for a newer file, its version text).
 void ShowDocumentFailure(int code, const SealFileHeader& header);
+// The "MESSAGE_BOX" text of a failure code: texts 1-4 are those of the opener's codes;
+// texts 5-23 serve other boxes, so sizes no page can have (code 5) have text 24.
+inline constexpr int kImpossibleSizeText = 24;
+int DocumentFailureTextNumber(int code);
 
 // --- Seal files. ---
 bool SaveSealToFile(TQelSealObj& seal, const std::wstring& fileName, bool withThumbnail);
@@ -72,7 +76,7 @@ bool SavePageToStream(const PageDescription& page, framework::TStream& stream);
 bool SavePageToFile(const PageDescription& page, const std::wstring& fileName);
 // Reads a validated document (or the document behind a picture). Every record is read
 // into seals not yet on the page; when one fails they are freed, the page is left as it
-// was and the failure box of code 3 is shown.
+// was and the failure box of its code is shown (3, or 5 for values no page can have).
 bool LoadPageFromStream(framework::TMemoryStream& stream, const PageDescription& page,
                         const PageReceiver& receiver);
 // Exports the page as PNG with the document behind it.

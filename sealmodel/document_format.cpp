@@ -9,6 +9,7 @@
 
 #include "sealmodel/png_block.h"
 #include "sealmodel/record_source.h"
+#include "sealmodel/size_bounds.h"
 
 namespace tessaroxa::sealmodel {
 namespace {
@@ -72,23 +73,30 @@ std::function<LocalTime()>& ClockSlot() {
   return clock;
 }
 
-bool Finite(const PageGeometry& page) {
-  for (double v : {page.width, page.height, page.left, page.top, page.right, page.bottom})
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 void Report(const ProgressSink& progress, int wparam, int lparam) {
   if (progress) progress(wparam, lparam);
 }
 
+// The failure code of a refused record.
+int FailureOf(RecordFailure failure) {
+  return failure == RecordFailure::kImpossibleSize ? kImpossibleSizeFailure : 3;
+}
+
+void Tell(int* failure, int code) {
+  if (failure != nullptr) *failure = code;
+}
+
 // Reads `count` seal records from `source`; nothing unless every one fits.
 std::optional<std::vector<StoredSeal>> ReadSeals(SpanSource& source, std::uint32_t count,
-                                                 std::uint32_t version) {
+                                                 std::uint32_t version, int* failure) {
   std::vector<StoredSeal> seals;
   for (std::uint32_t i = 0; i < count; ++i) {
     StoredSeal stored;
-    if (!ReadSealRecord(source, version, stored.seal, stored.elements)) return std::nullopt;
+    RecordFailure why = RecordFailure::kNone;
+    if (!ReadSealRecord(source, version, stored.seal, stored.elements, &why)) {
+      Tell(failure, FailureOf(why));
+      return std::nullopt;
+    }
     seals.push_back(std::move(stored));
   }
   return seals;
@@ -210,6 +218,8 @@ ValidatedDocument ValidateDocument(std::span<const std::uint8_t> file, DocumentK
     result.code = 3;
   else if (size < 4 || U32At(file, size - 4) != kTrailerWord)
     result.code = 4;
+  else if (magic == kDocumentMagic && !PagePossible(result.header.page))
+    result.code = kImpossibleSizeFailure;
   return result;
 }
 
@@ -245,17 +255,22 @@ void AppendDocumentThumbnail(Bytes& document, const Bytes& png) {
 }
 
 std::optional<PageDocument> ReadPageDocument(std::span<const std::uint8_t> file,
-                                             const ValidatedDocument& opened) {
+                                             const ValidatedDocument& opened, int* failure) {
+  Tell(failure, opened.code > 0 ? opened.code : 3);
   if (opened.code != 0 || opened.header.magic != kDocumentMagic) return std::nullopt;
   const std::size_t start = opened.headerOffset + kHeaderBytes;
   if (start > opened.recordsEnd || opened.recordsEnd > file.size()) return std::nullopt;
   PageDocument document;
   document.page = opened.header.page;
-  if (!Finite(document.page)) return std::nullopt;
+  if (!PagePossible(document.page)) {
+    Tell(failure, kImpossibleSizeFailure);
+    return std::nullopt;
+  }
   SpanSource source(file.subspan(start, opened.recordsEnd - start));
-  auto seals = ReadSeals(source, opened.header.sealCount, opened.header.version);
+  auto seals = ReadSeals(source, opened.header.sealCount, opened.header.version, failure);
   if (!seals) return std::nullopt;
   document.seals = std::move(*seals);
+  Tell(failure, 0);
   return document;
 }
 
@@ -271,7 +286,8 @@ Bytes WriteSealFile(const Bytes& record, const std::optional<Bytes>& thumbnailPn
 }
 
 std::optional<SealFile> ReadSealFile(std::span<const std::uint8_t> file,
-                                     const ValidatedDocument& opened) {
+                                     const ValidatedDocument& opened, int* failure) {
+  Tell(failure, opened.code > 0 ? opened.code : 3);
   if (opened.code != 0 || opened.embedded || opened.header.magic != kSealFileMagic)
     return std::nullopt;
   if (kSealFileThumbnailAt > opened.recordsEnd || opened.recordsEnd > file.size())
@@ -280,8 +296,12 @@ std::optional<SealFile> ReadSealFile(std::span<const std::uint8_t> file,
   auto thumbnail = ReadOptionalPng(source);
   if (!thumbnail) return std::nullopt;
   StoredSeal seal;
-  if (!ReadSealRecord(source, opened.header.version, seal.seal, seal.elements))
+  RecordFailure why = RecordFailure::kNone;
+  if (!ReadSealRecord(source, opened.header.version, seal.seal, seal.elements, &why)) {
+    Tell(failure, FailureOf(why));
     return std::nullopt;
+  }
+  Tell(failure, 0);
   return SealFile{std::move(*thumbnail), std::move(seal)};
 }
 

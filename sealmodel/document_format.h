@@ -97,8 +97,9 @@ SealFileHeader ReadHeaderAt(std::span<const std::uint8_t> file, std::size_t offs
 enum class DocumentKind { kAny, kPageDocument, kSealFile };
 
 struct ValidatedDocument {
-  // 0: usable; 1 wrong magic, 2 newer version, 3 size mismatch, 4 no trailer; -1 a file
-  // that carries no document (a plain picture), which is refused without a message.
+  // 0: usable; 1 wrong magic, 2 newer version, 3 size mismatch, 4 no trailer, 5 a page
+  // size or margin no page can have (kImpossibleSizeFailure); -1 a file that carries no
+  // document (a plain picture), which is refused without a message.
   int code = 0;
   SealFileHeader header;
   std::size_t headerOffset = 0;
@@ -108,7 +109,8 @@ struct ValidatedDocument {
 };
 
 // Checks in the order: magic (including the kind the caller opens), version, size field,
-// trailer; the first failure gives the code.
+// trailer, and for page documents the page (PagePossible); the first failure gives the
+// code.
 ValidatedDocument ValidateDocument(std::span<const std::uint8_t> file, DocumentKind kind);
 
 // --- Seals as the containers keep them. ---
@@ -137,9 +139,11 @@ struct PageDocument {
 };
 
 // All or nothing: a record that does not fit, a count the bytes cannot hold or a page
-// size or margin that is not finite gives nothing.
+// no page can have gives nothing. `failure`, when given, receives the failure code to
+// show: 3 for records that do not fit, 5 for values no page or seal can have.
 std::optional<PageDocument> ReadPageDocument(std::span<const std::uint8_t> file,
-                                             const ValidatedDocument& opened);
+                                             const ValidatedDocument& opened,
+                                             int* failure = nullptr);
 
 // --- The seal file. ---
 
@@ -150,8 +154,9 @@ struct SealFile {
   std::optional<Bytes> thumbnailPng;
   StoredSeal seal;
 };
+// `failure` as for ReadPageDocument.
 std::optional<SealFile> ReadSealFile(std::span<const std::uint8_t> file,
-                                     const ValidatedDocument& opened);
+                                     const ValidatedDocument& opened, int* failure = nullptr);
 
 // --- The document behind an exported picture. ---
 

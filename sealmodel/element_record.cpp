@@ -9,6 +9,7 @@
 #include "geometry/point_layout.h"
 #include "geometry/text_header.h"
 #include "sealmodel/png_block.h"
+#include "sealmodel/size_bounds.h"
 #include "sealmodel/stream_string.h"
 
 namespace tessaroxa::sealmodel {
@@ -131,7 +132,12 @@ void WriteElementRecord(const ElementData& element, const ElementPictures& pictu
                    text_kind ? geometry::TextDeltaData(points) : std::optional<PointRange>{});
 }
 
-bool ReadElementRecord(RecordSource& source, ElementData& element, ElementPictures& pictures) {
+namespace {
+
+// The record's fields; `failure` says why it was refused.
+bool ReadElementFields(RecordSource& source, ElementData& element, ElementPictures& pictures,
+                       RecordFailure& failure) {
+  failure = RecordFailure::kDamaged;
   ElementData read;
   ElementPictures read_pictures;
   const auto kind_word = ReadU32(source);
@@ -158,6 +164,10 @@ bool ReadElementRecord(RecordSource& source, ElementData& element, ElementPictur
     const auto stored = ReadF64(source);
     if (!stored) return false;
     value = *stored;
+  }
+  if (!ElementPossible(read)) {
+    failure = RecordFailure::kImpossibleSize;
+    return false;
   }
 
   const auto color_count = ReadI32(source);
@@ -220,6 +230,16 @@ bool ReadElementRecord(RecordSource& source, ElementData& element, ElementPictur
   element = std::move(read);
   pictures = std::move(read_pictures);
   return true;
+}
+
+}  // namespace
+
+bool ReadElementRecord(RecordSource& source, ElementData& element, ElementPictures& pictures,
+                       RecordFailure* failure) {
+  RecordFailure why = RecordFailure::kNone;
+  const bool read = ReadElementFields(source, element, pictures, why);
+  if (failure != nullptr) *failure = read ? RecordFailure::kNone : why;
+  return read;
 }
 
 }  // namespace tessaroxa::sealmodel

@@ -16,7 +16,9 @@ void WriteElementRecord(const ElementData& element, const ElementPictures& pictu
 // Reads one record and completes its point buffer (GraphicInitialization). Every count,
 // length and offset is checked against the record and the bytes left before anything is
 // allocated or copied; a record that does not fit returns false and leaves `element`
-// and `pictures` as they were.
-bool ReadElementRecord(RecordSource& source, ElementData& element, ElementPictures& pictures);
+// and `pictures` as they were; so does a record whose geometry no seal can have
+// (ElementPossible). `failure`, when given, tells the two apart.
+bool ReadElementRecord(RecordSource& source, ElementData& element, ElementPictures& pictures,
+                       RecordFailure* failure = nullptr);
 
 }  // namespace tessaroxa::sealmodel

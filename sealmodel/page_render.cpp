@@ -14,6 +14,14 @@ std::uint64_t PixelCount(std::int64_t width, std::int64_t height) {
   return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
 }
 
+bool FitsPlatformPicture(std::int64_t width, std::int64_t height, bool mono) {
+  if (width <= 0 || height <= 0) return true;
+  if (width > INT32_MAX || height > INT32_MAX) return false;
+  const std::uint64_t bits = static_cast<std::uint64_t>(width) * (mono ? 1 : 24);
+  const std::uint64_t rowBytes = (bits + 31) / 32 * 4;
+  return rowBytes * static_cast<std::uint64_t>(height) <= INT32_MAX;
+}
+
 PageRenderPlan PlanPageRender(double pageWidthMm, double pageHeightMm, int dpi, bool antiAliased,
                               double screenDpi) {
   PageRenderPlan plan;
@@ -71,9 +79,7 @@ SelectionRenderPlan PlanSelectionRender(const BoxMm& box, const SelectionRenderA
                                       ask.angleTenths == 0 && ask.noise == 0);
   plan.outputKind = plan.mono ? 2 : ask.outputKind;
   if (plan.mono) {
-    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(plan.width) + 31) / 32 * 4;
-    plan.tooLarge = plan.width > INT32_MAX || plan.height > INT32_MAX ||
-                    rowBytes * static_cast<std::uint64_t>(plan.height) > INT32_MAX;
+    plan.tooLarge = !FitsPlatformPicture(plan.width, plan.height, true);
   } else {
     plan.tooLarge = PixelCount(plan.width, plan.height) > kMaxRenderPixels;
   }

@@ -13,6 +13,10 @@ inline constexpr std::uint64_t kMaxRenderPixels = 35'000'000;
 // Pixels of a side of `mm` at `dpi`: round(mm x dpi / 25.4), never below 0.
 std::int64_t PixelsAt(double mm, double dpi);
 std::uint64_t PixelCount(std::int64_t width, std::int64_t height);
+// Whether a 1-bit or 24-bit picture of `width` x `height` (rows padded to 4 bytes) fits
+// in a bitmap of the platform (under 2 GB). Renders without a pixel limit are refused
+// beyond it before anything is allocated, as a failed allocation would be.
+bool FitsPlatformPicture(std::int64_t width, std::int64_t height, bool mono);
 
 // The whole page: drawn at `drawDpi` (doubled when anti-aliased), then shrunk to the
 // output size when anti-aliased.

@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numeric.h"
+#include "sealmodel/size_bounds.h"
+
 namespace tessaroxa::sealmodel {
 
 namespace {
 
-std::int32_t RoundPx(double value) { return static_cast<std::int32_t>(std::lround(value)); }
+// Pages of any size, at any zoom, give pixel values that fit a window's coordinates.
+std::int32_t RoundPx(double value) { return RoundToInt32(value); }
+
+int BevelledPx(double value) {
+  return SaturateToInt32(std::int64_t{kPageBevelWidth} + RoundPx(value));
+}
 
 }  // namespace
 
@@ -21,8 +29,7 @@ double SealResolutionAt(int screenDpi, int zoom) { return zoom * static_cast<dou
 
 ControlExtent PageControlSize(TViewMode mode, const PageMm& page, double pixelsPerMm) {
   if (mode == vmNormal) return {kNormalViewExtent, kNormalViewExtent};
-  return {kPageBevelWidth + RoundPx(page.width * pixelsPerMm),
-          kPageBevelWidth + RoundPx(page.height * pixelsPerMm)};
+  return {BevelledPx(page.width * pixelsPerMm), BevelledPx(page.height * pixelsPerMm)};
 }
 
 ControlExtent LayoutExtent(TViewMode mode, ControlExtent control) {
@@ -43,8 +50,8 @@ std::vector<std::int32_t> GridLines(bool grid, int zoom, double pixelsPerMm, int
   const double step = GridStepMm(zoom) * pixelsPerMm;
   // A step that rounds to no pixel would never reach the extent.
   if (!grid || !(step >= 0.5)) return lines;
-  for (int k = 1;; ++k) {
-    lines.push_back(RoundPx(k * step));
+  for (std::int64_t k = 1; lines.size() < kMaxGridLines; ++k) {
+    lines.push_back(RoundPx(static_cast<double>(k) * step));
     if (lines.back() >= extent) break;
   }
   return lines;
@@ -59,6 +66,13 @@ std::optional<PageMm> PageFromPrinterMetrics(const PrinterMetrics& m) {
   page.margins[1] = m.offsetY * 25.4 / m.dpiY;
   page.margins[2] = page.width - m.printableWidthMm - page.margins[0];
   page.margins[3] = page.height - m.printableHeightMm - page.margins[1];
+  // A roll longer than any page is taken as the longest page; a sheet that no document
+  // could hold leaves the page as it was.
+  page.width = std::min(page.width, kMaxPageSideMm);
+  page.height = std::min(page.height, kMaxPageSideMm);
+  const PageGeometry geometry{page.width,      page.height,     page.margins[0],
+                              page.margins[1], page.margins[2], page.margins[3]};
+  if (!PagePossible(geometry)) return std::nullopt;
   return page;
 }
 

@@ -2,6 +2,7 @@
 // area inside the margins, the grid lines and the page taken from a printer's metrics.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,8 +42,11 @@ PixelRect PrintableRectOf(const PageMm& page, double pixelsPerMm);
 
 // 10 mm while zoomed out to 50 % or less, 5 mm above.
 double GridStepMm(int zoom);
+// The most grid lines of one direction: the largest page has 2001 at a 5 mm step, and
+// the normal view's canvas cannot show more than one line per two pixels apart.
+inline constexpr std::size_t kMaxGridLines = 2 * kNormalViewExtent + 2;
 // Pixel positions k x step (k = 1, 2, ...) up to and including the first one not
-// below the extent; empty while the grid is off.
+// below the extent, at most kMaxGridLines of them; empty while the grid is off.
 std::vector<std::int32_t> GridLines(bool grid, int zoom, double pixelsPerMm, int extent);
 
 // What a printer reports of its sheet (device units and millimetres).
@@ -56,7 +60,8 @@ struct PrinterMetrics {
   int dpiX = 0;
   int dpiY = 0;
 };
-// Nothing when the printer reports no resolution.
+// Nothing when the printer reports no resolution or a sheet that no page can have
+// (PagePossible); a sheet longer than the longest page is cut to it.
 std::optional<PageMm> PageFromPrinterMetrics(const PrinterMetrics& metrics);
 
 }  // namespace tessaroxa::sealmodel

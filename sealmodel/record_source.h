@@ -34,6 +34,10 @@ class SpanSource final : public RecordSource {
   std::size_t position_ = 0;
 };
 
+// Why a record was refused: bytes that do not fit, or values no page or seal can have
+// (see size_bounds.h), which documents report with a failure code of their own.
+enum class RecordFailure { kNone, kDamaged, kImpossibleSize };
+
 std::optional<std::uint32_t> ReadU32(RecordSource& source);
 std::optional<std::int32_t> ReadI32(RecordSource& source);
 std::optional<double> ReadF64(RecordSource& source);

@@ -60,8 +60,10 @@ void TQelSeal32Basic::PrepareImages() {
     int key = StyleBit(kInkKeyCode) ? static_cast<int>(data_.colors[geometry::kColorInk]) : -1;
     if (shared && seal_->TextureColored()) key = static_cast<int>(seal_->SealColor());
     const PixelSize target = TargetPixelSize();
-    HBITMAP result = TextureImage(picture_, texture, static_cast<int>(target.width),
-                                  static_cast<int>(target.height), halftone, key,
+    // The engine refuses a cache beyond the picture limit; the element then shows its
+    // frame without the picture.
+    HBITMAP result = TextureImage(picture_, texture, SaturateToInt32(target.width),
+                                  SaturateToInt32(target.height), halftone, key,
                                   StyleBit(kInvertPictureCode), scale, reduce, mono);
     scaledPicture_ = OwnCopy(result, picture_, mono);
     if (scaledPicture_ != nullptr &&

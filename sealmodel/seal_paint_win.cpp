@@ -12,6 +12,7 @@
 #include "geometry/shapecore.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/anti_aliasing_win.h"
+#include "sealmodel/page_render.h"
 #include "sealmodel/pictures_win.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_messages.h"
@@ -316,6 +317,7 @@ HBITMAP TQelSealObj::RenderToBitmap(bool mono) {
   SetBoolean(acSealNegative, mono);
   const int width = std::max(Width(), 1);
   const int height = std::max(Height(), 1);
+  if (!FitsPlatformPicture(width, height, mono)) return nullptr;
   HBITMAP bitmap = mono ? Create1BitDIBitmap(width, height) : Create24BitDIBitmap(width, height);
   if (bitmap == nullptr) return nullptr;
   MemoryDC dc;

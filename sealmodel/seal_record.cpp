@@ -5,6 +5,7 @@
 
 #include "sealmodel/element_record.h"
 #include "sealmodel/png_block.h"
+#include "sealmodel/size_bounds.h"
 #include "sealmodel/stream_string.h"
 
 namespace tessaroxa::sealmodel {
@@ -40,8 +41,12 @@ void WriteSealRecord(const SealData& seal, std::span<const StoredElement> elemen
     WriteElementRecord(elements[i].data, elements[i].pictures, out);
 }
 
-bool ReadSealRecord(RecordSource& source, std::uint32_t version, SealData& seal,
-                    std::vector<StoredElement>& elements) {
+namespace {
+
+// The record's fields; `failure` says why it was refused.
+bool ReadSealFields(RecordSource& source, std::uint32_t version, SealData& seal,
+                    std::vector<StoredElement>& elements, RecordFailure& failure) {
+  failure = RecordFailure::kDamaged;
   SealData read;
   if (version == kGroupIdVersion) {
     const auto group = ReadI32(source);
@@ -53,8 +58,12 @@ bool ReadSealRecord(RecordSource& source, std::uint32_t version, SealData& seal,
   read.flags = version < kGroupIdVersion ? *flags | kOlderRecordFlags : *flags;
   for (double* field : {&read.leftMm, &read.topMm, &read.widthMm, &read.heightMm}) {
     const auto value = ReadF64(source);
-    if (!value || !std::isfinite(*value)) return false;
+    if (!value) return false;
     *field = *value;
+  }
+  if (!SealPossible(read)) {
+    failure = RecordFailure::kImpossibleSize;
+    return false;
   }
   const auto color = ReadU32(source);
   if (!color) return false;
@@ -74,11 +83,21 @@ bool ReadSealRecord(RecordSource& source, std::uint32_t version, SealData& seal,
     return false;
   std::vector<StoredElement> read_elements(static_cast<std::size_t>(*count));
   for (StoredElement& element : read_elements)
-    if (!ReadElementRecord(source, element.data, element.pictures)) return false;
+    if (!ReadElementRecord(source, element.data, element.pictures, &failure)) return false;
 
   seal = std::move(read);
   elements = std::move(read_elements);
   return true;
+}
+
+}  // namespace
+
+bool ReadSealRecord(RecordSource& source, std::uint32_t version, SealData& seal,
+                    std::vector<StoredElement>& elements, RecordFailure* failure) {
+  RecordFailure why = RecordFailure::kNone;
+  const bool read = ReadSealFields(source, version, seal, elements, why);
+  if (failure != nullptr) *failure = read ? RecordFailure::kNone : why;
+  return read;
 }
 
 }  // namespace tessaroxa::sealmodel

@@ -39,9 +39,10 @@ void WriteSealRecord(const SealData& seal, std::span<const StoredElement> elemen
 // Reads one record of a file of version `version`. Every value is checked before
 // anything is kept: finite millimetre values, the texture's PngBlock inside the bytes
 // left, an element count that the bytes left can hold at the smallest element record
-// each, and every element record. A record that does not fit returns false and leaves
-// `seal` and `elements` as they were.
+// each, and every element record. A record that does not fit, or whose seal or element
+// values no seal can have (SealPossible, ElementPossible), returns false and leaves
+// `seal` and `elements` as they were; `failure`, when given, tells the two apart.
 bool ReadSealRecord(RecordSource& source, std::uint32_t version, SealData& seal,
-                    std::vector<StoredElement>& elements);
+                    std::vector<StoredElement>& elements, RecordFailure* failure = nullptr);
 
 }  // namespace tessaroxa::sealmodel

@@ -176,18 +176,18 @@ TEST(EngraverStatusJoinTest, APackWithFewerKeysStillGives20Entries) {
 
 TEST(TextTablesTest, EveryTableHasItsSchemaSizeAndMissingKeysAreEmpty) {
   MapPack pack;
-  pack.values[{L"MESSAGE_BOX", L"23"}] = L"last";
-  pack.values[{L"MESSAGE_BOX", L"24"}] = L"beyond";
+  pack.values[{L"MESSAGE_BOX", L"24"}] = L"last";
+  pack.values[{L"MESSAGE_BOX", L"25"}] = L"beyond";
   pack.values[{L"MAIN_FORM", L"187"}] = L"Draw4ZBMZ hint";
   const TextTables texts = LoadTextTables(pack);
   EXPECT_EQ(texts.Table(TextTable::kSystemGui).size(), 21u);
-  EXPECT_EQ(texts.Table(TextTable::kMessageBox).size(), 24u);
+  EXPECT_EQ(texts.Table(TextTable::kMessageBox).size(), 25u);
   EXPECT_EQ(texts.Table(TextTable::kMainForm).size(), 188u);
   EXPECT_EQ(texts.Table(TextTable::kPrintForm).size(), 22u);
   EXPECT_EQ(texts.Table(TextTable::kEditorForm).size(), 158u);
   EXPECT_EQ(texts.Table(TextTable::kSysTemplates).size(), 26u);
-  EXPECT_EQ(texts.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 23)), L"last");
-  EXPECT_EQ(texts.At(TextTable::kMessageBox, 24), L"");  // outside: empty, never read
+  EXPECT_EQ(texts.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 24)), L"last");
+  EXPECT_EQ(texts.At(TextTable::kMessageBox, 25), L"");  // outside: empty, never read
   EXPECT_EQ(texts.At(TextTable::kMainForm, 187), L"Draw4ZBMZ hint");
   EXPECT_EQ(texts.At(TextTable::kMainForm, 0), L"");
 }

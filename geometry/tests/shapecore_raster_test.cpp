@@ -292,6 +292,23 @@ TEST(ShapecoreRasterTest, RenderImageRefusals) {
   DeleteObject(brush);
 }
 
+// A picture element of 10000 mm seen at 100 % would be a cache of 4 GB: renders beyond
+// the largest picture the system makes are refused before anything is allocated, in
+// 24 bits and in 1 bit (which may have 24 times the pixels).
+TEST(ShapecoreRasterTest, RenderImageRefusesPicturesBeyondThePictureLimit) {
+  Section picture(24, 4, 4);
+  Section texture(24, 2, 2);
+  EXPECT_EQ(RenderImage(picture.bitmap(), 37795, 37795, 0, -1, false, 100, 0, false), nullptr);
+  EXPECT_EQ(RenderImage(picture.bitmap(), 100000, 30000, 0, -1, false, 100, 0, true), nullptr);
+  EXPECT_EQ(
+      TextureImage(picture.bitmap(), texture.bitmap(), 37795, 37795, 0, -1, false, 100, 0, false),
+      nullptr);
+  // A 1-bit render of more pixels than any 24-bit one, within the limit, is made.
+  HBITMAP mono = RenderImage(picture.bitmap(), 20000, 20000, 0, -1, false, 100, 0, true);
+  EXPECT_NE(mono, nullptr);
+  DeleteObject(mono);
+}
+
 TEST(ShapecoreRasterTest, TextureTiledOverACopyOfThePicture) {
   Section picture(24, 5, 3);
   picture.Fill(kBlack);

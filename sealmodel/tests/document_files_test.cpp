@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "framework/services_win.h"
+#include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
 #include "geometry/tests/section_win.h"
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
+#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_object_win.h"
+#include "sealmodel/size_bounds.h"
 #include "sealmodel/tests/record_fixtures.h"
 #include "sealmodel/tests/test_page_win.h"
 
@@ -75,6 +79,7 @@ class DocumentFilesTest : public ::testing::Test {
     SetUnitText(kMessageBoxSection, 0, L"Cannot open");
     for (int code = 1; code <= 4; ++code)
       SetUnitText(kMessageBoxSection, code, L"failure " + std::to_wstring(code) + L" ");
+    SetUnitText(kMessageBoxSection, kImpossibleSizeText, L"failure 5 ");
     SetDocumentClock([] { return LocalTime{2024, 5, 7, 9, 30, 0}; });
     framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
       boxes.push_back(text);
@@ -146,6 +151,9 @@ TEST_F(DocumentFilesTest, OpeningShowsTheFailureBoxes) {
   Bytes newer = document;
   PutU32Le(newer, 144, 0x7DBB01);
   Bytes cut(document.begin(), document.end() - 4);
+  Bytes hugePage = document;
+  const double huge = 5.68e8;
+  std::memcpy(hugePage.data() + 160, &huge, sizeof huge);  // the page width
   Bytes plainPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0};
   struct Case {
     const wchar_t* name;
@@ -157,8 +165,10 @@ TEST_F(DocumentFilesTest, OpeningShowsTheFailureBoxes) {
   const std::vector<Case> cases = {
       {L"ok.dyz", document, DocumentKind::kPageDocument, true, L""},
       {L"seal.dyz", document, DocumentKind::kSealFile, false, L"Cannot open\r\rfailure 1 "},
-      {L"newer.dyz", newer, DocumentKind::kAny, false, L"Cannot open\r\rfailure 2 V2011.11.01 Build 140001A"},
+      {L"newer.dyz", newer, DocumentKind::kAny, false,
+       L"Cannot open\r\rfailure 2 V2011.11.01 Build 140001A"},
       {L"cut.dyz", cut, DocumentKind::kAny, false, L"Cannot open\r\rfailure 3 "},
+      {L"huge.dyz", hugePage, DocumentKind::kAny, false, L"Cannot open\r\rfailure 5 "},
       {L"plain.png", plainPng, DocumentKind::kAny, false, L""},
   };
   for (const Case& c : cases) {
@@ -249,6 +259,32 @@ TEST_F(DocumentFilesTest, ADocumentWithASpoiledRecordLeavesThePage) {
   EXPECT_EQ(received.loaded, 0);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], L"Cannot open\r\rfailure 3 ");
+}
+
+// A ring 1 km wide, in a page document and in a seal file: refused with one box that
+// names the true reason, and nothing reaches the page.
+TEST_F(DocumentFilesTest, AnElementNoSealCanHaveIsRefusedWithItsOwnBox) {
+  const std::wstring folder = Folder();
+  TestPage page;
+  TQelSealObj& seal = page.AddSeal({ekEllipse});
+  seal.Elements()[0]->SetDouble(geometry::kGeoLineWidth, 1'000'000.0);
+  PageDescription description = Describe(page);
+  framework::TMemoryStream memory;
+  ASSERT_TRUE(SavePageToStream(description, memory));
+  Received received;
+  EXPECT_FALSE(LoadPageFromStream(memory, description, received.Receiver()));
+  EXPECT_TRUE(received.seals.empty());
+  EXPECT_EQ(received.loaded, 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], L"Cannot open\r\rfailure 5 ");
+
+  boxes.clear();
+  ASSERT_TRUE(SaveSealToFile(seal, folder + L"ring.yzl", false));
+  TQelSealObj other(nullptr);
+  EXPECT_FALSE(LoadSealFromFile(other, folder + L"ring.yzl"));
+  EXPECT_EQ(other.Elements().size(), 0u);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], L"Cannot open\r\rfailure 5 ");
 }
 
 TEST_F(DocumentFilesTest, SealFileRoundTripThroughTheSealSaveMessage) {

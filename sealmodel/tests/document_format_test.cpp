@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 
+#include "sealmodel/size_bounds.h"
 #include "sealmodel/tests/record_fixtures.h"
 
 namespace tessaroxa::sealmodel {
@@ -156,18 +157,24 @@ TEST(DocumentFormatTest, ValidationGivesTheFirstFailingCode) {
     EXPECT_EQ(ValidateDocument(c.file, c.kind).code, c.code) << c.name;
 }
 
-// A header shorter than 208 bytes that passes every check still yields no seals and
-// reads nothing past the end.
+// A header shorter than 208 bytes still yields no seals and reads nothing past the end:
+// as a seal file it passes every check; as a page document its page (read as zeros)
+// has no size, and the reader refuses it even when asked to read it anyway.
 TEST(DocumentFormatTest, AShortFileReadsNothingPastItsEnd) {
-  Bytes tiny = {'.', 'D', 'Y', 'Z', 12, 0, 0, 0, 5, 0, 0, 0};
+  Bytes tiny = {'.', 'Y', 'Z', 'L', 12, 0, 0, 0, 5, 0, 0, 0};
   tiny.resize(8);
   AppendU32Le(tiny, 0);
   PutU32Le(tiny, 4, 16);
   AppendU32Le(tiny, kTrailerWord);
   const ValidatedDocument opened = ValidateDocument(tiny, DocumentKind::kAny);
   EXPECT_EQ(opened.code, 0);
-  EXPECT_FALSE(ReadPageDocument(tiny, opened));
   EXPECT_FALSE(ReadSealFile(tiny, opened));
+
+  PutU32Le(tiny, 0, kDocumentMagic);
+  ValidatedDocument page = ValidateDocument(tiny, DocumentKind::kAny);
+  EXPECT_EQ(page.code, kImpossibleSizeFailure);
+  page.code = 0;
+  EXPECT_FALSE(ReadPageDocument(tiny, page));
 }
 
 TEST(DocumentFormatTest, PageDocumentRoundTripIsByteIdentical) {

@@ -1,6 +1,7 @@
 # Tests of the containers of drawings and their fuzz target over whole files.
 tessaroxa_add_test(sealmodel_document_core_tests MODE core
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/document_format_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/size_bounds_test.cpp
   LINKS sealmodel_core)
 # The native build leaves the files it writes as the fuzz corpus's source.
 if(TARGET sealmodel_document_core_tests AND NOT WIN32)
@@ -10,6 +11,12 @@ endif()
 
 tessaroxa_add_fuzzer(document_fuzzer
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/document_fuzzer.cpp
+  LINKS sealmodel_core
+  CORPUS corpus/document)
+
+# Whatever page document the readers accept lays out within bounded pixels.
+tessaroxa_add_fuzzer(document_layout_fuzzer
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/document_layout_fuzzer.cpp
   LINKS sealmodel_core
   CORPUS corpus/document)
 
