@@ -1,6 +1,7 @@
 #include "designer/editor_layouts.h"
 
 #include "geometry/element_kind.h"
+#include "sealmodel/size_bounds.h"
 
 namespace tessaroxa::designer {
 
@@ -10,6 +11,10 @@ using Rows = std::vector<EditorRow>;
 
 constexpr double kNoLimit = 0;
 constexpr double kMaxLength = 10000;
+// Places and text spacings are typed beyond any page, but not beyond what a document may
+// hold: a value the reader refuses would make the saved document unreadable.
+constexpr double kMaxPlace = sealmodel::kMaxPlaceMm;
+constexpr double kMaxSpacing = sealmodel::kMaxLengthMm;
 
 constexpr Binding D(int n) { return {BindKind::kDouble, n, 1, false}; }
 constexpr Binding I(int n) { return {BindKind::kInteger, n, 1, false}; }
@@ -123,7 +128,7 @@ void Append(Rows& rows, const Rows& more) { rows.insert(rows.end(), more.begin()
 // ---- Blocks shared by several layouts ----
 
 Rows PositionBlock() {
-  return {Head(1, 20), Full(1, 21, kNoLimit, kNoLimit, D(5)), Full(2, 22, kNoLimit, kNoLimit, D(6)),
+  return {Head(1, 20), Full(1, 21, -kMaxPlace, kMaxPlace, D(5)), Full(2, 22, -kMaxPlace, kMaxPlace, D(6)),
           Full(3, 23, 0, kMaxLength, D(7)), Full(4, 24, 0, kMaxLength, D(8))};
 }
 
@@ -154,13 +159,13 @@ Rows OutlineBlock(int tile) {  // a line, its colour and its width
 // ---- Seal layouts ----
 
 Rows SealRows(bool film) {
-  const auto field = [](int edt, int caption, double hi, int code) {
-    EditorRow r = OnSeal(Full(edt, caption, 0, hi, D(code)));
+  const auto field = [](int edt, int caption, double lo, double hi, int code) {
+    EditorRow r = OnSeal(Full(edt, caption, lo, hi, D(code)));
     r.action = Act::kSealField;
     return r;
   };
-  Rows rows{Head(1, 1), field(1, 2, kNoLimit, 1), field(2, 3, kNoLimit, 2),
-            Head(2, 4), field(3, 5, kMaxLength, 3), field(4, 6, kMaxLength, 4),
+  Rows rows{Head(1, 1), field(1, 2, -kMaxPlace, kMaxPlace, 1), field(2, 3, -kMaxPlace, kMaxPlace, 2),
+            Head(2, 4), field(3, 5, 0, kMaxLength, 3), field(4, 6, 0, kMaxLength, 4),
             Head(3, 7), Left(1, 8, {}, Act::kSealLocked)};
   if (film) return rows;
   Append(rows, {Check(RowRule::kCheckRight, 9, 9, {}, Act::kTextEditing),
@@ -238,7 +243,7 @@ Rows ShapeSecondPage(int elementKind) {
 }
 
 Rows ArcRows() {
-  Rows rows{Head(1, 20), Full(1, 21, kNoLimit, kNoLimit, D(5)), Full(2, 22, kNoLimit, kNoLimit, D(6)),
+  Rows rows{Head(1, 20), Full(1, 21, -kMaxPlace, kMaxPlace, D(5)), Full(2, 22, -kMaxPlace, kMaxPlace, D(6)),
             Full(3, 76, 0, kMaxLength, D(7)), Full(4, 77, 0, kMaxLength, D(8)),
             Head(2, 70), Combo(1, 78, kSelectArcs, 0, W(83)),
             Head(3, 82), Angle(5, 83, D(12)), Angle(6, 84, D(13)),
@@ -255,7 +260,7 @@ Rows RuleRows() {
   };
   EditorRow lineWidth = Full(7, 41, 0, kMaxLength, D(9));
   lineWidth.captionRule = CaptionRule::kRuleLineWidth;
-  Rows rows{Head(1, 20), Full(1, 21, kNoLimit, kNoLimit, D(5)), Full(2, 22, kNoLimit, kNoLimit, D(6)),
+  Rows rows{Head(1, 20), Full(1, 21, -kMaxPlace, kMaxPlace, D(5)), Full(2, 22, -kMaxPlace, kMaxPlace, D(6)),
             applying(Full(3, 23, 0, kMaxLength, D(7), Enable::kRuleBelow3), Enable::kRuleBelow3),
             Full(4, 24, 0, kMaxLength, D(8), Enable::kRule0Or3To6),
             Head(2, 70), Combo(1, 85, kSelectRules, 0, W(83), Act::kRuleLayout),
@@ -304,7 +309,7 @@ Rows ArcTextLayoutBlock() {
 Rows ArcTextRows(bool second) {
   Rows rows;
   if (!second) {
-    rows = {Head(1, 20), Full(1, 21, kNoLimit, kNoLimit, D(5)), Full(2, 22, kNoLimit, kNoLimit, D(6)),
+    rows = {Head(1, 20), Full(1, 21, -kMaxPlace, kMaxPlace, D(5)), Full(2, 22, -kMaxPlace, kMaxPlace, D(6)),
             Full(3, 76, 0, kMaxLength, D(7)), Full(4, 77, 0, kMaxLength, D(8))};
     Append(rows, CellGroup());
     Append(rows, ArcTextLayoutBlock());
@@ -335,7 +340,7 @@ Rows LineTextRows(bool second) {
 }
 
 Rows PathTextRows(bool second) {
-  Rows rows{Head(1, 20), Full(1, 21, kNoLimit, kNoLimit, D(5)), Full(2, 22, kNoLimit, kNoLimit, D(6))};
+  Rows rows{Head(1, 20), Full(1, 21, -kMaxPlace, kMaxPlace, D(5)), Full(2, 22, -kMaxPlace, kMaxPlace, D(6))};
   Append(rows, CellGroup());
   rows.push_back(Head(3, 104));
   Append(rows, AlignmentRows());
@@ -371,13 +376,13 @@ Rows CharacterRows() {
           Full(4, 103, -kMaxLength, kMaxLength, Offset(93)),
           Head(3, 134), Angle(5, 135, OffsetTenths(94)),
           Head(4, 136), space,
-          Head(5, 138), Full(7, 139, kNoLimit, kNoLimit, D(13), Enable::kField80),
+          Head(5, 138), Full(7, 139, -kMaxSpacing, kMaxSpacing, D(13), Enable::kField80),
           Full(8, 140, kNoLimit, kNoLimit, D(14), Enable::kField80And81), character,
           Head(6, 141, 4), editing};
 }
 
 Rows PathRows() {
-  Rows rows{Head(1, 20), Full(1, 21, kNoLimit, kNoLimit, D(5)), Full(2, 22, kNoLimit, kNoLimit, D(6)),
+  Rows rows{Head(1, 20), Full(1, 21, -kMaxPlace, kMaxPlace, D(5)), Full(2, 22, -kMaxPlace, kMaxPlace, D(6)),
             Head(2, 39), Left(1, 40, B(52)), DrawingColor(), Full(5, 41, 0, kMaxLength, D(9)),
             Left(4, 143, B(54), Act::kNone, Enable::kPathAbove2),
             Head(3, 144), Combo(1, 145, 0, 0, {}, Act::kPathList),

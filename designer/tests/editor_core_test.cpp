@@ -9,7 +9,9 @@
 
 #include "designer/editor_binding.h"
 #include "designer/editor_layouts.h"
+#include "sealmodel/size_bounds.h"
 #include "designer/editor_rows.h"
+#include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
 
 namespace tessaroxa::designer {
@@ -276,6 +278,44 @@ TEST(EditorLayoutsTest, EveryPageUsesEachControlOnceWithACaption) {
       if (cls == CtlClass::kTile) {
         EXPECT_EQ(row.rule, RowRule::kHeading);
       }
+    }
+  }
+}
+
+// A value typed into the property window must stay one that the document reader takes
+// back, or the saved document could not be opened again.
+TEST(EditorLayoutsTest, TypedPlacesAndLengthsStayWithinWhatADocumentMayHold) {
+  using namespace geometry;
+  const LayoutQuery pages[] = {
+      {1, false, 0, true},     {2, false, 0, false},    {3, false, ekImage},
+      {4, false, ekStar},      {5, false, ekRoundRect}, {5, true, ekRoundRect},
+      {6, false, ekTriangle},  {6, true, ekTriangle},   {5, true, ekPointedEllipse},
+      {7, false, ekArc},       {8, false, ekRuleLines}, {9, false, ekArcText},
+      {9, true, ekArcText},    {10, false, ekLineText}, {10, true, ekLineText},
+      {11, false, ekPathText}, {11, true, ekPathText},  {12, false, ekArcText},
+      {13, false, ekPath},
+  };
+  const auto boundOf = [](const EditorRow& row) {
+    const int code = row.binding.code;
+    if (row.onSeal) return code <= 2 ? sealmodel::kMaxPlaceMm : sealmodel::kMaxLengthMm;
+    if (code == static_cast<int>(kGeoOffsetX) || code == static_cast<int>(kGeoOffsetY))
+      return sealmodel::kMaxPlaceMm;
+    return sealmodel::kMaxLengthMm;
+  };
+  const auto bounded = [](const EditorRow& row) {
+    const int code = row.binding.code;
+    if (row.binding.kind != BindKind::kDouble) return false;
+    if (row.onSeal) return code >= 1 && code <= 4;
+    return code >= static_cast<int>(kGeoSealWidth) && code <= static_cast<int>(kGeoParam13);
+  };
+  for (const LayoutQuery& q : pages) {
+    for (const EditorRow& row : LayoutRows(q)) {
+      if (!bounded(row)) continue;
+      SCOPED_TRACE(::testing::Message() << "layout " << q.kind << " page " << q.secondPage
+                                        << " caption " << row.caption);
+      EXPECT_FALSE(row.minValue == 0 && row.maxValue == 0) << "no limit";
+      EXPECT_LE(row.maxValue, boundOf(row));
+      EXPECT_GE(row.minValue, -boundOf(row));
     }
   }
 }
