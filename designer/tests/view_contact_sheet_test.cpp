@@ -130,6 +130,8 @@ TEST_F(ViewContactSheetTest, OneDocumentUnderEachViewSettingAndThreeZooms) {
     if (cells[i].set) cells[i].set();
     framework::Application().ProcessMessages();
     sums.push_back(sheet.AddCell(static_cast<int>(i), form->Handle(), cells[i].label));
+    // What is shown lies inside the window, no caption on another.
+    EXPECT_EQ(controls::testing::LayoutFaults(*form), std::vector<std::string>{}) << "cell " << i;
     if (cells[i].reset) cells[i].reset();
   }
   EXPECT_TRUE(sheet.WritePng(TESSAROXA_VIEW_SHEET));
