@@ -338,7 +338,9 @@ TViewSnapshot TQelUnicodeCustomview::Snapshot() const {
 }
 
 void TQelUnicodeCustomview::ClearTiles() {
-  const bool redraw = HandleAllocated();
+  // Only a shown window: turning drawing back on marks a window visible, and would show
+  // a hidden view's window behind its back.
+  const bool redraw = HandleAllocated() && IsWindowVisible(Handle());
   if (redraw) SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
   popupTile_ = nullptr;
   for (TQelView* tile : Tiles()) delete tile;

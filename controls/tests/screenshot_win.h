@@ -91,22 +91,16 @@ inline std::string CaptionForMessage(const framework::TControl& control) {
   return "\"" + text + "\"";
 }
 
-// What a person looking at a form sees at once, under `parent` and all the way down:
-// a shown control reaching out of its parent's client area, or two shown sibling
-// controls with captions lying on each other. Empty when the layout is sound.
-inline std::vector<std::string> LayoutFaults(const framework::TWinControl& parent) {
+// Two shown sibling controls with captions lying on each other, under `parent` and
+// all the way down: what a person looking at a form sees at once. Empty when none.
+inline std::vector<std::string> OverlappingCaptions(const framework::TWinControl& parent) {
   std::vector<std::string> faults;
-  const RECT client = parent.ClientRect();
   std::vector<const framework::TControl*> captioned;
   for (int i = 0; i < parent.ControlCount(); ++i) {
     const framework::TControl* control = parent.Controls(i);
     if (!control->Visible()) continue;
-    const RECT r = control->BoundsRect();
-    RECT inside{};
-    if (!IntersectRect(&inside, &r, &client) || !EqualRect(&inside, &r))
-      faults.push_back(CaptionForMessage(*control) + " reaches out of " +
-                       CaptionForMessage(parent));
     if (!control->Text().empty()) {
+      const RECT r = control->BoundsRect();
       for (const framework::TControl* other : captioned) {
         const RECT o = other->BoundsRect();
         RECT both{};
@@ -116,9 +110,23 @@ inline std::vector<std::string> LayoutFaults(const framework::TWinControl& paren
       captioned.push_back(control);
     }
     if (const auto* container = dynamic_cast<const framework::TWinControl*>(control)) {
-      const std::vector<std::string> inner = LayoutFaults(*container);
+      const std::vector<std::string> inner = OverlappingCaptions(*container);
       faults.insert(faults.end(), inner.begin(), inner.end());
     }
+  }
+  return faults;
+}
+
+// The shown controls of a form that reach out of its client area.
+inline std::vector<std::string> ControlsOutsideTheClient(const framework::TWinControl& form) {
+  std::vector<std::string> faults;
+  const RECT client = form.ClientRect();
+  for (int i = 0; i < form.ControlCount(); ++i) {
+    const framework::TControl* control = form.Controls(i);
+    const RECT r = control->BoundsRect();
+    RECT inside{};
+    if (control->Visible() && (!IntersectRect(&inside, &r, &client) || !EqualRect(&inside, &r)))
+      faults.push_back(CaptionForMessage(*control) + " reaches out of the client area");
   }
   return faults;
 }

@@ -154,6 +154,8 @@ TEST_F(ThumbViewWorkersTest, AWorkerRunsBelowNormalForAShownViewAndIdleForAHidde
     view->SetDirectory(dir.path());
     ASSERT_TRUE(Shows(*view, {L"a.bmp", L"b.bmp"}));
     EXPECT_EQ(probe.Priorities(), std::vector<int>(2, c.priority));
+    // Filling it left a hidden view's window hidden.
+    EXPECT_EQ(IsWindowVisible(view->Handle()) != FALSE, c.shown);
   }
 }
 

@@ -54,7 +54,8 @@ class ScreenshotsTest : public ::testing::Test {
   // controls lie inside the dialog and no caption covers another.
   static void Shoot(framework::TCustomForm& form, const std::string& path) {
     form.Show();
-    EXPECT_EQ(controls::testing::LayoutFaults(form), std::vector<std::string>{});
+    EXPECT_EQ(controls::testing::ControlsOutsideTheClient(form), std::vector<std::string>{});
+    EXPECT_EQ(controls::testing::OverlappingCaptions(form), std::vector<std::string>{});
     SetForegroundWindow(form.Handle());
     RedrawWindow(form.Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
