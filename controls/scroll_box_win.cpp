@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "controls/scroll_rules.h"
+#include "framework/window_frame_win.h"
 #include "sealmodel/shared_routines_win.h"
 
 namespace tessaroxa::controls {
@@ -36,7 +37,13 @@ TQelUnicodeCustomScrollBox::TQelUnicodeCustomScrollBox(framework::TComponent* ow
 void TQelUnicodeCustomScrollBox::CreateParams(framework::TCreateParams& params) {
   framework::TScrollingWinControl::CreateParams(params);
   params.className = L"TxQelScrollBox";
-  if (borderStyle_ == TBoxBorderStyle::Single) params.style |= WS_BORDER;
+  // New-style controls are the only kind here: the 3D look makes a single border the
+  // sunken client edge.
+  framework::TWindowFrame frame;
+  frame.ctl3d = ctl3d_;
+  frame.borderStyle = borderStyle_ == TBoxBorderStyle::Single ? framework::TBorderStyle::Single
+                                                              : framework::TBorderStyle::None;
+  framework::ApplyWindowFrame(frame, params);
 }
 
 // ---- Scrolling ----
@@ -164,14 +171,30 @@ void TQelUnicodeCustomScrollBox::SetBorderStyle(TBoxBorderStyle value) {
   if (HandleAllocated()) RecreateWnd();
 }
 
+void TQelUnicodeCustomScrollBox::SetCtl3D(bool value) {
+  if (value == ctl3d_) return;
+  ctl3d_ = value;
+  if (borderStyle_ == TBoxBorderStyle::Single && HandleAllocated()) RecreateWnd();
+}
+
+void TQelUnicodeCustomScrollBox::SetBevelEdges(TBorders value) {
+  if (value == bevelEdges_) return;
+  bevelEdges_ = value;
+  // The bevel is non-client room: the client area is measured again.
+  if (HandleAllocated())
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // ---- Messages ----
 
 bool TQelUnicodeCustomScrollBox::HandleNonClient(TMessage& message) {
   const bool vertical = VerticalBand();
+  const int kind = BandKind();
   switch (message.msg) {
     case WM_NCCALCSIZE: {
       framework::TScrollingWinControl::WndProc(message);
-      if (bevelKind_ == 0) return true;
+      if (kind == 0) return true;
       RECT* client = message.wParam != 0
                          ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(message.lParam)->rgrc[0]
                          : reinterpret_cast<RECT*>(message.lParam);
@@ -183,14 +206,13 @@ bool TQelUnicodeCustomScrollBox::HandleNonClient(TMessage& message) {
     }
     case WM_NCHITTEST:
       framework::TScrollingWinControl::WndProc(message);
-      ScrollBoxNCHitTest(Handle(), message.lParam, bevelWidth_, bevelKind_, vertical,
-                         &message.result);
+      ScrollBoxNCHitTest(Handle(), message.lParam, bevelWidth_, kind, vertical, &message.result);
       return true;
     case WM_NCPAINT:
       if (HorzBarShown() || VertBarShown()) framework::TScrollingWinControl::WndProc(message);
       ScrollBoxNCPaint(Handle(), framework::ColorToRGB(Color()), borderColor_, bevelColor_,
-                       borders_, static_cast<BYTE>(borderStyle_), bevelWidth_, bevelKind_,
-                       buttonSize_, 0, vertical);
+                       borders_, static_cast<BYTE>(borderStyle_), bevelWidth_, kind, buttonSize_, 0,
+                       vertical);
       message.result = 0;
       return true;
     case WM_NCMOUSEMOVE:
@@ -201,8 +223,7 @@ bool TQelUnicodeCustomScrollBox::HandleNonClient(TMessage& message) {
         TrackMouseEvent(&track);
       }
       ScrollBoxNCMouseMove(Handle(), message.wParam, message.lParam, bevelColor_, borderColor_,
-                           &bandState_, bevelWidth_, bevelKind_, buttonSize_, &pressedPart_,
-                           vertical);
+                           &bandState_, bevelWidth_, kind, buttonSize_, &pressedPart_, vertical);
       return true;
     }
     case WM_NCLBUTTONDOWN:
@@ -210,29 +231,28 @@ bool TQelUnicodeCustomScrollBox::HandleNonClient(TMessage& message) {
     case WM_LBUTTONDBLCLK:
       framework::TScrollingWinControl::WndProc(message);
       ScrollBoxLButtonDown(Handle(), message.wParam, message.lParam, bevelColor_, borderColor_,
-                           &bandState_, bevelWidth_, bevelKind_, buttonSize_, &pressedPart_,
-                           vertical, false, message.msg == WM_NCLBUTTONDOWN);
+                           &bandState_, bevelWidth_, kind, buttonSize_, &pressedPart_, vertical,
+                           false, message.msg == WM_NCLBUTTONDOWN);
       return true;
     case WM_NCLBUTTONUP: {
       framework::TScrollingWinControl::WndProc(message);
       const TScrollBandPart code =
           ScrollBoxNCMouseUp(Handle(), message.wParam, message.lParam, bevelColor_, borderColor_,
-                             &bandState_, bevelWidth_, bevelKind_, buttonSize_, &pressedPart_,
-                             vertical);
+                             &bandState_, bevelWidth_, kind, buttonSize_, &pressedPart_, vertical);
       DoScrollBarClick(code);
       return true;
     }
     case WM_NCLBUTTONDBLCLK: {
       framework::TScrollingWinControl::WndProc(message);
       DoScrollBarClick(ScrollBoxNCDblClk(Handle(), message.wParam, message.lParam, bevelWidth_,
-                                         bevelKind_, buttonSize_, vertical));
+                                         kind, buttonSize_, vertical));
       return true;
     }
     case WM_NCMOUSELEAVE:
     case framework::CM_MOUSELEAVE:
       framework::TScrollingWinControl::WndProc(message);
-      ScrollBoxNCMouseLeave(Handle(), bevelColor_, borderColor_, &bandState_, bevelWidth_,
-                            bevelKind_, buttonSize_, &pressedPart_, vertical);
+      ScrollBoxNCMouseLeave(Handle(), bevelColor_, borderColor_, &bandState_, bevelWidth_, kind,
+                            buttonSize_, &pressedPart_, vertical);
       return true;
     default:
       return false;

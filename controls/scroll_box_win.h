@@ -51,6 +51,12 @@ class TQelUnicodeCustomScrollBox : public framework::TScrollingWinControl {
   void SetBorders(TBorders value);
   TBoxBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBoxBorderStyle value);
+  // The 3D look: a single border becomes the sunken client edge. Off for a new box.
+  bool Ctl3D() const { return ctl3d_; }
+  void SetCtl3D(bool value);
+  // The sides with a bevel, the band's room; the band needs one.
+  TBorders BevelEdges() const { return bevelEdges_; }
+  void SetBevelEdges(TBorders value);
   // The band's look and state as the painting library keeps them.
   int BevelWidth() const { return bevelWidth_; }
   int ButtonSize() const { return buttonSize_; }
@@ -72,6 +78,8 @@ class TQelUnicodeCustomScrollBox : public framework::TScrollingWinControl {
   void FireScroll(UINT scrollMsg);
   bool HorzBarShown() { return HorzScrollBar().IsScrollBarVisible(); }
   bool VertBarShown() { return VertScrollBar().IsScrollBarVisible(); }
+  // The bevel kind the painting library is given: without bevel edges no band has room.
+  int BandKind() const { return bevelEdges_ != 0 ? bevelKind_ : 0; }
 
   COLORREF borderColor_ = 0xB99D7F;
   COLORREF bevelColor_ = 0x8090FF;
@@ -79,6 +87,7 @@ class TQelUnicodeCustomScrollBox : public framework::TScrollingWinControl {
   int itemSpacing_ = 0;
   TBorders borders_ = 0;
   TBoxBorderStyle borderStyle_ = TBoxBorderStyle::None;
+  bool ctl3d_ = false;
   TBorders bevelEdges_ = brLeft;
   int bevelWidth_ = 0;
   int bevelKind_ = 0;

@@ -25,6 +25,20 @@ bool InList(const std::wstring& ext, const std::vector<std::wstring>& list) {
   return false;
 }
 
+// Whether any part of the window shows inside its parents, read from the windows
+// themselves: a worker must not walk the main thread's controls.
+bool AnyPartShown(HWND window) {
+  if (!window || !IsWindowVisible(window)) return false;
+  const HWND parent = GetParent(window);
+  if (!parent) return true;
+  RECT bounds{};
+  if (!GetWindowRect(window, &bounds)) return false;
+  MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&bounds), 2);
+  RECT visible{};
+  ControlVisibleRect(&visible, parent, bounds.left, bounds.top, bounds.right, bounds.bottom);
+  return visible.right > visible.left && visible.bottom > visible.top;
+}
+
 }  // namespace
 
 TQelCustomThread::TQelCustomThread(TQelUnicodeCustomview* view, int mode)
@@ -47,9 +61,10 @@ void TQelCustomThread::Stop() {
 
 bool TQelCustomThread::Alive() {
   const bool alive = !Terminated() && !view_->Destroying();
-  const int priority = !alive              ? THREAD_PRIORITY_NORMAL
-                       : snapshot_.visible ? THREAD_PRIORITY_BELOW_NORMAL
-                                           : THREAD_PRIORITY_IDLE;
+  // Looked at each time: a view hidden or scrolled away mid-run gives way.
+  const int priority = !alive                           ? THREAD_PRIORITY_NORMAL
+                       : AnyPartShown(snapshot_.window) ? THREAD_PRIORITY_BELOW_NORMAL
+                                                        : THREAD_PRIORITY_IDLE;
   // Set only when it changes: each setting is a call into the system, several per
   // tile, some of them made on the main thread inside a synchronised call.
   if (priority != priority_) {

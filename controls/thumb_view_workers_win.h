@@ -35,7 +35,8 @@ class TQelCustomThread : public framework::TThread {
   virtual HBITMAP Picture(const std::wstring& name, bool& owned) = 0;
   virtual void Renamed(const std::wstring& newName) { (void)newName; }
   virtual void Removed() {}
-  // Not terminating and the view not being destroyed; keeps the priority in step.
+  // Not terminating and the view not being destroyed; keeps the priority in step
+  // with the view's visibility.
   bool Alive();
 
   TQelUnicodeCustomview* view_;

@@ -215,7 +215,12 @@ void TQelUnicodeCustomview::WorkerEnded(TQelCustomThread* worker) {
     workerHandles_.erase(workerHandles_.begin() + static_cast<std::ptrdiff_t>(index));
     workers_.erase(found);
   }
-  if (current_ == worker) current_ = nullptr;
+  if (current_ != worker) return;
+  current_ = nullptr;
+  if (destroying_ || pendingMode_ < 0) return;
+  const int mode = pendingMode_;
+  pendingMode_ = -1;
+  StartWorker(mode);
 }
 
 void TQelUnicodeCustomview::SetViewKind(std::uint8_t kind) { viewKind_ = kind; }
@@ -269,7 +274,24 @@ void TQelUnicodeCustomview::RefreshItems(int mode) {
     delete editor_;
     editor_ = nullptr;
   }
-  if (mode == 0 && current_) current_->Stop();
+  RequestWorker(mode);
+}
+
+// One worker per view at a time, however fast the requests come (a folder written to
+// without pause reports a change after every write). A request made while a worker
+// runs is kept until that one ends (a rebuild outranks an update) and stops it at its
+// next check; only a rebuild runs on through an update's request, since an update
+// after a rebuild stopped halfway would start from tiles of the folder before.
+void TQelUnicodeCustomview::RequestWorker(int mode) {
+  if (!current_) {
+    StartWorker(mode);
+    return;
+  }
+  pendingMode_ = pendingMode_ < 0 ? mode : std::min(pendingMode_, mode);
+  if (mode == 0 || current_->Mode() != 0) current_->Stop();
+}
+
+void TQelUnicodeCustomview::StartWorker(int mode) {
   TQelCustomThread* worker = MakeWorker(mode);
   HANDLE copy = nullptr;
   DuplicateHandle(GetCurrentProcess(), worker->Handle(), GetCurrentProcess(), &copy, SYNCHRONIZE,
@@ -309,13 +331,16 @@ TViewSnapshot TQelUnicodeCustomview::Snapshot() const {
   probe.SetBounds(0, 0, tileWidth_, tileHeight_);
   probe.SetCaption(L"Ag");
   snapshot.pictureBox = probe.PictureBox();
-  const RECT visible = sealmodel::ControlVisibleBounds(const_cast<TQelUnicodeCustomview*>(this));
-  snapshot.visible = visible.right > visible.left && visible.bottom > visible.top;
+  // Only a window that exists: asking for one here would make it.
+  snapshot.window =
+      HandleAllocated() ? const_cast<TQelUnicodeCustomview*>(this)->Handle() : nullptr;
   return snapshot;
 }
 
 void TQelUnicodeCustomview::ClearTiles() {
-  const bool redraw = HandleAllocated();
+  // Only a shown window: turning drawing back on marks a window visible, and would show
+  // a hidden view's window behind its back.
+  const bool redraw = HandleAllocated() && IsWindowVisible(Handle());
   if (redraw) SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
   popupTile_ = nullptr;
   for (TQelView* tile : Tiles()) delete tile;
@@ -597,6 +622,8 @@ void TQelUnicodeCustomview::WndProc(framework::TMessage& message) {
 TQelUnicodeDirview::TQelUnicodeDirview(framework::TComponent* owner)
     : TQelUnicodeCustomview(owner) {
   SetBorders(brLeft | brRight);
+  // Nothing scrolls by a band here: the tiles take the whole width.
+  SetBevelEdges(0);
 }
 
 TQelUnicodeDirview::~TQelUnicodeDirview() {

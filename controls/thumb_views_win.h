@@ -113,7 +113,7 @@ struct TViewSnapshot {
   int tileWidth = 0;
   int tileHeight = 0;
   SIZE pictureBox{};
-  bool visible = false;
+  HWND window = nullptr;  // none while the view has no window: nothing of it shows
 };
 
 class TQelUnicodeCustomview : public TQelUnicodeCustomScrollBox {
@@ -143,6 +143,8 @@ class TQelUnicodeCustomview : public TQelUnicodeCustomScrollBox {
   void SetTileSize(int width, int height);
   // Whether any worker of this view is still running.
   bool Busy() const { return !workers_.empty(); }
+  // The workers of this view that have not ended yet.
+  int WorkerCount() const { return static_cast<int>(workers_.size()); }
   bool Destroying() const { return destroying_; }
   bool HasNotifier() const { return notifier_ != nullptr; }
   // The notifier's system watch is set up (it is made in the watch thread).
@@ -201,6 +203,8 @@ class TQelUnicodeCustomview : public TQelUnicodeCustomScrollBox {
   void TileMouseUp(TQelView* tile, framework::TMouseButton button, int x, int y);
   void DragTest(TQelView* tile, int x, int y, const TDragDrop& event);
   void WireTile(TQelView* tile);
+  void RequestWorker(int mode);
+  void StartWorker(int mode);
 
   std::uint8_t viewKind_ = 0;
   int tileWidth_ = 0;
@@ -212,6 +216,7 @@ class TQelUnicodeCustomview : public TQelUnicodeCustomScrollBox {
   TQelView* popupTile_ = nullptr;
   bool changedDuringRename_ = false;
   TQelCustomThread* current_ = nullptr;
+  int pendingMode_ = -1;  // the refresh to start when the current worker ends; -1 none
   std::vector<TQelCustomThread*> workers_;
   std::vector<HANDLE> workerHandles_;
   TQelUnicodeShlChangeNotifier* notifier_ = nullptr;

@@ -10,7 +10,7 @@ TESSAROXA_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
   wine64 xvfb xauth
-  libtiff-tools imagemagick netpbm
+  libtiff-tools imagemagick netpbm locales
   fonts-dejavu-core fonts-droid-fallback
 )
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Adds up the results of every test run into one closing line, "N passed, N failed".
+"""Adds up the results of every test run into one closing line,
+"N passed, N failed, N skipped".
 
 Usage: summarize_tests.py <results-folder>
 The folder holds <run>.xml, the JUnit file of each CTest run, and <run>/<program>.xml,
@@ -7,7 +8,8 @@ the file of each GoogleTest program of that run.
 
 A CTest test that wraps a GoogleTest program counts as its test cases; any other
 CTest test (export checks, fuzzers) counts as one. A program that crashes or leaks
-after its cases passed still counts as one failure.
+after its cases passed still counts as one failure. A case that skipped itself or is
+disabled counts as skipped, and is listed with its reason above the closing line.
 """
 import pathlib
 import sys
@@ -24,24 +26,41 @@ def ctest_results(junit_file):
         yield case.get("name"), failed
 
 
+def skip_reason(case):
+    """Why a test case did not run, or None when it ran."""
+    skipped = case.find("skipped")
+    if skipped is not None:
+        text = (skipped.get("message") or skipped.text or "").strip()
+        # GoogleTest leads the message with the file and line of the skip.
+        lines = text.splitlines()
+        return (lines[-1] if lines else "") or "skipped"
+    if case.get("result") == "skipped":
+        return "skipped"
+    if case.get("status") == "notrun" or case.get("result") == "suppressed":
+        return "disabled"
+    return None
+
+
 def gtest_counts(xml_file):
     root = ET.parse(xml_file).getroot()
-    total = int(root.get("tests", 0))
-    failed = int(root.get("failures", 0)) + int(root.get("errors", 0))
-    skipped = int(root.get("disabled", 0)) + int(root.get("skipped", 0))
-    failures = [
-        f"{suite.get('name')}.{case.get('name')}"
-        for suite in root.iter("testsuite")
-        for case in suite.iter("testcase")
-        if case.find("failure") is not None
-    ]
-    return total - failed - skipped, failed, failures
+    passed = 0
+    failures, skips = [], []
+    for suite in root.iter("testsuite"):
+        for case in suite.iter("testcase"):
+            name = f"{suite.get('name')}.{case.get('name')}"
+            if case.find("failure") is not None or case.find("error") is not None:
+                failures.append(name)
+            elif (reason := skip_reason(case)) is not None:
+                skips.append(f"{name} ({reason})")
+            else:
+                passed += 1
+    return passed, len(failures), failures, skips
 
 
 def main(argv):
     results = pathlib.Path(argv[1])
     passed = failed = 0
-    failures = []
+    failures, skips = [], []
     for junit_file in sorted(results.glob("*.xml")):
         run = junit_file.stem
         for name, ctest_failed in ctest_results(junit_file):
@@ -50,7 +69,8 @@ def main(argv):
             if name in FIXTURE_TESTS and not ctest_failed:
                 continue
             if gtest_xml.is_file():
-                ok, bad, names = gtest_counts(gtest_xml)
+                ok, bad, names, skipped = gtest_counts(gtest_xml)
+                skips += [f"{run}: {s}" for s in skipped]
                 if ctest_failed and bad == 0:
                     bad, names = 1, [name + " (the program failed after its tests)"]
                 passed, failed = passed + ok, failed + bad
@@ -60,9 +80,11 @@ def main(argv):
                 failures.append(f"{run}: {name}")
             else:
                 passed += 1
+    for skip in skips:
+        print(f"SKIPPED {skip}")
     for failure in failures:
         print(f"FAILED {failure}")
-    print(f"{passed} passed, {failed} failed")
+    print(f"{passed} passed, {failed} failed, {len(skips)} skipped")
     return 1 if failed else 0
 
 

@@ -90,6 +90,7 @@ TEST_F(ChangeNotifierTest, DestroyingABlockedOrOrphanedWatchReturnsPromptly) {
   dir.Folder(L"Gone");
   const std::wstring gone = dir.path() + L"Gone\\";
   std::atomic<int> calls{0};
+  ULONGLONG destroying = 0;
   {
     TQelUnicodeShlChangeNotifier blocked(nullptr);
     blocked.SetRoot(dir.path());
@@ -100,9 +101,12 @@ TEST_F(ChangeNotifierTest, DestroyingABlockedOrOrphanedWatchReturnsPromptly) {
     ASSERT_TRUE(PumpUntil([&] { return blocked.Armed() && orphaned.Armed(); }));
     framework::Application().ProcessMessages();
     RemoveDirectoryW(gone.c_str());
-    // Both end here; a hang would stop the test run.
+    destroying = GetTickCount64();
   }
-  SUCCEED();
+  // Both ended above. Generous: this tells an ended watch from one left to a time-out
+  // (the watch thread waits without one), it does not measure.
+  constexpr ULONGLONG kPromptMs = 10000;
+  EXPECT_LT(GetTickCount64() - destroying, kPromptMs);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "framework/application_win.h"
 #include "framework/bitmap_win.h"
+#include "framework/controls_win.h"
 #include "imaging/pixmap.h"
 #include "imaging/png_codec.h"
 
@@ -81,6 +82,53 @@ inline bool Screenshot(HWND window, const std::string& path) {
   GetWindowRect(window, &area);
   imaging::Pixmap picture;
   return CaptureScreen(area, picture) && WritePng(picture, path);
+}
+
+// A control's caption for a message, its letters outside ASCII as "?".
+inline std::string CaptionForMessage(const framework::TControl& control) {
+  std::string text;
+  for (wchar_t c : control.Text()) text += c < 0x80 ? static_cast<char>(c) : '?';
+  return "\"" + text + "\"";
+}
+
+// Two shown sibling controls with captions lying on each other, under `parent` and
+// all the way down: what a person looking at a form sees at once. Empty when none.
+inline std::vector<std::string> OverlappingCaptions(const framework::TWinControl& parent) {
+  std::vector<std::string> faults;
+  std::vector<const framework::TControl*> captioned;
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    const framework::TControl* control = parent.Controls(i);
+    if (!control->Visible()) continue;
+    if (!control->Text().empty()) {
+      const RECT r = control->BoundsRect();
+      for (const framework::TControl* other : captioned) {
+        const RECT o = other->BoundsRect();
+        RECT both{};
+        if (IntersectRect(&both, &r, &o))
+          faults.push_back(CaptionForMessage(*control) + " lies on " + CaptionForMessage(*other));
+      }
+      captioned.push_back(control);
+    }
+    if (const auto* container = dynamic_cast<const framework::TWinControl*>(control)) {
+      const std::vector<std::string> inner = OverlappingCaptions(*container);
+      faults.insert(faults.end(), inner.begin(), inner.end());
+    }
+  }
+  return faults;
+}
+
+// The shown controls of a form that reach out of its client area.
+inline std::vector<std::string> ControlsOutsideTheClient(const framework::TWinControl& form) {
+  std::vector<std::string> faults;
+  const RECT client = form.ClientRect();
+  for (int i = 0; i < form.ControlCount(); ++i) {
+    const framework::TControl* control = form.Controls(i);
+    const RECT r = control->BoundsRect();
+    RECT inside{};
+    if (control->Visible() && (!IntersectRect(&inside, &r, &client) || !EqualRect(&inside, &r)))
+      faults.push_back(CaptionForMessage(*control) + " reaches out of the client area");
+  }
+  return faults;
 }
 
 }  // namespace tessaroxa::controls::testing

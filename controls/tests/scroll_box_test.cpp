@@ -73,6 +73,51 @@ TEST_F(ScrollBoxTest, ANewBoxHidesThePlatformBarsAndKeepsRoomForItsBand) {
   EXPECT_EQ(SendMessageW(box->Handle(), WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
 }
 
+// New-style controls always: with the 3D look a single border is the sunken client
+// edge, without it a plain line; no border is neither.
+TEST_F(ScrollBoxTest, TheBorderIsTheClientEdgeWithTheThreeDLookAndALineWithout) {
+  EXPECT_FALSE(box->Ctl3D());
+  const struct {
+    TBoxBorderStyle style;
+    bool ctl3d;
+    bool line, edge;
+  } cases[] = {
+      {TBoxBorderStyle::Single, false, true, false},
+      {TBoxBorderStyle::Single, true, false, true},
+      {TBoxBorderStyle::None, true, false, false},
+      {TBoxBorderStyle::None, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.style) << " " << c.ctl3d);
+    box->SetBorderStyle(c.style);
+    box->SetCtl3D(c.ctl3d);
+    EXPECT_EQ(box->Ctl3D(), c.ctl3d);
+    const LONG_PTR style = GetWindowLongPtrW(box->Handle(), GWL_STYLE);
+    const LONG_PTR exStyle = GetWindowLongPtrW(box->Handle(), GWL_EXSTYLE);
+    EXPECT_EQ((style & WS_BORDER) != 0, c.line);
+    EXPECT_EQ((exStyle & WS_EX_CLIENTEDGE) != 0, c.edge);
+  }
+}
+
+// The bevel is the band's room: set through its property, it takes the client area's
+// width on that side at once.
+TEST_F(ScrollBoxTest, BevelEdgesSetThroughTheirPropertyMakeRoomForTheBand) {
+  const struct {
+    TBorders edges;
+    int width;
+  } cases[] = {
+      {0, 300}, {brLeft | brRight, 300 - 2 * box->BevelWidth()}, {brLeft, 300 - box->BevelWidth()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.edges));
+    box->SetBevelEdges(c.edges);
+    EXPECT_EQ(box->BevelEdges(), c.edges);
+    EXPECT_EQ(box->VerticalBand(), (c.edges & brLeft) != 0);
+    RECT client{};
+    GetClientRect(box->Handle(), &client);
+    EXPECT_EQ(client.right, c.width);
+  }
+}
+
 TEST_F(ScrollBoxTest, ZeroDeltaAndEmptyBoxFireNothing) {
   box->ScrollDelta(0, -50);  // no children
   AddPage(600, 600);

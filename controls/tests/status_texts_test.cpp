@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <climits>
+#include <clocale>
+#include <string>
 
 namespace tessaroxa::controls {
 namespace {
@@ -36,21 +37,24 @@ TEST(StatusTextsTest, DecimalTextIsTheShortestForm) {
 }
 
 // A locale with a decimal comma must not reach the texts: the padding looks for ".",
-// and "12,5" would become "12,5.0mm".
+// and "12,5" would become "12,5.0mm". The test set-up provides one (see CMakeLists.txt).
 TEST(StatusTextsTest, ALocaleWithADecimalCommaKeepsThePoint) {
   const char* previous = std::setlocale(LC_ALL, nullptr);
   const std::string saved = previous ? previous : "C";
-  bool changed = false;
+  const char* chosen = nullptr;
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "German_Germany.1252"}) {
     if (std::setlocale(LC_ALL, name)) {
-      changed = true;
+      chosen = name;
       break;
     }
   }
-  EXPECT_EQ(PositionText(125), L"12.5mm");
-  EXPECT_EQ(PaperSizeText(2105, 2970), L"210.5mm x 297.0mm");
+  if (!chosen) GTEST_SKIP() << "no locale with a decimal comma installed";
+  // Only where the C library itself writes a comma can the texts go wrong.
+  EXPECT_STREQ(std::localeconv()->decimal_point, ",") << chosen;
+  EXPECT_EQ(PositionText(125), L"12.5mm") << chosen;
+  EXPECT_EQ(PaperSizeText(2105, 2970), L"210.5mm x 297.0mm") << chosen;
+  EXPECT_EQ(SelectionSizeText(1250, 305), L"12.50mm x 3.05mm") << chosen;
   std::setlocale(LC_ALL, saved.c_str());
-  if (!changed) GTEST_SKIP() << "no locale with a decimal comma installed";
 }
 
 }  // namespace

@@ -23,15 +23,19 @@ using testing::ThumbViewsTest;
 
 // What the stand-in workers saw, shared with the test.
 struct WorkerProbe {
-  std::wstring slowName;  // the first thumbnail of this file loads until stopped
+  std::wstring slowName;  // the first thumbnail of this file loads until stopped or released
   HANDLE slowStarted = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE slowRelease = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   std::atomic<bool> slowTaken{false};
   std::atomic<bool> stopSeen{false};
   std::atomic<int> priorityAfterStop{THREAD_PRIORITY_ERROR_RETURN};
   std::mutex lock;
   std::vector<int> priorities;
 
-  ~WorkerProbe() { CloseHandle(slowStarted); }
+  ~WorkerProbe() {
+    CloseHandle(slowStarted);
+    CloseHandle(slowRelease);
+  }
   std::vector<int> Priorities() {
     std::lock_guard<std::mutex> guard(lock);
     return priorities;
@@ -54,7 +58,10 @@ class ProbedWorker : public TQelFileviewThread {
     SetEvent(probe_.slowStarted);
     // The loader reads the stop flag as it works; bounded like any wait of a test.
     const ULONGLONG deadline = GetTickCount64() + 10000;
-    while (!std::atomic_ref<bool>(abort_).load() && GetTickCount64() < deadline) Sleep(1);
+    while (!std::atomic_ref<bool>(abort_).load() &&
+           WaitForSingleObject(probe_.slowRelease, 0) != WAIT_OBJECT_0 &&
+           GetTickCount64() < deadline)
+      Sleep(1);
     probe_.stopSeen = std::atomic_ref<bool>(abort_).load();
     HBITMAP picture = TQelFileviewThread::Picture(name, owned);
     probe_.priorityAfterStop = GetThreadPriority(GetCurrentThread());
@@ -147,7 +154,28 @@ TEST_F(ThumbViewWorkersTest, AWorkerRunsBelowNormalForAShownViewAndIdleForAHidde
     view->SetDirectory(dir.path());
     ASSERT_TRUE(Shows(*view, {L"a.bmp", L"b.bmp"}));
     EXPECT_EQ(probe.Priorities(), std::vector<int>(2, c.priority));
+    // Filling it left a hidden view's window hidden.
+    EXPECT_EQ(IsWindowVisible(view->Handle()) != FALSE, c.shown);
   }
+}
+
+TEST_F(ThumbViewWorkersTest, AViewHiddenMidRunDropsItsWorkerToIdle) {
+  TempFolder dir(L"tessaroxa_view_hidden");
+  for (const wchar_t* name : {L"a.bmp", L"b.bmp", L"c.bmp"}) WriteBmp(dir.path() + name, 8, 8, 0);
+  probe.slowName = L"b.bmp";
+  ShowForm();
+  auto* view = MakeProbedView();
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(
+      PumpUntil([&] { return WaitForSingleObject(probe.slowStarted, 0) == WAIT_OBJECT_0; }));
+  view->SetVisible(false);
+  SetEvent(probe.slowRelease);
+  ASSERT_TRUE(Shows(*view, {L"a.bmp", L"b.bmp", L"c.bmp"}));
+  const std::vector<int> priorities = probe.Priorities();
+  ASSERT_EQ(priorities.size(), 3u);
+  EXPECT_EQ(priorities[0], THREAD_PRIORITY_BELOW_NORMAL);  // the first tile, shown
+  EXPECT_EQ(priorities[1], THREAD_PRIORITY_BELOW_NORMAL);  // the slow one, hidden during it
+  EXPECT_EQ(priorities[2], THREAD_PRIORITY_IDLE);          // the tile after it
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <shlobj.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,84 @@ using testing::FileExists;
 using testing::PumpUntil;
 using testing::ThumbViewsTest;
 using testing::TileNamed;
+
+// The threads of this process as the system counts them.
+int ProcessThreads() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  int count = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    count += entry.th32OwnerProcessID == GetCurrentProcessId();
+  CloseHandle(snapshot);
+  return count;
+}
+
+// A camera or a scanner saving into the folder: new files and one rewritten over and
+// over, each write a change report. The view keeps one worker, a newer report stopping
+// the running one, and shows every file once the writing ends.
+TEST_F(ThumbViewsTest, AFolderWrittenToWithoutPauseKeepsOneWorkerAndShowsEveryFile) {
+  TempFolder dir(L"tessaroxa_view_pileup");
+  ShowForm();
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*view, {}));
+  ASSERT_TRUE(PumpUntil([&] { return view->WatchArmed(); }));
+  const int before = ProcessThreads();
+  ASSERT_GT(before, 0);
+  std::vector<std::wstring> names = {L"live.bmp"};
+  int mostWorkers = 0, mostNewThreads = 0, writes = 0;
+  const ULONGLONG end = GetTickCount64() + 3000;
+  while (GetTickCount64() < end) {
+    if (writes % 4 == 0) {
+      names.push_back(L"shot" + std::to_wstring(writes / 4) + L".bmp");
+      WriteBmp(dir.path() + names.back(), 64, 48, RGB(0, writes % 256, 0));
+    } else {
+      WriteBmp(dir.path() + L"live.bmp", 64, 48, RGB(writes % 256, 0, 0));
+    }
+    ++writes;
+    framework::Application().ProcessMessages();
+    mostWorkers = std::max(mostWorkers, view->WorkerCount());
+    mostNewThreads = std::max(mostNewThreads, ProcessThreads() - before);
+  }
+  EXPECT_LE(mostWorkers, 1) << writes << " writes";
+  // The worker and one ending, with room for a thread of the platform's own.
+  EXPECT_LE(mostNewThreads, 3) << writes << " writes";
+  EXPECT_TRUE(Shows(*view, names)) << view->TileCount() << " of " << names.size();
+}
+
+// The directory view has no bevel and so no band: its tiles take the whole client
+// width inside the border; the file view keeps its band on the left.
+TEST_F(ThumbViewsTest, TheDirectoryViewHasNoBandTheFileViewHasItsBandOnTheLeft) {
+  ShowForm();
+  auto* dirs = MakeView<TQelUnicodeDirview>(4);
+  auto* files = MakeView<TQelUnicodeFileview>(200);
+  const struct {
+    const char* name;
+    TQelUnicodeCustomview* view;
+    TBorders bevelEdges;
+    int band;
+  } cases[] = {
+      {"directory view", dirs, 0, 0},
+      {"file view", files, brLeft, files->BevelWidth()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.view->BevelEdges(), c.bevelEdges);
+    RECT client{}, window{};
+    GetClientRect(c.view->Handle(), &client);
+    GetWindowRect(c.view->Handle(), &window);
+    // A single flat border: one pixel on each side.
+    EXPECT_EQ(client.right, window.right - window.left - 2 - c.band);
+    EXPECT_EQ(c.view->TileWidth(), client.right - 2 * c.view->ItemSpacing());
+    int bandHits = 0;
+    const int y = (window.top + window.bottom) / 2;
+    for (int x = window.left; x < window.right; ++x)
+      bandHits += SendMessageW(c.view->Handle(), WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTSCROLLBAND;
+    EXPECT_EQ(bandHits > 0, c.band > 0);
+  }
+}
 
 TEST_F(ThumbViewsTest, AFileViewFollowsFilesAddedOverwrittenRenamedAndRemoved) {
   TempFolder dir(L"tessaroxa_view_files");

@@ -130,6 +130,9 @@ TEST_F(ViewContactSheetTest, OneDocumentUnderEachViewSettingAndThreeZooms) {
     if (cells[i].set) cells[i].set();
     framework::Application().ProcessMessages();
     sums.push_back(sheet.AddCell(static_cast<int>(i), form->Handle(), cells[i].label));
+    // No caption written over another, in the bars and panels as well.
+    EXPECT_EQ(controls::testing::OverlappingCaptions(*form), std::vector<std::string>{})
+        << "cell " << i;
     if (cells[i].reset) cells[i].reset();
   }
   EXPECT_TRUE(sheet.WritePng(TESSAROXA_VIEW_SHEET));

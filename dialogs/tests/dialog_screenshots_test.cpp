@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dialogs/export_dialog_win.h"
 #include "dialogs/office_dialog_win.h"
@@ -49,9 +50,12 @@ class ScreenshotsTest : public ::testing::Test {
   static void TearDownTestSuite() { DeleteFileW(Pack().c_str()); }
   static std::wstring Pack() { return testing::TempPath(L"screens.ini"); }
 
-  // Shows the form in front and writes what the screen shows of it as a PNG file.
+  // Shows the form in front and writes what the screen shows of it as a PNG file; the
+  // controls lie inside the dialog and no caption covers another.
   static void Shoot(framework::TCustomForm& form, const std::string& path) {
     form.Show();
+    EXPECT_EQ(controls::testing::ControlsOutsideTheClient(form), std::vector<std::string>{});
+    EXPECT_EQ(controls::testing::OverlappingCaptions(form), std::vector<std::string>{});
     SetForegroundWindow(form.Handle());
     RedrawWindow(form.Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -175,6 +175,9 @@ TEST_F(EngraveScreenshotTest, APageJob) {
   record.LogicOrgY = 40.0;
   Open(false, PagePicture(900, 600, 24), PagePicture(3000, 2000, 1));
   ExpectInsideClient(*form);
+  // No caption written over another, within the groups as well.
+  EXPECT_EQ(controls::testing::OverlappingCaptions(*form), std::vector<std::string>{});
+  EXPECT_NE(form->EnvPrev->Bitmap(), nullptr);
   EXPECT_TRUE(Screenshot(form->Handle(), ShotPath("engrave_dialog_page.png")));
 }
 

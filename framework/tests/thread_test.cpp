@@ -42,9 +42,16 @@ TEST(ThreadTest, SynchronisedCallsRunOnTheMainThreadWhileItWaitsForTheWorker) {
 TEST(ThreadTest, ASuspendedThreadRunsOnlyOnceStarted) {
   InitializeFramework();
   auto* thread = TThread::Create<SyncingThread>(true);
-  Sleep(20);
+  // A thread made after it and let run goes to its end, its calls served on the way;
+  // the held one made none.
+  auto* started = TThread::Create<SyncingThread>(false);
+  EXPECT_EQ(started->WaitFor(), 3);
+  delete started;
   EXPECT_EQ(thread->calls, 0);
   EXPECT_FALSE(thread->Finished());
+  // Nor can it have: its system thread was never resumed.
+  EXPECT_EQ(SuspendThread(thread->Handle()), 1u);
+  ResumeThread(thread->Handle());
   thread->Start();
   thread->WaitFor();
   EXPECT_EQ(thread->calls, 3);

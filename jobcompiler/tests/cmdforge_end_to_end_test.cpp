@@ -313,14 +313,27 @@ TEST_F(CmdforgeEndToEndTest, PlotterFileJobsAreCompiledAndSent) {
 
 TEST_F(CmdforgeEndToEndTest, ForeignFileSendsNothing) {
   PushSettings();
-  ASSERT_TRUE(WriteTestFile(L"-plot.egv", "IN;PU0,0;PD100,0,100,100;"));
+  // A good file runs after the foreign one: once its job has arrived, anything the
+  // foreign one had queued would have arrived before it.
+  NameTestFile(L".egv");
+  const std::wstring good = egv_;
+  const std::u16string goodName(good.begin(), good.end());
+  ASSERT_EQ(set_(spEgvOutputFile, reinterpret_cast<INT_PTR>(goodName.c_str())), 1);
+  ASSERT_EQ(HandOverSeal(), 1);
+  ASSERT_TRUE(WaitUntil([&] { return !written_.empty() && LinkIdle(); }));
   const std::string before = Received();
+
+  ASSERT_TRUE(WriteTestFile(L"-plot.egv", "IN;PU0,0;PD100,0,100,100;"));
   const std::u16string name(egv_.begin(), egv_.end());
   set_(spSendAfterCompile, 1);
   EXPECT_EQ(set_(spRunEgvFile, reinterpret_cast<INT_PTR>(name.c_str())), 0);
-  Sleep(200);
-  EXPECT_TRUE(WaitUntil([&] { return LinkIdle(); }));
-  EXPECT_EQ(Received(), before);
+  ASSERT_EQ(set_(spRunEgvFile, reinterpret_cast<INT_PTR>(goodName.c_str())), 1);
+  TPoint end;
+  const std::string job = ExpectedJob(end);
+  const std::string expected = before + Padded(job) + Padded(ReturnCommand(end));
+  EXPECT_TRUE(WaitForReceived(expected));
+  EXPECT_EQ(Received(), expected);
+  DeleteFileW(good.c_str());
 }
 
 TEST_F(CmdforgeEndToEndTest, QueriesAndRefusals) {

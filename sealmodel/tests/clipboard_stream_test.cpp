@@ -110,18 +110,26 @@ TEST(ClipboardStreamTest, TruncatedOrLyingBlocksGiveNothing) {
   for (const Case& c : cases) EXPECT_FALSE(ReadClipboardStream(c.bytes)) << c.name;
 }
 
-// Leaves blocks in the build tree: the fuzzer's corpus is copied from there.
-TEST(ClipboardStreamTest, WritesBlocksForTheFuzzCorpus) {
+// Leaves blocks in the build tree, the fuzzer's corpus is copied from there; each must
+// read as what it holds, or the fuzzer would reach nothing deeper.
+TEST(ClipboardStreamTest, WritesBlocksForTheFuzzCorpusThatReadAsWritten) {
   const std::filesystem::path folder(TESSAROXA_CLIPBOARD_CORPUS);
   std::filesystem::create_directories(folder);
-  const std::pair<const char*, Bytes> blocks[] = {
-      {"seals", Seals({SealRecord(2, 1), SealRecord(2, 2)})},
-      {"element", Element()},
+  const struct {
+    const char* name;
+    Bytes bytes;
+    std::size_t seals;  // 0: an element
+  } blocks[] = {
+      {"seals", Seals({SealRecord(2, 1), SealRecord(2, 2)}), 2},
+      {"element", Element(), 0},
   };
-  for (const auto& [name, bytes] : blocks) {
-    std::ofstream out(folder / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    EXPECT_TRUE(out.good()) << name;
+  for (const auto& block : blocks) {
+    const Bytes written = WriteCorpusFile(folder / block.name, block.bytes);
+    ASSERT_EQ(written, block.bytes) << block.name;
+    const auto content = ReadClipboardStream(written);
+    ASSERT_TRUE(content) << block.name;
+    EXPECT_EQ(content->seals.size(), block.seals) << block.name;
+    EXPECT_EQ(content->element.empty(), block.seals != 0) << block.name;
   }
 }
 

@@ -335,8 +335,9 @@ TEST(DocumentFormatTest, SmoothingScaleByQuality) {
 }
 
 #ifdef TESSAROXA_DOCUMENT_CORPUS
-// Leaves whole files in the build tree: the fuzzer's corpus is copied from there.
-TEST(DocumentFormatTest, WritesFilesForTheFuzzCorpus) {
+// Leaves whole files in the build tree, the fuzzer's corpus is copied from there; each
+// must pass the checks the fuzzer starts with, or it would reach nothing deeper.
+TEST(DocumentFormatTest, WritesFilesForTheFuzzCorpusThatOpenWhole) {
   const std::filesystem::path folder(TESSAROXA_DOCUMENT_CORPUS);
   std::filesystem::create_directories(folder);
   Bytes withThumbnail = Document({RichSeal()});
@@ -348,9 +349,14 @@ TEST(DocumentFormatTest, WritesFilesForTheFuzzCorpus) {
       {"exported", Embedded({DefaultShapeSeal()}, ResolutionWord(600, true))},
   };
   for (const auto& [name, bytes] : files) {
-    std::ofstream out(folder / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    EXPECT_TRUE(out.good()) << name;
+    const Bytes written = WriteCorpusFile(folder / name, bytes);
+    ASSERT_EQ(written, bytes) << name;
+    const ValidatedDocument opened = ValidateDocument(written, DocumentKind::kAny);
+    ASSERT_EQ(opened.code, 0) << name;
+    const bool read = opened.header.magic == kDocumentMagic
+                          ? ReadPageDocument(written, opened).has_value()
+                          : ReadSealFile(written, opened).has_value();
+    EXPECT_TRUE(read) << name;
   }
 }
 #endif

@@ -737,6 +737,18 @@ TEST_F(DrawPanelTest, Screenshot) {
   ASSERT_TRUE(page->SelectionFrameShown());
   take(2);
   ASSERT_EQ(SaveToFileAsAnyImage(TESSAROXA_PAGE_SHOT, sheet.bitmap(), 96, false), 0);
+  // Ink where each seal is, in each picture: its bounds hold pixels that differ from
+  // the empty paper beside them.
+  for (int panel = 0; panel < 3; ++panel) {
+    const COLORREF paper = sheet.At(panel * width + Mm(105), Mm(90));
+    for (const TQelSealObj* seal : {&round, &pathSeal, &a, &b}) {
+      const RECT r = seal->BoundsRect();
+      int inked = 0;
+      for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) inked += sheet.At(panel * width + x, y) != paper;
+      EXPECT_GT(inked, 0) << "panel " << panel << ", seal at " << r.left << "," << r.top;
+    }
+  }
 }
 
 TEST_F(DrawPanelTest, AHiddenPageRecordsNothing) {

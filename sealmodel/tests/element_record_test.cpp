@@ -79,16 +79,20 @@ TEST_F(ElementRecordTest, WriteReadWriteIsByteIdenticalForEveryKind) {
 }
 
 #ifdef TESSAROXA_RECORD_CORPUS
-// Leaves every case in the build tree: the fuzzer's corpus is copied from there.
-TEST_F(ElementRecordTest, WritesTheRecordsOfEveryKindForTheFuzzCorpus) {
+// Leaves every case in the build tree, the fuzzer's corpus is copied from there; each
+// must read whole, or the fuzzer would reach nothing deeper.
+TEST_F(ElementRecordTest, WritesTheRecordsOfEveryKindForTheFuzzCorpusThatReadWhole) {
   const std::filesystem::path folder(TESSAROXA_RECORD_CORPUS);
   std::filesystem::create_directories(folder);
   for (const RecordCase& c : AllRecordCases()) {
     const Bytes bytes = Write(c.element, c.pictures);
-    std::ofstream out(folder / c.name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    EXPECT_TRUE(out.good()) << c.name;
+    const Bytes written = WriteCorpusFile(folder / c.name, bytes);
+    ASSERT_EQ(written, bytes) << c.name;
+    ElementData e;
+    ElementPictures p;
+    std::size_t used = 0;
+    EXPECT_TRUE(Read(written, e, p, &used)) << c.name;
+    EXPECT_EQ(used, written.size()) << c.name;
   }
 }
 #endif

@@ -2,6 +2,9 @@
 // record tests and the fuzz corpus they write.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,19 @@ inline std::vector<RecordCase> AllRecordCases() {
   cases.push_back(on_path);
   cases.push_back({"text22_without_path", DefaultElementData(ekPathText, {}), {}});
   return cases;
+}
+
+// Writes one file of a fuzz corpus and reads it back: the bytes the fuzzer starts from,
+// empty when the file could not be written.
+inline Bytes WriteCorpusFile(const std::filesystem::path& path, const Bytes& bytes) {
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out.good()) return {};
+  }
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace tessaroxa::sealmodel

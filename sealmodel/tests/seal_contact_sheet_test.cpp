@@ -1,7 +1,7 @@
 // Renders seals through their rendering copies onto one sheet and writes it as a PNG
 // into the build tree, for people to look at: a colour render at two resolutions, a
 // mono render, the negative, a seal with a shared fingerprint texture, a film seal and
-// a thumbnail. Nothing here compares pixels beyond their presence.
+// a thumbnail. Nothing here compares pixels beyond where the ink lies.
 #include <gtest/gtest.h>
 
 #include "common/gdi_holders_win.h"
@@ -22,17 +22,40 @@ using testing::TestPage;
 
 constexpr int kCell = 340;  // pixels; the 150 dpi render of a 44 mm seal is 260
 
-// Copies a bitmap into the sheet's cell and gives it up.
-void Place(SectionCanvas& sheet, HBITMAP bitmap, int column, int row) {
-  ASSERT_NE(bitmap, nullptr);
+// Copies a bitmap into the sheet's cell and gives it up; where it went on the sheet.
+RECT Place(SectionCanvas& sheet, HBITMAP bitmap, int column, int row) {
+  if (bitmap == nullptr) {
+    ADD_FAILURE() << "no render for cell " << column << "," << row;
+    return RECT{};
+  }
   const SIZE size = BitmapSize(bitmap);
+  const RECT box{column * kCell + 10, row * kCell + 10, column * kCell + 10 + size.cx,
+                 row * kCell + 10 + size.cy};
   {
     MemoryDC dc;
     DcSelection selection(dc.get(), bitmap);
-    BitBlt(sheet.dc(), column * kCell + 10, row * kCell + 10, size.cx, size.cy, dc.get(), 0, 0,
-           SRCCOPY);
+    BitBlt(sheet.dc(), box.left, box.top, size.cx, size.cy, dc.get(), 0, 0, SRCCOPY);
   }
   DeleteObject(bitmap);
+  return box;
+}
+
+// How many quarters of the box hold ink: a seal drawn whole and centred inks all four,
+// one drawn off its box or cut in half leaves some empty.
+int InkedQuarters(const Section& sheet, const RECT& box) {
+  const int midX = (box.left + box.right) / 2, midY = (box.top + box.bottom) / 2;
+  const RECT quarters[] = {{box.left, box.top, midX, midY},
+                           {midX, box.top, box.right, midY},
+                           {box.left, midY, midX, box.bottom},
+                           {midX, midY, box.right, box.bottom}};
+  int inked = 0;
+  for (const RECT& q : quarters) {
+    bool found = false;
+    for (int y = q.top; y < q.bottom && !found; ++y)
+      for (int x = q.left; x < q.right && !found; ++x) found = sheet.Inked(x, y);
+    inked += found;
+  }
+  return inked;
 }
 
 TEST(SealContactSheetTest, WritesRendersOfEveryKindOfCopy) {
@@ -50,16 +73,25 @@ TEST(SealContactSheetTest, WritesRendersOfEveryKindOfCopy) {
 
   SectionCanvas sheet(24, 4 * kCell, 2 * kCell);
   ASSERT_TRUE(sheet.ok());
-  Place(sheet, seal.RenderAtDpi(0, false), 0, 0);
-  Place(sheet, seal.RenderAtDpi(150, false), 1, 0);
-  Place(sheet, seal.RenderAtDpi(150, true), 2, 0);
-  Place(sheet, seal.MakeThumbnail(), 3, 0);
-  Place(sheet, textured.RenderAtDpi(150, false), 0, 1);
-  Place(sheet, film.RenderAtDpi(150, false), 1, 1);
-  seal.MakeNegative();
-  Place(sheet, seal.RenderAtDpi(150, false), 2, 1);
-  EXPECT_GT(sheet.CountNot(0xFFFFFF), 0);
+  const std::pair<const char*, RECT> cells[] = {
+      {"screen resolution", Place(sheet, seal.RenderAtDpi(0, false), 0, 0)},
+      {"150 dpi", Place(sheet, seal.RenderAtDpi(150, false), 1, 0)},
+      {"mono", Place(sheet, seal.RenderAtDpi(150, true), 2, 0)},
+      {"thumbnail", Place(sheet, seal.MakeThumbnail(), 3, 0)},
+      {"textured", Place(sheet, textured.RenderAtDpi(150, false), 0, 1)},
+      {"film", Place(sheet, film.RenderAtDpi(150, false), 1, 1)},
+      {"negative", (seal.MakeNegative(), Place(sheet, seal.RenderAtDpi(150, false), 2, 1))},
+  };
   EXPECT_TRUE(WriteSheetPng(sheet, TESSAROXA_SEAL_SHEET)) << TESSAROXA_SEAL_SHEET;
+  // Ink where each seal is, and only there: the sheet's paper around the renders stays
+  // white, so nothing was drawn outside its own picture.
+  int inkInBoxes = 0;
+  for (const auto& [name, box] : cells) {
+    EXPECT_EQ(InkedQuarters(sheet, box), 4) << name;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x) inkInBoxes += sheet.Inked(x, y);
+  }
+  EXPECT_EQ(sheet.CountNot(0xFFFFFF), inkInBoxes);
   ClearUnitTexts();
 }
 

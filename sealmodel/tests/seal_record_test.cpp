@@ -166,8 +166,9 @@ TEST(SealRecordTest, RecordsThatDoNotFitFailAndChangeNothing) {
   }
 }
 
-// Leaves a few records in the build tree: the fuzzer's corpus is copied from there.
-TEST(SealRecordTest, WritesRecordsForTheFuzzCorpus) {
+// Leaves a few records in the build tree, the fuzzer's corpus is copied from there;
+// each must read whole, or the fuzzer would reach nothing deeper.
+TEST(SealRecordTest, WritesRecordsForTheFuzzCorpusThatReadWhole) {
   const std::filesystem::path folder(TESSAROXA_SEAL_CORPUS);
   std::filesystem::create_directories(folder);
   SealData textured;
@@ -177,11 +178,16 @@ TEST(SealRecordTest, WritesRecordsForTheFuzzCorpus) {
       {"textured", Write(textured, {StoredElement{DefaultElementData(8, {}), {}}})},
       {"mixed", Write(SealData{}, SomeElements())},
   };
-  for (const auto& [name, bytes] : records) {
-    std::ofstream out(folder / name, std::ios::binary);
-    out.put(1);  // the fuzzer's version byte: the newest version
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    EXPECT_TRUE(out.good()) << name;
+  for (const auto& [name, record] : records) {
+    Bytes bytes{1};  // the fuzzer's version byte: the newest version
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    const Bytes written = WriteCorpusFile(folder / name, bytes);
+    ASSERT_EQ(written, bytes) << name;
+    SpanSource source(std::span<const std::uint8_t>(written.data() + 1, written.size() - 1));
+    SealData seal;
+    std::vector<StoredElement> elements;
+    EXPECT_TRUE(ReadSealRecord(source, kGroupIdVersion, seal, elements)) << name;
+    EXPECT_EQ(source.Remaining(), 0u) << name;
   }
 }
 
