@@ -362,8 +362,8 @@ TEST(EndToEndTest, ADamagedSealFileIsRefusedOnceAndTheSessionsEndAsksAndWrites) 
   const fs::path folder = PrepareProgramFolder();
   const fs::path templateFile = folder / "Templates" / "SYS_TEMPLATES#24" / kDrawGZhTemplate;
   Bytes damaged = FileBytes(templateFile);
-  ASSERT_GT(damaged.size(), 212u);
-  std::fill(damaged.begin() + 208, damaged.begin() + 212, 0xFF);  // the picture's size word
+  ASSERT_GT(damaged.size(), 216u);
+  std::fill(damaged.begin() + 212, damaged.begin() + 216, 0xFF);  // its picture's length
   const fs::path damagedFile = folder / "My Seals" / "damaged.YZL";
   fs::create_directories(damagedFile.parent_path());
   std::ofstream(damagedFile, std::ios::binary)
