@@ -741,7 +741,9 @@ void TQelUnicodeFileview::WndProc(framework::TMessage& message) {
   TQelUnicodeCustomview::WndProc(message);
 }
 
+// The drop is finished before any copy, so a box about a failed one holds up no source.
 void TQelUnicodeFileview::DropFiles(HDROP drop) {
+  std::vector<std::wstring> listed;
   if (FolderExists()) {
     const std::vector<std::wstring> extensions = Extensions();
     const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
@@ -751,22 +753,29 @@ void TQelUnicodeFileview::DropFiles(HDROP drop) {
       DragQueryFileW(drop, i, file.data(), length + 1);
       file.resize(length);
       const std::wstring ext = ExtractFileExt(file);
-      const bool listed = std::any_of(extensions.begin(), extensions.end(),
-                                      [&](const std::wstring& e) { return SameText(e, ext); });
-      if (!listed) continue;
-      CopyFileW(file.c_str(), (folder_ + UniqueFileName(folder_, L"TheNew", ext)).c_str(), FALSE);
+      if (std::any_of(extensions.begin(), extensions.end(),
+                      [&](const std::wstring& e) { return SameText(e, ext); }))
+        listed.push_back(file);
     }
   }
   DragFinish(drop);
+  for (const std::wstring& file : listed)
+    if (!CopyIn(file)) break;
+}
+
+bool TQelUnicodeFileview::CopyIn(const std::wstring& file) {
+  const std::wstring target = folder_ + UniqueFileName(folder_, L"TheNew", ExtractFileExt(file));
+  if (CopyFileW(file.c_str(), target.c_str(), FALSE)) return true;
+  const DWORD error = GetLastError();
+  if (OnWriteFailure) OnWriteFailure(this, target, error);
+  return false;
 }
 
 void TQelUnicodeFileview::ImportFiles(const std::vector<std::wstring>& files) {
   if (!FolderExists() || files.empty()) return;
   SendProgress(-10, static_cast<int>(files.size()) + 11);
   for (const std::wstring& file : files) {
-    const std::wstring ext = ExtractFileExt(file);
-    if (!CopyFileW(file.c_str(), (folder_ + UniqueFileName(folder_, L"TheNew", ext)).c_str(), FALSE))
-      break;
+    if (!CopyIn(file)) break;
     SendProgress(1, 1);
   }
   SendProgress(-1, 0);
@@ -780,7 +789,15 @@ void TQelUnicodeFileview::AddSeal(const std::wstring& baseName, framework::TCont
   StartRename(tile);
   if (!RenamedTile() || !seal) return;
   const std::wstring path = folder_ + RenamedTile()->Caption();
-  seal->Perform(sealmodel::WM_SEALSAVE, reinterpret_cast<WPARAM>(path.c_str()), 1);
+  if (seal->Perform(sealmodel::WM_SEALSAVE, reinterpret_cast<WPARAM>(path.c_str()), 1) == 0) {
+    const DWORD error = GetLastError();
+    // No file, no tile: the editor goes without renaming anything.
+    const std::wstring caption = RenamedTile()->Caption();
+    EndRename();
+    RemoveTilesNamed({caption});
+    if (OnWriteFailure) OnWriteFailure(this, path, error);
+    return;
+  }
   const SIZE box = RenamedTile()->PictureBox();
   RenamedTile()->SetBitmap(LoadThumbFromFile(path.c_str(), kThumbMonoColor, box.cx, box.cy, nullptr));
 }

@@ -248,13 +248,20 @@ class TQelUnicodeFileview : public TQelUnicodeCustomview {
   explicit TQelUnicodeFileview(framework::TComponent* owner);
   ~TQelUnicodeFileview() override;
 
-  // Copies the files into the folder as "TheNew" with their own extensions.
+  // Copies the files into the folder as "TheNew" with their own extensions; the first
+  // copy that fails ends the import.
   void ImportFiles(const std::vector<std::wstring>& files);
-  // A tile for a new seal file; once named, the seal saves itself there.
+  // A tile for a new seal file; once named, the seal saves itself there. A seal that
+  // could not be saved leaves no tile.
   void AddSeal(const std::wstring& baseName, framework::TControl* seal);
   bool IsFileView() const override { return true; }
   // The picture extensions (or the seal extension) this view shows.
   std::vector<std::wstring> Extensions() const;
+
+  // A file the view could not write into its folder (an imported or dropped file, a new
+  // seal), with the failing call's code: the owner says why, the view shows no box.
+  std::function<void(framework::TControl* sender, const std::wstring& path, DWORD error)>
+      OnWriteFailure;
 
  protected:
   void Loaded() override;
@@ -266,6 +273,9 @@ class TQelUnicodeFileview : public TQelUnicodeCustomview {
 
  private:
   void DropFiles(HDROP drop);
+  // Copies `file` into the folder under a free "TheNew" name; false after telling
+  // OnWriteFailure.
+  bool CopyIn(const std::wstring& file);
 
   bool lookingForFolder_ = false;  // between letting go of the watch and looking
 };

@@ -24,6 +24,8 @@ void BurnplugPlugin::LoadLaserPathFile(HWND host, const wchar_t* dialogTitle) {
   ::LoadLaserPathFile(host, dialogTitle);
 }
 
+void BurnplugPlugin::SaveParams() { BurnpluggerSaveParams(); }
+
 HICON BurnplugPlugin::DeviceIcon() { return static_cast<HICON>(GetBrandmint(kTrayIcon)); }
 
 }  // namespace tessaroxa::designer

@@ -14,6 +14,7 @@ class BurnplugPlugin : public EngravePlugin {
                     const wchar_t* languageFile, int fileMode) override;
   bool SettingDialog(HWND host, const wchar_t* languageFile) override;
   void LoadLaserPathFile(HWND host, const wchar_t* dialogTitle) override;
+  void SaveParams() override;
   HICON DeviceIcon() override;
 };
 

@@ -17,6 +17,8 @@ class EngravePlugin {
                             const wchar_t* languageFile, int fileMode) = 0;
   virtual bool SettingDialog(HWND host, const wchar_t* languageFile) = 0;
   virtual void LoadLaserPathFile(HWND host, const wchar_t* dialogTitle) = 0;
+  // Writes the plug-in's device options, as at exit.
+  virtual void SaveParams() = 0;
   // A new icon the caller owns, or null.
   virtual HICON DeviceIcon() = 0;
 };

@@ -11,6 +11,7 @@
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
+#include "sealmodel/document_files_win.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_object_win.h"
 
@@ -127,10 +128,18 @@ TfrmChild* TfrmMain::DocumentWindowFor(const std::wstring& caption) {
 }
 
 TfrmChild* TfrmMain::OpenDocument(const std::wstring& file) {
+  return OpenDocumentFile(file, sealmodel::NotADocument::kSaid);
+}
+
+// A file that holds no document is refused in silence only where the caller opens it as
+// a picture instead.
+TfrmChild* TfrmMain::OpenDocumentFile(const std::wstring& file,
+                                      sealmodel::NotADocument notADocument) {
   RepaintClient();
   sealmodel::SealFileHeader header;
   // The opener has shown why a file was refused.
-  std::unique_ptr<framework::TMemoryStream> stream = sealmodel::OpenDocumentStream(file, header);
+  std::unique_ptr<framework::TMemoryStream> stream =
+      sealmodel::OpenDocumentStream(file, header, sealmodel::DocumentKind::kAny, notADocument);
   if (!stream) return nullptr;
   return LoadValidatedDocument(file, *stream, header);
 }
@@ -172,8 +181,13 @@ TfrmChild* TfrmMain::LoadValidatedDocument(const std::wstring& file,
 }
 
 // A seal file opens as a template does: a new document holding the seal at the centre
-// of the visible page.
+// of the visible page. Its seal is read before the window is made, so a seal that does
+// not read (its box shown) leaves the windows as they were.
 TfrmChild* TfrmMain::OpenSealAsDocument(const std::wstring& file) {
+  {
+    sealmodel::TQelSealObj probe(nullptr);
+    if (!sealmodel::LoadSealFromFile(probe, file)) return nullptr;
+  }
   TfrmChild* child = NewDocument(false);
   sealmodel::TQelDrawPanel& page = *child->Page();
   page.CursorToCenter();

@@ -10,8 +10,10 @@
 #include "designer/engrave_status.h"
 #include "designer/file_command_scopes_win.h"
 #include "designer/main_frame_bars_win.h"
+#include "designer/plugin_install_win.h"
 #include "designer/sound_service_win.h"
 #include "designer/tray_notify_win.h"
+#include "designer/write_failure_win.h"
 #include "engraveplugin/burnplug.h"
 #include "framework/application_win.h"
 #include "framework/dialogs_win.h"
@@ -192,23 +194,12 @@ void TfrmMain::InstallEngravePlugin() {
   const std::wstring folder = programFolder_ + kPluginFolder;
   CreateDirectoryW(folder.c_str(), nullptr);
   std::wstring listedLibrary = library;
-  // A plug-in chosen inside the folder is already in place: deleting it first would
-  // lose it.
+  // A plug-in chosen inside the folder is already in place. Nothing is listed, nor
+  // reported installed, that is not in the folder.
   if (!SameFile(description, folder + controls::ExtractFileName(description))) {
-    if (FileExists(folder + controls::ExtractFileName(description))) {
-      DeleteFileW((folder + controls::ExtractFileName(description)).c_str());
-      DeleteFileW((folder + controls::ExtractFileName(library)).c_str());
-    }
-    // Nothing is listed, nor reported installed, that is not in the folder.
-    std::wstring copiedDescription;
-    const bool descriptionCopied = controls::CopyFileUnique(description, folder, copiedDescription);
-    if (!descriptionCopied || !controls::CopyFileUnique(library, folder, listedLibrary)) {
-      if (descriptionCopied) DeleteFileW(copiedDescription.c_str());
-      sealmodel::MsgBoxError(
-          Handle(), controls::ExpandLineBreaks(
-                        texts_.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 12)), 2));
-      return;
-    }
+    const PlacedPlugin placed = PlaceEngravePlugin(library, description, folder);
+    if (!placed.placed) return ShowWriteFailure(Handle(), placed.library, placed.error);
+    listedLibrary = placed.library;
   }
   framework::TIniFile list(folder + kPluginList);
   const std::int64_t count = list.ReadInteger(kMakersSection, L"0", 0) + 1;

@@ -14,6 +14,7 @@
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
 #include "designer/tray_notify_win.h"
+#include "designer/write_failure_win.h"
 #include "framework/dialogs_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/message_boxes_win.h"
@@ -24,22 +25,15 @@ namespace tessaroxa::designer {
 
 namespace {
 
-constexpr int kWriteFailedBox = 12;
 constexpr int kNoPrinterBox = 9;
 constexpr size_t kDroppedPathChars = 260;
 
-std::wstring SystemReason(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring reason = length > 0 && text != nullptr ? std::wstring(text, length) : std::wstring();
-  if (text != nullptr) LocalFree(text);
-  while (!reason.empty() &&
-         (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
-    reason.pop_back();
-  if (reason.empty()) reason = L"Error " + std::to_wstring(error);
-  return reason;
+// The page document, with the failing call's code taken before anything can replace it.
+sealmodel::SaveOutcome SaveDocumentFile(sealmodel::TQelDrawPanel& page, const std::wstring& name) {
+  sealmodel::SaveOutcome outcome;
+  outcome.written = page.SaveToFile(name);
+  if (!outcome.written) outcome.error = GetLastError();
+  return outcome;
 }
 
 }  // namespace
@@ -126,7 +120,7 @@ TfrmChild* TfrmMain::OpenFile(OpenCommand command, const std::wstring& path) {
     case OpenRoute::kPicture:
       return OpenPictureAsDocument(path);
     case OpenRoute::kDocumentElsePicture:
-      if (TfrmChild* child = OpenDocument(path)) return child;
+      if (TfrmChild* child = OpenDocumentFile(path, sealmodel::NotADocument::kSilent)) return child;
       return OpenPictureAsDocument(path);
     case OpenRoute::kDocument:
       return OpenDocument(path);
@@ -155,8 +149,8 @@ void TfrmMain::FileOpenTemplateExecute() {
   dialog.options |= OFN_FILEMUSTEXIST;
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
   sealmodel::SealFileHeader header;
-  std::unique_ptr<framework::TMemoryStream> stream =
-      sealmodel::OpenDocumentStream(dialog.fileName, header);
+  std::unique_ptr<framework::TMemoryStream> stream = sealmodel::OpenDocumentStream(
+      dialog.fileName, header, sealmodel::DocumentKind::kAny, sealmodel::NotADocument::kSaid);
   if (!stream) return;
   WaitCursor wait;
   LoadValidatedDocument(dialog.fileName, *stream, header);
@@ -172,10 +166,11 @@ bool TfrmMain::FileSaveExecute(TfrmChild* sender) {
   if (route == SaveRoute::kSaveAs) return FileSaveAsExecute(child);
   WaitCursor wait;
   sealmodel::TQelDrawPanel& page = *child->Page();
-  const bool written = route == SaveRoute::kDocument ? page.SaveToFile(name)
-                                                     : page.SaveAsImage(name, 0, false, true);
-  if (!written) ReportWriteFailure(name);
-  return written;
+  const sealmodel::SaveOutcome outcome = route == SaveRoute::kDocument
+                                             ? SaveDocumentFile(page, name)
+                                             : page.SaveAsImage(name, 0, false, true);
+  if (!outcome) ReportWriteFailure(name, outcome);
+  return outcome.written;
 }
 
 bool TfrmMain::FileSaveAsExecute(TfrmChild* window) {
@@ -189,7 +184,7 @@ bool TfrmMain::FileSaveAsExecute(TfrmChild* window) {
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return false;
   WaitCursor wait;
   RepaintClient();
-  return FinishSave(*child, dialog.fileName, child->Page()->SaveToFile(dialog.fileName));
+  return FinishSave(*child, dialog.fileName, SaveDocumentFile(*child->Page(), dialog.fileName));
 }
 
 void TfrmMain::FileSaveAsImageExecute() {
@@ -207,16 +202,16 @@ void TfrmMain::FileSaveAsImageExecute() {
   WaitCursor wait;
   RepaintClient();
   const auto dpi = static_cast<std::uint32_t>(dialog.GetResolution());
-  const bool written =
-      child->Page()->SaveAsImage(dialog.fileName, dpi, dialog.GetAntiAliased(), false);
-  FinishSave(*child, dialog.fileName, written);
+  FinishSave(*child, dialog.fileName,
+             child->Page()->SaveAsImage(dialog.fileName, dpi, dialog.GetAntiAliased(), false));
 }
 
 // A written file names the document from now on; a failed one leaves caption, Modified
 // flag and the file on disk as they were.
-bool TfrmMain::FinishSave(TfrmChild& child, const std::wstring& name, bool written) {
-  if (!written) {
-    ReportWriteFailure(name);
+bool TfrmMain::FinishSave(TfrmChild& child, const std::wstring& name,
+                          const sealmodel::SaveOutcome& outcome) {
+  if (!outcome) {
+    ReportWriteFailure(name, outcome);
     return false;
   }
   child.SetText(name);
@@ -224,14 +219,9 @@ bool TfrmMain::FinishSave(TfrmChild& child, const std::wstring& name, bool writt
   return true;
 }
 
-void TfrmMain::ReportWriteFailure(const std::wstring& name) {
-  const DWORD error = GetLastError();
-  const std::wstring text =
-      name + L"\r\r" +
-      controls::ExpandLineBreaks(
-          sealmodel::UnitText(sealmodel::kMessageBoxSection, kWriteFailedBox), 2) +
-      L"\r\r" + SystemReason(error);
-  sealmodel::MsgBoxError(Handle(), text);
+// One box says why: a save refused with its own box has said it already.
+void TfrmMain::ReportWriteFailure(const std::wstring& name, const sealmodel::SaveOutcome& outcome) {
+  if (!outcome.explained) ShowWriteFailure(Handle(), name, outcome.error);
 }
 
 void TfrmMain::FileSaveAsTemplateExecute() {
@@ -249,7 +239,8 @@ void TfrmMain::FileSaveAsTemplateExecute() {
   dialog.defaultExt = L"YZL";
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
   WaitCursor wait;
-  if (!sealmodel::SaveSealToFile(*seal, dialog.fileName, true)) ReportWriteFailure(dialog.fileName);
+  if (!sealmodel::SaveSealToFile(*seal, dialog.fileName, true))
+    ShowWriteFailure(Handle(), dialog.fileName, GetLastError());
 }
 
 // The file view writes the seal into its folder and opens the new item's rename editor.

@@ -10,6 +10,7 @@
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
 #include "designer/tool_commands.h"
+#include "designer/write_failure_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/message_boxes_win.h"
@@ -48,6 +49,11 @@ void TfrmMain::WireLibraryPanel() {
   };
   b.fileview->OnObjDrop = [this](framework::TControl* item, HWND target, POINT point) {
     FileviewObjDrop(dynamic_cast<controls::TQelView*>(item), target, point);
+  };
+  // Imported, dropped and new seal files that could not be written say so as an export
+  // that failed does.
+  b.fileview->OnWriteFailure = [this](framework::TControl*, const std::wstring& path, DWORD error) {
+    ShowWriteFailure(Handle(), path, error);
   };
 }
 
@@ -142,7 +148,7 @@ void TfrmMain::ExportLibraryItem() {
     return;
   }
   if (SaveToFileAsAnyImage(dialog.fileName.c_str(), picture.Handle(), 0, false) != 0)
-    ReportWriteFailure(dialog.fileName);
+    ShowWriteFailure(Handle(), dialog.fileName, GetLastError());
 }
 
 void TfrmMain::DirviewObjDblClk(controls::TQelView* item) {

@@ -1,5 +1,5 @@
-// The main window's creation and destruction in their fixed order, and its idle
-// handler. Splash progress texts mark each stage.
+// The main window's creation and destruction in their fixed order, its idle handler,
+// and the end of the session. Splash progress texts mark each stage.
 #include "designer/main_form_win.h"
 #include "designer/tray_notify_win.h"
 
@@ -39,6 +39,22 @@ void TfrmMain::LinkToEngraver() {
     engraver_->Set(jobcompiler::spHostWindow, reinterpret_cast<std::intptr_t>(Handle()));
 }
 
+// What every end writes: the plug-in's device options first, then the settings file
+// with the recent files.
+void TfrmMain::SaveSettings() {
+  if (plugin_) plugin_->SaveParams();
+  SaveRunOptions();
+}
+
+// The session ends only as File > Exit would end the program: every modified document
+// asked, and a Cancel or a save that failed keeps it going. When it ends, the process
+// goes without the normal exit, so its settings are written now.
+LRESULT TfrmMain::QueryEndSession() { return CloseQuery() ? TRUE : FALSE; }
+
+void TfrmMain::EndSession(bool ending) {
+  if (ending) SaveSettings();
+}
+
 // The frame follows the active document; the start-up steps run once; the engrave
 // actions follow the device.
 void TfrmMain::AppIdle() {
@@ -51,7 +67,7 @@ void TfrmMain::FormDestroy() {
   framework::Application().OnIdle = nullptr;
   framework::Application().OnActivate = nullptr;
   framework::Application().OnDeactivate = nullptr;
-  SaveRunOptions();
+  SaveSettings();
   if (fontsLoaded_) LoadPrivateFonts(false);
   LeaveClipboardChain();
   RemoveSubclasses();

@@ -18,6 +18,7 @@
 #include "designer/run_options.h"
 #include "designer/tool_commands.h"
 #include "designer/tool_services_win.h"
+#include "designer/write_failure_win.h"
 #include "designer/zoom_plan.h"
 #include "dialogs/formvane.h"
 #include "dialogs/option_words.h"
@@ -129,7 +130,7 @@ void TfrmMain::SendToOffice(TfrmChild& child, int tag) {
   const bool transparent = (options & dialogs::kImageTransparent) != 0;
   if (SaveToFileAsAnyImage(name.c_str(), bitmap, dialogs::ResolutionOf(options), transparent) !=
       0) {
-    ReportWriteFailure(name);
+    ShowWriteFailure(Handle(), name, GetLastError());
   } else {
     double x = 0, y = 0;
     page.SelectionOrigin(x, y);
@@ -167,7 +168,7 @@ void TfrmMain::ExportImageExecute() {
     ImageCopyToClipbrd(Handle(), bitmap);
   } else if (SaveToFileAsAnyImage(name.c_str(), bitmap, dialogs::ResolutionOf(options),
                                   (options & dialogs::kImageTransparent) != 0) != 0) {
-    ReportWriteFailure(name);
+    ShowWriteFailure(Handle(), name, GetLastError());
   }
   DeleteObject(bitmap);
 }
@@ -182,7 +183,8 @@ void TfrmMain::InstallFontExecute() {
   const std::wstring folder = ProgramSubfolder(L"Fonts\\");
   CreateDirectoryW(folder.c_str(), nullptr);
   std::wstring copy;
-  if (!controls::CopyFileUnique(dialog.fileName, folder, copy)) return ReportWriteFailure(copy);
+  if (!controls::CopyFileUnique(dialog.fileName, folder, copy))
+    return ShowWriteFailure(Handle(), copy, GetLastError());
   AddFontResourceW(copy.c_str());
   CollectNewFontNames(before, privateFontNames_);
 }

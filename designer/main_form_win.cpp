@@ -377,6 +377,13 @@ void TfrmMain::WndProc(framework::TMessage& message) {
     case WM_DESTROY:
       LeaveClipboardChain();
       break;
+    case WM_QUERYENDSESSION:
+      message.result = QueryEndSession();
+      return;
+    case WM_ENDSESSION:
+      EndSession(message.wParam != 0);
+      message.result = 0;
+      return;
   }
   if (message.msg == WM_MDIREDRAW) {
     if (message.wParam != 0) ResumeClientDrawing();

@@ -45,6 +45,8 @@ class TQelView;
 }
 namespace tessaroxa::sealmodel {
 class TQelDrawPanel;
+struct SaveOutcome;
+enum class NotADocument;
 }
 
 namespace tessaroxa::designer {
@@ -121,7 +123,8 @@ class TfrmMain : public framework::TCustomForm,
   // The active window when it is untouched (no visible seal, nothing to undo or redo),
   // with the caption; otherwise a new window.
   TfrmChild* DocumentWindowFor(const std::wstring& caption);
-  // A page document, or a seal file in a new document; nothing for a refused file.
+  // A page document, or a seal file in a new document; nothing for a refused file, which
+  // one box has said why and which leaves the windows as they were.
   TfrmChild* OpenDocument(const std::wstring& file);
   TfrmChild* OpenPictureAsDocument(const std::wstring& file);
   // Opens a file as `command` routes it.
@@ -202,6 +205,8 @@ class TfrmMain : public framework::TCustomForm,
   void FormCreate(const StartupInputs& inputs);
   // The settings file is written, the chain left, the window procedures restored.
   void FormDestroy();
+  // The plug-in's options and the settings file with the recent files, as at exit.
+  void SaveSettings();
   void AppIdle();
   // The job compiler the window talks to; without one (tests) there is no engraver.
   void SetEngraverControl(EngraverControl* engraver) { engraver_ = engraver; }
@@ -261,6 +266,9 @@ class TfrmMain : public framework::TCustomForm,
   void ApplyDrawQuality(int quality);
   void CreateSharedTimer();
   void FormCloseQuery(bool& can_close);
+  // WM_QUERYENDSESSION and WM_ENDSESSION (main_form_startup_win.cpp).
+  LRESULT QueryEndSession();
+  void EndSession(bool ending);
   void EngraverStatusReport(WPARAM kind, LPARAM value);
   void InstallLanguagePack();
   void SetEditShortcuts(framework::TShortCut undo, framework::TShortCut copy,
@@ -286,9 +294,11 @@ class TfrmMain : public framework::TCustomForm,
   void FileSaveAsTemplateExecute();
   void FilePageSetupExecute();
   void ShowPrintWindow(bool quickPreview);
-  bool FinishSave(TfrmChild& child, const std::wstring& name, bool written);
-  void ReportWriteFailure(const std::wstring& name);
+  bool FinishSave(TfrmChild& child, const std::wstring& name,
+                  const sealmodel::SaveOutcome& outcome);
+  void ReportWriteFailure(const std::wstring& name, const sealmodel::SaveOutcome& outcome);
   void AddSealToLibrary(sealmodel::TQelSealObj& seal);
+  TfrmChild* OpenDocumentFile(const std::wstring& file, sealmodel::NotADocument notADocument);
   TfrmChild* LoadValidatedDocument(const std::wstring& file, framework::TMemoryStream& stream,
                                    const sealmodel::SealFileHeader& header);
   TfrmChild* OpenSealAsDocument(const std::wstring& file);

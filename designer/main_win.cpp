@@ -79,8 +79,6 @@ void RunMainWindow(TfrmMain::StartupInputs inputs) {
   form->Show();
   form->FormShow();
   framework::Application().Run();
-  // The plug-in writes its device options first.
-  BurnpluggerSaveParams();
   form->FormDestroy();
   delete form;
 }

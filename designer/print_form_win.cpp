@@ -8,6 +8,7 @@
 #include "controls/picture_dialogs_win.h"
 #include "designer/child_form_win.h"
 #include "designer/print_layout.h"
+#include "designer/write_failure_win.h"
 #include "framework/application_win.h"
 #include "framework/dialogs_win.h"
 #include "framework/printer_win.h"
@@ -531,8 +532,11 @@ void TfrmPrint::FilePrintExecute() {
     const int dpi = MetafileDpi(printer, printerDpi, dialog.GetResolution());
     vPage_->Invalidate();
     if (vPage_->HandleAllocated()) UpdateWindow(vPage_->Handle());
-    vPage_->SaveToMetafile(chosen ? dialog.fileName : std::wstring(), choice.negative,
-                           choice.mirrored, choice.vector, dpi);
+    // Nothing is written without a name or a resolution; a failed write says why.
+    if (!chosen || dialog.fileName.empty() || dpi <= 0) return;
+    if (!vPage_->SaveToMetafile(dialog.fileName, choice.negative, choice.mirrored, choice.vector,
+                                dpi))
+      ShowWriteFailure(Handle(), dialog.fileName, GetLastError());
   } catch (const std::exception& error) {
     sealmodel::MsgBoxError(Handle(), WideAscii(error.what()));
   }

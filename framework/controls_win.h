@@ -432,9 +432,10 @@ class TCustomForm : public TWinControl {
   void VisibleChanged() override;
   void ChildrenChanged() override;
   void Resize() override;
+  // Asks the MDI children, then OnCloseQuery; true when the form may close.
+  bool CloseQuery();
 
  private:
-  bool CloseQuery();
   void DoClose(TCloseAction& action);
   bool HandleFormMessage(TMessage& message);
   void PlaceClient();

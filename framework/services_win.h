@@ -16,6 +16,9 @@ using TPromptService = std::function<int(HWND owner, const std::wstring& text,
 // Passing an empty function restores the default.
 void SetPromptService(TPromptService service);
 int ShowPrompt(HWND owner, const std::wstring& text, const std::wstring& caption, UINT flags);
+// The system's text for an error code, for a box that says why a call failed; "Error n"
+// when the system has none.
+std::wstring SystemErrorText(DWORD error);
 
 struct TCursorService {
   std::function<POINT()> getPos;

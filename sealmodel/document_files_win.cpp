@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/application_win.h"
+#include "framework/services_win.h"
 #include "imaging/image_file_types.h"
 #include "imaging/memory_stream.h"
 #include "imaging/pixvane.h"
@@ -51,7 +52,8 @@ Bytes ReadWholeFile(const std::wstring& path, bool& ok) {
   if (file == INVALID_HANDLE_VALUE) return bytes;
   LARGE_INTEGER size{};
   // The formats keep their sizes in 32 bits: a larger file cannot be one of them.
-  if (GetFileSizeEx(file, &size) && size.QuadPart >= 0 && size.QuadPart <= 0xFFFFFFFFLL) {
+  const bool sized = GetFileSizeEx(file, &size) != FALSE;
+  if (sized && size.QuadPart >= 0 && size.QuadPart <= 0xFFFFFFFFLL) {
     bytes.resize(static_cast<std::size_t>(size.QuadPart));
     ok = true;
     for (std::size_t at = 0; ok && at < bytes.size(); at += kWriteChunk) {
@@ -59,8 +61,13 @@ Bytes ReadWholeFile(const std::wstring& path, bool& ok) {
       DWORD read = 0;
       ok = ReadFile(file, bytes.data() + at, chunk, &read, nullptr) != FALSE && read == chunk;
     }
+  } else if (sized) {
+    SetLastError(ERROR_FILE_TOO_LARGE);
   }
+  // A failure's code outlives the clean-up, for the box that says why.
+  const DWORD error = GetLastError();
   CloseHandle(file);
+  if (!ok) SetLastError(error);
   return bytes;
 }
 
@@ -77,6 +84,12 @@ ProgressSink ProgressTo(HWND window) {
 HWND MainWindow() {
   framework::TCustomForm* form = framework::Application().MainForm();
   return form != nullptr ? form->Handle() : nullptr;
+}
+
+// The heading of the open failures and the system's reason the file could not be read.
+void ShowReadFailure(DWORD error) {
+  MsgBoxError(MainWindow(),
+              UnitText(kMessageBoxSection, 0) + L"\r\r" + framework::SystemErrorText(error));
 }
 
 Bytes RecordOf(const TQelSealObj& seal) {
@@ -131,13 +144,21 @@ void ShowDocumentFailure(int code, const SealFileHeader& header) {
 
 std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(const std::wstring& fileName,
                                                              SealFileHeader& header,
-                                                             DocumentKind kind) {
+                                                             DocumentKind kind,
+                                                             NotADocument notADocument) {
+  const bool say = notADocument == NotADocument::kSaid;
   bool read = false;
   Bytes bytes = ReadWholeFile(fileName, read);
-  if (!read) return nullptr;
+  if (!read) {
+    if (say) ShowReadFailure(GetLastError());
+    return nullptr;
+  }
   const ValidatedDocument opened = ValidateDocument(bytes, kind);
   header = opened.header;
-  if (opened.code < 0) return nullptr;
+  if (opened.code < 0) {
+    if (say) ShowDocumentFailure(1, opened.header);
+    return nullptr;
+  }
   if (opened.code > 0) {
     ShowDocumentFailure(opened.code, opened.header);
     return nullptr;
@@ -255,8 +276,8 @@ bool LoadPageFromStream(framework::TMemoryStream& stream, const PageDescription&
   return true;
 }
 
-bool SaveAsImage(const PageDescription& page, const std::wstring& fileName, std::uint32_t dpi,
-                 bool antiAliased, bool reuseSettings) {
+SaveOutcome SaveAsImage(const PageDescription& page, const std::wstring& fileName,
+                        std::uint32_t dpi, bool antiAliased, bool reuseSettings) {
   const std::vector<Bytes> records = PageRecords(page);
   const int n = static_cast<int>(records.size());
   Progress(page.progressWindow, -10, 25 * n + 11);
@@ -272,22 +293,24 @@ bool SaveAsImage(const PageDescription& page, const std::wstring& fileName, std:
   HBITMAP picture = page.render ? page.render(dpi, antiAliased, false) : nullptr;
   if (picture == nullptr) {
     Progress(page.progressWindow, -1, 0);
-    return false;
+    // The renderer has said why.
+    return {false, page.render != nullptr, 0};
   }
   if (!antiAliased) Progress(page.progressWindow, 1, 8 * n);
   const int pictureDpi = dpi == 0 ? GScreenDpi : static_cast<int>(dpi);
   const std::optional<Bytes> png = PngOf(picture, pictureDpi);
   DeleteHandle(picture);
   Progress(page.progressWindow, 1, 4 * n);
-  bool ok = png.has_value();
-  if (ok) {
+  SaveOutcome outcome;
+  if (png) {
     const Bytes file = WriteEmbeddedDocument(*png, page.geometry, records,
                                              ResolutionWord(dpi, antiAliased), DateTimeCodes(),
                                              ProgressTo(page.progressWindow));
-    ok = ReplaceFileWithBytes(fileName, file);
+    outcome.written = ReplaceFileWithBytes(fileName, file);
+    if (!outcome.written) outcome.error = GetLastError();
   }
   Progress(page.progressWindow, -1, 0);
-  return ok;
+  return outcome;
 }
 
 }  // namespace tessaroxa::sealmodel

@@ -27,11 +27,17 @@ using FileChunkWriter = std::function<bool(HANDLE file, const std::uint8_t* data
 bool ReplaceFileWithBytes(const std::wstring& target, const Bytes& bytes,
                           const FileChunkWriter& write = {});
 
-// Loads and validates a file; nothing (without a message) for a missing file or a plain
-// picture, nothing after the error box for a failure 1-5. `kind` refuses the other
-// kind's magic as a wrong magic.
+// What a file that holds no document at all gets: silence, for a caller that opens it
+// as a picture instead, or a box that says why (a plain picture is a wrong magic; a file
+// that cannot be read gives the system's reason).
+enum class NotADocument { kSilent, kSaid };
+
+// Loads and validates a file; nothing after the error box for a failure 1-5. A missing
+// file, an unreadable one and a plain picture are refused as `notADocument` says. `kind`
+// refuses the other kind's magic as a wrong magic.
 std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(
-    const std::wstring& fileName, SealFileHeader& header, DocumentKind kind = DocumentKind::kAny);
+    const std::wstring& fileName, SealFileHeader& header, DocumentKind kind = DocumentKind::kAny,
+    NotADocument notADocument = NotADocument::kSilent);
 // The error box of a failure code (heading, two carriage returns, the code's text and,
 // for a newer file, its version text).
 void ShowDocumentFailure(int code, const SealFileHeader& header);
@@ -79,8 +85,18 @@ bool SavePageToFile(const PageDescription& page, const std::wstring& fileName);
 // was and the failure box of its code is shown (3, or 5 for values no page can have).
 bool LoadPageFromStream(framework::TMemoryStream& stream, const PageDescription& page,
                         const PageReceiver& receiver);
+// How a save ended. One that was refused with a box of its own (a picture too large to
+// make) has nothing more to say; any other failure keeps the failing call's code, taken
+// before anything else could change it (0 when there is none).
+struct SaveOutcome {
+  bool written = false;
+  bool explained = false;
+  DWORD error = 0;
+  explicit operator bool() const { return written; }
+};
+
 // Exports the page as PNG with the document behind it.
-bool SaveAsImage(const PageDescription& page, const std::wstring& fileName, std::uint32_t dpi,
-                 bool antiAliased, bool reuseSettings);
+SaveOutcome SaveAsImage(const PageDescription& page, const std::wstring& fileName,
+                        std::uint32_t dpi, bool antiAliased, bool reuseSettings);
 
 }  // namespace tessaroxa::sealmodel

@@ -35,12 +35,12 @@ bool TQelDrawPanel::LoadFromStream(framework::TMemoryStream& stream) {
   return LoadPageFromStream(stream, Description(), receiver);
 }
 
-bool TQelDrawPanel::SaveAsImage(const std::wstring& fileName, std::uint32_t dpi, bool antiAliased,
-                                bool reuseSettings) {
-  if (!sealmodel::SaveAsImage(Description(), fileName, dpi, antiAliased, reuseSettings))
-    return false;
-  SetModified(false);
-  return true;
+SaveOutcome TQelDrawPanel::SaveAsImage(const std::wstring& fileName, std::uint32_t dpi,
+                                       bool antiAliased, bool reuseSettings) {
+  const SaveOutcome outcome =
+      sealmodel::SaveAsImage(Description(), fileName, dpi, antiAliased, reuseSettings);
+  if (outcome) SetModified(false);
+  return outcome;
 }
 
 SealFileHeader TQelDrawPanel::MakeHeader() {

@@ -123,7 +123,12 @@ HBITMAP TQelDrawPanel::RenderPage(int dpi, bool antiAliased, bool withFrame) {
     result = AntiAliasedStretchBlt(large.get(), kShrinkFilter, static_cast<int>(plan.outWidth),
                                    static_cast<int>(plan.outHeight), nullptr);
     Progress(1, 8 * static_cast<int>(seals.size()));
-    if (result == nullptr) return nullptr;
+    // The smaller picture could not be had either: said as a picture too large, since
+    // its callers say nothing more.
+    if (result == nullptr) {
+      ShowTooLarge();
+      return nullptr;
+    }
   }
   if (withFrame)
     DrawMarginFrame(result, MarginFrameOf(page_.margins, plan.outWidth, plan.outHeight,

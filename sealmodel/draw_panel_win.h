@@ -100,8 +100,8 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   // Reads a validated document into the page; a failing record leaves it as it was.
   bool LoadFromStream(framework::TMemoryStream& stream);
   // Exports the page as PNG with its document; clears Modified.
-  bool SaveAsImage(const std::wstring& fileName, std::uint32_t dpi, bool antiAliased,
-                   bool reuseSettings);
+  SaveOutcome SaveAsImage(const std::wstring& fileName, std::uint32_t dpi, bool antiAliased,
+                          bool reuseSettings);
   SealFileHeader MakeHeader();
 
   // ---- the seals' drawing ----

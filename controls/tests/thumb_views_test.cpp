@@ -450,6 +450,7 @@ class StandInSeal : public framework::TControl {
       savedTo = reinterpret_cast<const wchar_t*>(message.wParam);
       how = message.lParam;
       WriteBmp(savedTo, 30, 20, RGB(0, 0, 200));
+      message.result = 1;  // written, as a seal answers
       return;
     }
     framework::TControl::WndProc(message);

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -434,6 +435,68 @@ TEST(EndToEndTest, AnEditedSealIsSmoothedAgain) {
   })) << "the edited seal stayed jagged";
   EXPECT_TRUE(program.Shot("e2e_smooth_02_edited"));
   EXPECT_EQ(program.StateOf(L"page.pixelsPerMm"), zoom);
+  program.Exit();
+}
+
+// How often the log says a box was cancelled with `text` in it.
+int CancelledBoxesWith(AutomatedProgram& program, const std::string& text) {
+  std::istringstream log(testing::ReadAll(program.AutomationFolder() / "automation.log"));
+  int count = 0;
+  for (std::string line; std::getline(log, line);)
+    if (line.starts_with("box cancelled: ") && line.find(text) != std::string::npos) ++count;
+  return count;
+}
+
+// As a user meets them: a damaged seal file chosen in File > Open is refused with one box
+// that names its reason and no window; the log-off's question keeps the program with a
+// modified document on Cancel; an accepted end of the session writes the settings file.
+TEST(EndToEndTest, ADamagedSealFileIsRefusedOnceAndTheSessionsEndAsksAndWrites) {
+  const fs::path folder = PrepareProgramFolder();
+  const fs::path templateFile = folder / "Templates" / "SYS_TEMPLATES#24" / kDrawGZhTemplate;
+  Bytes damaged = FileBytes(templateFile);
+  ASSERT_GT(damaged.size(), 216u);
+  std::fill(damaged.begin() + 212, damaged.begin() + 216, 0xFF);  // its picture's length
+  const fs::path damagedFile = folder / "My Seals" / "damaged.YZL";
+  fs::create_directories(damagedFile.parent_path());
+  std::ofstream(damagedFile, std::ios::binary)
+      .write(reinterpret_cast<const char*>(damaged.data()),
+             static_cast<std::streamsize>(damaged.size()));
+  AutomatedProgram program(folder, BuildFolder());
+  ASSERT_TRUE(program.Start()) << "the program did not report ready within a minute";
+  const std::wstring documents = program.StateOf(L"documents");
+
+  // No answer queued: the box is cancelled at once and logged with its text.
+  ASSERT_TRUE(program.AnswerDialog(damagedFile.wstring()));
+  ASSERT_TRUE(program.Run("FileOpen"));
+  EXPECT_EQ(program.StateOf(L"documents"), documents);
+  EXPECT_EQ(CancelledBoxesWith(program, "MESSAGE_BOX#"), 1);
+  EXPECT_EQ(CancelledBoxesWith(program, "MESSAGE_BOX#3"), 1);
+  EXPECT_TRUE(program.Shot("e2e_refused_seal_file"));
+
+  // A modified document: the template opened as one.
+  ASSERT_TRUE(program.AnswerDialog(templateFile.wstring()));
+  ASSERT_TRUE(program.Run("FileOpenTemplate"));
+  ASSERT_EQ(program.StateOf(L"active.modified"), L"1");
+  const auto query = [&] {
+    DWORD_PTR result = 0;
+    EXPECT_NE(SendMessageTimeoutW(program.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                  SMTO_ABORTIFHUNG, testing::kAutomationStepMs, &result),
+              0);
+    return result;
+  };
+  const fs::path options = folder / "RunOptions.ini";
+  const auto written = [&] { return PackText(options, L"GUIInitialize", L"DrawQuality") != L""; };
+  ASSERT_FALSE(written());
+  ASSERT_TRUE(program.AnswerBox(L"cancel"));
+  EXPECT_EQ(query(), 0u);
+  EXPECT_EQ(program.StateOf(L"active.modified"), L"1");
+  ASSERT_TRUE(program.AnswerBox(L"no"));
+  EXPECT_EQ(query(), 1u);
+  EXPECT_FALSE(written());
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(program.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                      testing::kAutomationStepMs, &ignored);
+  EXPECT_TRUE(written());
   program.Exit();
 }
 

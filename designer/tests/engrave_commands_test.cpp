@@ -94,6 +94,7 @@ class FakePlugin : public EngravePlugin {
   }
   bool SettingDialog(HWND, const wchar_t*) override { return ++settingDialogs, true; }
   void LoadLaserPathFile(HWND, const wchar_t* title) override { laserPathTitles.push_back(title); }
+  void SaveParams() override {}
   HICON DeviceIcon() override {
     ++icons;
     return nullptr;

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -30,6 +32,7 @@
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
+#include "sealmodel/document_files_win.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
@@ -160,6 +163,30 @@ class FileCommandsTest : public testing::MainWindowTest {
     Run("FileCloseAll");
   }
   std::vector<std::wstring> TakePrompts() { return std::exchange(prompts, {}); }
+  // The shell's drop record on the frame: its header, then the zero-terminated names,
+  // then a zero.
+  void DropOnFrame(const std::vector<std::wstring>& files) {
+    std::wstring names;
+    for (const std::wstring& file : files) names += file + L'\0';
+    names += L'\0';
+    const size_t size = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+    HGLOBAL drop = GlobalAlloc(GHND, size);
+    auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(),
+           names.size() * sizeof(wchar_t));
+    GlobalUnlock(drop);
+    SendMessageW(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    framework::Application().ProcessMessages();
+  }
+  // The document windows and their captions, in window order.
+  std::vector<std::pair<HWND, std::wstring>> Windows() const {
+    std::vector<std::pair<HWND, std::wstring>> windows;
+    for (int i = 0; i < form->MDIChildCount(); ++i)
+      windows.emplace_back(form->MDIChildren(i)->Handle(), form->MDIChildren(i)->Text());
+    return windows;
+  }
 
   fs::path folder;
   std::deque<int> answers;
@@ -396,18 +423,7 @@ TEST_F(FileCommandsTest, DroppingATextAndADocumentOpensOnlyTheDocument) {
   CloseAll();
   const std::wstring text = Path(L"notes.txt");
   WriteBytes(text, Bytes{'x'});
-  // The shell's drop record: its header, then the zero-terminated names, then a zero.
-  std::wstring names = text + L'\0' + file + L'\0' + Path(L"missing.dyz") + L'\0' + L'\0';
-  const size_t size = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
-  HGLOBAL drop = GlobalAlloc(GHND, size);
-  auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = TRUE;
-  memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(),
-         names.size() * sizeof(wchar_t));
-  GlobalUnlock(drop);
-  SendMessageW(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-  framework::Application().ProcessMessages();
+  DropOnFrame({text, file, Path(L"missing.dyz")});
   EXPECT_EQ(form->MDIChildCount(), 1);
   EXPECT_EQ(Active().Text(), file);
   // A drop handle of 0 is nothing.
@@ -423,6 +439,98 @@ TEST_F(FileCommandsTest, ADoubleClickOnTheBackgroundAsksForAFileToOpen) {
   EXPECT_EQ(asked[0].kind, framework::TDialogKind::Open);
   EXPECT_EQ(form->MDIChildCount(), 0);
   form->RemoveSubclasses();
+}
+
+// ---- Refusals ----
+
+void PutWord(Bytes& bytes, size_t at, std::uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// Every route that opens a file as a document refuses a damaged one with exactly one
+// box that names the reason, and leaves the document windows as they were.
+TEST_F(FileCommandsTest, EveryOpenRouteRefusesADamagedFileWithOneBoxAndNoWindow) {
+  TfrmChild& made = SealDocument();
+  const std::wstring goodPage = Path(L"good.dyz"), goodSeal = Path(L"good.YZL");
+  ASSERT_TRUE(made.Page()->SaveToFile(goodPage));
+  ASSERT_TRUE(sealmodel::SaveSealToFile(*made.Page()->Seals()[0], goodSeal, false));
+  made.SetText(L"kept open");
+  const Bytes page = ReadBytes(goodPage), seal = ReadBytes(goodSeal);
+  constexpr size_t kHeader = 208, kVersionAt = 144, kSealCountAt = 8;
+  ASSERT_GT(seal.size(), kHeader + 48);
+
+  Bytes hugeThumbnail = seal;  // the seal file's picture word
+  PutWord(hugeThumbnail, kHeader, 0xFFFFFFF0u);
+  Bytes flippedSeal = seal;  // the seal record's first fields: not numbers any more
+  std::fill(flippedSeal.begin() + kHeader + 4, flippedSeal.begin() + kHeader + 36, 0xFF);
+  Bytes missingSeal = page;  // a second seal that is not there
+  missingSeal[kSealCountAt] = 2;
+  Bytes newer = page;
+  PutWord(newer, kVersionAt, 0x7DBB01);
+  const Bytes cut(page.begin(), page.end() - 4);
+  const Bytes plainPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H'};
+  const std::wstring sharing = framework::SystemErrorText(ERROR_SHARING_VIOLATION);
+  struct Damaged {
+    const wchar_t* name;
+    const Bytes& bytes;
+    std::wstring reason;
+    bool locked = false;
+  };
+  const Damaged files[] = {
+      {L"huge words.YZL", hugeThumbnail, L"MESSAGE_BOX#3"},
+      {L"flipped.YZL", flippedSeal, L"MESSAGE_BOX#3"},
+      {L"missing seal.dyz", missingSeal, L"MESSAGE_BOX#3"},
+      {L"newer.dyz", newer, L"MESSAGE_BOX#2"},
+      {L"cut.dyz", cut, L"MESSAGE_BOX#3"},
+      {L"picture.dyz", plainPng, L"MESSAGE_BOX#1"},
+      {L"locked.dyz", page, sharing, true},
+  };
+  const std::function<void(const std::wstring&)> routes[] = {
+      [this](const std::wstring& file) {
+        choices = {file};
+        Run("FileOpen");
+      },
+      [this](const std::wstring& file) {
+        form->AddRecentFile(file);
+        const auto& entries = form->Recent().Entries();
+        const auto at = std::find(entries.begin(), entries.end(), file);
+        ASSERT_NE(at, entries.end());
+        SendMessageW(form->Handle(), WM_RUN_COMMAND,
+                     RecentFileCommandId(static_cast<int>(at - entries.begin())), 0);
+        framework::Application().ProcessMessages();
+        form->RemoveRecentFile(file);
+      },
+      [this](const std::wstring& file) { DropOnFrame({file}); },
+      [this](const std::wstring& file) {
+        form->Steps().SetPendingDocument(file);
+        form->Steps().FormCreated();
+        form->Steps().FormShown();
+        form->Steps().Idle();
+        framework::Application().ProcessMessages();
+      },
+      [this](const std::wstring& file) {
+        choices = {file};
+        Run("FileOpenTemplate");
+      },
+  };
+  const char* const routeNames[] = {"File > Open", "recent entry", "drop", "command line",
+                                    "template open"};
+  for (const Damaged& damaged : files) {
+    const std::wstring file = Path(damaged.name);
+    WriteBytes(file, damaged.bytes);
+    std::optional<LockedFile> locked;
+    if (damaged.locked) locked.emplace(file);
+    for (size_t route = 0; route < std::size(routes); ++route) {
+      SCOPED_TRACE(std::string(routeNames[route]) + " of " + fs::path(file).filename().string());
+      const auto before = Windows();
+      prompts.clear();
+      routes[route](file);
+      EXPECT_EQ(Windows(), before);
+      ASSERT_EQ(prompts.size(), 1u);
+      EXPECT_TRUE(prompts[0].starts_with(L"MESSAGE_BOX#0\r\r")) << prompts[0];
+      EXPECT_NE(prompts[0].find(damaged.reason), std::wstring::npos) << prompts[0];
+    }
+  }
 }
 
 // ---- Saving ----
@@ -464,6 +572,46 @@ TEST_F(FileCommandsTest, AFailingWriteSaysWhyAndKeepsTheDocumentAndTheOldFile) {
   EXPECT_TRUE(made.Page()->Modified());
   locked.Release();
   EXPECT_EQ(ReadBytes(file), before);
+}
+
+// A page too large to be made as a picture is refused with that box alone: no second
+// box blames the file.
+TEST_F(FileCommandsTest, APictureTooLargeToMakeIsRefusedWithItsOwnBoxAlone) {
+  TfrmChild& made = SealDocument();
+  made.Page()->SetPageValue(4, 3000);  // width
+  made.Page()->SetPageValue(5, 3000);  // height
+  const std::wstring picture = Path(L"huge.png");
+  choices = {picture};
+  ASSERT_TRUE(Run("FileSaveAsImage"));
+  EXPECT_EQ(TakePrompts(), std::vector<std::wstring>{L"MESSAGE_BOX#6"});
+  EXPECT_FALSE(fs::exists(picture));
+  EXPECT_TRUE(made.Page()->Modified());
+  // Saving a document named after such a picture: the same one box.
+  made.SetText(picture);
+  ASSERT_TRUE(Run("FileSave"));
+  EXPECT_EQ(TakePrompts(), std::vector<std::wstring>{L"MESSAGE_BOX#6"});
+  EXPECT_TRUE(made.Page()->Modified());
+}
+
+// The box of a failed write gives the reason of the call that failed, whatever ran after
+// it.
+TEST_F(FileCommandsTest, AFailedPictureWriteGivesTheReasonOfTheWrite) {
+  TfrmChild& made = SealDocument();
+  const std::wstring picture = Path(L"locked.png");
+  WriteBytes(picture, Bytes{'o', 'l', 'd'});
+  LockedFile locked(picture);
+  // What replacing the locked file answers here.
+  const std::wstring probe = Path(L"probe.tmp");
+  WriteBytes(probe, Bytes{'p'});
+  ASSERT_FALSE(MoveFileExW(probe.c_str(), picture.c_str(), MOVEFILE_REPLACE_EXISTING));
+  const std::wstring reason = framework::SystemErrorText(GetLastError());
+  choices = {picture};
+  ASSERT_TRUE(Run("FileSaveAsImage"));
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_NE(prompts[0].find(picture), std::wstring::npos) << prompts[0];
+  EXPECT_NE(prompts[0].find(L"MESSAGE_BOX#12"), std::wstring::npos) << prompts[0];
+  EXPECT_TRUE(prompts[0].ends_with(L"\r\r" + reason)) << prompts[0] << " / " << reason;
+  EXPECT_NE(made.Text(), picture);
 }
 
 TEST_F(FileCommandsTest, SaveAsTemplateWritesTheCurrentSealAsASealFile) {

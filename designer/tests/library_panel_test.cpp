@@ -3,6 +3,9 @@
 // a double click, the drag cursors and the drops, and closing it again.
 #include <windows.h>
 
+#include <shellapi.h>
+#include <shlobj.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,9 +14,12 @@
 #include <string>
 
 #include "controls/foundations_win.h"
+#include "controls/text_routines.h"
 #include "designer/main_frame_bars_win.h"
 #include "designer/tests/tool_test_fixture_win.h"
+#include "framework/services_win.h"
 #include "sealmodel/draw_panel_win.h"
+#include "sealmodel/seal_messages.h"
 
 namespace tessaroxa::designer::testing {
 namespace {
@@ -34,6 +40,19 @@ POINT CentreOf(const controls::TQelView& tile) {
   return POINT{tile.Left() + tile.Width() / 2, tile.Top() + tile.Height() / 2};
 }
 
+// Answers the save request as a seal whose file cannot be written does.
+class UnwritableSeal : public framework::TControl {
+ public:
+  UnwritableSeal() : TControl(nullptr) {}
+
+ protected:
+  void WndProc(framework::TMessage& message) override {
+    if (message.msg != sealmodel::WM_SEALSAVE) return TControl::WndProc(message);
+    SetLastError(ERROR_DISK_FULL);
+    message.result = 0;
+  }
+};
+
 class LibraryPanelTest : public ToolTest {
  protected:
   void SetUp() override {
@@ -52,6 +71,16 @@ class LibraryPanelTest : public ToolTest {
     for (int i = 0; i < Dirs().TileCount(); ++i)
       if (Dirs().Tile(i)->Caption() == name) Dirs().OnObjDblClk(Dirs().Tile(i));
     return PumpUntil([&] { return !Files().Busy() && Files().TileCount() == 24; });
+  }
+  // The box of a file the library could not write, as an export that failed shows it.
+  void ExpectWriteFailureBox(const std::wstring& path, DWORD error) {
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_TRUE(prompts[0].starts_with(path + L"\r\r")) << prompts[0];
+    EXPECT_NE(prompts[0].find(controls::ExpandLineBreaks(texts.At(TextTable::kMessageBox, 12), 2)),
+              std::wstring::npos)
+        << prompts[0];
+    EXPECT_TRUE(prompts[0].ends_with(framework::SystemErrorText(error))) << prompts[0];
+    prompts.clear();
   }
 };
 
@@ -137,6 +166,49 @@ TEST_F(LibraryPanelTest, SavingTheCurrentSealAddsItToTheOpenFolder) {
   other.Page()->CursorToCenter();
   other.Page()->InsertSealFile(added);
   EXPECT_EQ(other.Page()->SealCount(), 1);
+}
+
+TEST_F(LibraryPanelTest, ASealThatCannotBeSavedLeavesNoTileAndSaysWhy) {
+  ASSERT_TRUE(OpenTemplateFolder());
+  const int tiles = Files().TileCount();
+  UnwritableSeal seal;
+  Files().AddSeal(L"TheNew", &seal);
+  framework::Application().ProcessMessages();
+  EXPECT_EQ(Files().TileCount(), tiles);
+  EXPECT_EQ(Files().RenameEditor(), nullptr);
+  EXPECT_EQ(Files().RenamedTile(), nullptr);
+  ExpectWriteFailureBox(Files().Directory() + L"TheNew.YZL", ERROR_DISK_FULL);
+}
+
+TEST_F(LibraryPanelTest, AFileThatCannotBeCopiedInSaysWhyDroppedOrImported) {
+  ASSERT_TRUE(OpenTemplateFolder());
+  const std::wstring held = folder + L"held.YZL";
+  fs::copy_file(fs::path(TemplateFile(0)), fs::path(held));
+  HANDLE hold = CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+  const std::wstring target = Files().Directory() + L"TheNew.YZL";
+
+  std::wstring names = held + L'\0' + L'\0';
+  HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+  auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  memcpy(header + 1, names.data(), names.size() * sizeof(wchar_t));
+  GlobalUnlock(drop);
+  SendMessageW(Files().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+  framework::Application().ProcessMessages();
+  ExpectWriteFailureBox(target, ERROR_SHARING_VIOLATION);
+
+  answerDialog = [&](framework::TCommonDialog& dialog) {
+    auto& open = static_cast<framework::TOpenDialog&>(dialog);
+    open.files = {held};
+    open.fileName = held;
+    return true;
+  };
+  ASSERT_TRUE(Run("InsLibrary"));
+  ExpectWriteFailureBox(target, ERROR_SHARING_VIOLATION);
+  CloseHandle(hold);
+  EXPECT_FALSE(fs::exists(fs::path(target)));
 }
 
 // An item that no longer reads (here damaged while the file name was asked for): its

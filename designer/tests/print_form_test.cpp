@@ -623,6 +623,29 @@ TEST_F(PrintFormTest, WithoutAPrinterTheChosenEmfFileHoldsOnlyTheFittingSeal) {
   EXPECT_EQ(probe.inkedCrossing, 0);
 }
 
+// A file that cannot be written says so, with its name; a cancelled dialog says nothing.
+TEST_F(PrintFormTest, AnEmfFileThatCannotBeWrittenSaysWhy) {
+  FourSeals();
+  auto form = OpenPrintWindow(false);
+  const auto file = TempFile(L"no such folder") / L"page.emf";
+  std::filesystem::remove_all(file.parent_path());
+  bool choose = true;
+  framework::SetDialogService([&](framework::TCommonDialog& dialog, HWND) {
+    static_cast<framework::TOpenDialog&>(dialog).fileName = file.wstring();
+    return choose;
+  });
+  prompts.clear();
+  form->FilePrintExecute();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_NE(prompts[0].find(file.wstring()), std::wstring::npos) << prompts[0];
+  EXPECT_NE(prompts[0].find(L"MESSAGE_BOX#12"), std::wstring::npos) << prompts[0];
+  choose = false;
+  prompts.clear();
+  form->FilePrintExecute();
+  EXPECT_TRUE(prompts.empty());
+}
+
 TEST_F(PrintFormTest, PreviewScreenshot) {
   FourSeals();
   auto form = OpenPrintWindow(false);
