@@ -110,7 +110,7 @@ void Run() {
   page->SelectAll();
   Step("export the page as a picture (screen dpi)", [&] {
     boxes = 0;
-    const bool saved = page->SaveAsImage(L"largest.png", 0, false, false);
+    const bool saved = page->SaveAsImage(L"largest.png", 0, false, false).written;
     DeleteFileW(L"largest.png");
     return saved ? "saved" : (boxes == 1 ? "refused, one box" : "refused");
   });
