@@ -50,7 +50,11 @@ def main(argv):
             if name in FIXTURE_TESTS and not ctest_failed:
                 continue
             if gtest_xml.is_file():
-                ok, bad, names = gtest_counts(gtest_xml)
+                try:
+                    ok, bad, names = gtest_counts(gtest_xml)
+                except ET.ParseError:
+                    # Cut short: the program ended while writing its results.
+                    ok, bad, names = 0, 1, [name + " (its results file is incomplete)"]
                 if ctest_failed and bad == 0:
                     bad, names = 1, [name + " (the program failed after its tests)"]
                 passed, failed = passed + ok, failed + bad
