@@ -10,6 +10,14 @@ if(WIN32)
   target_compile_definitions(tessaroxa_settings INTERFACE
     UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
 endif()
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+  # The x87 unit keeps intermediate results in 80 bits, so the same double expression
+  # truncates or rounds otherwise than in the 64-bit build (1920 * 25.4 / 508 comes out
+  # just below 96): SSE2 computes doubles as the 64-bit build does. Windows calls back
+  # with a stack aligned to 4 bytes only, so functions that keep SSE values on the stack
+  # realign it.
+  target_compile_options(tessaroxa_settings INTERFACE -msse2 -mfpmath=sse -mstackrealign)
+endif()
 
 find_program(TESSAROXA_CCACHE ccache)
 if(TESSAROXA_CCACHE)
