@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,7 +20,7 @@ struct Deliverable {
 };
 
 // A Linux path as Wine's drive Z: shows it; other paths are left as they are.
-std::wstring WindowsPath(const std::string& path) {
+std::filesystem::path WindowsPath(const std::string& path) {
   const std::wstring wide(path.begin(), path.end());
   wchar_t full[MAX_PATH] = {};
   const DWORD length = GetFullPathNameW(wide.c_str(), MAX_PATH, full, nullptr);
