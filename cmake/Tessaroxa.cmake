@@ -44,7 +44,7 @@ set(TESSAROXA_TEST_TIMEOUT 300)
 # The 32-bit build's window tests run several times slower under the emulator than the
 # 64-bit ones; it builds and runs only these (docs/developing.md). Its core and console
 # tests all run.
-set(TESSAROXA_WIN32_WINDOW_TESTS "" CACHE STRING
+set(TESSAROXA_WIN32_WINDOW_TESTS designer_end_to_end_tests CACHE STRING
   "Window test programs the 32-bit build builds and runs")
 
 # Debug information of the RelWithDebInfo builds: line tables and function names

@@ -14,8 +14,9 @@
 set -euo pipefail
 
 # Fonts as on the host (scripts/common.sh), so the 32-bit windows draw the same faces;
-# the C library's headers for the fault shim below.
-readonly ROOT_PACKAGES=wine32,fonts-dejavu-core,fonts-droid-fallback,libc6-dev
+# the C library's C.UTF-8 locale (libc-bin), without which Wine cannot map file names
+# beyond ASCII ("预设"); its headers for the fault shim below.
+readonly ROOT_PACKAGES=wine32,fonts-dejavu-core,fonts-droid-fallback,libc-bin,libc6-dev
 readonly EMULATOR_PACKAGE=qemu-user
 readonly SHIM_IN_ROOT=/usr/lib/tessaroxa/trap_number_shim.so
 readonly STAMP_NAME=wine32.stamp
