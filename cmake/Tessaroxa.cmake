@@ -10,6 +10,14 @@ if(WIN32)
   target_compile_definitions(tessaroxa_settings INTERFACE
     UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
 endif()
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+  # The x87 unit keeps intermediate results in 80 bits, so the same double expression
+  # truncates or rounds otherwise than in the 64-bit build (1920 * 25.4 / 508 comes out
+  # just below 96): SSE2 computes doubles as the 64-bit build does. Windows calls back
+  # with a stack aligned to 4 bytes only, so functions that keep SSE values on the stack
+  # realign it.
+  target_compile_options(tessaroxa_settings INTERFACE -msse2 -mfpmath=sse -mstackrealign)
+endif()
 
 find_program(TESSAROXA_CCACHE ccache)
 if(TESSAROXA_CCACHE)
@@ -20,19 +28,30 @@ if(TESSAROXA_CCACHE)
     ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${TESSAROXA_CCACHE})
 endif()
 
-# The 64-bit Windows build and the native build run their tests; the 32-bit build
-# cannot run here, so it only checks the export tables of its libraries.
+# The 64-bit Windows build and the native build run their programs directly, at build
+# time (the preset templates) and in their tests. The 32-bit build runs its tests under
+# an emulated 32-bit Wine that only a session of scripts/wine32 sets up, so it runs
+# nothing while it builds: TESSAROXA_EMULATED_TESTS.
 if(NOT WIN32 OR CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(TESSAROXA_RUN_TESTS ON)
+  set(TESSAROXA_EMULATED_TESTS OFF)
 else()
   set(TESSAROXA_RUN_TESTS OFF)
+  set(TESSAROXA_EMULATED_TESTS ON)
 endif()
 set(TESSAROXA_TEST_TIMEOUT 300)
 
+# The 32-bit build's window tests run several times slower under the emulator than the
+# 64-bit ones; it builds and runs only these (docs/developing.md). Its core and console
+# tests all run.
+set(TESSAROXA_WIN32_WINDOW_TESTS designer_end_to_end_tests CACHE STRING
+  "Window test programs the 32-bit build builds and runs")
+
 # Debug information of the RelWithDebInfo builds: line tables and function names
 # (-g1), which is what a backtrace needs (sanitizer reports, Wine's crash dumps), at
-# two thirds of the compile time of full information (-g). The 32-bit build is never
-# run here and carries none. For a debugger session with local variables:
+# two thirds of the compile time of full information (-g). The 32-bit build carries
+# none: Wine's debugger cannot attach to a process under the emulator, so no backtrace
+# would use it. For a debugger session with local variables:
 # -DTESSAROXA_DEBUG_INFO=-g.
 if(WIN32 AND NOT TESSAROXA_RUN_TESTS)
   set(default_debug_info -g0)
@@ -149,6 +168,8 @@ function(tessaroxa_add_export_check target def_file)
       -DOBJDUMP=${CMAKE_OBJDUMP} -DDLL=$<TARGET_FILE:${target}> -DDEF=${def_file}
       -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
   set_tests_properties(exports.${target} PROPERTIES LABELS exports)
+  # tools/target_probe loads each of them on the target and resolves these names.
+  set_property(GLOBAL APPEND PROPERTY TESSAROXA_EXPORT_DEFINITIONS "${target}|${def_file}")
 endfunction()
 
 # Test code is compiled without optimisation: the code under test keeps the build's
@@ -283,10 +304,11 @@ function(tessaroxa_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   tessaroxa_link(${name} tessaroxa_settings ${ARG_LINKS} GTest::gmock GTest::gtest_main)
   _tessaroxa_compile_as_test(${name} ${ARG_MODE})
-  # The 32-bit build cannot run tests; its pointer-size faults show in the deliverables
-  # it compiles. Its test programs stay defined, so folders may still refer to them,
-  # but are built only on request (cmake --build build/win32 --target <name>).
-  if(NOT TESSAROXA_RUN_TESTS)
+  # The 32-bit build leaves out the window tests it does not run; they stay defined, so
+  # folders may still refer to them, and are built on request
+  # (cmake --build build/win32 --target <name>).
+  if(TESSAROXA_EMULATED_TESTS AND label STREQUAL "window"
+     AND NOT name IN_LIST TESSAROXA_WIN32_WINDOW_TESTS)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()

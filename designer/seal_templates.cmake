@@ -61,7 +61,15 @@ if(WIN32 AND TESSAROXA_RUN_TESTS AND TESSAROXA_LANGTOOL)
     add_dependencies(program-folder seal_templates)
   endif()
 elseif(WIN32)
-  add_custom_target(seal_templates)
+  # The 32-bit build's tests find the same files beside them, as the 64-bit build's do.
+  if(EXISTS ${TESSAROXA_TEMPLATES_DIR}/Templates)
+    add_custom_target(seal_templates
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${TESSAROXA_TEMPLATES_DIR}/Templates
+        ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Templates
+      VERBATIM)
+  else()
+    add_custom_target(seal_templates)
+  endif()
   install(DIRECTORY ${TESSAROXA_TEMPLATES_DIR}/Templates/ DESTINATION Templates OPTIONAL)
   install(CODE "if(NOT EXISTS \"${TESSAROXA_TEMPLATES_DIR}/Templates\")
   message(WARNING \"No preset templates in ${TESSAROXA_TEMPLATES_DIR}: the 64-bit build writes them\")

@@ -76,8 +76,11 @@ int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
     return -1;
   }
   int64_t target = base + offset;
-  if (static_cast<uint64_t>(target) > std::numeric_limits<size_t>::max()) return -1;
-  position_ = static_cast<size_t>(target);
+  // Past what a 32-bit address space holds, the position still moves beyond any size the
+  // stream can reach: a write there fails rather than landing at the old position.
+  position_ = static_cast<uint64_t>(target) > std::numeric_limits<size_t>::max()
+                  ? std::numeric_limits<size_t>::max()
+                  : static_cast<size_t>(target);
   return target;
 }
 

@@ -69,7 +69,11 @@ def main(argv):
             if name in FIXTURE_TESTS and not ctest_failed:
                 continue
             if gtest_xml.is_file():
-                ok, bad, names, skipped = gtest_counts(gtest_xml)
+                try:
+                    ok, bad, names, skipped = gtest_counts(gtest_xml)
+                except ET.ParseError:
+                    # Cut short: the program ended while writing its results.
+                    ok, bad, names, skipped = 0, 1, [name + " (its results file is incomplete)"], []
                 skips += [f"{run}: {s}" for s in skipped]
                 if ctest_failed and bad == 0:
                     bad, names = 1, [name + " (the program failed after its tests)"]

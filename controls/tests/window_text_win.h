@@ -23,7 +23,7 @@ inline HWND FindWindowByText(HWND parent, const std::wstring& text) {
   } search{&text, nullptr};
   EnumChildWindows(
       parent,
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<Search*>(data);
         if (WindowText(window) != *s->text) return TRUE;
         s->found = window;

@@ -93,7 +93,7 @@ inline HWND ChildWithText(HWND parent, const std::wstring& text) {
   WindowSearch search{0, text, nullptr};
   EnumChildWindows(
       parent,
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<WindowSearch*>(data);
         if (!IsWindowVisible(window) || TextOf(window) != s->childText) return TRUE;
         s->found = window;
@@ -108,7 +108,7 @@ inline HWND DescendantOfClass(HWND parent, const std::wstring& className) {
   WindowSearch search{0, className, nullptr};
   EnumChildWindows(
       parent,
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<WindowSearch*>(data);
         wchar_t name[64] = {};
         GetClassNameW(window, name, 64);
@@ -124,7 +124,7 @@ inline HWND DescendantOfClass(HWND parent, const std::wstring& className) {
 inline HWND WindowWithChildText(DWORD process, const std::wstring& text) {
   WindowSearch search{process, text, nullptr};
   EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<WindowSearch*>(data);
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
@@ -141,7 +141,7 @@ inline HWND WindowWithChildText(DWORD process, const std::wstring& text) {
 inline HWND FileDialogOf(DWORD process) {
   WindowSearch search{process, L"", nullptr};
   EnumWindows(
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<WindowSearch*>(data);
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);

@@ -44,7 +44,7 @@ TEST(StatusDisplayTest, JobFinishedByThePostedValue) {
       {0, L"<8>", true, false},
       {-1, L"<14>", true, false},
       {-2, L"<14>", false, false},
-      {Finished(59, 0), L"<9>[59<12>]\r<13>[0.00%]", true, true},
+      {static_cast<std::intptr_t>(Finished(59, 0)), L"<9>[59<12>]\r<13>[0.00%]", true, true},
       // A pointer-sized LParam carries the posted 32 bits; what lies above them is noise.
       {static_cast<std::intptr_t>(static_cast<std::uint32_t>(-1)), L"<14>", true, false},
   };

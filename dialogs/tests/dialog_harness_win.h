@@ -85,7 +85,7 @@ inline std::vector<HWND> FindWindowsByClass(HWND parent, const std::wstring& par
   } search{&part, {}};
   EnumChildWindows(
       parent,
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<Search*>(data);
         wchar_t name[256] = {};
         GetClassNameW(window, name, 256);
@@ -105,7 +105,7 @@ inline HWND FindModalWindow(HWND except = nullptr) {
   } search{except, nullptr};
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<Search*>(data);
         if (window == s->except || !IsWindowVisible(window) || !IsWindowEnabled(window))
           return TRUE;

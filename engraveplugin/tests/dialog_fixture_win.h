@@ -110,7 +110,7 @@ inline HWND FindOwnedWindow(HWND owner) {
   } search{owner, nullptr};
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<Search*>(data);
         if (GetWindow(window, GW_OWNER) != s->owner || !IsWindowVisible(window)) return TRUE;
         s->found = window;

@@ -587,7 +587,7 @@ int CountChildrenOfClass(HWND parent, const std::wstring& part) {
   } count{&part, 0};
   EnumChildWindows(
       parent,
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto* c = reinterpret_cast<Count*>(data);
         wchar_t name[256] = {};
         GetClassNameW(window, name, 256);

@@ -140,7 +140,7 @@ Recorded ReadMetafile(const std::wstring& file) {
   if (metafile == nullptr) return recorded;
   EnumEnhMetaFile(
       nullptr, metafile,
-      [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
+      [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) CALLBACK -> int {
         auto& r = *reinterpret_cast<Recorded*>(data);
         switch (record->iType) {
           case EMR_STRETCHDIBITS:
