@@ -461,7 +461,7 @@ TEST_F(FileCommandsTest, EveryOpenRouteRefusesADamagedFileWithOneBoxAndNoWindow)
 
   Bytes hugeThumbnail = seal;  // the seal file's picture word
   PutWord(hugeThumbnail, kHeader, 0xFFFFFFF0u);
-  Bytes flippedSeal = seal;  // the seal record's first fields: not numbers any more
+  Bytes flippedSeal = seal;  // the seal record's first fields: no size a seal can have
   std::fill(flippedSeal.begin() + kHeader + 4, flippedSeal.begin() + kHeader + 36, 0xFF);
   Bytes missingSeal = page;  // a second seal that is not there
   missingSeal[kSealCountAt] = 2;
@@ -478,7 +478,7 @@ TEST_F(FileCommandsTest, EveryOpenRouteRefusesADamagedFileWithOneBoxAndNoWindow)
   };
   const Damaged files[] = {
       {L"huge words.YZL", hugeThumbnail, L"MESSAGE_BOX#3"},
-      {L"flipped.YZL", flippedSeal, L"MESSAGE_BOX#3"},
+      {L"flipped.YZL", flippedSeal, L"MESSAGE_BOX#24"},
       {L"missing seal.dyz", missingSeal, L"MESSAGE_BOX#3"},
       {L"newer.dyz", newer, L"MESSAGE_BOX#2"},
       {L"cut.dyz", cut, L"MESSAGE_BOX#3"},
