@@ -248,9 +248,10 @@ TEST(EditorLayoutsTest, TheSelectionGivesTheLayoutKind) {
 
 // Each layout page uses each control once, places it by a rule its class can take, and
 // binds every value control to something (the path list and Edit1 excepted).
-TEST(EditorLayoutsTest, EveryPageUsesEachControlOnceWithACaption) {
+// A page of every layout, with the second pages and element kinds that change its rows.
+std::vector<LayoutQuery> EveryLayoutPage() {
   using namespace geometry;
-  const LayoutQuery pages[] = {
+  return {
       {1, false, 0, true},     {2, false, 0, false},    {3, false, ekImage},
       {4, false, ekStar},      {5, false, ekRoundRect}, {5, true, ekRoundRect},
       {6, false, ekTriangle},  {6, true, ekTriangle},   {5, true, ekPointedEllipse},
@@ -259,7 +260,10 @@ TEST(EditorLayoutsTest, EveryPageUsesEachControlOnceWithACaption) {
       {11, false, ekPathText}, {11, true, ekPathText},  {12, false, ekArcText},
       {13, false, ekPath},
   };
-  for (const LayoutQuery& q : pages) {
+}
+
+TEST(EditorLayoutsTest, EveryPageUsesEachControlOnceWithACaption) {
+  for (const LayoutQuery& q : EveryLayoutPage()) {
     const auto rows = LayoutRows(q);
     ASSERT_FALSE(rows.empty()) << q.kind;
     EXPECT_EQ(rows.front().rule, RowRule::kHeading) << q.kind;
@@ -286,15 +290,6 @@ TEST(EditorLayoutsTest, EveryPageUsesEachControlOnceWithACaption) {
 // back, or the saved document could not be opened again.
 TEST(EditorLayoutsTest, TypedPlacesAndLengthsStayWithinWhatADocumentMayHold) {
   using namespace geometry;
-  const LayoutQuery pages[] = {
-      {1, false, 0, true},     {2, false, 0, false},    {3, false, ekImage},
-      {4, false, ekStar},      {5, false, ekRoundRect}, {5, true, ekRoundRect},
-      {6, false, ekTriangle},  {6, true, ekTriangle},   {5, true, ekPointedEllipse},
-      {7, false, ekArc},       {8, false, ekRuleLines}, {9, false, ekArcText},
-      {9, true, ekArcText},    {10, false, ekLineText}, {10, true, ekLineText},
-      {11, false, ekPathText}, {11, true, ekPathText},  {12, false, ekArcText},
-      {13, false, ekPath},
-  };
   const auto boundOf = [](const EditorRow& row) {
     const int code = row.binding.code;
     if (row.onSeal) return code <= 2 ? sealmodel::kMaxPlaceMm : sealmodel::kMaxLengthMm;
@@ -308,7 +303,7 @@ TEST(EditorLayoutsTest, TypedPlacesAndLengthsStayWithinWhatADocumentMayHold) {
     if (row.onSeal) return code >= 1 && code <= 4;
     return code >= static_cast<int>(kGeoSealWidth) && code <= static_cast<int>(kGeoParam13);
   };
-  for (const LayoutQuery& q : pages) {
+  for (const LayoutQuery& q : EveryLayoutPage()) {
     for (const EditorRow& row : LayoutRows(q)) {
       if (!bounded(row)) continue;
       SCOPED_TRACE(::testing::Message() << "layout " << q.kind << " page " << q.secondPage
