@@ -1,8 +1,11 @@
 // The cutting compiler on a 100 x 100 mm seal picture at 1000 dpi: tracing the outlines,
 // ordering and writing them, against a plain scan that counts the black pixels of the
-// same buffer. Each case reports its time per megapixel and "x_scan", its time over the
-// scan's, measured in the same run just before it. Times are the thread's processor
-// time; read the ratios as medians of repetitions (--benchmark_repetitions=5).
+// same buffer. Style 2 runs twice: on the filled seal, where it walks every black pixel
+// and writes a token for nearly each, and on a drawing of lines (the seal's outlines),
+// the input that style is meant for. Each case reports its time per megapixel and
+// "x_scan", its time over the scan's, measured in the same run just before it. Times are
+// the thread's processor time; read the ratios as medians of repetitions
+// (--benchmark_repetitions=5).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 
 #include "jobcompiler/cutting_compiler.h"
 #include "jobcompiler/cutting_order.h"
+#include "jobcompiler/outline_trace.h"
 #include "seal_picture.h"
 
 namespace tessaroxa::jobcompiler::bench {
@@ -27,8 +31,27 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+class NoReports : public StatusSink {
+ public:
+  bool PostStatus(TEngraverStatusKind, std::intptr_t) override { return true; }
+};
+
 const JobPicture& SealPicture() {
   static const JobPicture picture = MakeSealPicture(100.0, 1000);
+  return picture;
+}
+
+// The seal's outlines, one pixel wide, in a picture of the same size.
+const JobPicture& OutlinePicture() {
+  static const JobPicture picture = [] {
+    JobPicture outlines = SealPicture();
+    std::atomic<bool> cancel{false};
+    NoReports sink;
+    CompileProgress progress(sink, cancel);
+    progress.Begin(outlines.Height);
+    KeepBoundary(outlines, progress);
+    return outlines;
+  }();
   return picture;
 }
 
@@ -63,13 +86,9 @@ double SecondsPerScan() {
   return runs[runs.size() / 2];
 }
 
-class NoReports : public StatusSink {
- public:
-  bool PostStatus(TEngraverStatusKind, std::intptr_t) override { return true; }
-};
-
-// Arguments: style, cutting order.
+// Arguments: style, cutting order, and 1 to trace the outline picture.
 void BM_TraceOutlines(benchmark::State& state) {
+  const JobPicture& picture = state.range(2) != 0 ? OutlinePicture() : SealPicture();
   const double scan_seconds = SecondsPerScan();
   TJobSettings job;
   job.Style = static_cast<std::int32_t>(state.range(0));
@@ -82,7 +101,7 @@ void BM_TraceOutlines(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    JobPicture copy = SealPicture();
+    JobPicture copy = picture;
     TJobSettings snapshot = job;
     CompileProgress progress(sink, cancel);
     text.clear();
@@ -101,11 +120,12 @@ void BM_TraceOutlines(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TraceOutlines)
-    ->ArgNames({"style", "order"})
-    ->Args({1, kOrderListed})
-    ->Args({2, kOrderListed})
-    ->Args({1, kOrderInsideFirst})
-    ->Args({1, kOrderNearestFirst})
+    ->ArgNames({"style", "order", "lines"})
+    ->Args({1, kOrderListed, 0})
+    ->Args({2, kOrderListed, 0})
+    ->Args({2, kOrderListed, 1})
+    ->Args({1, kOrderInsideFirst, 0})
+    ->Args({1, kOrderNearestFirst, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
