@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 #include <mutex>
+#include <stdexcept>
 
 #include "sealmodel/png_block.h"
 #include "sealmodel/record_source.h"
@@ -246,6 +247,8 @@ Bytes WritePageDocument(const PageGeometry& page, std::span<const Bytes> records
 }
 
 void AppendDocumentThumbnail(Bytes& document, const Bytes& png) {
+  // Only a written document, header and trailer, has the fields set here.
+  if (document.size() < kHeaderBytes + 4) throw std::invalid_argument("not a written document");
   const std::size_t at = document.size() - 4;
   document.resize(at);
   AppendOptionalPng(document, png);
