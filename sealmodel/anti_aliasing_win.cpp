@@ -198,10 +198,18 @@ void TAntiAliasedManager::Stop() {
 }
 
 void TAntiAliasedManager::CancelAll(bool wait) {
+  CancelWorkers([](const TAntiAliasedThread&) { return true; }, wait);
+}
+
+// The threads are waited for on copies of their handles, outside the workers' lock: the
+// manager may reap a worker meanwhile, and a worker's end takes synchronised calls.
+void TAntiAliasedManager::CancelWorkers(const std::function<bool(const TAntiAliasedThread&)>& which,
+                                        bool wait) {
   std::vector<HANDLE> handles;
   {
     std::lock_guard lock(workersLock_);
     for (const auto& worker : workers_) {
+      if (!which(*worker)) continue;
       worker->Cancel();
       HANDLE copy = nullptr;
       if (wait && worker->Handle() != nullptr &&
@@ -231,23 +239,11 @@ int TAntiAliasedManager::RunningWorkersOf(const TQelSealObj* seal) {
 }
 
 void TAntiAliasedManager::EndWorkersOf(const TQelSealObj* seal) {
-  std::vector<HANDLE> handles;
-  {
-    std::lock_guard lock(workersLock_);
-    for (const auto& worker : workers_) {
-      if (worker->Seal() != seal || worker->Finished()) continue;
-      worker->Cancel();
-      HANDLE copy = nullptr;
-      if (worker->Handle() != nullptr &&
-          DuplicateHandle(GetCurrentProcess(), worker->Handle(), GetCurrentProcess(), &copy, 0,
-                          FALSE, DUPLICATE_SAME_ACCESS))
-        handles.push_back(copy);
-    }
-  }
-  for (HANDLE handle : handles) {
-    framework::WaitServingCalls(handle, INFINITE);
-    CloseHandle(handle);
-  }
+  CancelWorkers(
+      [seal](const TAntiAliasedThread& worker) {
+        return worker.Seal() == seal && !worker.Finished();
+      },
+      true);
 }
 
 void TAntiAliasedManager::Execute() {

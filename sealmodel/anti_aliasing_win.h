@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -102,6 +103,8 @@ class TAntiAliasedManager final : public framework::TThread {
   TQelSealObj* TakeNextSeal();
   void ReapFinishedWorkers();
   void EndEveryWorker();
+  // Cancels the workers `which` picks; with `wait`, waits for each of them.
+  void CancelWorkers(const std::function<bool(const TAntiAliasedThread&)>& which, bool wait);
 
   HANDLE event_ = nullptr;
   HANDLE mutex_ = nullptr;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "ctlpaint/paintvane.h"
@@ -13,27 +12,16 @@
 #include "designer/tests/command_fixture_win.h"
 #include "framework/messages_win.h"
 #include "sealmodel/anti_aliasing_win.h"
+#include "sealmodel/tests/smoothing_waits_win.h"
 
 namespace tessaroxa::designer {
 namespace {
 
 using testing::CommandTest;
 
-constexpr DWORD kBoundMs = 20000;
-
-bool PumpUntil(const std::function<bool()>& done) {
-  const ULONGLONG deadline = GetTickCount64() + kBoundMs;
-  while (!done()) {
-    if (GetTickCount64() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    framework::Application().ProcessMessages();
-  }
-  return true;
-}
-
-bool Smooth(const sealmodel::TQelSealObj& seal) {
-  return seal.HasSmoothPicture() && !seal.SmoothStale();
-}
+using sealmodel::testing::kBoundMs;
+using sealmodel::testing::PumpUntil;
+using sealmodel::testing::Smooth;
 
 using ViewCommandTest = CommandTest;
 

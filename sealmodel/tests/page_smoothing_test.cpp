@@ -6,7 +6,6 @@
 // is left beside the test as a picture.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
 #include "framework/application_win.h"
@@ -14,25 +13,16 @@
 #include "sealmodel/anti_aliasing_win.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/tests/page_fixture_win.h"
+#include "sealmodel/tests/smoothing_waits_win.h"
 
 namespace tessaroxa::sealmodel {
 namespace {
 
 using namespace geometry;
 
-constexpr DWORD kBoundMs = 20000;
-
-bool PumpUntil(const std::function<bool()>& done) {
-  const ULONGLONG deadline = GetTickCount64() + kBoundMs;
-  while (!done()) {
-    if (GetTickCount64() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    framework::Application().ProcessMessages();
-  }
-  return true;
-}
-
-bool Smooth(const TQelSealObj& seal) { return seal.HasSmoothPicture() && !seal.SmoothStale(); }
+using testing::kBoundMs;
+using testing::PumpUntil;
+using testing::Smooth;
 
 // Held, the workers wait before they render.
 class RenderersHeld {
