@@ -85,7 +85,8 @@ function(tessaroxa_add_win_library name)
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC tessaroxa_settings ${ARG_LINKS})
+  target_link_libraries(${name} PUBLIC tessaroxa_settings)
+  _tessaroxa_link_items(${name} PUBLIC ${ARG_LINKS})
   tessaroxa_compile_in_batches(${name})
 endfunction()
 
@@ -138,11 +139,12 @@ function(tessaroxa_add_deliverable name)
   endif()
 endfunction()
 
-# tessaroxa_link(<target> <item>...): links libraries; a deliverable DLL among them is
-# bound by linking the DLL itself rather than its import library. The import library
-# made from an undecorated .def lacks the "@n" names that 32-bit stdcall callers
-# reference, while ld matches those to the DLL's undecorated exports.
-function(tessaroxa_link target)
+# _tessaroxa_link_items(<target> <PUBLIC|PRIVATE> <item>...): links libraries; a
+# deliverable DLL among them is bound by linking the DLL itself rather than its import
+# library. The import library made from an undecorated .def lacks the "@n" names that
+# 32-bit stdcall callers reference, while ld matches those to the DLL's undecorated
+# exports. A static library passes the DLL on to the programs that link it.
+function(_tessaroxa_link_items target scope)
   foreach(item IN LISTS ARGN)
     if(TARGET ${item})
       get_target_property(is_deliverable ${item} TESSAROXA_DELIVERABLE)
@@ -150,12 +152,18 @@ function(tessaroxa_link target)
       set(is_deliverable OFF)
     endif()
     if(is_deliverable)
-      target_link_libraries(${target} PRIVATE $<TARGET_FILE:${item}>)
+      target_link_libraries(${target} ${scope} $<TARGET_FILE:${item}>)
       add_dependencies(${target} ${item})
     else()
-      target_link_libraries(${target} PRIVATE ${item})
+      target_link_libraries(${target} ${scope} ${item})
     endif()
   endforeach()
+endfunction()
+
+# tessaroxa_link(<target> <item>...): links libraries privately, deliverable DLLs bound
+# by name (above).
+function(tessaroxa_link target)
+  _tessaroxa_link_items(${target} PRIVATE ${ARGN})
   if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
     target_link_options(${target} PRIVATE -Wl,--enable-stdcall-fixup)
   endif()
