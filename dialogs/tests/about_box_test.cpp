@@ -21,7 +21,7 @@ using testing::MarkerText;
 
 std::vector<std::wstring> gOpened;
 
-HINSTANCE WINAPI RecordOpen(HWND, const wchar_t* address) {
+HINSTANCE RecordOpen(HWND, const wchar_t* address) {
   gOpened.push_back(address);
   return reinterpret_cast<HINSTANCE>(33);
 }
