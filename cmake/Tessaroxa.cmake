@@ -88,6 +88,7 @@ function(tessaroxa_add_win_library name)
   target_link_libraries(${name} PUBLIC tessaroxa_settings)
   _tessaroxa_link_items(${name} PUBLIC ${ARG_LINKS})
   tessaroxa_compile_in_batches(${name})
+  tessaroxa_precompile_windows_headers(${name})
 endfunction()
 
 # tessaroxa_add_deliverable(<name> [PROGRAM] [DEF <file.def>] [RC <file.rc>...]
@@ -130,6 +131,7 @@ function(tessaroxa_add_deliverable name)
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   set_target_properties(${name} PROPERTIES TESSAROXA_DELIVERABLE ON)
   tessaroxa_compile_in_batches(${name})
+  tessaroxa_precompile_windows_headers(${name})
   target_link_libraries(${name} PRIVATE tessaroxa_settings)
   tessaroxa_link(${name} ${ARG_IMPORTS} ${ARG_LINKS})
   install(TARGETS ${name} RUNTIME DESTINATION .)
@@ -180,35 +182,74 @@ function(tessaroxa_add_export_check target def_file)
   set_property(GLOBAL APPEND PROPERTY TESSAROXA_EXPORT_DEFINITIONS "${target}|${def_file}")
 endfunction()
 
+# Precompiled headers: each is made once per build by a holder (an object library outside
+# the default build) and reused by every target of its kind, so that the system and
+# GoogleTest headers are parsed once rather than once a source or batch. It is included
+# before the first line of each source. A source that must define a macro before its
+# <windows.h> opts out with the source property SKIP_PRECOMPILE_HEADERS; a target whose
+# macros make the header unusable is compiled without it: GCC says so, and that stays a
+# warning.
+#   tessaroxa_windows_pch       Win32 libraries and deliverables: <windows.h> and the
+#                               standard headers most of them use.
+#   tessaroxa_windows_test_pch  Windows tests (console, window): <windows.h>, GoogleTest.
+#   tessaroxa_core_test_pch     core tests of the Windows builds: GoogleTest and standard
+#                               headers, never <windows.h>, so platform-free code sees
+#                               no Windows macro.
+# Standard headers most of the code uses; they declare names only in namespace std, so
+# that a source sees no other overload or macro than it would without them. The optimised
+# libraries leave out those that bring std::basic_string (<string>, <string_view>,
+# <memory>): GCC 12 does not keep a header's "#pragma GCC diagnostic" in a precompiled
+# header, and the ones with which the standard library silences false -Warray-bounds and
+# -Wstringop-overflow reports on its inlined string copies would be lost.
+set(TESSAROXA_PCH_LIBRARY_HEADERS
+  <algorithm> <array> <cstdint> <functional> <optional> <span> <utility> <vector>)
+set(TESSAROXA_PCH_TEST_HEADERS ${TESSAROXA_PCH_LIBRARY_HEADERS} <memory> <string> <string_view>)
+
+# _tessaroxa_reuse_pch(<target> <holder> [OPTIONS ...] [LINKS ...] HEADERS ...)
+function(_tessaroxa_reuse_pch target holder)
+  cmake_parse_arguments(ARG "" "" "OPTIONS;LINKS;HEADERS" ${ARGN})
+  if(NOT TARGET ${holder})
+    set(anchor ${CMAKE_BINARY_DIR}/${holder}.cpp)
+    file(CONFIGURE OUTPUT ${anchor}
+      CONTENT "// Compiles the precompiled header ${holder}.\n")
+    add_library(${holder} OBJECT EXCLUDE_FROM_ALL ${anchor})
+    target_link_libraries(${holder} PRIVATE tessaroxa_settings ${ARG_LINKS})
+    target_compile_options(${holder} PRIVATE ${ARG_OPTIONS})
+    target_precompile_headers(${holder} PRIVATE ${ARG_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${holder})
+  target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
+endfunction()
+
+# tessaroxa_precompile_windows_headers(<target>): for Win32 glue made without the
+# functions here (an object library, say); theirs already reuse it.
+function(tessaroxa_precompile_windows_headers target)
+  _tessaroxa_reuse_pch(${target} tessaroxa_windows_pch
+    HEADERS <windows.h> ${TESSAROXA_PCH_LIBRARY_HEADERS})
+endfunction()
+
 # Test code is compiled without optimisation: the code under test keeps the build's
 # own flags (its libraries are compiled apart), and unoptimised test code compiles in
-# a third to half the time. The Windows tests (console, window) reuse one precompiled
-# header of <windows.h> and GoogleTest made once per build; the native and the core
-# tests would not gain from one (loading it costs about what parsing GoogleTest does).
+# a third to half the time. The native tests do without a precompiled header: loading
+# one costs about what parsing GoogleTest does under the sanitizers.
 set(TESSAROXA_TEST_COMPILE_OPTIONS -O0)
 
 # _tessaroxa_compile_as_test(<target> <mode>)
 function(_tessaroxa_compile_as_test target mode)
   target_compile_options(${target} PRIVATE ${TESSAROXA_TEST_COMPILE_OPTIONS})
   _tessaroxa_batch(${target} test)
-  if(NOT WIN32 OR mode STREQUAL "core")
+  if(NOT WIN32)
     return()
   endif()
-  set(holder tessaroxa_windows_test_pch)
-  if(NOT TARGET ${holder})
-    set(anchor ${CMAKE_BINARY_DIR}/${holder}.cpp)
-    file(CONFIGURE OUTPUT ${anchor}
-      CONTENT "// Compiles the precompiled header that the Windows tests share.\n")
-    add_library(${holder} OBJECT EXCLUDE_FROM_ALL ${anchor})
-    target_link_libraries(${holder} PRIVATE tessaroxa_settings GTest::gmock GTest::gtest)
-    target_compile_options(${holder} PRIVATE ${TESSAROXA_TEST_COMPILE_OPTIONS})
-    target_precompile_headers(${holder} PRIVATE <windows.h> <gtest/gtest.h> <gmock/gmock.h>)
+  if(mode STREQUAL "core")
+    _tessaroxa_reuse_pch(${target} tessaroxa_core_test_pch
+      OPTIONS ${TESSAROXA_TEST_COMPILE_OPTIONS} LINKS GTest::gmock GTest::gtest
+      HEADERS <gtest/gtest.h> <gmock/gmock.h> ${TESSAROXA_PCH_TEST_HEADERS})
+  else()
+    _tessaroxa_reuse_pch(${target} tessaroxa_windows_test_pch
+      OPTIONS ${TESSAROXA_TEST_COMPILE_OPTIONS} LINKS GTest::gmock GTest::gtest
+      HEADERS <windows.h> <gtest/gtest.h> <gmock/gmock.h>)
   endif()
-  target_precompile_headers(${target} REUSE_FROM ${holder})
-  # A test whose macros make the shared header unusable is compiled without it: GCC
-  # says so, and it stays a warning. A source that must define a macro before its
-  # <windows.h> opts out with the source property SKIP_PRECOMPILE_HEADERS.
-  target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
 endfunction()
 
 # Test programs, libraries and deliverables are compiled in unity batches of up to eight
