@@ -4,7 +4,8 @@ if(TESSAROXA_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "TESSAROXA_FUZZ needs clang: configure with CC=clang CXX=clang++")
   endif()
-  set(TESSAROXA_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzzer runs under CTest")
+  # A smoke run over the corpus in every CI run; the long runs are made by hand.
+  set(TESSAROXA_FUZZ_SECONDS 5 CACHE STRING "Seconds each fuzzer runs under CTest")
   # The fuzz build turns BUILD_TESTING off, which leaves CTest disabled; the fuzz.*
   # tests still need it.
   enable_testing()
