@@ -91,6 +91,40 @@ TEST(PictureTransformTest, RandomPicturesMatchThePixelMapping) {
   }
 }
 
+// 64 x 64 blocks, counted from the bottom row as the picture is stored, that are all
+// white, all black or mixed: the blocks that a quarter turn skips, fills or turns.
+Text BlockText(std::mt19937& random, int width, int height) {
+  std::uniform_int_distribution<int> coin(0, 1);
+  Text rows(height, std::string(width, '.'));
+  for (int y = 0; y < height; ++y) {
+    const int stored = height - 1 - y;
+    for (int x = 0; x < width; ++x) {
+      const int kind = (2 * (x / 64) + stored / 64) % 3;
+      const bool black = kind == 1 || (kind == 2 && coin(random) == 1);
+      rows[y][x] = black ? '#' : '.';
+    }
+  }
+  return rows;
+}
+
+// Sizes at the edges of the blocks and bands: one pixel, blocks cut short at the right
+// or at the top, rows that end 4 bytes into their last word (96 columns), a band and a
+// column more.
+TEST(PictureTransformTest, QuarterTurnsOfBlankAndMixedBlocksAtTheSizeEdges) {
+  std::mt19937 random(53);
+  for (const int width : {1, 63, 64, 65, 96, 129, 513, 575}) {
+    for (const int height : {1, 63, 64, 65, 96, 130}) {
+      const Text rows = BlockText(random, width, height);
+      for (const int turns : {1, 2}) {
+        for (const bool mirror : {false, true}) {
+          ASSERT_EQ(ReadTurned(rows, turns, mirror), TurnText(rows, turns, mirror))
+              << width << " x " << height << ", turns " << turns << (mirror ? " mirrored" : "");
+        }
+      }
+    }
+  }
+}
+
 // The compile reads ahead and comes back; rows of several bands of a quarter turn,
 // read in any order, are the same.
 TEST(PictureTransformTest, BandsOfTurnedRowsReadInAnyOrder) {
