@@ -24,7 +24,8 @@ struct BlockRows {
   }
 };
 
-// Bit k is set for each word k of the band that is all white in all 64 rows, or all black.
+// Bit k is set for each word k of the band that is all white in all 64 rows, or all
+// black.
 struct BlankWords {
   std::uint32_t white = 0;
   std::uint32_t black = 0;
@@ -69,53 +70,81 @@ BlankWords FindBlankWords(const BlockRows& rows) {
   return blank;
 }
 
-// Swaps bit i + shift of word j with bit i of word j + shift, where bit i is in the
-// mask: one step of turning a 64 x 64 bit square, exchanging a bit of the word number
-// with the same bit of the bit number. Lane 0 of v[m] holds word m, lane 1 word m + 32.
+// Swaps bit i + shift of word a with bit i of word b, where bit i is in the mask: one
+// step of turning a 64 x 64 bit square, exchanging a bit of the word number with the same
+// bit of the bit number. Two squares' words at a time, one in each lane.
 template <int kShift>
-void SwapBits(__m128i (&v)[32], std::uint64_t mask) {
-  const __m128i m = _mm_set1_epi64x(static_cast<long long>(mask));
-  for (int base = 0; base < 32; base += 2 * kShift) {
-    for (int i = base; i < base + kShift; ++i) {
-      const __m128i t =
-          _mm_and_si128(_mm_xor_si128(_mm_srli_epi64(v[i], kShift), v[i + kShift]), m);
-      v[i + kShift] = _mm_xor_si128(v[i + kShift], t);
-      v[i] = _mm_xor_si128(v[i], _mm_slli_epi64(t, kShift));
-    }
-  }
+void SwapBits(__m128i& a, __m128i& b, __m128i mask) {
+  const __m128i t = _mm_and_si128(_mm_xor_si128(_mm_srli_epi64(a, kShift), b), mask);
+  b = _mm_xor_si128(b, t);
+  a = _mm_xor_si128(a, _mm_slli_epi64(t, kShift));
 }
 
+__m128i Mask(std::uint64_t bits) { return _mm_set1_epi64x(static_cast<long long>(bits)); }
+
 // Turns word k of the rows into word `target` of turned_rows turned rows: turned row u
-// receives pixel i from row i. Rows are taken and turned rows stored in the order i ^ 7,
-// so the bytes need no reversal: in a word as loaded, pixel x lies in bit x ^ 7, and
-// turning bit b of word w into bit w of word b then puts every pixel where it belongs.
+// receives pixel i from row i. Lane 0 of v[m] holds word m, lane 1 word m + 32. Rows are
+// taken and turned rows stored in the order i ^ 7, so the bytes need no reversal: in a
+// word as loaded, pixel x lies in bit x ^ 7, and turning bit b of word w into bit w of
+// word b then puts every pixel where it belongs. The steps of the word numbers' low three
+// bits are taken eight words at a time and those of bits 3 and 4 four at a time, so that
+// the words stay in registers.
 void TurnWord(const BlockRows& rows, std::int32_t k, std::uint8_t* target, std::size_t stride,
               std::int32_t turned_rows) {
-  __m128i v[32];
-  for (int m = 0; m < 32; ++m) {
+  const auto load = [&](int m) {
     const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rows.Word(m ^ 7, k)));
     const __m128i high =
         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rows.Word((m + 32) ^ 7, k)));
     // The exchange of bit 5 of word and bit numbers: the words' halves across the lanes.
-    v[m] = _mm_shuffle_epi32(_mm_unpacklo_epi64(low, high), _MM_SHUFFLE(3, 1, 2, 0));
+    return _mm_shuffle_epi32(_mm_unpacklo_epi64(low, high), _MM_SHUFFLE(3, 1, 2, 0));
+  };
+  __m128i v[32];
+  for (int g = 0; g < 32; g += 8) {
+    __m128i x0 = load(g), x1 = load(g + 1), x2 = load(g + 2), x3 = load(g + 3);
+    __m128i x4 = load(g + 4), x5 = load(g + 5), x6 = load(g + 6), x7 = load(g + 7);
+    const __m128i m4 = Mask(0x0F0F0F0F0F0F0F0Full);
+    SwapBits<4>(x0, x4, m4);
+    SwapBits<4>(x1, x5, m4);
+    SwapBits<4>(x2, x6, m4);
+    SwapBits<4>(x3, x7, m4);
+    const __m128i m2 = Mask(0x3333333333333333ull);
+    SwapBits<2>(x0, x2, m2);
+    SwapBits<2>(x1, x3, m2);
+    SwapBits<2>(x4, x6, m2);
+    SwapBits<2>(x5, x7, m2);
+    const __m128i m1 = Mask(0x5555555555555555ull);
+    SwapBits<1>(x0, x1, m1);
+    SwapBits<1>(x2, x3, m1);
+    SwapBits<1>(x4, x5, m1);
+    SwapBits<1>(x6, x7, m1);
+    v[g] = x0, v[g + 1] = x1, v[g + 2] = x2, v[g + 3] = x3;
+    v[g + 4] = x4, v[g + 5] = x5, v[g + 6] = x6, v[g + 7] = x7;
   }
-  SwapBits<16>(v, 0x0000FFFF0000FFFFull);
-  SwapBits<8>(v, 0x00FF00FF00FF00FFull);
-  SwapBits<4>(v, 0x0F0F0F0F0F0F0F0Full);
-  SwapBits<2>(v, 0x3333333333333333ull);
-  SwapBits<1>(v, 0x5555555555555555ull);
-  for (int m = 0; m < 32; ++m) {
+  const auto store = [&](int m, __m128i words) {
     const std::int32_t low_row = m ^ 7;
     const std::int32_t high_row = (m + 32) ^ 7;
     if (low_row < turned_rows) {
       _mm_storel_epi64(
-          reinterpret_cast<__m128i*>(target + static_cast<std::size_t>(low_row) * stride), v[m]);
+          reinterpret_cast<__m128i*>(target + static_cast<std::size_t>(low_row) * stride), words);
     }
     if (high_row < turned_rows) {
       _mm_storel_epi64(
           reinterpret_cast<__m128i*>(target + static_cast<std::size_t>(high_row) * stride),
-          _mm_unpackhi_epi64(v[m], v[m]));
+          _mm_unpackhi_epi64(words, words));
     }
+  };
+  for (int i = 0; i < 8; ++i) {
+    __m128i y0 = v[i], y1 = v[i + 8], y2 = v[i + 16], y3 = v[i + 24];
+    const __m128i m16 = Mask(0x0000FFFF0000FFFFull);
+    SwapBits<16>(y0, y2, m16);
+    SwapBits<16>(y1, y3, m16);
+    const __m128i m8 = Mask(0x00FF00FF00FF00FFull);
+    SwapBits<8>(y0, y1, m8);
+    SwapBits<8>(y2, y3, m8);
+    store(i, y0);
+    store(i + 8, y1);
+    store(i + 16, y2);
+    store(i + 24, y3);
   }
 }
 
@@ -179,8 +208,8 @@ void TransposeColumnBand(const JobPicture& picture, std::int32_t band,
     }
     TurnRows(copy, band_words, turned, group, stride, rows.data());
   }
-  // The last group: rows past the height are white, and the last row may end 4 bytes
-  // into its last word.
+  // The last group: rows past the height are white, and the last row may end 4 bytes into
+  // its last word.
   const std::size_t left_in_row = source_stride - static_cast<std::size_t>(first) / 8;
   std::memset(copy.bytes, 0xFF, sizeof(copy.bytes));
   for (std::int32_t stored = whole_groups * kBlock; stored < picture.Height; ++stored) {
