@@ -1,8 +1,8 @@
 // Private to the raster compiler: the job picture mirrored and turned as the job asks,
 // read as the compile walks down its rows. Nothing is turned ahead: a mirrored row is
 // searched from its other end, the half turn reads the rows from the bottom, and the
-// quarter turns transpose bands of 64 columns into turned rows when the compile first
-// reads them, two bands held at a time. The pixel mapping, y counted from the top:
+// quarter turns transpose bands of kBandColumns columns into turned rows when the
+// compile first reads them, two bands held at a time. The pixel mapping, y counted from the top:
 //   turn 1 moves (x, y) to (height - 1 - y, x), clockwise as seen on screen;
 //   turn 2 moves it to (y, width - 1 - x), counter-clockwise;
 //   turn 3 moves it to (width - 1 - x, height - 1 - y), a half turn;
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,9 +23,15 @@ namespace tessaroxa::jobcompiler {
 // band reads the picture once, in order.
 inline constexpr std::int32_t kBandColumns = 512;
 
-// The columns of a band (those below the picture's width) as rows of RowStride(height)
-// bytes in the layout of a picture row: turned row j is column kBandColumns band + j,
-// its pixel s the pixel of stored row s (the bottom row first).
+// Bytes of a turned row: whole words, so that every word of a turned row is stored
+// whole, the last one too.
+inline std::size_t TurnedRowStride(std::int32_t height) {
+  return static_cast<std::size_t>(WordCount(height)) * 8;
+}
+
+// The columns of a band (those below the picture's width) as rows of
+// TurnedRowStride(height) bytes in the layout of a picture row: turned row j is column
+// kBandColumns band + j, its pixel s the pixel of stored row s (the bottom row first).
 void TransposeColumnBand(const JobPicture& picture, std::int32_t band,
                          std::vector<std::uint8_t>& rows);
 
@@ -37,7 +44,7 @@ class TurnedRows {
  public:
   TurnedRows(const JobPicture& picture, bool grave, bool right_first)
       : picture_(picture),
-        stride_(RowStride(picture.Height)),
+        stride_(TurnedRowStride(picture.Height)),
         invert_(grave ? ~std::uint64_t{0} : 0),
         right_first_(right_first) {}
 

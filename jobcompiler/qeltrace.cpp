@@ -8,7 +8,7 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-constexpr std::uint64_t kLongStep = 255;  // one "z"
+using detail::kLongStep;
 
 static_assert(std::endian::native == std::endian::little,
               "tokens are gathered in little-endian words");
@@ -39,6 +39,19 @@ void AppendToken(std::string& text, std::uint64_t n, char letter) {
 }
 
 }  // namespace
+
+void StagedText::LongToken(std::uint64_t n, char letter) {
+  const std::uint64_t long_steps = n / kLongStep;
+  if (long_steps > kCapacity / 2) {
+    Flush();
+    AppendDistanceAndLetter(text_, n, letter);
+    return;
+  }
+  if (size_ + long_steps + sizeof(std::uint64_t) > kCapacity) Flush();
+  std::memset(buffer_ + size_, 'z', static_cast<std::size_t>(long_steps));
+  size_ += static_cast<std::size_t>(long_steps);
+  Token(n % kLongStep, letter);
+}
 
 std::string_view CommandPrefix(CommandSlot slot) {
   switch (slot) {

@@ -56,6 +56,7 @@ void AppendDistanceAndLetter(std::string& text, std::uint64_t n, char letter);
 inline constexpr std::uint64_t kWordTokenLimit = 5 * 255;
 
 namespace detail {
+inline constexpr std::uint64_t kLongStep = 255;  // one "z"
 struct RemainderCode {
   std::uint32_t chars;  // little-endian: the first character in the lowest byte
   std::uint32_t length;
@@ -119,8 +120,7 @@ class StagedText {
   // A distance, then the letter unless it is '\0'.
   void Token(std::uint64_t n, char letter) {
     if (n >= kWordTokenLimit) {
-      Flush();
-      AppendDistanceAndLetter(text_, n, letter);
+      LongToken(n, letter);
       return;
     }
     if (size_ + sizeof(std::uint64_t) > kCapacity) Flush();
@@ -136,6 +136,10 @@ class StagedText {
 
  private:
   static constexpr std::size_t kCapacity = 512;
+  // The "z" of a long distance are staged as well, unless they would fill the stage. Kept
+  // out of line: Token is the compilers' hottest path, long distances are rare.
+  void LongToken(std::uint64_t n, char letter);
+
   std::string& text_;
   std::size_t size_ = 0;
   char buffer_[kCapacity];

@@ -143,13 +143,21 @@ class RasterLineWriter {
    public:
     LineView(const RowView& row, bool allowed, bool constant)
         : row_(row), allowed_(allowed), constant_(constant) {}
-    std::int32_t NextSwitchForward(std::int32_t from, std::int32_t last, bool on) const {
-      if (allowed_) return row_.NextSwitchForward(from, last, on);
-      return constant_ != on ? from : last + 1;
+    template <class Emit>
+    void ForEachSwitchForward(std::int32_t first, std::int32_t last, Emit&& emit) const {
+      if (allowed_) {
+        row_.ForEachSwitchForward(first, last, emit);
+      } else if (constant_ && first <= last) {
+        emit(first);
+      }
     }
-    std::int32_t NextSwitchBackward(std::int32_t from, std::int32_t first, bool on) const {
-      if (allowed_) return row_.NextSwitchBackward(from, first, on);
-      return constant_ != on ? from : first - 1;
+    template <class Emit>
+    void ForEachSwitchBackward(std::int32_t last, std::int32_t first, Emit&& emit) const {
+      if (allowed_) {
+        row_.ForEachSwitchBackward(last, first, emit);
+      } else if (constant_ && first <= last) {
+        emit(last);
+      }
     }
 
    private:
@@ -171,30 +179,22 @@ class RasterLineWriter {
   void WriteForward(const LineView& line, std::int64_t& pending) {
     bool on = false;
     std::int64_t previous = std::int64_t{left_} - 1;
-    std::int32_t from = left_;
-    while (from <= right_) {
-      const std::int32_t p = line.NextSwitchForward(from, right_, on);
-      if (p > right_) break;
+    line.ForEachSwitchForward(left_, right_, [&](std::int32_t p) {
       on = !on;
       AppendSwitch(p - previous, pending, on);
       previous = p;
-      from = p + 1;
-    }
+    });
     text_.Token(static_cast<std::uint64_t>((right_ - previous) * settings_.step + pending), '\0');
   }
 
   void WriteBackward(const LineView& line, std::int64_t& pending) {
     bool on = false;
     std::int64_t previous = std::int64_t{right_} + 1;
-    std::int32_t from = right_;
-    while (from >= left_) {
-      const std::int32_t p = line.NextSwitchBackward(from, left_, on);
-      if (p < left_) break;
+    line.ForEachSwitchBackward(right_, left_, [&](std::int32_t p) {
       on = !on;
       AppendSwitch(previous - p, pending, on);
       previous = p;
-      from = p - 1;
-    }
+    });
     text_.Token(static_cast<std::uint64_t>((previous - left_) * settings_.step + pending), '\0');
   }
 

@@ -1,8 +1,8 @@
 // Private to the raster compiler: the ways it reads the rows of a job. Each hands out a
-// row as a view that finds the outermost burnable pixels of the row and, from a pixel
-// on, the next pixel whose burn state differs. The views over stored rows give 64-bit
-// words of burnable pixels, pixel 64k + i in bit 63 - i of word k, with no bit set past
-// the width; a mirrored view reads such a row from its other end.
+// row as a view that finds the outermost burnable pixels of the row and, along a stretch
+// of it, every pixel whose burn state differs from its neighbour's. The views over stored rows give
+// 64-bit words of burnable pixels, pixel 64k + i in bit 63 - i of word k, with no bit set past the
+// width; a mirrored view reads such a row from its other end.
 #pragma once
 
 #include <algorithm>
@@ -27,34 +27,56 @@ inline std::uint64_t LastWordMask(std::int32_t width) {
   return used == 0 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (64 - used);
 }
 
-// The first pixel from `from` up to `last` whose burn state differs from on; last + 1
-// when there is none. Row gives words of burnable pixels and skips uniform words.
-template <class Row>
-std::int32_t FindSwitchForward(const Row& row, std::int32_t from, std::int32_t last, bool on) {
-  const std::uint64_t flip = on ? ~std::uint64_t{0} : 0;
-  std::int32_t k = from / 64;
-  std::uint64_t word = (row.Word(k) ^ flip) & (~std::uint64_t{0} >> (from % 64));
-  while (word == 0) {
-    k = row.SkipForward(k + 1, last / 64, on);
-    if (k > last / 64) return last + 1;
-    word = row.Word(k) ^ flip;
+// Calls emit(p) for every pixel p from first up to last whose burn state differs from
+// that of the pixel before it, the pixel before first counting as not burnable. Row
+// gives words of burnable pixels and skips uniform words. A word's switches are found
+// together: the word against itself moved by one pixel.
+template <class Row, class Emit>
+void ForEachSwitchForward(const Row& row, std::int32_t first, std::int32_t last, Emit&& emit) {
+  if (first > last) return;
+  constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+  const std::int32_t end = last / 64;
+  std::int32_t k = first / 64;
+  std::uint64_t mask = ~std::uint64_t{0} >> (first % 64);
+  std::uint64_t before = 0;  // the pixel before the word, in bit 63
+  for (;;) {
+    if (k == end) mask &= ~std::uint64_t{0} << (63 - last % 64);
+    const std::uint64_t word = row.Word(k) & mask;
+    for (std::uint64_t switches = (word ^ (word >> 1 | before)) & mask; switches != 0;) {
+      const int bit = std::countl_zero(switches);
+      emit(k * 64 + bit);
+      switches ^= kTop >> bit;
+    }
+    if (k == end) return;
+    before = word << 63;
+    mask = ~std::uint64_t{0};
+    k = row.SkipForward(k + 1, end, before != 0);
+    if (k > end) return;
   }
-  return std::min(last + 1, k * 64 + std::countl_zero(word));
 }
 
-// The last pixel from `from` down to `first` whose burn state differs from on; first - 1
-// when there is none.
-template <class Row>
-std::int32_t FindSwitchBackward(const Row& row, std::int32_t from, std::int32_t first, bool on) {
-  const std::uint64_t flip = on ? ~std::uint64_t{0} : 0;
-  std::int32_t k = from / 64;
-  std::uint64_t word = (row.Word(k) ^ flip) & (~std::uint64_t{0} << (63 - from % 64));
-  while (word == 0) {
-    k = row.SkipBackward(k - 1, first / 64, on);
-    if (k < first / 64) return first - 1;
-    word = row.Word(k) ^ flip;
+// The same from last down to first: every pixel whose burn state differs from that of
+// the pixel after it, the pixel after last counting as not burnable.
+template <class Row, class Emit>
+void ForEachSwitchBackward(const Row& row, std::int32_t last, std::int32_t first, Emit&& emit) {
+  if (first > last) return;
+  const std::int32_t end = first / 64;
+  std::int32_t k = last / 64;
+  std::uint64_t mask = ~std::uint64_t{0} << (63 - last % 64);
+  std::uint64_t after = 0;  // the pixel after the word, in bit 0
+  for (;;) {
+    if (k == end) mask &= ~std::uint64_t{0} >> (first % 64);
+    const std::uint64_t word = row.Word(k) & mask;
+    for (std::uint64_t switches = (word ^ (word << 1 | after)) & mask; switches != 0;
+         switches &= switches - 1) {
+      emit(k * 64 + 63 - std::countr_zero(switches));
+    }
+    if (k == end) return;
+    after = word >> 63;
+    mask = ~std::uint64_t{0};
+    k = row.SkipBackward(k - 1, end, after != 0);
+    if (k < end) return;
   }
-  return std::max(first - 1, k * 64 + 63 - std::countr_zero(word));
 }
 
 // One row of a job picture. Whole words of pixels are compared as they lie in memory,
@@ -76,48 +98,48 @@ class PictureRow {
   }
 
   // Words from k up to last (or down to first) whose pixels all burn, or all do not:
-  // returns the first word that is not such a whole word.
+  // returns the first word that is not such a whole word. Most of a job picture is such
+  // words, so they are compared four at a time.
   std::int32_t SkipForward(std::int32_t k, std::int32_t last, bool burning) const {
     const std::uint64_t uniform = burning ? ~invert_ : invert_;
-    while (k <= last && k < full_words_ && Load(k) == uniform) ++k;
+    const std::int32_t end = std::min(last, full_words_ - 1);
+    while (k + 3 <= end && Differing(k, uniform) == 0) k += 4;
+    while (k <= end && Load(k) == uniform) ++k;
     return k;
   }
   std::int32_t SkipBackward(std::int32_t k, std::int32_t first, bool burning) const {
+    if (k >= full_words_) return k;
     const std::uint64_t uniform = burning ? ~invert_ : invert_;
-    while (k >= first && k < full_words_ && Load(k) == uniform) --k;
+    while (k - 3 >= first && Differing(k - 3, uniform) == 0) k -= 4;
+    while (k >= first && Load(k) == uniform) --k;
     return k;
   }
 
   // The leftmost and rightmost burnable pixels; -1 when there is none.
   std::int32_t Leftmost() const {
-    for (std::int32_t k = 0; k < full_words_; ++k) {
-      if (const std::uint64_t raw = Load(k) ^ invert_) {
-        return k * 64 + std::countl_zero(__builtin_bswap64(raw));
-      }
-    }
-    for (std::int32_t k = full_words_; k < words_; ++k) {
-      if (const std::uint64_t word = PartialWord(k)) return k * 64 + std::countl_zero(word);
-    }
-    return -1;
+    const std::int32_t k = SkipForward(0, words_ - 1, false);
+    if (k >= words_) return -1;
+    const std::uint64_t word = Word(k);
+    return word != 0 ? k * 64 + std::countl_zero(word) : -1;
   }
 
   std::int32_t Rightmost() const {
-    for (std::int32_t k = words_ - 1; k >= full_words_; --k) {
+    std::int32_t k = words_ - 1;
+    if (k >= full_words_) {
       if (const std::uint64_t word = PartialWord(k)) return k * 64 + 63 - std::countr_zero(word);
+      --k;
     }
-    for (std::int32_t k = full_words_ - 1; k >= 0; --k) {
-      if (const std::uint64_t raw = Load(k) ^ invert_) {
-        return k * 64 + 63 - std::countr_zero(__builtin_bswap64(raw));
-      }
-    }
-    return -1;
+    k = SkipBackward(k, 0, false);
+    return k >= 0 ? k * 64 + 63 - std::countr_zero(Word(k)) : -1;
   }
 
-  std::int32_t NextSwitchForward(std::int32_t from, std::int32_t last, bool on) const {
-    return FindSwitchForward(*this, from, last, on);
+  template <class Emit>
+  void ForEachSwitchForward(std::int32_t first, std::int32_t last, Emit&& emit) const {
+    jobcompiler::ForEachSwitchForward(*this, first, last, emit);
   }
-  std::int32_t NextSwitchBackward(std::int32_t from, std::int32_t first, bool on) const {
-    return FindSwitchBackward(*this, from, first, on);
+  template <class Emit>
+  void ForEachSwitchBackward(std::int32_t last, std::int32_t first, Emit&& emit) const {
+    jobcompiler::ForEachSwitchBackward(*this, last, first, emit);
   }
 
  private:
@@ -125,6 +147,12 @@ class PictureRow {
     std::uint64_t raw;
     std::memcpy(&raw, bytes_ + static_cast<std::size_t>(k) * 8, 8);
     return raw;
+  }
+
+  // The bits that differ from uniform in words k to k + 3.
+  std::uint64_t Differing(std::int32_t k, std::uint64_t uniform) const {
+    return (Load(k) ^ uniform) | (Load(k + 1) ^ uniform) | (Load(k + 2) ^ uniform) |
+           (Load(k + 3) ^ uniform);
   }
 
   // The last word of a row: it may end 4 bytes in (rows are padded to 4 bytes only) and
@@ -150,7 +178,7 @@ class PictureRow {
 };
 
 // A row read from its other end: pixel x of the view is pixel width - 1 - x of the row,
-// so a search forward is the row's search backward. Nothing is reversed in memory.
+// so a walk forward is the row's walk backward. Nothing is reversed in memory.
 template <class Row>
 class MirroredRow {
  public:
@@ -158,11 +186,15 @@ class MirroredRow {
 
   std::int32_t Leftmost() const { return Mirror(row_.Rightmost()); }
   std::int32_t Rightmost() const { return Mirror(row_.Leftmost()); }
-  std::int32_t NextSwitchForward(std::int32_t from, std::int32_t last, bool on) const {
-    return last_ - row_.NextSwitchBackward(last_ - from, last_ - last, on);
+  template <class Emit>
+  void ForEachSwitchForward(std::int32_t first, std::int32_t last, Emit&& emit) const {
+    row_.ForEachSwitchBackward(last_ - first, last_ - last,
+                               [&](std::int32_t p) { emit(last_ - p); });
   }
-  std::int32_t NextSwitchBackward(std::int32_t from, std::int32_t first, bool on) const {
-    return last_ - row_.NextSwitchForward(last_ - from, last_ - first, on);
+  template <class Emit>
+  void ForEachSwitchBackward(std::int32_t last, std::int32_t first, Emit&& emit) const {
+    row_.ForEachSwitchForward(last_ - last, last_ - first,
+                              [&](std::int32_t p) { emit(last_ - p); });
   }
 
  private:
@@ -241,11 +273,13 @@ class WordRow {
     return -1;
   }
 
-  std::int32_t NextSwitchForward(std::int32_t from, std::int32_t last, bool on) const {
-    return FindSwitchForward(*this, from, last, on);
+  template <class Emit>
+  void ForEachSwitchForward(std::int32_t first, std::int32_t last, Emit&& emit) const {
+    jobcompiler::ForEachSwitchForward(*this, first, last, emit);
   }
-  std::int32_t NextSwitchBackward(std::int32_t from, std::int32_t first, bool on) const {
-    return FindSwitchBackward(*this, from, first, on);
+  template <class Emit>
+  void ForEachSwitchBackward(std::int32_t last, std::int32_t first, Emit&& emit) const {
+    jobcompiler::ForEachSwitchBackward(*this, last, first, emit);
   }
 
  private:

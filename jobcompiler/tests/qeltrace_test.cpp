@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace tessaroxa::jobcompiler {
 namespace {
@@ -38,6 +39,25 @@ TEST(QelTraceTest, DistancesUseLettersBarsAndDigits) {
       {255 * 2 + 26, "zz|a"},
   };
   for (const auto& c : cases) EXPECT_EQ(EncodeDistance(c.n), c.text) << c.n;
+}
+
+// Staged tokens of every length, long ones with their "z" staged or not, met at every
+// filling of the stage, come out as appended one by one.
+TEST(QelTraceTest, StagedTokensAreTheTokensAppended) {
+  const std::uint64_t lengths[] = {0,           1,         51,           254,
+                                   255 * 5 - 1, 255 * 5,   255 * 5 + 52, 255 * 100 + 7,
+                                   255 * 256,   255 * 257, 255 * 600};
+  std::string staged, appended;
+  StagedText text(staged);
+  for (std::uint64_t round = 0; round < 40; ++round) {
+    for (const std::uint64_t n : lengths) {
+      const char letter = (round + n) % 3 == 0 ? '\0' : "DU"[round % 2];
+      text.Token(n + round, letter);
+      AppendDistanceAndLetter(appended, n + round, letter);
+    }
+  }
+  text.Flush();
+  EXPECT_EQ(staged, appended);
 }
 
 TEST(QelTraceTest, MovesWriteTheXPartFirst) {
