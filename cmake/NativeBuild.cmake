@@ -12,12 +12,7 @@ if(TESSAROXA_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 else()
-  # -O1 after the build type's -O2: the sanitizers find the same faults there, and the
-  # core compiles in three quarters of the time. What the optimiser does with the code
-  # is tested by the Windows builds, which keep the shipped -O2; the benchmarks compile
-  # the core again with the build type's own flags.
-  add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
