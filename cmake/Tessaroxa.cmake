@@ -255,13 +255,13 @@ endfunction()
 # Test programs, libraries and deliverables are compiled in unity batches of up to eight
 # sources: <windows.h>, GoogleTest and the templates the sources share are then compiled
 # once a batch rather than once a source, which takes a third of the time (the Win32 glue
-# spends most of its compile time in the system headers). Where a batch could change
-# what the code does, its sources are compiled on their own: cmake/unity_guard.py keeps
-# out every source that declares a name another source of its target mentions (for a
-# library, a name only that file was meant to see: its anonymous namespace, statics,
-# constants and types), defines a macro or has a using-directive. Sources are scanned
-# when the build is configured, and a changed source configures the build again. Opt
-# out: the target property UNITY_BUILD OFF, or the source property
+# spends most of its compile time in the system headers). cmake/unity_guard.py makes the
+# batches so that none can change what the code does: two sources where one declares a
+# name the other mentions (for a library, a name only that file was meant to see: its
+# anonymous namespace, statics, constants and types) go to different batches, and a
+# source that defines a macro or has a using-directive comes last in its batch. Sources
+# are scanned when the build is configured, and a changed source configures the build
+# again. Opt out: the target property UNITY_BUILD OFF, or the source property
 # SKIP_UNITY_BUILD_INCLUSION ON.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(TESSAROXA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
@@ -274,7 +274,7 @@ endfunction()
 
 function(_tessaroxa_batch target kind)
   set_target_properties(${target} PROPERTIES
-    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8 TESSAROXA_UNITY_KIND ${kind})
+    UNITY_BUILD ON UNITY_BUILD_MODE GROUP TESSAROXA_UNITY_KIND ${kind})
   set_property(GLOBAL APPEND PROPERTY TESSAROXA_UNITY_TARGETS ${target})
   get_property(deferred GLOBAL PROPERTY TESSAROXA_UNITY_GUARD_DEFERRED)
   if(NOT deferred)
@@ -309,21 +309,24 @@ function(_tessaroxa_guard_unity_batches)
   file(WRITE ${listing_file} "${listing}")
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${TESSAROXA_SOURCE_DIR}/cmake/unity_guard.py ${listing_file}
-    OUTPUT_VARIABLE kept_out RESULT_VARIABLE result)
+    OUTPUT_VARIABLE batches RESULT_VARIABLE result)
   if(result)
     message(FATAL_ERROR "cmake/unity_guard.py failed; the sources cannot be batched safely")
   endif()
-  file(WRITE ${CMAKE_BINARY_DIR}/unity-sources-kept-out.txt "${kept_out}")
-  string(REPLACE "\n" ";" kept_out "${kept_out}")
-  set(count 0)
-  foreach(line IN LISTS kept_out)
-    if(line MATCHES "^([^\t]+)\t(.+)$")
-      set_source_files_properties(${CMAKE_MATCH_2} TARGET_DIRECTORY ${CMAKE_MATCH_1}
-        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      math(EXPR count "${count} + 1")
+  file(WRITE ${CMAKE_BINARY_DIR}/unity-batches.txt "${batches}")
+  string(REPLACE "\n" ";" batches "${batches}")
+  set(batched 0)
+  foreach(line IN LISTS batches)
+    if(line MATCHES "^([^\t]+)\t([^\t]+)\t(.+)$")
+      set_source_files_properties(${CMAKE_MATCH_3} TARGET_DIRECTORY ${CMAKE_MATCH_1}
+        PROPERTIES UNITY_GROUP ${CMAKE_MATCH_2})
+      math(EXPR batched "${batched} + 1")
     endif()
   endforeach()
-  message(STATUS "Sources compiled on their own rather than batched: ${count}")
+  string(REGEX MATCHALL "\n" all "${listing}")
+  list(LENGTH all all)
+  math(EXPR alone "${all} - ${batched}")
+  message(STATUS "Sources compiled on their own rather than batched: ${alone} of ${all}")
 endfunction()
 
 # tessaroxa_add_test(<name> MODE core|console|window SOURCES ... [LINKS ...])
@@ -368,8 +371,10 @@ function(tessaroxa_add_test name)
     set_tests_properties(${label}.${name} PROPERTIES FIXTURES_REQUIRED wine)
   endif()
   if(label STREQUAL "window")
-    # Window tests share one display, its focus and activation: one at a time.
-    set_tests_properties(${label}.${name} PROPERTIES RESOURCE_LOCK display)
+    # Window tests share one display, its focus and activation: one at a time. Their
+    # chain is the longest part of a run, so it starts first and the console tests fill
+    # the other cores beside it (CTest's own timings, once it has some, take over).
+    set_tests_properties(${label}.${name} PROPERTIES RESOURCE_LOCK display COST 1000)
   endif()
 endfunction()
 

@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
-"""Lists the sources that must be compiled on their own rather than in a unity batch.
+"""Groups the sources of unity-built targets into batches that cannot change what the code does.
 
 Usage: unity_guard.py <list-file>
 The list file holds one "<target>\t<kind>\t<source path>" line per source of a
-unity-built target, <kind> being "test" (a test program) or "library" (a library or a
-deliverable). Printed: one "<target>\t<source path>" line per source to keep out of the
-batch.
+unity-built target, in the target's order of sources, <kind> being "test" (a test
+program) or "library" (a library or a deliverable). Printed: one
+"<target>\t<group>\t<source path>" line per source that joins a batch; the sources of
+one target with one group name make one batch, in the target's order. A source not
+printed is compiled on its own.
 
 In a batch every source sees what the sources before it declared. A name declared at
 namespace scope in one source (a helper function, a constant, a fixture class) that
 another source of the same target also mentions could then clash with it, or worse,
 become a better overload for a call there and silently change what that code does. So
-a source is kept out when a name it declares appears anywhere in another source of its
-target (both are kept out), and when it defines a macro or has a namespace-scope
-using-directive, which would reach every later source. What it cannot read safely it
-keeps out.
+two such sources never share a batch. A source that defines a macro or has a
+namespace-scope using-directive would reach every later source of its batch: it comes
+last in its batch, and nothing joins the batch after it. What it cannot read safely is
+compiled on its own.
 
 Test sources: every name declared by a line that starts at column 0 counts (the
 project's format puts namespace-scope code there; test helpers are file-local).
@@ -23,13 +25,43 @@ the library's headers, which other sources see anyway; what counts is what only 
 file meant to see: whatever its anonymous namespaces declare, `static` functions and
 variables, namespace-scope constants, and the types and aliases it defines. Scopes are
 followed by their braces, after comments, strings and character literals are blanked.
+
+A source that several targets compile keeps the batch the first of them gave it (a
+source's group is a property of the file, not of the target); the later targets batch
+it only with sources of that same batch, and a shared source that must come last, or
+that the first target compiled on its own, stays on its own everywhere.
 """
 import collections
+import os
 import re
 import sys
 
+# Project headers are included by their path from the root ("geometry/draw_helpers.h")
+# or from the including file's folder.
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+QUOTED_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+
+
+class Scan(collections.namedtuple(
+        "Scan", "declared mentioned unreadable reaches_later usings unqualified header_declared",
+        defaults=(frozenset(),))):
+    """What one source means to the others of its batch.
+    declared: the names it declares that the others must not mention;
+    mentioned: every identifier in it and in the project headers it includes, but for
+      members named after an access;
+    unreadable: whether it could not be read safely (compiled on its own);
+    reaches_later: whether it defines a macro or has a namespace-scope using-directive,
+      which every later source of its batch would see (it comes last);
+    usings: its namespace-scope using-declarations, as {name: declaration};
+    unqualified: the identifiers it uses without qualification;
+    header_declared: what the project headers it includes declare, which the sources
+      after it in a batch see too."""
+
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
-UNQUALIFIED_IDENTIFIER = re.compile(r"(?<![\w:])(?<!::\s)[A-Za-z_]\w*")
+# A member named after an access ("page.Draw", "page->Draw") is looked up in its class
+# alone: no declaration at namespace scope changes what it means.
+MENTION = re.compile(r"(?<![\w.])(?<!->)[A-Za-z_]\w*")
+UNQUALIFIED_IDENTIFIER = re.compile(r"(?<![\w:.])(?<!::\s)(?<!->)[A-Za-z_]\w*")
 TYPE_DECLARATION = re.compile(r"^(?:struct|class|union|enum(?:\s+class|\s+struct)?)\s+([A-Za-z_]\w*)")
 ALIAS = re.compile(r"^using\s+([A-Za-z_]\w*)\s*=")
 # The name a declaration introduces: the last identifier before its "(" (a function),
@@ -53,24 +85,24 @@ def strip_comments(text):
 
 
 def scan(path):
-    """Returns (names declared at namespace scope, identifiers used, whether unsafe)."""
+    """Returns the Scan of a test source."""
     try:
         with open(path, encoding="utf-8", errors="replace") as source:
             text = strip_comments(source.read())
     except OSError:
-        return set(), set(), True
+        return Scan(set(), set(), True, False, {}, set())
     declared = set()
-    unsafe = False
+    reaches_later = False
     for line in text.splitlines():
         if line.startswith("#"):
-            unsafe |= re.match(r"#\s*(define|undef)\b", line) is not None
+            reaches_later |= re.match(r"#\s*(define|undef)\b", line) is not None
             continue
         line = re.sub(r"^(\[\[[^\]]*\]\]\s*)+", "", line)
         if not re.match(r"[A-Za-z_]", line):
             continue
         first = IDENTIFIER.match(line).group(0)
         if first == "using":
-            unsafe |= re.match(r"using\s+namespace\b", line) is not None
+            reaches_later |= re.match(r"using\s+namespace\b", line) is not None
             alias = ALIAS.match(line)
             if alias:
                 declared.add(alias.group(1))
@@ -93,7 +125,7 @@ def scan(path):
             match = CALLABLE.search(line) or VARIABLE.search(line)
         if match and match.group(1) not in CONTROL_WORDS:
             declared.add(match.group(1))
-    return declared, set(IDENTIFIER.findall(text)), unsafe
+    return Scan(declared, set(MENTION.findall(text)), False, reaches_later, {}, set())
 
 
 # Comments, string literals (raw ones too) and character literals; a quote after a digit
@@ -147,27 +179,32 @@ def strip_template_arguments(text):
     return text
 
 
-def library_declaration(head, delimiter, in_anonymous):
-    """Returns (name or None, unsafe) for one namespace-scope declaration of a library."""
+LATER = "reaches later sources"
+UNREADABLE = "unreadable"
+
+
+def library_declaration(head, delimiter, in_anonymous, every=False):
+    """Returns (name or None, problem) for one namespace-scope declaration of a library,
+    the problem being None, LATER (it reaches the sources after it) or UNREADABLE."""
     head = LEADING_ATTRIBUTES.sub("", strip_template_heads(" ".join(head.split())))
     if not head or not re.match(r"[A-Za-z_]", head):
-        return None, False
+        return None, None
     first = IDENTIFIER.match(head).group(0)
     if first == "using":
         if re.match(r"using\s+namespace\b", head):
-            return None, True
+            return None, LATER
         alias = ALIAS.match(head) or USING_DECLARATION.match(head)
-        return (alias.group(1) if alias else None), False
+        return (alias.group(1) if alias else None), None
     if first in ("namespace", "extern", "static_assert", "friend"):
-        return None, False
+        return None, None
     if first == "typedef":
         match = TYPEDEF.match(head)
-        return (match.group(1) if match else None), match is None
+        return (match.group(1) if match else None), (None if match else UNREADABLE)
     if FORWARD_DECLARATION.match(head) and delimiter == ";":
-        return None, False
+        return (head.split()[-1] if every else None), None
     kind = TYPE_DECLARATION.match(head)
     if kind:
-        return kind.group(1), False
+        return kind.group(1), None
     if first in ("struct", "class", "union", "enum"):
         return None, False  # an unnamed type; an enumeration's names are read apart
     declarator = strip_template_arguments(head.split("=", 1)[0])
@@ -181,32 +218,33 @@ def library_declaration(head, delimiter, in_anonymous):
         return None, False  # a member or a namespace member declared elsewhere
     if not match or match.group(1) in CONTROL_WORDS:
         # An unnamed or unreadable declaration: an operator of a file's own, for one.
-        return None, in_anonymous or first == "static"
+        return None, (UNREADABLE if in_anonymous or first == "static" else None)
     name = match.group(1)
     internal = in_anonymous or first == "static" or (
         not is_function and CONSTANT.search(before_call) and "inline" not in before_call.split())
-    return (name if internal else None), False
+    return (name if internal or every else None), None
 
 
-def scan_library(path):
-    """Returns (file-local names declared at namespace scope, identifiers used, unsafe,
-    the namespace-scope using-declarations as {name: declaration}, the identifiers used
-    without qualification)."""
+def scan_library(path, every=False):
+    """Returns the Scan of a library source: what it declares are the file-local names at
+    namespace scope. With every, what a header declares: every name at namespace scope,
+    the namespaces' own names too."""
     try:
         with open(path, encoding="utf-8", errors="replace") as source:
             text = blank_noise(source.read())
     except OSError:
-        return set(), set(), True, {}, set()
+        return Scan(set(), set(), True, False, {}, set())
     code = []
-    unsafe = False
+    reaches_later = False
     for line in text.splitlines():
         if line.lstrip().startswith("#"):
-            unsafe |= re.match(r"\s*#\s*(define|undef)\b", line) is not None
+            reaches_later |= re.match(r"\s*#\s*(define|undef)\b", line) is not None
         else:
             code.append(line)
     code = "\n".join(code)
     declared = set()
     usings = {}
+    unreadable = False
     scopes = []  # ("namespace" | "anonymous" | "enum" | "other", where it opened) a brace
     head_start = 0
     for index, char in enumerate(code):
@@ -217,7 +255,7 @@ def scan_library(path):
         at_namespace_scope = all(scope in ("namespace", "anonymous") for scope, _ in scopes)
         if char == "}":
             if not scopes:
-                return declared, set(), True, usings, set()
+                return Scan(declared, set(), True, reaches_later, usings, set())
             scope, opened = scopes.pop()
             if scope == "enum":
                 # The enumerators of an unscoped enumeration are names of the namespace.
@@ -227,6 +265,8 @@ def scan_library(path):
             namespace = NAMESPACE_HEAD.match(head)
             if namespace:
                 scopes.append(("namespace" if namespace.group(1) else "anonymous", index))
+                if every:
+                    declared.update(IDENTIFIER.findall(namespace.group(1)))
                 continue
             if LINKAGE_HEAD.match(head):
                 scopes.append(("namespace", index))
@@ -236,29 +276,141 @@ def scan_library(path):
         if at_namespace_scope:
             enclosing = scopes[:-1] if char == "{" else scopes
             in_anonymous = any(scope == "anonymous" for scope, _ in enclosing)
-            name, unreadable = library_declaration(head, char, in_anonymous)
-            unsafe |= unreadable
+            name, problem = library_declaration(head, char, in_anonymous, every)
+            unreadable |= problem == UNREADABLE
+            reaches_later |= problem == LATER
             if name:
                 declared.add(name)
                 if USING_DECLARATION.match(" ".join(head.split())):
                     usings[name] = "".join(head.split())
-    unsafe |= bool(scopes)
+    unreadable |= bool(scopes)
     unqualified = set(UNQUALIFIED_IDENTIFIER.findall(code))
-    return declared, set(IDENTIFIER.findall(code)), unsafe, usings, unqualified
+    return Scan(declared, set(MENTION.findall(code)), unreadable, reaches_later, usings, unqualified)
 
 
 def clashes(first, second):
     """Whether a name the first source declares may mean something else in the second.
     A using-declaration matters only where the name is used unqualified, and the same
     using-declaration in both changes nothing."""
-    declared, _, _, usings, _ = first
-    _, mentioned, _, other_usings, unqualified = second
-    for name in declared & mentioned:
-        if name not in usings:
+    # What the first's headers declare and the second's do not is new to the second.
+    if (first.header_declared - second.header_declared) & second.mentioned:
+        return True
+    for name in first.declared & second.mentioned:
+        if name not in first.usings:
             return True
-        if name in unqualified and usings[name] != other_usings.get(name):
+        if name in second.unqualified and first.usings[name] != second.usings.get(name):
             return True
     return False
+
+
+BATCH_SIZE = 8
+
+
+class Headers:
+    """What the project headers each file includes, directly or through other headers,
+    mention and declare. In a batch a source sees the headers of the sources before it
+    too: a name of its own can clash with a declaration there, and a name it means from
+    elsewhere (GoogleTest's `testing`, say) can be hidden by one."""
+
+    def __init__(self):
+        self.read = {}  # header path: (identifiers, declared names, included headers)
+
+    @staticmethod
+    def includes(path, text):
+        found = []
+        for name in QUOTED_INCLUDE.findall(text):
+            for folder in (os.path.dirname(path), ROOT):
+                candidate = os.path.normpath(os.path.join(folder, name))
+                if os.path.isfile(candidate):
+                    found.append(candidate)
+                    break
+        return found
+
+    def header(self, path):
+        if path not in self.read:
+            try:
+                with open(path, encoding="utf-8", errors="replace") as source:
+                    text = source.read()
+            except OSError:
+                text = ""
+            self.read[path] = (set(MENTION.findall(strip_comments(text))),
+                               scan_library(path, every=True).declared, self.includes(path, text))
+        return self.read[path]
+
+    def seen_by(self, path):
+        """Returns (identifiers, declared names) of the headers a source includes."""
+        try:
+            with open(path, encoding="utf-8", errors="replace") as source:
+                pending = self.includes(path, source.read())
+        except OSError:
+            return set(), set()
+        seen, identifiers, declared = set(), set(), set()
+        while pending:
+            header = pending.pop()
+            if header not in seen:
+                seen.add(header)
+                names, declarations, more = self.header(header)
+                identifiers |= names
+                declared |= declarations
+                pending.extend(more)
+        return identifiers, declared
+
+
+def scan_target(kind, paths, headers):
+    """Returns {path: Scan} for the sources of one target, their headers taken in."""
+    scanner = scan_library if kind == "library" else scan
+    scanned = {}
+    for path in paths:
+        result = scanner(path)
+        identifiers, declared = headers.seen_by(path)
+        scanned[path] = result._replace(mentioned=result.mentioned | identifiers,
+                                        unqualified=result.unqualified | identifiers,
+                                        header_declared=declared)
+    return scanned
+
+
+class Batches:
+    """The group of every source seen so far (None: compiled on its own); group names are
+    unique across the build, since a source's group is a property of the file."""
+
+    def __init__(self, shared):
+        self.shared = shared  # the sources that more than one target compiles
+        self.group_of = {}
+        self.members = collections.defaultdict(list)
+
+    def batch_target(self, paths, scanned):
+        """Gives the sources of one target, in its order, their groups. A source that
+        must come last closes the batch it joins (CMake writes a batch in the target's
+        order)."""
+        clashing = {path: set() for path in paths}
+        for a in paths:
+            for b in paths:
+                if a != b and clashes(scanned[a], scanned[b]):
+                    clashing[a].add(b)
+                    clashing[b].add(a)
+        open_groups = []  # this target's groups that may still take a source
+        for path in paths:
+            if path in self.group_of:
+                continue  # batched by an earlier target
+            if scanned[path].unreadable or (scanned[path].reaches_later and path in self.shared):
+                # Another target may list a source that must come last in another order.
+                self.group_of[path] = None
+                continue
+            group = self.join(path, open_groups, clashing[path])
+            if scanned[path].reaches_later:
+                open_groups.remove(group)
+
+    def join(self, path, groups, clashing):
+        """Adds a source to the first of groups that has room and no source it clashes
+        with, or to a new group appended to groups; returns the group."""
+        group = next((g for g in groups if len(self.members[g]) < BATCH_SIZE
+                      and not clashing & set(self.members[g])), None)
+        if group is None:
+            group = f"batch{len(self.members) + 1}"
+            groups.append(group)
+        self.members[group].append(path)
+        self.group_of[path] = group
+        return group
 
 
 def main():
@@ -270,19 +422,16 @@ def main():
             if len(fields) == 3:
                 target, kinds[fields[0]], path = fields
                 programs[target].append(path)
+    targets_of = collections.Counter(path for paths in programs.values() for path in set(paths))
+    batches = Batches({path for path, count in targets_of.items() if count > 1})
+    headers = Headers()
     for target, paths in programs.items():
-        if kinds[target] == "library":
-            scanned = {path: scan_library(path) for path in paths}
-        else:
-            scanned = {path: scan(path) + ({}, set()) for path in paths}
-        kept_out = {path for path, (_, _, unsafe, _, _) in scanned.items() if unsafe}
-        for a in paths:
-            for b in paths:
-                if a != b and clashes(scanned[a], scanned[b]):
-                    kept_out.update((a, b))
+        batches.batch_target(paths, scan_target(kinds[target], paths, headers))
         for path in paths:
-            if path in kept_out:
-                print(f"{target}\t{path}")
+            group = batches.group_of[path]
+            # A batch of one source is that source compiled on its own.
+            if group is not None and len(batches.members[group]) > 1:
+                print(f"{target}\t{group}\t{path}")
 
 
 if __name__ == "__main__":

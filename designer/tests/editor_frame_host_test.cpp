@@ -18,6 +18,7 @@
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
+#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
 

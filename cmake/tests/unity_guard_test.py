@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Checks the batches cmake/unity_guard.py makes from small made-up targets."""
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import unity_guard  # noqa: E402
+
+# Test sources: namespace-scope code starts at column 0.
+HELPER_A = "int MakeSeal() { return 1; }\nTEST(A, One) { EXPECT_EQ(MakeSeal(), 1); }\n"
+HELPER_B = "int MakeSeal() { return 2; }\nTEST(B, One) { EXPECT_EQ(MakeSeal(), 2); }\n"
+PLAIN = "TEST({name}, One) {{ EXPECT_TRUE(true); }}\n"
+USING = "using namespace testing;\nTEST(U, One) { EXPECT_THAT(1, Eq(1)); }\n"
+MACRO = "#define SIDE 4\nTEST(M, One) { EXPECT_EQ(SIDE, 4); }\n"
+# A library source whose anonymous namespace is never closed cannot be read safely.
+UNREADABLE_LIBRARY = "namespace {\nint Local() { return 1; }\n"
+
+
+class UnityGuardTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+
+    def source(self, name, text):
+        path = os.path.join(self.folder.name, name)
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(text)
+        return path
+
+    def batches(self, targets):
+        """targets: [(target, kind, [paths])] -> {target: [[paths of one batch], ...]},
+        each batch in the order the target lists its sources."""
+        listing = self.source("listing.txt", "".join(
+            f"{target}\t{kind}\t{path}\n" for target, kind, paths in targets for path in paths))
+        output = io.StringIO()
+        argv = sys.argv
+        sys.argv = ["unity_guard.py", listing]
+        try:
+            with contextlib.redirect_stdout(output):
+                unity_guard.main()
+        finally:
+            sys.argv = argv
+        grouped = {}
+        for line in output.getvalue().splitlines():
+            target, group, path = line.split("\t")
+            grouped.setdefault(target, {}).setdefault(group, []).append(os.path.basename(path))
+        return {target: sorted(groups.values()) for target, groups in grouped.items()}
+
+    def test_batches(self):
+        # Each case: the target's sources (file name and text) and the batches expected.
+        cases = [
+            ("sources that share a helper's name go to different batches",
+             [("a.cpp", HELPER_A), ("b.cpp", HELPER_B), ("c.cpp", PLAIN.format(name="C"))],
+             [["a.cpp", "c.cpp"]]),
+            ("a using-directive comes last and closes its batch",
+             [("a.cpp", PLAIN.format(name="A")), ("u.cpp", USING), ("c.cpp", PLAIN.format(name="C")),
+              ("d.cpp", PLAIN.format(name="D"))],
+             [["a.cpp", "u.cpp"], ["c.cpp", "d.cpp"]]),
+            ("a macro comes last too",
+             [("m.cpp", MACRO), ("a.cpp", PLAIN.format(name="A")), ("b.cpp", PLAIN.format(name="B"))],
+             [["a.cpp", "b.cpp"]]),
+            ("two using-directives never share a batch",
+             [("u.cpp", USING), ("v.cpp", USING.replace("U,", "V,"))], []),
+            ("at most eight sources a batch",
+             [(f"s{i}.cpp", PLAIN.format(name=f"S{i}")) for i in range(10)],
+             [[f"s{i}.cpp" for i in range(8)], ["s8.cpp", "s9.cpp"]]),
+        ]
+        for title, sources, expected in cases:
+            with self.subTest(title):
+                paths = [self.source(name, text) for name, text in sources]
+                self.assertEqual(self.batches([("t", "test", paths)]).get("t", []), expected)
+
+    def test_a_name_of_a_source_of_its_own_stays_away_from_headers_that_declare_it(self):
+        self.source("helpers.h", "double ClampUnit(double v);\n")
+        self.source("shapes.h", '#include "helpers.h"\n')
+        paths = [self.source("draw.cpp", '#include "shapes.h"\nvoid Draw() {}\n'),
+                 self.source("model.cpp", "namespace {\ndouble ClampUnit(double v) { return v; }\n}\n"),
+                 self.source("text.cpp", "void Text() {}\n")]
+        self.assertEqual(self.batches([("lib", "library", paths)]), {"lib": [["draw.cpp", "text.cpp"]]})
+
+    def test_unreadable_and_missing_sources_are_compiled_on_their_own(self):
+        paths = [self.source("open.cpp", UNREADABLE_LIBRARY),
+                 os.path.join(self.folder.name, "missing.cpp"),
+                 self.source("a.cpp", "void A() {}\n"), self.source("b.cpp", "void B() {}\n")]
+        self.assertEqual(self.batches([("lib", "library", paths)]), {"lib": [["a.cpp", "b.cpp"]]})
+
+    def test_a_shared_source_keeps_the_batch_of_the_first_target(self):
+        a, b, c = (self.source(f"{n}.cpp", PLAIN.format(name=n.upper())) for n in "abc")
+        u = self.source("u.cpp", USING)
+        # The second target lists the shared sources in another order: u.cpp would not
+        # be last there, so it is compiled on its own in both. c.cpp, the second's own,
+        # does not join the first's batch.
+        batches = self.batches([("first", "test", [a, b, u]), ("second", "test", [u, b, c, a])])
+        self.assertEqual(batches["first"], [["a.cpp", "b.cpp"]])
+        self.assertEqual(batches["second"], [["b.cpp", "a.cpp"]])
+
+
+if __name__ == "__main__":
+    unittest.main()
