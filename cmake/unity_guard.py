@@ -92,6 +92,7 @@ def scan(path):
     except OSError:
         return Scan(set(), set(), True, False, {}, set())
     declared = set()
+    usings = {}
     reaches_later = False
     for line in text.splitlines():
         if line.startswith("#"):
@@ -106,6 +107,10 @@ def scan(path):
             alias = ALIAS.match(line)
             if alias:
                 declared.add(alias.group(1))
+            using = USING_DECLARATION.match(" ".join(line.split(";", 1)[0].split()))
+            if using:
+                declared.add(using.group(1))
+                usings[using.group(1)] = "".join(line.split(";", 1)[0].split())
             continue
         if first.startswith(("MATCHER", "ACTION")):
             argument = re.match(r"\w+\s*\(\s*([A-Za-z_]\w*)", line)
@@ -125,7 +130,8 @@ def scan(path):
             match = CALLABLE.search(line) or VARIABLE.search(line)
         if match and match.group(1) not in CONTROL_WORDS:
             declared.add(match.group(1))
-    return Scan(declared, set(MENTION.findall(text)), False, reaches_later, {}, set())
+    return Scan(declared, set(MENTION.findall(text)), False, reaches_later, usings,
+                set(UNQUALIFIED_IDENTIFIER.findall(text)))
 
 
 # Comments, string literals (raw ones too) and character literals; a quote after a digit
