@@ -43,19 +43,21 @@ QUOTED_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 
 
 class Scan(collections.namedtuple(
-        "Scan", "declared mentioned unreadable reaches_later usings unqualified header_declared",
-        defaults=(frozenset(),))):
+        "Scan", "declared mentioned unreadable reaches_later usings unqualified header_mentioned "
+        "header_declared", defaults=(frozenset(), frozenset()))):
     """What one source means to the others of its batch.
     declared: the names it declares that the others must not mention;
-    mentioned: every identifier in it and in the project headers it includes, but for
-      members named after an access;
+    mentioned: every identifier in its code, but for members named after an access;
     unreadable: whether it could not be read safely (compiled on its own);
     reaches_later: whether it defines a macro or has a namespace-scope using-directive,
       which every later source of its batch would see (it comes last);
     usings: its namespace-scope using-declarations, as {name: declaration};
     unqualified: the identifiers it uses without qualification;
-    header_declared: what the project headers it includes declare, which the sources
-      after it in a batch see too."""
+    header_mentioned: the identifiers of the project headers it includes, which come
+      after the code of the sources before it in a batch;
+    header_declared: what those headers declare, which the code of the sources after it
+      in a batch sees too. (What a header sees before it already depends on the order of
+      the includes of each source; that a batch changes it too is no new risk.)"""
 
 IDENTIFIER = re.compile(r"[A-Za-z_]\w*")
 # A member named after an access ("page.Draw", "page->Draw") is looked up in its class
@@ -301,10 +303,11 @@ def clashes(first, second):
     # What the first's headers declare and the second's do not is new to the second.
     if (first.header_declared - second.header_declared) & second.mentioned:
         return True
-    for name in first.declared & second.mentioned:
+    for name in first.declared & (second.mentioned | second.header_mentioned):
         if name not in first.usings:
             return True
-        if name in second.unqualified and first.usings[name] != second.usings.get(name):
+        unqualified = name in second.unqualified or name in second.header_mentioned
+        if unqualified and first.usings[name] != second.usings.get(name):
             return True
     return False
 
@@ -369,9 +372,7 @@ def scan_target(kind, paths, headers):
     for path in paths:
         result = scanner(path)
         identifiers, declared = headers.seen_by(path)
-        scanned[path] = result._replace(mentioned=result.mentioned | identifiers,
-                                        unqualified=result.unqualified | identifiers,
-                                        header_declared=declared)
+        scanned[path] = result._replace(header_mentioned=identifiers, header_declared=declared)
     return scanned
 
 

@@ -87,6 +87,15 @@ class UnityGuardTest(unittest.TestCase):
                  self.source("text.cpp", "void Text() {}\n")]
         self.assertEqual(self.batches([("lib", "library", paths)]), {"lib": [["draw.cpp", "text.cpp"]]})
 
+    def test_what_a_header_declares_stays_away_from_sources_that_mean_another_thing(self):
+        # After a.cpp, GoogleTest's testing::Message in b.cpp would find the fixture's
+        # namespace first; c.cpp includes the fixture itself.
+        self.source("fixture.h", "namespace tessaroxa::jobcompiler::testing {\nstruct Sink {};\n}\n")
+        paths = [self.source("a.cpp", '#include "fixture.h"\nTEST(A, One) {}\n'),
+                 self.source("b.cpp", "TEST(B, One) { SCOPED_TRACE(testing::Message()); }\n"),
+                 self.source("c.cpp", '#include "fixture.h"\nTEST(C, One) { testing::Sink s; }\n')]
+        self.assertEqual(self.batches([("t", "test", paths)]), {"t": [["a.cpp", "c.cpp"]]})
+
     def test_unreadable_and_missing_sources_are_compiled_on_their_own(self):
         paths = [self.source("open.cpp", UNREADABLE_LIBRARY),
                  os.path.join(self.folder.name, "missing.cpp"),
