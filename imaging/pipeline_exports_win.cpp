@@ -11,7 +11,19 @@
 #include "imaging/resampler.h"
 #include "imaging/transform_steps_win.h"
 
-using namespace tessaroxa::imaging;
+using tessaroxa::imaging::AddSpeckleNoise;
+using tessaroxa::imaging::CropTo;
+using tessaroxa::imaging::FindInkBox;
+using tessaroxa::imaging::kBellFilter;
+using tessaroxa::imaging::kTriangleFilter;
+using tessaroxa::imaging::MirrorLeftRight;
+using tessaroxa::imaging::Pixmap;
+using tessaroxa::imaging::PixmapToBitmap;
+using tessaroxa::imaging::PixmapToScreenBitmap;
+using tessaroxa::imaging::Read24;
+using tessaroxa::imaging::ReportStep;
+using tessaroxa::imaging::ResampleBitmap;
+using tessaroxa::imaging::RotateTenths;
 
 namespace {
 

@@ -10,7 +10,19 @@
 #include "imaging/pixvane.h"
 #include "imaging/transform_steps_win.h"
 
-using namespace tessaroxa::imaging;
+using tessaroxa::imaging::AllocatePixmap;
+using tessaroxa::imaging::BitmapToPixmap;
+using tessaroxa::imaging::CropTo;
+using tessaroxa::imaging::FindInkBox;
+using tessaroxa::imaging::InkBox;
+using tessaroxa::imaging::MirrorLeftRight;
+using tessaroxa::imaging::Pixmap;
+using tessaroxa::imaging::PixmapToBitmap;
+using tessaroxa::imaging::Read24;
+using tessaroxa::imaging::ReportStep;
+using tessaroxa::imaging::RotateTenths;
+using tessaroxa::imaging::ToOneBit;
+using tessaroxa::imaging::TurnOrMirror;
 
 namespace {
 
