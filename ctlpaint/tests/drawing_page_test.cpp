@@ -7,7 +7,11 @@
 
 namespace {
 
-using namespace tessaroxa::ctlpaint;
+using tessaroxa::ctlpaint::GridCell;
+using tessaroxa::ctlpaint::GridLineRange;
+using tessaroxa::ctlpaint::IndexRange;
+using tessaroxa::ctlpaint::PrintableLinesNeeded;
+using tessaroxa::ctlpaint::Rect;
 
 TEST(GridCellTest, ByZoomAndScale) {
   EXPECT_DOUBLE_EQ(GridCell(3.78, 50), 37.8);

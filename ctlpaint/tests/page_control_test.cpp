@@ -5,7 +5,14 @@
 
 namespace {
 
-using namespace tessaroxa::ctlpaint;
+using tessaroxa::ctlpaint::GripLineOffsets;
+using tessaroxa::ctlpaint::GripOffsets;
+using tessaroxa::ctlpaint::kNoPageItem;
+using tessaroxa::ctlpaint::LayoutPageControl;
+using tessaroxa::ctlpaint::PageControlItemAt;
+using tessaroxa::ctlpaint::PageControlLayout;
+using tessaroxa::ctlpaint::Point;
+using tessaroxa::ctlpaint::Rect;
 
 std::uint16_t Word(int s0, int s1, int s2 = 0, int s3 = 0, int s4 = 0) {
   return static_cast<std::uint16_t>(s0 | (s1 << 2) | (s2 << 4) | (s3 << 6) | (s4 << 8));
