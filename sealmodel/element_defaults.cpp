@@ -12,7 +12,42 @@ namespace tessaroxa::sealmodel {
 
 namespace {
 
-using namespace geometry;
+using geometry::ConstPointSpan;
+using geometry::ekArc;
+using geometry::ekArcText;
+using geometry::ekChamferRect;
+using geometry::ekClippedEllipse;
+using geometry::ekImage;
+using geometry::ekLineText;
+using geometry::ekLozenge;
+using geometry::ekPath;
+using geometry::ekPathText;
+using geometry::ekPointedEllipse;
+using geometry::ekRoundRect;
+using geometry::ekRuleLines;
+using geometry::ekStar;
+using geometry::ElementStyle;
+using geometry::FindStyleWordField;
+using geometry::IsShapeKind;
+using geometry::IsTextKind;
+using geometry::kColorPenStyle;
+using geometry::kDefaultStyle;
+using geometry::kFieldHeaderX;
+using geometry::kFieldHeaderY;
+using geometry::kFieldScratchCount;
+using geometry::kGeoHeight;
+using geometry::kGeometryCount;
+using geometry::kGeoWidth;
+using geometry::kTextTurnedFlag;
+using geometry::SetStyleWordField;
+using geometry::sfFilled;
+using geometry::sfRebuild;
+using geometry::ShapeDataSize;
+using geometry::StyleWordField;
+using geometry::TextDataSize;
+using geometry::TextInit;
+using geometry::TPoint;
+using geometry::TPoints;
 
 constexpr double kRoomySeal = 44.0;  // seals this size or larger keep the default box
 constexpr std::uint32_t kDefaultInk = 0x3000E6;

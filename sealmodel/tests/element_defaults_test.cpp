@@ -13,7 +13,34 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekArc;
+using geometry::ekArcText;
+using geometry::ekChamferRect;
+using geometry::ekClippedEllipse;
+using geometry::ekEllipse;
+using geometry::ekImage;
+using geometry::ekLineText;
+using geometry::ekLozenge;
+using geometry::ekPath;
+using geometry::ekPathText;
+using geometry::ekPointedEllipse;
+using geometry::ekRectangle;
+using geometry::ekRoundRect;
+using geometry::ekRuleLines;
+using geometry::ekStar;
+using geometry::ekTriangle;
+using geometry::ElementStyle;
+using geometry::kDefaultStyle;
+using geometry::kFieldHeaderX;
+using geometry::kFieldScratchCount;
+using geometry::kHeaderCounts;
+using geometry::kTextTurnedFlag;
+using geometry::sfActiveMark;
+using geometry::sfFilled;
+using geometry::sfRebuild;
+using geometry::ShapeDataSize;
+using geometry::TextDataSize;
+using geometry::TextInit;
 
 class ElementDefaultsTest : public ::testing::Test {
  protected:

@@ -10,7 +10,13 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekImage;
+using geometry::ekRectangle;
+using geometry::GetDWordBool;
+using geometry::kGeoHeight;
+using geometry::kGeoResolution;
+using geometry::kGeoWidth;
+using geometry::SetBooleanStyle;
 
 ElementData Picture(bool keep_aspect) {
   ElementData e = DefaultElementData(ekImage, {});
