@@ -34,7 +34,12 @@ std::int32_t DesktopClientHeight() {
 }  // namespace
 }  // namespace tessaroxa::jobcompiler
 
-using namespace tessaroxa::jobcompiler;
+using tessaroxa::jobcompiler::DesktopClientHeight;
+using tessaroxa::jobcompiler::kStyleRaster;
+using tessaroxa::jobcompiler::LoadPlotterFile;
+using tessaroxa::jobcompiler::Render;
+using tessaroxa::jobcompiler::THPGLGraphic;
+using tessaroxa::jobcompiler::TrimToInk;
 
 extern "C" void WINAPI GetHPGLImageSize(int* size, const wchar_t* file_name) {
   if (size == nullptr) return;
