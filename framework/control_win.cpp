@@ -10,7 +10,10 @@
 
 namespace framework {
 
-using namespace detail;
+using detail::gCaptureControl;
+using detail::gMouseControl;
+using detail::IsMouseMessage;
+using detail::ShiftFromMouseKeys;
 
 // ---- TControl ----
 

@@ -9,7 +9,9 @@
 
 namespace framework {
 
-using namespace detail;
+using detail::gCaptureControl;
+using detail::gMouseControl;
+using detail::ShiftFromMouseKeys;
 
 void TWinControl::SetMouseControl(TControl* control) {
   if (control == gMouseControl) return;

@@ -9,7 +9,13 @@
 
 namespace framework {
 
-using namespace detail;
+using detail::ControlPropName;
+using detail::EnsureClass;
+using detail::gCaptureControl;
+using detail::gCreating;
+using detail::gMouseControl;
+using detail::NextChildId;
+using detail::RegisteredClass;
 
 // ---- TWinControl ----
 

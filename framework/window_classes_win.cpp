@@ -18,7 +18,9 @@ TControl* gCaptureControl = nullptr;
 
 }  // namespace detail
 
-using namespace detail;
+using detail::ControlPropName;
+using detail::gCreating;
+using detail::RegisteredClass;
 
 namespace {
 
