@@ -3,7 +3,12 @@
 #include "engraveplugin/engrave_dialog_win.h"
 #include "engraveplugin/plugin_state_win.h"
 
-using namespace tessaroxa::engraveplugin;
+using tessaroxa::engraveplugin::Compiler;
+using tessaroxa::engraveplugin::EngraveDialogRequest;
+using tessaroxa::engraveplugin::InitializeSettings;
+using tessaroxa::engraveplugin::Plugin;
+using tessaroxa::engraveplugin::RunEngraveDialog;
+using tessaroxa::engraveplugin::RunLaserPathFile;
 
 extern "C" int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work,
                                        const wchar_t* title, const wchar_t* language_file,

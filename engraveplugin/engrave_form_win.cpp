@@ -12,11 +12,35 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace jobcompiler;
 using controls::TQelUnicodeButton;
 using controls::TQelUnicodeCheckBox;
 using controls::TQelUnicodeLabelComboBoxEx;
 using controls::TQelUnicodeLabelSpinEdit;
+using jobcompiler::gqCommandBusy;
+using jobcompiler::gqJobRunning;
+using jobcompiler::spCompilerMode;
+using jobcompiler::spCuttingJoinGap;
+using jobcompiler::spCuttingNearest;
+using jobcompiler::spCuttingOrder;
+using jobcompiler::spEngraveCount;
+using jobcompiler::spGrave;
+using jobcompiler::spHandLocate;
+using jobcompiler::spLaserPower;
+using jobcompiler::spLocateMode;
+using jobcompiler::spMirror;
+using jobcompiler::spMoveToOrigin;
+using jobcompiler::spOriginMode;
+using jobcompiler::spOutBoundsLine;
+using jobcompiler::spReturnToOrigin;
+using jobcompiler::spRotate;
+using jobcompiler::spSpeed;
+using jobcompiler::spSteps;
+using jobcompiler::spStop;
+using jobcompiler::spStyle;
+using jobcompiler::spSwapAxis;
+using jobcompiler::spUnidirectional;
+using jobcompiler::spUnlockMotors;
+using jobcompiler::TFPoint;
 
 constexpr double kMaxPosition = 10000.0;  // mm
 constexpr double kMaxIncrement = 25.4;    // mm: jog step, margin and join gap

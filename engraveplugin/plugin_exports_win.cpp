@@ -3,7 +3,10 @@
 #include "engraveplugin/burnplug.h"
 #include "engraveplugin/plugin_state_win.h"
 
-using namespace tessaroxa::engraveplugin;
+using tessaroxa::engraveplugin::InitializeSettings;
+using tessaroxa::engraveplugin::Plugin;
+using tessaroxa::engraveplugin::SaveJobOptions;
+using tessaroxa::engraveplugin::WorkDpi;
 
 extern "C" {
 

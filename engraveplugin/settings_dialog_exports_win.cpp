@@ -3,7 +3,8 @@
 #include "engraveplugin/hardware_dialog_win.h"
 #include "engraveplugin/plugin_state_win.h"
 
-using namespace tessaroxa::engraveplugin;
+using tessaroxa::engraveplugin::InitializeSettings;
+using tessaroxa::engraveplugin::ShowHardwareDialog;
 
 extern "C" bool WINAPI CreateEgvSettingDlg(HWND host, const wchar_t* language_file) {
   try {

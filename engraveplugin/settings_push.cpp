@@ -4,7 +4,34 @@
 
 namespace tessaroxa::engraveplugin {
 
-using namespace jobcompiler;
+using jobcompiler::gqOrigin;
+using jobcompiler::spAntiDisturb;
+using jobcompiler::spBacklashAmend;
+using jobcompiler::spCompilerMode;
+using jobcompiler::spCornerSpeedRatio;
+using jobcompiler::spCuttingJoinGap;
+using jobcompiler::spCuttingNearest;
+using jobcompiler::spCuttingOrder;
+using jobcompiler::spEngraveCount;
+using jobcompiler::spGrave;
+using jobcompiler::spHandLocate;
+using jobcompiler::spLocateMode;
+using jobcompiler::spMainboardModel;
+using jobcompiler::spMirror;
+using jobcompiler::spMoveToOrigin;
+using jobcompiler::spOriginMode;
+using jobcompiler::spOutBoundsLine;
+using jobcompiler::spReturnToOrigin;
+using jobcompiler::spRotate;
+using jobcompiler::spSmartSkipBlank;
+using jobcompiler::spSpeed;
+using jobcompiler::spSteps;
+using jobcompiler::spStyle;
+using jobcompiler::spSwapAxis;
+using jobcompiler::spSystemDPI;
+using jobcompiler::spTaskPriority;
+using jobcompiler::spUnidirectional;
+using jobcompiler::TFPoint;
 
 namespace {
 std::intptr_t Flag(bool value) { return value ? 1 : 0; }

@@ -14,7 +14,14 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace jobcompiler;
+using jobcompiler::spMoveToOrigin;
+using jobcompiler::spOriginMode;
+using jobcompiler::spReturnToOrigin;
+using jobcompiler::spSmartSkipBlank;
+using jobcompiler::spSpeed;
+using jobcompiler::spSteps;
+using jobcompiler::spTaskPriority;
+using jobcompiler::TFPoint;
 using testing::MemorySettings;
 
 using testing::PushRecorder;
