@@ -17,7 +17,18 @@ std::wstring TextOrEmpty(const wchar_t* text) { return text != nullptr ? text : 
 
 }  // namespace
 
-using namespace tessaroxa::dialogs;
+using tessaroxa::dialogs::FileDigestStore;
+using tessaroxa::dialogs::InitializeDialogs;
+using tessaroxa::dialogs::kStartupCheck;
+using tessaroxa::dialogs::NewPasswordForm;
+using tessaroxa::dialogs::OpenSplash;
+using tessaroxa::dialogs::PasswordCheck;
+using tessaroxa::dialogs::ShowAboutBox;
+using tessaroxa::dialogs::ShowHelpWindow;
+using tessaroxa::dialogs::StartupDigestPath;
+using tessaroxa::dialogs::SystemPasswordDigester;
+using tessaroxa::dialogs::TDialogOwnerBinding;
+using tessaroxa::dialogs::UpdateCurrentSplash;
 
 extern "C" bool WINAPI CreatePasswordDlg(HWND owner, int mode, const wchar_t* languageFile) {
   const auto word = static_cast<std::uint32_t>(mode);
