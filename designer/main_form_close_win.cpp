@@ -10,7 +10,9 @@
 
 namespace tessaroxa::designer {
 
-using namespace jobcompiler;
+using jobcompiler::gqDeviceOpen;
+using jobcompiler::gqTransferring;
+using jobcompiler::spStop;
 
 namespace {
 

@@ -9,7 +9,17 @@ namespace tessaroxa::designer {
 
 namespace {
 
-using namespace geometry;
+using geometry::ekArcText;
+using geometry::ekChamferRect;
+using geometry::ekEllipse;
+using geometry::ekLineText;
+using geometry::ekLozenge;
+using geometry::ekRectangle;
+using geometry::ekRoundRect;
+using geometry::ekRuleLines;
+using geometry::ekStar;
+using geometry::ekTriangle;
+using geometry::kFieldScratchCount;
 using T = TemplateText;
 
 // Geometry indexes and style fields the designs set.

@@ -15,9 +15,17 @@
 namespace tessaroxa::designer::testing {
 namespace {
 
+using geometry::ekArcText;
+using geometry::ekEllipse;
+using geometry::ekImage;
+using geometry::ekLineText;
+using geometry::ekPath;
+using geometry::ekPathText;
+using geometry::ekRoundRect;
+using geometry::ekRuleLines;
+using geometry::ekStar;
 using sealmodel::TQelSeal32Basic;
 using sealmodel::TQelSealObj;
-using namespace geometry;
 
 std::wstring Marker(int index) { return L"EDITOR_FORM#" + std::to_wstring(index); }
 
