@@ -6,8 +6,6 @@
 
 namespace tessaroxa::designer {
 
-using namespace jobcompiler;
-
 namespace {
 
 // The table's entries by what they say.
@@ -84,26 +82,27 @@ StatusDisplay StatusDisplayOf(const StatusTexts& texts, std::int32_t kind, std::
   StatusDisplay display;
   display.balloon = true;
   switch (kind) {
-    case eskReady:
+    case jobcompiler::eskReady:
       display.info = Text(texts, value != 0 ? kReady : kNotReady);
       break;
-    case eskSendPercent:
-    case eskCompilePercent:
-      display.info = WithPercent(texts, kind == eskSendPercent ? kSending : kCompiling, value);
+    case jobcompiler::eskSendPercent:
+    case jobcompiler::eskCompilePercent:
+      display.info =
+          WithPercent(texts, kind == jobcompiler::eskSendPercent ? kSending : kCompiling, value);
       display.balloon = value == 0 || value == 100;
       break;
-    case eskStopped:
+    case jobcompiler::eskStopped:
       display.info = Text(texts, kStopped);
       break;
-    case eskPaused:
+    case jobcompiler::eskPaused:
       display.info = Text(texts, value != 0 ? kPaused : kResumed);
       break;
-    case eskJobFinished:
+    case jobcompiler::eskJobFinished:
       return JobFinishedDisplay(texts, value);
-    case eskCompileStarted:
+    case jobcompiler::eskCompileStarted:
       display.processMessages = true;
       break;
-    case eskFileWritten:
+    case jobcompiler::eskFileWritten:
       display.info = Text(texts, kFileWritten) + L"\r" + fileName;
       break;
     default:

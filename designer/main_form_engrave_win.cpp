@@ -27,7 +27,19 @@
 
 namespace tessaroxa::designer {
 
-using namespace jobcompiler;
+using jobcompiler::eskDevice;
+using jobcompiler::eskFileWritten;
+using jobcompiler::gqDeviceOpen;
+using jobcompiler::gqJobCount;
+using jobcompiler::gqJobRunning;
+using jobcompiler::gqPaused;
+using jobcompiler::spAutoUnlockMoto;
+using jobcompiler::spClearJobs;
+using jobcompiler::spDialogTexts;
+using jobcompiler::spPauseResume;
+using jobcompiler::spStartNextJob;
+using jobcompiler::spStop;
+using jobcompiler::spUnlockMotors;
 
 namespace {
 

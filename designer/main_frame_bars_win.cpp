@@ -29,7 +29,7 @@ constexpr int kMenuEntryCkAllFont = 134;
 constexpr int kTrayHintEntry = 17;
 constexpr int kTrayTitleEntry = 18;
 
-using namespace std::string_view_literals;
+using std::string_view_literals::operator""sv;
 constexpr std::string_view S = "-";
 constexpr std::array kTlBar1{"FitPageWidth"sv};
 constexpr std::array kTlBar2{"InstallFont"sv};

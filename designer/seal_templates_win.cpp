@@ -12,7 +12,16 @@ namespace tessaroxa::designer {
 
 namespace {
 
-using namespace sealmodel;
+using sealmodel::acFontName;
+using sealmodel::acStyleField;
+using sealmodel::acText;
+using sealmodel::ObjectRef;
+using sealmodel::PixelRect;
+using sealmodel::SaveSealToFile;
+using sealmodel::TQelSeal32Basic;
+using sealmodel::TQelSealObj;
+using sealmodel::TUndoRedoManager;
+using sealmodel::UndoPage;
 
 // The page side of a journal that records nothing: no seal of it is on a page.
 class NoPage final : public UndoPage {

@@ -9,7 +9,11 @@
 #include "dialogs/office_dialog_win.h"
 #include "dialogs/print_dialog_win.h"
 
-using namespace tessaroxa::dialogs;
+using tessaroxa::dialogs::RunExportDialog;
+using tessaroxa::dialogs::RunOfficeDialog;
+using tessaroxa::dialogs::RunPrintDialog;
+using tessaroxa::dialogs::TImageOptions;
+using tessaroxa::dialogs::TPrintOptions;
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "imaging/pixvane.h"
 #include "resourcelibs/brandmint/brandmint.h"
 
-using namespace tessaroxa::dialogs;
+using tessaroxa::dialogs::ShellOpen;
+using tessaroxa::dialogs::WithBits;
 
 namespace {
 

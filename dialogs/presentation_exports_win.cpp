@@ -17,42 +17,41 @@ std::wstring TextOrEmpty(const wchar_t* text) { return text != nullptr ? text : 
 
 }  // namespace
 
-using namespace tessaroxa::dialogs;
-
 extern "C" bool WINAPI CreatePasswordDlg(HWND owner, int mode, const wchar_t* languageFile) {
   const auto word = static_cast<std::uint32_t>(mode);
   bool accepted = false;
   try {
-    InitializeDialogs();
-    FileDigestStore store(StartupDigestPath());
-    PasswordCheck check(word, store, SystemPasswordDigester());
+    tessaroxa::dialogs::InitializeDialogs();
+    tessaroxa::dialogs::FileDigestStore store(tessaroxa::dialogs::StartupDigestPath());
+    tessaroxa::dialogs::PasswordCheck check(word, store,
+                                            tessaroxa::dialogs::SystemPasswordDigester());
     if (check.AcceptsWithoutDialog()) return true;
     if (check.StartupCheck() && owner != nullptr) {
       // The program's window leaves the taskbar while the dialog stands for it.
       SetWindowLongPtrW(owner, GWL_EXSTYLE, GetWindowLongPtrW(owner, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
     }
-    TDialogOwnerBinding binding(owner);
-    auto form = NewPasswordForm(check, TextOrEmpty(languageFile));
+    tessaroxa::dialogs::TDialogOwnerBinding binding(owner);
+    auto form = tessaroxa::dialogs::NewPasswordForm(check, TextOrEmpty(languageFile));
     accepted = form->ShowModal() == framework::mrOk;
   } catch (...) {
     accepted = false;
   }
   // A refused start ends the program at once, as if it had never started.
-  if ((word & kStartupCheck) != 0 && !accepted) ExitProcess(0);
+  if ((word & tessaroxa::dialogs::kStartupCheck) != 0 && !accepted) ExitProcess(0);
   return accepted;
 }
 
 extern "C" void WINAPI CreateSplash(HWND appWindow, const wchar_t* languageFile) {
   try {
-    InitializeDialogs();
-    OpenSplash(appWindow, TextOrEmpty(languageFile));
+    tessaroxa::dialogs::InitializeDialogs();
+    tessaroxa::dialogs::OpenSplash(appWindow, TextOrEmpty(languageFile));
   } catch (...) {
   }
 }
 
 extern "C" void WINAPI UpdateSplash(const wchar_t* text, int index) {
   try {
-    UpdateCurrentSplash(text, index);
+    tessaroxa::dialogs::UpdateCurrentSplash(text, index);
   } catch (...) {
   }
 }
@@ -63,9 +62,9 @@ extern "C" void WINAPI CreateAboutBox(HWND owner, const wchar_t* extraText,
   (void)extraText;
   (void)reserved;
   try {
-    InitializeDialogs();
-    TDialogOwnerBinding binding(owner);
-    ShowAboutBox(owner, {TextOrEmpty(languageFile), TextOrEmpty(versionText)});
+    tessaroxa::dialogs::InitializeDialogs();
+    tessaroxa::dialogs::TDialogOwnerBinding binding(owner);
+    tessaroxa::dialogs::ShowAboutBox(owner, {TextOrEmpty(languageFile), TextOrEmpty(versionText)});
   } catch (...) {
   }
 }
@@ -73,9 +72,10 @@ extern "C" void WINAPI CreateAboutBox(HWND owner, const wchar_t* extraText,
 extern "C" void WINAPI CreateHelpDlg(HWND owner, HICON icon, WORD topic, const wchar_t* caption,
                                      const wchar_t* languageFile) {
   try {
-    InitializeDialogs();
-    TDialogOwnerBinding binding(owner);
-    ShowHelpWindow(owner, {icon, topic, TextOrEmpty(caption), TextOrEmpty(languageFile), L""});
+    tessaroxa::dialogs::InitializeDialogs();
+    tessaroxa::dialogs::TDialogOwnerBinding binding(owner);
+    tessaroxa::dialogs::ShowHelpWindow(
+        owner, {icon, topic, TextOrEmpty(caption), TextOrEmpty(languageFile), L""});
   } catch (...) {
   }
 }

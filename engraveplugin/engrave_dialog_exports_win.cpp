@@ -3,14 +3,12 @@
 #include "engraveplugin/engrave_dialog_win.h"
 #include "engraveplugin/plugin_state_win.h"
 
-using namespace tessaroxa::engraveplugin;
-
 extern "C" int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work,
                                        const wchar_t* title, const wchar_t* language_file,
                                        int file_mode) {
   try {
-    InitializeSettings(false, false);
-    EngraveDialogRequest request;
+    tessaroxa::engraveplugin::InitializeSettings(false, false);
+    tessaroxa::engraveplugin::EngraveDialogRequest request;
     request.Host = host;
     request.Title = title != nullptr ? title : L"";
     request.LanguageFile = language_file != nullptr ? language_file : L"";
@@ -18,7 +16,9 @@ extern "C" int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work,
     request.Preview = preview;
     request.Work = work;
     preview = work = nullptr;  // RunEngraveDialog deletes them on every path
-    return RunEngraveDialog(request, Plugin().Settings(), Compiler());
+    return tessaroxa::engraveplugin::RunEngraveDialog(request,
+                                                      tessaroxa::engraveplugin::Plugin().Settings(),
+                                                      tessaroxa::engraveplugin::Compiler());
   } catch (...) {
     // Failed before the bitmaps were handed on: they are still ours to delete.
     if (preview != nullptr) DeleteObject(preview);
@@ -29,8 +29,9 @@ extern "C" int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work,
 
 extern "C" void WINAPI LoadLaserPathFile(HWND host, const wchar_t* dialog_title) {
   try {
-    InitializeSettings(false, false);
-    RunLaserPathFile(host, dialog_title != nullptr ? dialog_title : L"", Compiler());
+    tessaroxa::engraveplugin::InitializeSettings(false, false);
+    tessaroxa::engraveplugin::RunLaserPathFile(host, dialog_title != nullptr ? dialog_title : L"",
+                                               tessaroxa::engraveplugin::Compiler());
   } catch (...) {
   }
 }

@@ -13,7 +13,17 @@ namespace tessaroxa::engraveplugin {
 
 namespace {
 
-using namespace jobcompiler;
+using jobcompiler::gqCompiling;
+using jobcompiler::gqJobRunning;
+using jobcompiler::spEgvOutputFile;
+using jobcompiler::spHPGLFile;
+using jobcompiler::spHPGLSize;
+using jobcompiler::spJobBitmap;
+using jobcompiler::spJobOffset;
+using jobcompiler::spJobScale;
+using jobcompiler::spLocateFrame;
+using jobcompiler::spReturnToOrigin;
+using jobcompiler::spSendAfterCompile;
 
 constexpr int kSaveTitleText = 7;
 constexpr int kAppendTitleText = 59;

@@ -12,7 +12,9 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace jobcompiler;
+using jobcompiler::JobPictureBytes;
+using jobcompiler::spBandBuffer;
+using jobcompiler::spBandsDone;
 
 struct BandBitmap {
   OwnedGdi<HBITMAP> bitmap;

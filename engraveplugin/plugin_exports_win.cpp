@@ -3,20 +3,18 @@
 #include "engraveplugin/burnplug.h"
 #include "engraveplugin/plugin_state_win.h"
 
-using namespace tessaroxa::engraveplugin;
-
 extern "C" {
 
 void WINAPI BurnpluggerInitialize(bool apply_origin, bool reload) {
   try {
-    InitializeSettings(apply_origin, reload);
+    tessaroxa::engraveplugin::InitializeSettings(apply_origin, reload);
   } catch (...) {
   }
 }
 
 bool WINAPI BurnpluggerSaveParams() {
   try {
-    return SaveJobOptions();
+    return tessaroxa::engraveplugin::SaveJobOptions();
   } catch (...) {
     return false;
   }
@@ -24,15 +22,15 @@ bool WINAPI BurnpluggerSaveParams() {
 
 UINT WINAPI GetDeviceDPI() {
   try {
-    InitializeSettings(false, false);
+    tessaroxa::engraveplugin::InitializeSettings(false, false);
   } catch (...) {
   }
-  return static_cast<UINT>(Plugin().Settings().SystemDPI);
+  return static_cast<UINT>(tessaroxa::engraveplugin::Plugin().Settings().SystemDPI);
 }
 
 int WINAPI GetWorkDPI() {
   GetDeviceDPI();
-  return WorkDpi(Plugin().Settings());
+  return tessaroxa::engraveplugin::WorkDpi(tessaroxa::engraveplugin::Plugin().Settings());
 }
 
 }  // extern "C"

@@ -3,14 +3,13 @@
 #include "engraveplugin/hardware_dialog_win.h"
 #include "engraveplugin/plugin_state_win.h"
 
-using namespace tessaroxa::engraveplugin;
-
 extern "C" bool WINAPI CreateEgvSettingDlg(HWND host, const wchar_t* language_file) {
   try {
     // Opened before anything loaded the record, closing would give the compiler an
     // empty record's step, speed and resolution.
-    InitializeSettings(false, false);
-    return ShowHardwareDialog(host, language_file != nullptr ? language_file : L"");
+    tessaroxa::engraveplugin::InitializeSettings(false, false);
+    return tessaroxa::engraveplugin::ShowHardwareDialog(
+        host, language_file != nullptr ? language_file : L"");
   } catch (...) {
     return false;
   }

@@ -11,8 +11,6 @@
 
 namespace framework {
 
-using namespace detail;
-
 // ---- TCustomControl ----
 
 TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {

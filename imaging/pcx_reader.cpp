@@ -10,7 +10,19 @@ namespace tessaroxa::imaging {
 
 namespace {
 
-using namespace pcx;
+using pcx::kBitsPerPixel;
+using pcx::kBytesPerLine;
+using pcx::kDefaultPalette;
+using pcx::kHeaderBytes;
+using pcx::kHeaderPalette;
+using pcx::kManufacturer;
+using pcx::kMaxRun;
+using pcx::kPaletteBytes;
+using pcx::kPaletteMarker;
+using pcx::kPlanes;
+using pcx::kRunFlag;
+using pcx::kVersion;
+using pcx::kWindow;
 
 struct PcxHeader {
   std::uint8_t version = 0;

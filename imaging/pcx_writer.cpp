@@ -9,7 +9,11 @@ namespace tessaroxa::imaging {
 
 namespace {
 
-using namespace pcx;
+using pcx::kHeaderBytes;
+using pcx::kManufacturer;
+using pcx::kMaxRun;
+using pcx::kPaletteMarker;
+using pcx::kRunFlag;
 
 // The palette as it is kept while writing: three 6-bit components per entry.
 using WorkingPalette = std::array<std::array<std::uint8_t, 3>, 256>;

@@ -11,8 +11,6 @@
 #include "imaging/resampler.h"
 #include "imaging/transform_steps_win.h"
 
-using namespace tessaroxa::imaging;
-
 namespace {
 
 std::mt19937 ClockSeededRandom() {
@@ -23,10 +21,10 @@ std::mt19937 ClockSeededRandom() {
 
 // Shrinks to (W div divisor) x (H div divisor) with the triangle kernel; false when
 // the resampler refuses (a side of 1 or less).
-bool ReduceBy(Pixmap& picture, int divisor) {
-  Pixmap reduced;
-  if (!Resample(picture, kTriangleFilter, picture.width / divisor, picture.height / divisor,
-                nullptr, reduced)) {
+bool ReduceBy(tessaroxa::imaging::Pixmap& picture, int divisor) {
+  tessaroxa::imaging::Pixmap reduced;
+  if (!Resample(picture, tessaroxa::imaging::kTriangleFilter, picture.width / divisor,
+                picture.height / divisor, nullptr, reduced)) {
     return false;
   }
   picture = std::move(reduced);
@@ -35,8 +33,8 @@ bool ReduceBy(Pixmap& picture, int divisor) {
 
 // A device-dependent copy; 1-bit when `mono`: white stays white, every other colour
 // becomes black.
-HBITMAP ToDeviceBitmap(const Pixmap& picture, bool mono) {
-  HBITMAP colour = PixmapToScreenBitmap(picture);
+HBITMAP ToDeviceBitmap(const tessaroxa::imaging::Pixmap& picture, bool mono) {
+  HBITMAP colour = tessaroxa::imaging::PixmapToScreenBitmap(picture);
   if (colour == nullptr || !mono) return colour;
   HBITMAP mono_bitmap = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
   if (mono_bitmap != nullptr) {
@@ -62,11 +60,12 @@ extern "C" HBITMAP WINAPI BitmapAddNoise(HBITMAP bitmap, int noise_level, int aa
   if (noise_level <= 0 && aa_divisor <= 1) return bitmap;
   HBITMAP result = nullptr;
   try {
-    Pixmap picture;
-    if (Read24(bitmap, picture)) {
+    tessaroxa::imaging::Pixmap picture;
+    if (tessaroxa::imaging::Read24(bitmap, picture)) {
       std::mt19937 random = ClockSeededRandom();
-      AddSpeckleNoise(picture, noise_level, random);
-      if (aa_divisor < 2 || ReduceBy(picture, aa_divisor)) result = PixmapToBitmap(picture);
+      tessaroxa::imaging::AddSpeckleNoise(picture, noise_level, random);
+      if (aa_divisor < 2 || ReduceBy(picture, aa_divisor))
+        result = tessaroxa::imaging::PixmapToBitmap(picture);
     }
   } catch (...) {
     result = nullptr;
@@ -79,21 +78,21 @@ extern "C" HBITMAP WINAPI MirrorRotateClipNoiseAAImage(HBITMAP bitmap, int angle
                                                        int noise_level, int aa_divisor, int mono,
                                                        int mirror, HWND progress) {
   try {
-    Pixmap picture;
-    if (!Read24(bitmap, picture)) return nullptr;
-    picture = RotateTenths(picture, angle_tenths);
+    tessaroxa::imaging::Pixmap picture;
+    if (!tessaroxa::imaging::Read24(bitmap, picture)) return nullptr;
+    picture = tessaroxa::imaging::RotateTenths(picture, angle_tenths);
     if (picture.pixels.empty()) return nullptr;
-    picture = CropTo(picture, FindInkBox(picture));
-    ReportStep(progress);
+    picture = tessaroxa::imaging::CropTo(picture, tessaroxa::imaging::FindInkBox(picture));
+    tessaroxa::imaging::ReportStep(progress);
     std::mt19937 random = ClockSeededRandom();
-    AddSpeckleNoise(picture, noise_level, random);
-    ReportStep(progress);
+    tessaroxa::imaging::AddSpeckleNoise(picture, noise_level, random);
+    tessaroxa::imaging::ReportStep(progress);
     if (aa_divisor > 1 && !ReduceBy(picture, aa_divisor)) return nullptr;
-    ReportStep(progress);
-    if (mirror > 0) picture = MirrorLeftRight(picture);
-    ReportStep(progress);
+    tessaroxa::imaging::ReportStep(progress);
+    if (mirror > 0) picture = tessaroxa::imaging::MirrorLeftRight(picture);
+    tessaroxa::imaging::ReportStep(progress);
     HBITMAP result = ToDeviceBitmap(picture, mono > 0);
-    ReportStep(progress);
+    tessaroxa::imaging::ReportStep(progress);
     return result;
   } catch (...) {
     return nullptr;
@@ -121,7 +120,8 @@ extern "C" HBITMAP WINAPI CreateDragHandleImage(int size, COLORREF colour) {
   DeleteDC(dc);
   HBITMAP small = nullptr;
   try {
-    small = ResampleBitmap(large, kBellFilter, size, size, nullptr);
+    small = tessaroxa::imaging::ResampleBitmap(large, tessaroxa::imaging::kBellFilter, size, size,
+                                               nullptr);
   } catch (...) {
     small = nullptr;
   }

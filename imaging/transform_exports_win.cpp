@@ -10,8 +10,6 @@
 #include "imaging/pixvane.h"
 #include "imaging/transform_steps_win.h"
 
-using namespace tessaroxa::imaging;
-
 namespace {
 
 bool IsOneBitDibSection(HBITMAP bitmap) {
@@ -38,10 +36,10 @@ HBITMAP TakingOver(HBITMAP bitmap, Body body) {
 
 extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND progress) {
   try {
-    Pixmap picture;
-    if (!Read24(bitmap, picture)) return bitmap;
-    const InkBox box = FindInkBox(picture);
-    for (int step = 0; step < 4; ++step) ReportStep(progress);
+    tessaroxa::imaging::Pixmap picture;
+    if (!tessaroxa::imaging::Read24(bitmap, picture)) return bitmap;
+    const tessaroxa::imaging::InkBox box = tessaroxa::imaging::FindInkBox(picture);
+    for (int step = 0; step < 4; ++step) tessaroxa::imaging::ReportStep(progress);
     if (size != nullptr) {
       size[0] = box.right - box.left;
       size[1] = box.bottom - box.top;
@@ -50,9 +48,9 @@ extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND
     const long long height = static_cast<long long>(box.bottom - box.top) + 2LL * margin;
     if (width <= 0 || height <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return nullptr;
     // Pixels of the margin that lie outside the source stay white.
-    Pixmap out;
-    if (!AllocatePixmap(out, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
-                        24, 255)) {
+    tessaroxa::imaging::Pixmap out;
+    if (!tessaroxa::imaging::AllocatePixmap(out, static_cast<std::uint64_t>(width),
+                                            static_cast<std::uint64_t>(height), 24, 255)) {
       return nullptr;
     }
     for (int y = 0; y < out.height; ++y) {
@@ -64,8 +62,8 @@ extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND
         for (int ch = 0; ch < 3; ++ch) out.Row(y)[3 * x + ch] = picture.Row(sy)[3 * sx + ch];
       }
     }
-    HBITMAP result = PixmapToBitmap(out);
-    ReportStep(progress);
+    HBITMAP result = tessaroxa::imaging::PixmapToBitmap(out);
+    tessaroxa::imaging::ReportStep(progress);
     return result;
   } catch (...) {
     return nullptr;
@@ -75,28 +73,28 @@ extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND
 extern "C" HBITMAP WINAPI ClipMonochrome(HBITMAP bitmap, HWND progress) {
   try {
     if (!IsOneBitDibSection(bitmap)) {
-      ReportStep(progress);
+      tessaroxa::imaging::ReportStep(progress);
       return bitmap;
     }
-    Pixmap picture;
-    if (!BitmapToPixmap(bitmap, picture) || picture.bits_per_pixel != 1) {
-      ReportStep(progress);
+    tessaroxa::imaging::Pixmap picture;
+    if (!tessaroxa::imaging::BitmapToPixmap(bitmap, picture) || picture.bits_per_pixel != 1) {
+      tessaroxa::imaging::ReportStep(progress);
       return bitmap;
     }
     bool has_ink = false;
-    const InkBox box = FindOneBitInkBox(picture, has_ink);
-    for (int step = 0; step < 4; ++step) ReportStep(progress);
+    const tessaroxa::imaging::InkBox box = FindOneBitInkBox(picture, has_ink);
+    for (int step = 0; step < 4; ++step) tessaroxa::imaging::ReportStep(progress);
     HBITMAP result = nullptr;
     if (!has_ink) {
       result = nullptr;
-    } else if (box == InkBox{0, 0, picture.width, picture.height}) {
+    } else if (box == tessaroxa::imaging::InkBox{0, 0, picture.width, picture.height}) {
       result = bitmap;
     } else {
-      Pixmap cropped = CropOneBit(picture, box);
+      tessaroxa::imaging::Pixmap cropped = CropOneBit(picture, box);
       cropped.palette = {{0, 0, 0}, {255, 255, 255}};
-      if (!cropped.pixels.empty()) result = PixmapToBitmap(cropped);
+      if (!cropped.pixels.empty()) result = tessaroxa::imaging::PixmapToBitmap(cropped);
     }
-    ReportStep(progress);
+    tessaroxa::imaging::ReportStep(progress);
     return result;
   } catch (...) {
     return nullptr;
@@ -106,23 +104,23 @@ extern "C" HBITMAP WINAPI ClipMonochrome(HBITMAP bitmap, HWND progress) {
 extern "C" HBITMAP WINAPI RotateMirrorBitmap(HBITMAP bitmap, std::uint32_t flags) {
   if (flags == 0) return bitmap;
   return TakingOver(bitmap, [&]() -> HBITMAP {
-    Pixmap picture;
-    if (!Read24(bitmap, picture)) return nullptr;
-    if (flags & 0x10) picture = MirrorLeftRight(picture);
-    picture = TurnOrMirror(picture, static_cast<int>(flags & 0xF));
-    if (flags & 0x20) picture = ToOneBit(picture, false);
-    return picture.pixels.empty() ? nullptr : PixmapToBitmap(picture);
+    tessaroxa::imaging::Pixmap picture;
+    if (!tessaroxa::imaging::Read24(bitmap, picture)) return nullptr;
+    if (flags & 0x10) picture = tessaroxa::imaging::MirrorLeftRight(picture);
+    picture = tessaroxa::imaging::TurnOrMirror(picture, static_cast<int>(flags & 0xF));
+    if (flags & 0x20) picture = tessaroxa::imaging::ToOneBit(picture, false);
+    return picture.pixels.empty() ? nullptr : tessaroxa::imaging::PixmapToBitmap(picture);
   });
 }
 
 extern "C" HBITMAP WINAPI RotateAndClipImage(HBITMAP bitmap, int angle_tenths) {
   return TakingOver(bitmap, [&]() -> HBITMAP {
-    Pixmap picture;
-    if (!Read24(bitmap, picture)) return nullptr;
-    picture = RotateTenths(picture, angle_tenths);
+    tessaroxa::imaging::Pixmap picture;
+    if (!tessaroxa::imaging::Read24(bitmap, picture)) return nullptr;
+    picture = tessaroxa::imaging::RotateTenths(picture, angle_tenths);
     if (picture.pixels.empty()) return nullptr;
-    picture = CropTo(picture, FindInkBox(picture));
-    return PixmapToBitmap(picture);
+    picture = tessaroxa::imaging::CropTo(picture, tessaroxa::imaging::FindInkBox(picture));
+    return tessaroxa::imaging::PixmapToBitmap(picture);
   });
 }
 

@@ -34,15 +34,15 @@ std::int32_t DesktopClientHeight() {
 }  // namespace
 }  // namespace tessaroxa::jobcompiler
 
-using namespace tessaroxa::jobcompiler;
-
 extern "C" void WINAPI GetHPGLImageSize(int* size, const wchar_t* file_name) {
   if (size == nullptr) return;
   size[0] = size[1] = 0;
   try {
-    THPGLGraphic graphic = LoadPlotterFile(file_name, 1.0);
+    tessaroxa::jobcompiler::THPGLGraphic graphic =
+        tessaroxa::jobcompiler::LoadPlotterFile(file_name, 1.0);
     if (graphic.Empty()) return;
-    if (graphic.Style() == kStyleRaster) TrimToInk(graphic);
+    if (graphic.Style() == tessaroxa::jobcompiler::kStyleRaster)
+      tessaroxa::jobcompiler::TrimToInk(graphic);
     size[0] = graphic.Width();
     size[1] = graphic.Height();
   } catch (...) {
@@ -53,8 +53,9 @@ extern "C" void WINAPI GetHPGLImageSize(int* size, const wchar_t* file_name) {
 extern "C" HBITMAP WINAPI HPGLLoadFromFile(const wchar_t* file_name, double scale) {
   if (!(scale > 0)) return nullptr;
   try {
-    THPGLGraphic graphic = LoadPlotterFile(file_name, scale);
-    return graphic.Empty() ? nullptr : Render(graphic);
+    tessaroxa::jobcompiler::THPGLGraphic graphic =
+        tessaroxa::jobcompiler::LoadPlotterFile(file_name, scale);
+    return graphic.Empty() ? nullptr : tessaroxa::jobcompiler::Render(graphic);
   } catch (...) {
     return nullptr;
   }
@@ -62,11 +63,13 @@ extern "C" HBITMAP WINAPI HPGLLoadFromFile(const wchar_t* file_name, double scal
 
 extern "C" HBITMAP WINAPI HPGLLoadFromFileEx(const wchar_t* file_name) {
   try {
-    THPGLGraphic graphic = LoadPlotterFile(file_name, 1.0);
+    tessaroxa::jobcompiler::THPGLGraphic graphic =
+        tessaroxa::jobcompiler::LoadPlotterFile(file_name, 1.0);
     if (graphic.Empty() || graphic.Height() <= 2) return nullptr;
     // Height after rescaling is round((height - 2) * s) + 2.
-    graphic.Rescale(static_cast<double>(DesktopClientHeight() - 2) / (graphic.Height() - 2));
-    return graphic.Empty() ? nullptr : Render(graphic);
+    graphic.Rescale(static_cast<double>(tessaroxa::jobcompiler::DesktopClientHeight() - 2) /
+                    (graphic.Height() - 2));
+    return graphic.Empty() ? nullptr : tessaroxa::jobcompiler::Render(graphic);
   } catch (...) {
     return nullptr;
   }

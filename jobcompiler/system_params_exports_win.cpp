@@ -3,7 +3,9 @@
 #include "jobcompiler/cmdforge.h"
 #include "jobcompiler/cmdforge_library_win.h"
 
-using namespace tessaroxa::jobcompiler;
+using tessaroxa::jobcompiler::ParameterInterface;
+using tessaroxa::jobcompiler::StartedParameters;
+using tessaroxa::jobcompiler::StopLibrary;
 
 extern "C" INT_PTR WINAPI SetSystemParams(int code, INT_PTR value) {
   try {

@@ -71,7 +71,18 @@ auto Guarded(F&& body, decltype(body()) failed) noexcept -> decltype(body()) {
 }  // namespace
 }  // namespace tessaroxa::portwire
 
-using namespace tessaroxa::portwire;
+using tessaroxa::portwire::Bank;
+using tessaroxa::portwire::FirePlugEvent;
+using tessaroxa::portwire::g_hang_changed;
+using tessaroxa::portwire::g_hang_lock;
+using tessaroxa::portwire::g_hung;
+using tessaroxa::portwire::g_hung_writes;
+using tessaroxa::portwire::g_notify;
+using tessaroxa::portwire::g_notify_lock;
+using tessaroxa::portwire::Guarded;
+using tessaroxa::portwire::IndexOf;
+using tessaroxa::portwire::LaserSegment;
+using tessaroxa::portwire::WaitWhileHung;
 
 extern "C" {
 

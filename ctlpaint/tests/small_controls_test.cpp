@@ -6,7 +6,12 @@
 
 namespace {
 
-using namespace tessaroxa::ctlpaint;
+using tessaroxa::ctlpaint::ButtonColors;
+using tessaroxa::ctlpaint::PushButtonColors;
+using tessaroxa::ctlpaint::SelectBoxStyle;
+using tessaroxa::ctlpaint::SelectBoxText;
+using tessaroxa::ctlpaint::TextGroup;
+using tessaroxa::ctlpaint::TextGroupOfLanguage;
 
 constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
   return r | (g << 8) | (b << 16);

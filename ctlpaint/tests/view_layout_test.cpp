@@ -8,7 +8,33 @@
 
 namespace {
 
-using namespace tessaroxa::ctlpaint;
+using tessaroxa::ctlpaint::AnchorDotCentre;
+using tessaroxa::ctlpaint::AnchorDotColor;
+using tessaroxa::ctlpaint::CappedSelectIndex;
+using tessaroxa::ctlpaint::CaptionBandHeight;
+using tessaroxa::ctlpaint::ControlBarFrame;
+using tessaroxa::ctlpaint::ControlBarGripBand;
+using tessaroxa::ctlpaint::ControlBarHasFrame;
+using tessaroxa::ctlpaint::ControlBarNestedFrames;
+using tessaroxa::ctlpaint::ControlBarOrientation;
+using tessaroxa::ctlpaint::DirviewIconRect;
+using tessaroxa::ctlpaint::DirviewObjectHeight;
+using tessaroxa::ctlpaint::EdgePatternSegments;
+using tessaroxa::ctlpaint::IsListItem;
+using tessaroxa::ctlpaint::LayoutPictureTile;
+using tessaroxa::ctlpaint::LayoutTileLabel;
+using tessaroxa::ctlpaint::PictureTileLayout;
+using tessaroxa::ctlpaint::Point;
+using tessaroxa::ctlpaint::Rect;
+using tessaroxa::ctlpaint::Segment;
+using tessaroxa::ctlpaint::SelectBoxItemHeight;
+using tessaroxa::ctlpaint::SelectBoxStyle;
+using tessaroxa::ctlpaint::SelectItemColorInput;
+using tessaroxa::ctlpaint::SelectItemDrawColor;
+using tessaroxa::ctlpaint::SelectItemLayout;
+using tessaroxa::ctlpaint::TileLabelLayout;
+using tessaroxa::ctlpaint::ViewCaptionRect;
+using tessaroxa::ctlpaint::VisiblePartOf;
 
 constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
   return r | (g << 8) | (b << 16);

@@ -17,7 +17,6 @@ namespace {
 
 using sealmodel::TQelSeal32Basic;
 using sealmodel::TQelSealObj;
-using namespace geometry;
 
 std::wstring Marker(int index) { return L"EDITOR_FORM#" + std::to_wstring(index); }
 
@@ -65,7 +64,7 @@ TEST_F(EditorEdgeTest, ThreeValuesTypedIntoOneFieldAreOneUndoStep) {
 }
 
 TEST_F(EditorEdgeTest, ValuesOutsideTheRangeAreClamped) {
-  TQelSealObj& seal = AddSeal(ekStar);
+  TQelSealObj& seal = AddSeal(geometry::ekStar);
   TQelSeal32Basic* star = ElementOf(seal);
   TfrmEditor& editor = Show(&seal, star);
   // Nothing is written while the text is out of range; leaving the field writes the
@@ -117,7 +116,7 @@ TEST_F(EditorEdgeTest, FilmSealsShowPositionSizeAndLockOrdinarySealsTheRest) {
 }
 
 TEST_F(EditorEdgeTest, TextEditingOnZoomsOnceAndOffForgetsTheCharacter) {
-  TQelSealObj& seal = AddSeal(ekArcText);
+  TQelSealObj& seal = AddSeal(geometry::ekArcText);
   TQelSeal32Basic& text = TextElement(seal);
   seal.SetCurrentElement(&text);
   TfrmEditor& editor = Show(&seal, &text, 2);
@@ -134,7 +133,7 @@ TEST_F(EditorEdgeTest, TextEditingOnZoomsOnceAndOffForgetsTheCharacter) {
 }
 
 TEST_F(EditorEdgeTest, EscWithTheKeyboardOpenRestoresTextAndOffsets) {
-  TQelSealObj& seal = AddSeal(ekLineText);
+  TQelSealObj& seal = AddSeal(geometry::ekLineText);
   TQelSeal32Basic& text = TextElement(seal);
   text.SetTextDelta(1, 90, 700);
   page->UndoManager().Clear();
@@ -162,7 +161,7 @@ TEST_F(EditorEdgeTest, EscWithTheKeyboardOpenRestoresTextAndOffsets) {
 }
 
 TEST_F(EditorEdgeTest, TheCloseBoxClosesTheKeyboardFirstThenTheWindow) {
-  TQelSealObj& seal = AddSeal(ekArcText);
+  TQelSealObj& seal = AddSeal(geometry::ekArcText);
   TQelSeal32Basic& text = TextElement(seal);
   TfrmEditor& editor = Show(&seal, &text);
   editor.Btn(6)->Click();
@@ -183,7 +182,7 @@ TEST_F(EditorEdgeTest, WithATaskBarAtTheBottomTheKeyboardWindowSitsOnIt) {
       CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, screenHeight - 40,
                       screenWidth, 40, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(bar, nullptr);
-  TQelSealObj& seal = AddSeal(ekPathText);
+  TQelSealObj& seal = AddSeal(geometry::ekPathText);
   TQelSeal32Basic& text = TextElement(seal);
   TfrmEditor& editor = Show(&seal, &text);
   editor.FindTaskBar = [bar] { return bar; };
@@ -200,7 +199,7 @@ TEST_F(EditorEdgeTest, WithATaskBarAtTheBottomTheKeyboardWindowSitsOnIt) {
 }
 
 TEST_F(EditorEdgeTest, AnEdgePatternSwitchesBetweenTheShapeLayouts) {
-  TQelSealObj& seal = AddSeal(ekEllipse);
+  TQelSealObj& seal = AddSeal(geometry::ekEllipse);
   TQelSeal32Basic* shape = ElementOf(seal);
   TfrmEditor& editor = Show(&seal, shape);
   ASSERT_EQ(editor.LayoutKind(), 5);
@@ -218,7 +217,7 @@ TEST_F(EditorEdgeTest, AnEdgePatternSwitchesBetweenTheShapeLayouts) {
 }
 
 TEST_F(EditorEdgeTest, RuleLayoutsGiveTheirEnablesAndLineWidthCaption) {
-  TQelSealObj& seal = AddSeal(ekRuleLines);
+  TQelSealObj& seal = AddSeal(geometry::ekRuleLines);
   TQelSeal32Basic* rules = ElementOf(seal);
   TfrmEditor& editor = Show(&seal, rules);
   ASSERT_EQ(editor.LayoutKind(), 8);
@@ -242,9 +241,9 @@ TEST_F(EditorEdgeTest, RuleLayoutsGiveTheirEnablesAndLineWidthCaption) {
 // Another rule element of the same seal brings its own line-width caption, though the
 // layout is not rebuilt.
 TEST_F(EditorEdgeTest, AnotherRuleElementOfTheSameSealRenewsTheCaption) {
-  TQelSealObj& seal = AddSeal(ekRuleLines);
+  TQelSealObj& seal = AddSeal(geometry::ekRuleLines);
   TQelSeal32Basic* first = ElementOf(seal);
-  TQelSeal32Basic* second = seal.NewElement(ekRuleLines);
+  TQelSeal32Basic* second = seal.NewElement(geometry::ekRuleLines);
   second->SetDWord(83, 6);
   page->UndoManager().Clear();
   TfrmEditor& editor = Show(&seal, first);
@@ -256,7 +255,7 @@ TEST_F(EditorEdgeTest, AnotherRuleElementOfTheSameSealRenewsTheCaption) {
 }
 
 TEST_F(EditorEdgeTest, KeepingThePicturesAspectDisablesAndFollowsTheHeight) {
-  TQelSealObj& seal = AddSeal(ekImage);
+  TQelSealObj& seal = AddSeal(geometry::ekImage);
   TQelSeal32Basic* picture = ElementOf(seal);
   TfrmEditor& editor = Show(&seal, picture);
   ASSERT_EQ(editor.LayoutKind(), 3);
@@ -281,9 +280,9 @@ TEST_F(EditorEdgeTest, KeepingThePicturesAspectDisablesAndFollowsTheHeight) {
 // The picture dialog leaves the documents usable: when the selection changes or goes
 // while it is open, the chosen file goes nowhere.
 TEST_F(EditorEdgeTest, APictureChosenAfterTheSelectionChangedIsDropped) {
-  TQelSealObj& seal = AddSeal(ekImage);
+  TQelSealObj& seal = AddSeal(geometry::ekImage);
   TQelSeal32Basic* picture = ElementOf(seal);
-  TQelSealObj& other = AddSeal(ekImage, 80, 20);
+  TQelSealObj& other = AddSeal(geometry::ekImage, 80, 20);
   TQelSeal32Basic* otherPicture = ElementOf(other);
   const std::wstring before = picture->GetString(sealmodel::acText),
                      otherBefore = otherPicture->GetString(sealmodel::acText);
@@ -313,7 +312,7 @@ TEST_F(EditorEdgeTest, APictureChosenAfterTheSelectionChangedIsDropped) {
 }
 
 TEST_F(EditorEdgeTest, DeletingPointsDownToTwoThenOnceMoreDeletesTheElement) {
-  TQelSealObj& seal = AddSeal(ekPath);
+  TQelSealObj& seal = AddSeal(geometry::ekPath);
   TQelSeal32Basic* path = ElementOf(seal);
   geometry::TPoints points{{1000, 1000}, {12062, 2000}, {5000, 9000}, {8000, 3000}};
   path->SetPathPoints(points);
@@ -342,7 +341,7 @@ TEST_F(EditorEdgeTest, DeletingPointsDownToTwoThenOnceMoreDeletesTheElement) {
 }
 
 TEST_F(EditorEdgeTest, InsertingAPointZoomsAndStartsTheDrawingMode) {
-  TQelSealObj& seal = AddSeal(ekPath);
+  TQelSealObj& seal = AddSeal(geometry::ekPath);
   TQelSeal32Basic* path = ElementOf(seal);
   path->SetPathPoints({{1000, 1000}, {5000, 2000}, {9000, 1000}});
   TfrmEditor& editor = Show(&seal, path);
@@ -355,7 +354,7 @@ TEST_F(EditorEdgeTest, InsertingAPointZoomsAndStartsTheDrawingMode) {
 }
 
 TEST_F(EditorEdgeTest, TheSpacingCaptionFollowsTheOutlineFlagRightAfterBuilding) {
-  for (int kind : {ekArcText, ekLineText, ekPathText}) {
+  for (int kind : {geometry::ekArcText, geometry::ekLineText, geometry::ekPathText}) {
     for (bool outline : {true, false}) {
       TQelSealObj& seal = AddSeal(kind);
       TQelSeal32Basic& text = TextElement(seal);
@@ -371,7 +370,7 @@ TEST_F(EditorEdgeTest, TheSpacingCaptionFollowsTheOutlineFlagRightAfterBuilding)
 }
 
 TEST_F(EditorEdgeTest, AnArcTextShowsTenthsOfADegreeAndStoresTypedDegreesInTenths) {
-  TQelSealObj& seal = AddSeal(ekArcText);
+  TQelSealObj& seal = AddSeal(geometry::ekArcText);
   TQelSeal32Basic& text = TextElement(seal);
   text.SetDWord(85, 455);
   TfrmEditor& editor = Show(&seal, &text);
@@ -400,7 +399,7 @@ TEST_F(EditorEdgeTest, AClickAfterTypingIsItsOwnUndoStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TQelSealObj& seal = AddSeal(ekStar);
+    TQelSealObj& seal = AddSeal(geometry::ekStar);
     TQelSeal32Basic* star = ElementOf(seal);
     const double left = star->GetDouble(5);
     const int before = c.read(*star);
@@ -443,7 +442,7 @@ TEST_F(EditorEdgeTest, TheGroupLayoutOffersTheEnabledCommands) {
 }
 
 TEST_F(EditorEdgeTest, TheSecondPageReturnsToTheFirstOnAnyRefresh) {
-  TQelSealObj& seal = AddSeal(ekRoundRect);
+  TQelSealObj& seal = AddSeal(geometry::ekRoundRect);
   TfrmEditor& editor = Show(&seal, ElementOf(seal));
   ASSERT_TRUE(editor.Btn(5)->Visible());
   editor.Btn(5)->Click();
@@ -454,7 +453,7 @@ TEST_F(EditorEdgeTest, TheSecondPageReturnsToTheFirstOnAnyRefresh) {
   EXPECT_FALSE(editor.SecondPage());
   EXPECT_FALSE(editor.VEdt(10)->Visible());
   // An ellipse has no second page: the same layout without its button.
-  TQelSealObj& round = AddSeal(ekEllipse);
+  TQelSealObj& round = AddSeal(geometry::ekEllipse);
   editor.SetSelection(&round, ElementOf(round), -1);
   editor.Refresh(false);
   EXPECT_EQ(editor.LayoutKind(), 5);
@@ -462,7 +461,7 @@ TEST_F(EditorEdgeTest, TheSecondPageReturnsToTheFirstOnAnyRefresh) {
 }
 
 TEST_F(EditorEdgeTest, ThePagesSelectionAndANewPackReachTheWindow) {
-  TQelSealObj& seal = AddSeal(ekStar);
+  TQelSealObj& seal = AddSeal(geometry::ekStar);
   TfrmEditor& editor = Show(nullptr, nullptr);
   ASSERT_EQ(page->CurrentSeal(), &seal);
   EXPECT_TRUE(editor.FollowPage(*page));
@@ -477,7 +476,7 @@ TEST_F(EditorEdgeTest, ThePagesSelectionAndANewPackReachTheWindow) {
 
 TEST_F(EditorEdgeTest, LeavingTheWindowClosesTheKeyboardDocksAndRecordsAgain) {
   host.checked["SmartFloatWnd"] = true;
-  TQelSealObj& seal = AddSeal(ekLineText);
+  TQelSealObj& seal = AddSeal(geometry::ekLineText);
   TQelSeal32Basic& text = TextElement(seal);
   TfrmEditor& editor = Show(&seal, &text);
   editor.Btn(6)->Click();

@@ -9,7 +9,14 @@
 namespace tessaroxa::designer {
 namespace {
 
-using namespace jobcompiler;
+using jobcompiler::eskCompilePercent;
+using jobcompiler::eskCompileStarted;
+using jobcompiler::eskFileWritten;
+using jobcompiler::eskJobFinished;
+using jobcompiler::eskPaused;
+using jobcompiler::eskReady;
+using jobcompiler::eskSendPercent;
+using jobcompiler::eskStopped;
 
 StatusTexts NamedTexts() {
   StatusTexts texts;

@@ -17,7 +17,6 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::MarkerText;
 
 const auto kClose = reinterpret_cast<const wchar_t*>(UINTPTR_MAX);
@@ -41,7 +40,7 @@ class SplashTest : public ::testing::Test {
   std::wstring Line() const { return CurrentSplash()->Label3->Text(); }
 
   std::wstring pack_;
-  std::chrono::steady_clock::time_point now_{1000s};
+  std::chrono::steady_clock::time_point now_{std::chrono::seconds{1000}};
   testing::HostWindow host_;
 };
 
@@ -105,10 +104,10 @@ TEST_F(SplashTest, AClickClosesOnlyAfterAMinute) {
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   };
-  now_ += 30s;
+  now_ += std::chrono::seconds{30};
   click();
   EXPECT_NE(CurrentSplash(), nullptr);
-  now_ += 31s;
+  now_ += std::chrono::seconds{31};
   click();
   EXPECT_EQ(CurrentSplash(), nullptr);
   framework::Application().ProcessMessages();

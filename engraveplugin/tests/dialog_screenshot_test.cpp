@@ -16,7 +16,10 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace testing;
+using testing::Choose;
+using testing::PushRecorder;
+using testing::RemoveSettingsFile;
+using testing::Screenshot;
 
 const std::vector<std::wstring> kHardwareTexts = {
     L"Engraver hardware",

@@ -18,8 +18,33 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace jobcompiler;
-using namespace testing;
+using jobcompiler::spJobBitmap;
+using jobcompiler::spLocateMode;
+using jobcompiler::spMirror;
+using jobcompiler::spMoveToOrigin;
+using jobcompiler::spOriginMode;
+using jobcompiler::spRotate;
+using jobcompiler::spSendAfterCompile;
+using jobcompiler::spSteps;
+using jobcompiler::spStop;
+using testing::Call;
+using testing::Choose;
+using testing::Click;
+using testing::ClickWindow;
+using testing::CreateHostWindow;
+using testing::DialogCompiler;
+using testing::DialogDriver;
+using testing::DrawSeal;
+using testing::EngraveMarkerPack;
+using testing::FindWindowByText;
+using testing::OpenEngraveForm;
+using testing::PagePicture;
+using testing::RemoveSettingsFile;
+using testing::TestFileName;
+using testing::TheHostLog;
+using testing::WriteBytes;
+using testing::WriteEmf;
+using testing::WriteText;
 
 class EngraveDialogTest : public ::testing::Test {
  protected:

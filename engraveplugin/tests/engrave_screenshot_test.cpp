@@ -15,7 +15,14 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace testing;
+using testing::CreateHostWindow;
+using testing::DialogCompiler;
+using testing::PagePicture;
+using testing::RemoveSettingsFile;
+using testing::Screenshot;
+using testing::TestFileName;
+using testing::WriteBytes;
+using testing::WriteText;
 
 std::vector<std::wstring> EnglishTexts() {
   std::vector<std::wstring> t(kEngraveTextCount);

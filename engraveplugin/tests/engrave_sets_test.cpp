@@ -16,8 +16,21 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace jobcompiler;
-using namespace testing;
+using jobcompiler::spMirror;
+using jobcompiler::spSpeed;
+using jobcompiler::spSteps;
+using jobcompiler::spStyle;
+using jobcompiler::spSwapAxis;
+using testing::Choose;
+using testing::Click;
+using testing::CreateHostWindow;
+using testing::DialogCompiler;
+using testing::Enter;
+using testing::OpenEngraveForm;
+using testing::PagePicture;
+using testing::RemoveSettingsFile;
+using testing::Tick;
+using testing::WriteText;
 
 class EngraveSetsTest : public ::testing::Test {
  protected:

@@ -18,8 +18,36 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace jobcompiler;
-using namespace testing;
+using jobcompiler::spAdjustTest;
+using jobcompiler::spAntiDisturb;
+using jobcompiler::spBacklashAmend;
+using jobcompiler::spCornerSpeedRatio;
+using jobcompiler::spGrave;
+using jobcompiler::spHandLocate;
+using jobcompiler::spJobBitmap;
+using jobcompiler::spMainboardModel;
+using jobcompiler::spMoveToOrigin;
+using jobcompiler::spRotate;
+using jobcompiler::spRunInTest;
+using jobcompiler::spSendAfterCompile;
+using jobcompiler::spSpeed;
+using jobcompiler::spSteps;
+using jobcompiler::spStop;
+using jobcompiler::spStyle;
+using jobcompiler::spSwapAxis;
+using jobcompiler::spSystemDPI;
+using jobcompiler::spTaskPriority;
+using testing::Choose;
+using testing::Click;
+using testing::Enter;
+using testing::FileExistsForTest;
+using testing::MarkerTexts;
+using testing::PushRecorder;
+using testing::ReadText;
+using testing::RecordingCompiler;
+using testing::RemoveSettingsFile;
+using testing::Tick;
+using testing::WriteText;
 using Pushes = std::vector<std::pair<std::int32_t, std::intptr_t>>;
 
 class HardwareDialogTest : public ::testing::Test {

@@ -13,7 +13,23 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace jobcompiler;
+using jobcompiler::spAdjustTest;
+using jobcompiler::spAntiDisturb;
+using jobcompiler::spBacklashAmend;
+using jobcompiler::spCornerSpeedRatio;
+using jobcompiler::spGrave;
+using jobcompiler::spHandLocate;
+using jobcompiler::spMainboardModel;
+using jobcompiler::spMoveToOrigin;
+using jobcompiler::spRotate;
+using jobcompiler::spRunInTest;
+using jobcompiler::spSpeed;
+using jobcompiler::spSteps;
+using jobcompiler::spStop;
+using jobcompiler::spStyle;
+using jobcompiler::spSwapAxis;
+using jobcompiler::spSystemDPI;
+using jobcompiler::spTaskPriority;
 using testing::MemorySettings;
 using testing::PushRecorder;
 using Pushes = std::vector<std::pair<std::int32_t, std::intptr_t>>;

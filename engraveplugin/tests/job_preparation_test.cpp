@@ -16,7 +16,15 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace jobcompiler;
+using jobcompiler::JobPicture;
+using jobcompiler::spBandBuffer;
+using jobcompiler::spBandsDone;
+using jobcompiler::spHPGLFile;
+using jobcompiler::spHPGLSize;
+using jobcompiler::spJobBitmap;
+using jobcompiler::spJobOffset;
+using jobcompiler::spJobScale;
+using jobcompiler::spSendAfterCompile;
 using jobcompiler::testing::IsBlack;
 using jobcompiler::testing::MonochromeBitmap;
 using jobcompiler::testing::PictureFromText;

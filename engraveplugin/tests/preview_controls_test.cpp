@@ -14,8 +14,6 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace testing;
-
 HBITMAP WhiteBitmap(int width, int height) {
   HDC screen = GetDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);

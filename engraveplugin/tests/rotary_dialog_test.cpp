@@ -16,7 +16,14 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace testing;
+using testing::Choose;
+using testing::Click;
+using testing::Enter;
+using testing::FileExistsForTest;
+using testing::MarkerTexts;
+using testing::ReadText;
+using testing::RemoveSettingsFile;
+using testing::Tick;
 
 class RotaryDialogTest : public ::testing::Test {
  protected:

@@ -17,7 +17,17 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using namespace testing;
+using testing::ClickWindow;
+using testing::CreateOwnerWindow;
+using testing::DialogDriver;
+using testing::FileExistsForTest;
+using testing::FindWindowByText;
+using testing::MarkerPack;
+using testing::RemoveSettingsFile;
+using testing::TestFileName;
+using testing::TestFolder;
+using testing::WindowText;
+using testing::WriteText;
 using ExportFunction = bool(WINAPI*)(HWND, const wchar_t*);
 
 class SettingsDialogExportTest : public ::testing::Test {

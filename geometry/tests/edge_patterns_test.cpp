@@ -13,7 +13,14 @@
 namespace tessaroxa::geometry {
 namespace {
 
-using namespace testing;  // the mark fixture's
+using testing::kCx;
+using testing::kCy;
+using testing::KindGeometry;
+using testing::kUnwritten;
+using testing::MarkedShape;
+using testing::MarkGeometry;
+using testing::Twips;
+using testing::WithCount;
 
 TEST(EdgePatternTest, BulgeRatioByPattern) {
   EXPECT_EQ(BulgeRatio(1), 0.5);

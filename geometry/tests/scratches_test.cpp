@@ -14,7 +14,14 @@
 namespace tessaroxa::geometry {
 namespace {
 
-using namespace testing;  // the mark fixture's
+using testing::kCx;
+using testing::kCy;
+using testing::KindGeometry;
+using testing::kUnwritten;
+using testing::MarkedShape;
+using testing::MarkGeometry;
+using testing::Twips;
+using testing::WithCount;
 
 constexpr ElementStyle kEven = sfEvenPlacement;
 

@@ -20,7 +20,9 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekEllipse;
+using geometry::ekRectangle;
+using geometry::ekStar;
 using testing::TestPage;
 
 constexpr DWORD kBoundMs = 20000;

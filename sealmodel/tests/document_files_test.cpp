@@ -24,7 +24,10 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekEllipse;
+using geometry::ekRectangle;
+using geometry::ekStar;
+using geometry::Section;
 using testing::TestPage;
 
 const PageGeometry kPage{210.0, 297.0, 10.0, 10.0, 12.0, 14.0};

@@ -20,7 +20,12 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekArcText;
+using geometry::ekEllipse;
+using geometry::ekImage;
+using geometry::ekPath;
+using geometry::ekRectangle;
+using geometry::Section;
 
 class GripTest : public ::testing::Test {
  protected:

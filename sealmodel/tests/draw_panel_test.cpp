@@ -24,7 +24,12 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekArcText;
+using geometry::ekEllipse;
+using geometry::ekPath;
+using geometry::ekRectangle;
+using geometry::ekStar;
+using geometry::Section;
 
 std::wstring TempFile(const wchar_t* name) {
   wchar_t folder[MAX_PATH] = {};

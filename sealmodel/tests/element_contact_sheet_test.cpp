@@ -17,7 +17,19 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekImage;
+using geometry::ekPath;
+using geometry::ekPathText;
+using geometry::InstallTestFonts;
+using geometry::IsTextKind;
+using geometry::kGeoResolution;
+using geometry::kGeoSealHeight;
+using geometry::kGeoSealWidth;
+using geometry::kGeoWidth;
+using geometry::kLatinFace;
+using geometry::Section;
+using geometry::SectionCanvas;
+using geometry::WriteSheetPng;
 
 constexpr double kCellMm = 44;
 constexpr int kColumns = 6;

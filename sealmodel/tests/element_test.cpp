@@ -20,7 +20,23 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekArcText;
+using geometry::ekEllipse;
+using geometry::ekImage;
+using geometry::ekLineText;
+using geometry::ekPath;
+using geometry::ekPathText;
+using geometry::ekRectangle;
+using geometry::ekStar;
+using geometry::kGeoHeight;
+using geometry::kGeoOffsetX;
+using geometry::kGeoOffsetY;
+using geometry::kGeoWidth;
+using geometry::sfNegative;
+using geometry::sfRebuild;
+using geometry::ShapeDataSize;
+using geometry::TPoint;
+using geometry::TPoints;
 
 class ElementTest : public ::testing::Test {
  protected:

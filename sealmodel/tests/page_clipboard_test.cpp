@@ -17,7 +17,10 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekEllipse;
+using geometry::ekImage;
+using geometry::ekRectangle;
+using geometry::Section;
 using testing::PageFixture;
 
 class PageClipboardTest : public PageFixture {

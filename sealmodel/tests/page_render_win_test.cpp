@@ -15,7 +15,14 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekArcText;
+using geometry::ekEllipse;
+using geometry::ekImage;
+using geometry::ekLineText;
+using geometry::ekRectangle;
+using geometry::Section;
+using geometry::SectionCanvas;
+using geometry::WriteSheetPng;
 using testing::BitsOf;
 using testing::PageFixture;
 using testing::SizeOf;

@@ -18,7 +18,12 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekArcText;
+using geometry::ekEllipse;
+using geometry::ekRectangle;
+using geometry::ekStar;
+using geometry::Section;
+using geometry::WriteSheetPng;
 
 using testing::kBoundMs;
 using testing::PumpUntil;

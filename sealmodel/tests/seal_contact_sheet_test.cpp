@@ -17,7 +17,14 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekArcText;
+using geometry::ekEllipse;
+using geometry::ekLineText;
+using geometry::ekRectangle;
+using geometry::ekStar;
+using geometry::Section;
+using geometry::SectionCanvas;
+using geometry::WriteSheetPng;
 using testing::TestPage;
 
 constexpr int kCell = 340;  // pixels; the 150 dpi render of a 44 mm seal is 260

@@ -10,7 +10,10 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekEllipse;
+using geometry::ekLineText;
+using geometry::ekPath;
+using geometry::ekPathText;
 using testing::PageFixture;
 
 class SealMouseTest : public PageFixture {

@@ -26,7 +26,21 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekArc;
+using geometry::ekArcText;
+using geometry::ekEllipse;
+using geometry::ekImage;
+using geometry::ekLineText;
+using geometry::ekPath;
+using geometry::ekRectangle;
+using geometry::ekStar;
+using geometry::HeldGdiObjects;
+using geometry::Section;
+using geometry::SectionCanvas;
+using geometry::sfActiveMark;
+using geometry::sfDeviceStale;
+using geometry::sfRebuild;
+using geometry::sfSelected;
 using testing::TestPage;
 
 constexpr COLORREF kInk = 0x3000E6;

@@ -18,7 +18,22 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using namespace geometry;
+using geometry::ekArcText;
+using geometry::ekEllipse;
+using geometry::ekLineText;
+using geometry::ekRectangle;
+using geometry::ekRoundRect;
+using geometry::ekStar;
+using geometry::kGeoHeight;
+using geometry::kGeoLineWidth;
+using geometry::kGeoOffsetX;
+using geometry::kGeoOffsetY;
+using geometry::kGeoParam11;
+using geometry::kGeoParam12;
+using geometry::kGeoResolution;
+using geometry::kGeoScratchWidth;
+using geometry::kGeoSealWidth;
+using geometry::kGeoWidth;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();

@@ -10,7 +10,16 @@ namespace tessaroxa::picgen {
 
 namespace {
 
-using namespace pen;
+using pen::Cell;
+using pen::kBlue;
+using pen::kGreen;
+using pen::kGrey;
+using pen::kInk;
+using pen::kKey;
+using pen::kOrange;
+using pen::kPaper;
+using pen::kRed;
+using pen::kYellow;
 constexpr int kSide = designer::kPictureSide;
 
 // Four small squares stacked to show a layer moving up or down.

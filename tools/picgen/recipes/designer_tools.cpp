@@ -10,7 +10,15 @@ namespace tessaroxa::picgen {
 
 namespace {
 
-using namespace pen;
+using pen::Cell;
+using pen::kBlue;
+using pen::kGreen;
+using pen::kGrey;
+using pen::kInk;
+using pen::kKey;
+using pen::kPaper;
+using pen::kRed;
+using pen::kYellow;
 constexpr int kSide = designer::kPictureSide;
 
 void Star(Cell& c, int cx, int cy, int r, Rgba colour) {
