@@ -13,10 +13,13 @@ In a batch every source sees what the sources before it declared. A name declare
 namespace scope in one source (a helper function, a constant, a fixture class) that
 another source of the same target also mentions could then clash with it, or worse,
 become a better overload for a call there and silently change what that code does. So
-two such sources never share a batch. A source that defines a macro or has a
-namespace-scope using-directive would reach every later source of its batch: it comes
-last in its batch, and nothing joins the batch after it. What it cannot read safely is
-compiled on its own.
+two such sources never share a batch. The project headers a source includes come after
+the code of the sources before it: a name of one source's own that another's headers
+mention keeps the two apart too, and so does a name that one's headers declare and the
+other's code mentions without its own headers declaring it. A source that defines a
+macro or has a namespace-scope using-directive would reach every later source of its
+batch: it comes last in its batch, and nothing joins the batch after it. What it cannot
+read safely is compiled on its own.
 
 Test sources: every name declared by a line that starts at column 0 counts (the
 project's format puts namespace-scope code there; test helpers are file-local).
