@@ -47,6 +47,14 @@ set(TESSAROXA_TEST_TIMEOUT 300)
 set(TESSAROXA_WIN32_WINDOW_TESTS designer_end_to_end_tests CACHE STRING
   "Window test programs the 32-bit build builds and runs")
 
+# The platform-free core tests run natively under the sanitizers and as Windows console
+# programs. scripts/test turns them off in the 64-bit build: there they would compile
+# and run a third time (a seventh of that build's compile time) beside the native run and
+# the shipped 32-bit build's. Built by hand for a Wine debugger session, which the
+# emulated 32-bit Wine cannot give.
+option(TESSAROXA_WINDOWS_CORE_TESTS
+  "Build and run the core tests as Windows console programs too" ON)
+
 # Debug information of the RelWithDebInfo builds: line tables and function names
 # (-g1), which is what a backtrace needs (sanitizer reports, Wine's crash dumps), at
 # two thirds of the compile time of full information (-g). The 32-bit build carries
@@ -233,6 +241,13 @@ endfunction()
 # a third to half the time. The native tests do without a precompiled header: loading
 # one costs about what parsing GoogleTest does under the sanitizers.
 set(TESSAROXA_TEST_COMPILE_OPTIONS -O0)
+# Unoptimised, the test code of the native build spends a fifth of its compile time on
+# UBSan's null and alignment checks of its own every access. A null dereference there
+# still faults and ASan reports it with its stack, x86 reads unaligned data as such, and
+# the libraries under test keep every check.
+if(NOT WIN32)
+  list(APPEND TESSAROXA_TEST_COMPILE_OPTIONS -fno-sanitize=null,alignment)
+endif()
 
 # _tessaroxa_compile_as_test(<target> <mode>)
 function(_tessaroxa_compile_as_test target mode)
@@ -356,11 +371,13 @@ function(tessaroxa_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   tessaroxa_link(${name} tessaroxa_settings ${ARG_LINKS} GTest::gmock GTest::gtest_main)
   _tessaroxa_compile_as_test(${name} ${ARG_MODE})
-  # The 32-bit build leaves out the window tests it does not run; they stay defined, so
-  # folders may still refer to them, and are built on request
-  # (cmake --build build/win32 --target <name>).
-  if(TESSAROXA_EMULATED_TESTS AND label STREQUAL "window"
-     AND NOT name IN_LIST TESSAROXA_WIN32_WINDOW_TESTS)
+  # The tests a build does not run stay defined, so folders may still refer to them, and
+  # are built on request (cmake --build build/win32 --target <name>): the 32-bit build's
+  # window tests beyond its list, and the core tests where TESSAROXA_WINDOWS_CORE_TESTS
+  # is off.
+  if((TESSAROXA_EMULATED_TESTS AND label STREQUAL "window"
+      AND NOT name IN_LIST TESSAROXA_WIN32_WINDOW_TESTS)
+     OR (WIN32 AND ARG_MODE STREQUAL "core" AND NOT TESSAROXA_WINDOWS_CORE_TESTS))
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()
