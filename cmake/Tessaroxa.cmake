@@ -48,10 +48,10 @@ set(TESSAROXA_WIN32_WINDOW_TESTS designer_end_to_end_tests CACHE STRING
   "Window test programs the 32-bit build builds and runs")
 
 # The platform-free core tests run natively under the sanitizers and as Windows console
-# programs. scripts/test turns them off in the 64-bit build: there they would compile
-# and run a third time (a seventh of that build's compile time) beside the native run and
-# the shipped 32-bit build's. Built by hand for a Wine debugger session, which the
-# emulated 32-bit Wine cannot give.
+# programs. scripts/test turns them off in the 64-bit build, where they would take a
+# fifth of its compile and link time for a third run beside the native one and the
+# shipped 32-bit build's. They stay targets, built on request for a Wine debugger
+# session, which the emulated 32-bit Wine cannot give.
 option(TESSAROXA_WINDOWS_CORE_TESTS
   "Build and run the core tests as Windows console programs too" ON)
 
@@ -241,8 +241,8 @@ endfunction()
 # a third to half the time. The native tests do without a precompiled header: loading
 # one costs about what parsing GoogleTest does under the sanitizers.
 set(TESSAROXA_TEST_COMPILE_OPTIONS -O0)
-# Unoptimised, the test code of the native build spends a fifth of its compile time on
-# UBSan's null and alignment checks of its own every access. A null dereference there
+# Unoptimised, the test code of the native build spends up to a third of its compile
+# time on UBSan's null and alignment checks of its own every access. A null dereference there
 # still faults and ASan reports it with its stack, x86 reads unaligned data as such, and
 # the libraries under test keep every check.
 if(NOT WIN32)
