@@ -242,9 +242,9 @@ endfunction()
 # one costs about what parsing GoogleTest does under the sanitizers.
 set(TESSAROXA_TEST_COMPILE_OPTIONS -O0)
 # Unoptimised, the test code of the native build spends up to a third of its compile
-# time on UBSan's null and alignment checks of its own every access. A null dereference there
-# still faults and ASan reports it with its stack, x86 reads unaligned data as such, and
-# the libraries under test keep every check.
+# time on UBSan's null and alignment checks of its own every access. A null dereference
+# there still faults and ASan reports it with its stack, x86 reads unaligned data as
+# such, and the libraries under test keep every check.
 if(NOT WIN32)
   list(APPEND TESSAROXA_TEST_COMPILE_OPTIONS -fno-sanitize=null,alignment)
 endif()
