@@ -68,8 +68,17 @@ else()
 endif()
 set(TESSAROXA_DEBUG_INFO ${default_debug_info} CACHE STRING
   "Debug information option of RelWithDebInfo builds (-g0, -g1 or -g)")
+# The test code of the Windows builds carries none unless full information is asked
+# for: a failure already names its file and line, and a crash in a test function is
+# still named by the symbol table. Its line tables cost a tenth of its compile time
+# and a quarter of its object size.
+if(WIN32 AND NOT TESSAROXA_DEBUG_INFO STREQUAL "-g")
+  set(test_debug_info -g0)
+else()
+  set(test_debug_info ${TESSAROXA_DEBUG_INFO})
+endif()
 target_compile_options(tessaroxa_settings INTERFACE
-  $<$<CONFIG:RelWithDebInfo>:${TESSAROXA_DEBUG_INFO}>)
+  $<$<CONFIG:RelWithDebInfo>:$<IF:$<BOOL:$<TARGET_PROPERTY:TESSAROXA_TEST_CODE>>,${test_debug_info},${TESSAROXA_DEBUG_INFO}>>)
 
 # tessaroxa_add_core_library(<name> SOURCES ... [LINKS ...])
 # Platform-free code: includes no Windows header, so it builds natively as well.
@@ -221,6 +230,11 @@ function(_tessaroxa_reuse_pch target holder)
     file(CONFIGURE OUTPUT ${anchor}
       CONTENT "// Compiles the precompiled header ${holder}.\n")
     add_library(${holder} OBJECT EXCLUDE_FROM_ALL ${anchor})
+    # Compiled with the options of the code that reuses it, or the compiler refuses it.
+    get_target_property(test_code ${target} TESSAROXA_TEST_CODE)
+    if(test_code)
+      set_target_properties(${holder} PROPERTIES TESSAROXA_TEST_CODE ON)
+    endif()
     target_link_libraries(${holder} PRIVATE tessaroxa_settings ${ARG_LINKS})
     target_compile_options(${holder} PRIVATE ${ARG_OPTIONS})
     target_precompile_headers(${holder} PRIVATE ${ARG_HEADERS})
@@ -251,6 +265,7 @@ endif()
 
 # _tessaroxa_compile_as_test(<target> <mode>)
 function(_tessaroxa_compile_as_test target mode)
+  set_target_properties(${target} PROPERTIES TESSAROXA_TEST_CODE ON)
   target_compile_options(${target} PRIVATE ${TESSAROXA_TEST_COMPILE_OPTIONS})
   _tessaroxa_batch(${target} test)
   if(NOT WIN32)
