@@ -47,13 +47,15 @@ set(TESSAROXA_TEST_TIMEOUT 300)
 set(TESSAROXA_WIN32_WINDOW_TESTS designer_end_to_end_tests CACHE STRING
   "Window test programs the 32-bit build builds and runs")
 
-# The platform-free core tests run natively under the sanitizers and as Windows console
-# programs. scripts/test turns them off in the 64-bit build, where they would take a
-# fifth of its compile and link time for a third run beside the native one and the
-# shipped 32-bit build's. They stay targets, built on request for a Wine debugger
-# session, which the emulated 32-bit Wine cannot give.
-option(TESSAROXA_WINDOWS_CORE_TESTS
-  "Build and run the core tests as Windows console programs too" ON)
+# The console test programs (the platform-free core tests among them) run on the
+# shipped 32-bit build, and the core tests natively under the sanitizers too.
+# scripts/test turns them off in the 64-bit build, where they would take a third of its
+# compile and link time for another run of the same tests; that build runs the window
+# tests, which the emulator makes too slow to run all on the 32-bit one. They stay
+# targets, built on request for a Wine debugger session, which the emulated 32-bit Wine
+# cannot give.
+option(TESSAROXA_WINDOWS_CONSOLE_TESTS
+  "Build and run the console and core tests as Windows programs" ON)
 
 # Debug information of the RelWithDebInfo builds: line tables and function names
 # (-g1), which is what a backtrace needs (sanitizer reports, Wine's crash dumps), at
@@ -388,11 +390,11 @@ function(tessaroxa_add_test name)
   _tessaroxa_compile_as_test(${name} ${ARG_MODE})
   # The tests a build does not run stay defined, so folders may still refer to them, and
   # are built on request (cmake --build build/win32 --target <name>): the 32-bit build's
-  # window tests beyond its list, and the core tests where TESSAROXA_WINDOWS_CORE_TESTS
-  # is off.
+  # window tests beyond its list, and the console and core tests where
+  # TESSAROXA_WINDOWS_CONSOLE_TESTS is off.
   if((TESSAROXA_EMULATED_TESTS AND label STREQUAL "window"
       AND NOT name IN_LIST TESSAROXA_WIN32_WINDOW_TESTS)
-     OR (WIN32 AND ARG_MODE STREQUAL "core" AND NOT TESSAROXA_WINDOWS_CORE_TESTS))
+     OR (WIN32 AND label STREQUAL "console" AND NOT TESSAROXA_WINDOWS_CONSOLE_TESTS))
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()

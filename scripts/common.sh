@@ -51,15 +51,16 @@ build() {
   cmake --build "$dir" -j "$JOBS" "$@" || die "building $dir failed"
 }
 
-# The Windows builds share the folder of the build-time tools they run. The core tests
-# run natively and on the shipped 32-bit build; the 64-bit build leaves them out.
+# The Windows builds share the folder of the build-time tools they run. The console and
+# core tests run on the shipped 32-bit build (the core tests natively too); the 64-bit
+# build leaves them out and runs the window tests.
 configure_windows_build() {
-  local dir=$1 triple=$2 core_tests=ON
-  [ "$triple" = x86_64-w64-mingw32 ] && core_tests=OFF
+  local dir=$1 triple=$2 console_tests=ON
+  [ "$triple" = x86_64-w64-mingw32 ] && console_tests=OFF
   mkdir -p "$(dirname "$dir")"
   configure_build "$dir" --toolchain "$TESSAROXA_ROOT/cmake/toolchains/$triple.cmake" \
     -DTESSAROXA_WERROR=ON -DTESSAROXA_HOST_TOOLS_DIR="$(dirname "$dir")/host-tools" \
-    -DTESSAROXA_WINDOWS_CORE_TESTS=$core_tests
+    -DTESSAROXA_WINDOWS_CONSOLE_TESTS=$console_tests
 }
 
 # Starts an Xvfb display of our own and exports DISPLAY; stopped when the script exits.
