@@ -72,7 +72,7 @@ set(TESSAROXA_DEBUG_INFO ${default_debug_info} CACHE STRING
   "Debug information option of RelWithDebInfo builds (-g0, -g1 or -g)")
 # The test code of the Windows builds carries none unless full information is asked
 # for: a failure already names its file and line, and a crash in a test function is
-# still named by the symbol table. Its line tables cost a tenth of its compile time
+# still named by the symbol table. Its line tables cost 6-15 % of its compile time
 # and a quarter of its object size.
 if(WIN32 AND NOT TESSAROXA_DEBUG_INFO STREQUAL "-g")
   set(test_debug_info -g0)
@@ -394,7 +394,7 @@ function(tessaroxa_add_test name)
   # TESSAROXA_WINDOWS_CONSOLE_TESTS is off.
   if((TESSAROXA_EMULATED_TESTS AND label STREQUAL "window"
       AND NOT name IN_LIST TESSAROXA_WIN32_WINDOW_TESTS)
-     OR (WIN32 AND label STREQUAL "console" AND NOT TESSAROXA_WINDOWS_CONSOLE_TESTS))
+     OR (label STREQUAL "console" AND NOT TESSAROXA_WINDOWS_CONSOLE_TESTS))
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     return()
   endif()
