@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/shell_address_cases.h"
 #include "designer/draw_form_win.h"
 #include "designer/first_run_win.h"
 #include "designer/main_frame_bars_win.h"
@@ -354,6 +355,71 @@ TEST_F(ToolCommandTest, TheMakersFileGivesTheAddressesToThePanesTheHelpMenuAndTh
   }
   SetShellOpenService(nullptr);
 }
+
+// Each value of the one table as the maker's page and mail address: the first start,
+// Help > Mail to and Home page, the status bar's panes and the palette's eye hand the
+// shell the plain addresses only; the Help commands refuse the others even when the
+// status bar holds them.
+class MakerAddressTest
+    : public ToolCommandTest,
+      public ::testing::WithParamInterface<::tessaroxa::testing::ShellAddressCase> {};
+
+TEST_P(MakerAddressTest, OnlyPlainAddressesReachTheShell) {
+  const ::tessaroxa::testing::ShellAddressCase& c = GetParam();
+  std::vector<std::wstring> firstPage;
+  SetShellOpenService([&](const std::wstring& address) { firstPage.push_back(address); });
+  fs::create_directories(fs::path(folder + L"Manufacturer"));
+  IniSettingsStore maker(folder + kMakerFile);
+  maker.Write(kCommonSection, kMakerMailKey, c.value);
+  maker.Write(kCommonSection, kMakerHomePageKey, c.value);
+  DeleteFileW((folder + kRunOptionsFile).c_str());
+  asked.clear();
+  form->LoadRunOptions(folder);
+  SetShellOpenService(nullptr);
+  const auto only = [](const std::wstring& address) {
+    return address.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{address};
+  };
+  EXPECT_EQ(firstPage, only(c.web)) << "the first start falls back to the home page";
+  EXPECT_EQ(form->ActionByName("HelpMailTo")->Enabled(), !c.mail.empty());
+  EXPECT_EQ(form->ActionByName("HelpHomePage")->Enabled(), !c.web.empty());
+
+  const auto runHelp = [&] {
+    Run("HelpMailTo");
+    Run("HelpHomePage");
+  };
+  runHelp();
+  form->FrameIdle();
+  controls::TQelUnicodeStatusBar& bar = *form->Bars().sBar;
+  ASSERT_EQ(bar.BarType(), btNormal);
+  ClickStatusPane(bar, controls::TStatusPane::Email);
+  ClickStatusPane(bar, controls::TStatusPane::HomePage);
+  form->ToggleDrawTools();
+  TfrmDraw* palette = form->DrawToolsForm();
+  ASSERT_NE(palette, nullptr);
+  framework::Application().ProcessMessages();
+  controls::TQelView* eye = palette->Eye();
+  EXPECT_EQ(eye->Enabled(), !c.web.empty());
+  const LPARAM onEye = MAKELPARAM(eye->Left() + eye->Width() / 2, eye->Top() + eye->Height() / 2);
+  SendMessageW(palette->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, onEye);
+  SendMessageW(palette->Handle(), WM_LBUTTONUP, 0, onEye);
+  form->ToggleDrawTools();
+  framework::Application().ProcessMessages();
+  bar.SetInfoText(controls::TStatusText::EmailAddr, c.value);
+  bar.SetInfoText(controls::TStatusText::HomePage, c.value);
+  runHelp();
+
+  std::vector<std::wstring> shell, expected;
+  for (const AskedToolDialog& call : asked)
+    if (call.kind == "shell") shell.push_back(call.text);
+  // Run, clicked on the panes, the eye's page, and run with the values in the bar.
+  for (const std::wstring& address : {c.mail, c.web, c.mail, c.web, c.web, c.mail, c.web})
+    if (!address.empty()) expected.push_back(address);
+  EXPECT_EQ(shell, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, MakerAddressTest,
+                         ::testing::ValuesIn(::tessaroxa::testing::ShellAddressCases()),
+                         ::tessaroxa::testing::ShellAddressCaseName);
 
 TEST_F(ToolCommandTest, AWallpaperThatLoadsIsKeptInTheSettingsAtOnce) {
   // A 2 x 2 24-bit bitmap file.
