@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/shell_address.h"
 #include "ctlpaint/paintvane.h"
 #include "dialogs/about_rules.h"
 #include "dialogs/app_folder_win.h"
@@ -10,6 +11,7 @@
 #include "dialogs/form_size_win.h"
 #include "dialogs/own_frame.h"
 #include "dialogs/shell_service_win.h"
+#include "framework/ini_file_win.h"
 #include "imaging/pixvane.h"
 #include "resourcelibs/brandmint/brandmint.h"
 
@@ -70,10 +72,14 @@ SIZE BitmapSize(HBITMAP bitmap) {
   return {info.bmWidth, info.bmHeight};
 }
 
+// Whole, so that what a link opens is decided on what the reseller wrote, not on a cut
+// of it that could pass for an address.
 std::wstring IniValue(const std::wstring& file, const wchar_t* key) {
-  wchar_t buffer[2048] = {};
-  GetPrivateProfileStringW(L"AboutInf", key, L"", buffer, 2048, file.c_str());
-  return buffer;
+  return framework::TIniFile(file).ReadString(L"AboutInf", key, L"");
+}
+
+std::wstring Shown(const std::wstring& text) {
+  return text.substr(0, TAboutBox::kLongestShownValue);
 }
 
 void DrawPicture(HDC dc, HBITMAP picture, int x, int y, COLORREF transparent) {
@@ -106,6 +112,7 @@ TAboutBox::TAboutBox(framework::TComponent* owner, const AboutTexts& texts)
   SetText(labels_[13]->Text());
   SetHint(L"Developer web: " + labels_[13]->Text());
   ReadResellerValues();
+  MakeLinks();
   ReadPackTexts(texts.pack);
   labels_[2]->SetText(texts.version);
   ApplyDialogFonts(this);
@@ -149,21 +156,29 @@ void TAboutBox::MakeLabels() {
       labels_[5]->SetText(credits->value);
     }
   }
-  labels_[7]->SetText(AboutBuiltIns::kMail);
+  SetValue(7, AboutBuiltIns::kMail);
   labels_[9]->SetText(AboutBuiltIns::kMessenger);
   labels_[11]->SetText(AboutBuiltIns::kTelephone);
-  labels_[13]->SetText(AboutBuiltIns::kWeb);
+  SetValue(13, AboutBuiltIns::kWeb);
   labels_[15]->SetText(L"邮箱[mail]：");
   labels_[17]->SetText(L"Q Q  [msn]：");
   labels_[19]->SetText(L"电话 [tel]：");
   labels_[21]->SetText(L"网站 [web]：");
-  MakeLink(labels_[7], true);
-  MakeLink(labels_[16], true);
-  MakeLink(labels_[13], false);
-  MakeLink(labels_[22], false);
 }
 
-void TAboutBox::MakeLink(TQelUnicodeLabel* label, bool mail) {
+void TAboutBox::SetValue(int number, const std::wstring& value) {
+  labels_[number]->SetText(Shown(value));
+  if (number == 7 || number == 16) links_[number] = ShellMailTo(value).value_or(L"");
+  if (number == 13 || number == 22) links_[number] = ShellWebAddress(value).value_or(L"");
+}
+
+// Only a value the shell may be handed becomes a link; any other stays plain text.
+void TAboutBox::MakeLinks() {
+  for (int number : {7, 13, 16, 22})
+    if (!links_[number].empty()) MakeLink(labels_[number], links_[number]);
+}
+
+void TAboutBox::MakeLink(TQelUnicodeLabel* label, const std::wstring& address) {
   label->SetCursor(kHandCursor);
   label->OnMouseEnter = [label](framework::TControl*) {
     framework::TFont font = label->Font();
@@ -177,12 +192,8 @@ void TAboutBox::MakeLink(TQelUnicodeLabel* label, bool mail) {
     font.SetStyle(font.Style() & ~framework::fsUnderline);
     label->SetFont(font);
   };
-  label->OnMouseDown = [this, label, mail](framework::TControl*, framework::TMouseButton,
-                                           framework::TShiftState, int, int) {
-    const auto address =
-        mail ? OpenableMailAddress(label->Text()) : OpenableWebAddress(label->Text());
-    CloseAndOpen(address.value_or(L""));
-  };
+  label->OnMouseDown = [this, address](framework::TControl*, framework::TMouseButton,
+                                       framework::TShiftState, int, int) { CloseAndOpen(address); };
 }
 
 void TAboutBox::ReadResellerValues() {
@@ -190,13 +201,17 @@ void TAboutBox::ReadResellerValues() {
   if (!Exists(file)) return;
   for (const ResellerPair& pair : kPairs) {
     if (auto split = SplitAboutPair(IniValue(file, pair.key))) {
-      labels_[pair.caption]->SetText(split->caption);
-      labels_[pair.caption + 1]->SetText(split->value);
+      labels_[pair.caption]->SetText(Shown(split->caption));
+      SetValue(pair.caption + 1, split->value);
     }
   }
   for (const ResellerValue& value : kValues) {
-    TQelUnicodeLabel* label = value.label == 0 ? Tile : labels_[value.label];
-    label->SetText(IniValue(file, value.key));
+    const std::wstring text = IniValue(file, value.key);
+    if (value.label == 0) {
+      Tile->SetText(Shown(text));
+    } else {
+      SetValue(value.label, text);
+    }
   }
 }
 
@@ -319,23 +334,21 @@ void TAboutBox::WndProc(framework::TMessage& message) {
 void TAboutBox::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x,
                           int y) {
   framework::TCustomForm::MouseDown(button, shift, x, y);
-  std::optional<std::wstring> address;
-  if (Inside(extraZone_, x, y)) {
-    address = OpenableWebAddress(labels_[22]->Text());
-  } else if (Inside(aboutZone_, x, y)) {
-    address = OpenableWebAddress(labels_[13]->Text());
-  } else if (Inside(signatureZone_, x, y)) {
-    address = OpenableWebAddress(Text());
-  }
-  CloseAndOpen(address.value_or(L""));
+  CloseAndOpen(ZoneAddress(x, y));
+}
+
+std::wstring TAboutBox::ZoneAddress(int x, int y) const {
+  if (Inside(extraZone_, x, y)) return links_[22];
+  if (Inside(aboutZone_, x, y)) return links_[13];
+  if (Inside(signatureZone_, x, y)) return ShellWebAddress(Text()).value_or(L"");
+  return L"";
 }
 
 void TAboutBox::MouseMove(framework::TShiftState shift, int x, int y) {
   framework::TCustomForm::MouseMove(shift, x, y);
-  const bool inSignature = Inside(signatureZone_, x, y);
-  const bool inZone = inSignature || Inside(extraZone_, x, y) || Inside(aboutZone_, x, y);
-  SetCursor(inZone ? kHandCursor : framework::crDefault);
-  SetShowHint(inSignature);
+  // A zone whose value the shell may not be handed is plain face.
+  SetCursor(ZoneAddress(x, y).empty() ? framework::crDefault : kHandCursor);
+  SetShowHint(Inside(signatureZone_, x, y));
 }
 
 void TAboutBox::CloseAndOpen(const std::wstring& address) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "controls/unicode_labels_win.h"
@@ -32,6 +33,9 @@ struct AboutTexts {
 
 class TAboutBox : public framework::TCustomForm {
  public:
+  // The most of a text the box shows: a longer one would only widen it further.
+  static constexpr std::size_t kLongestShownValue = 2047;
+
   TAboutBox(framework::TComponent* owner, const AboutTexts& texts);
   ~TAboutBox() override;
 
@@ -60,10 +64,16 @@ class TAboutBox : public framework::TCustomForm {
   void ReadPackTexts(const std::wstring& pack);
   void LayOut();
   void BuildFace();
-  void MakeLink(controls::TQelUnicodeLabel* label, bool mail);
+  // The text of value label `number`; for a mail or web label also what its link opens.
+  void SetValue(int number, const std::wstring& value);
+  void MakeLinks();
+  void MakeLink(controls::TQelUnicodeLabel* label, const std::wstring& address);
+  // The web page a click at (x, y) on the face opens; empty: none.
+  std::wstring ZoneAddress(int x, int y) const;
   void CloseAndOpen(const std::wstring& address);
 
   std::array<controls::TQelUnicodeLabel*, 23> labels_{};
+  std::array<std::wstring, 23> links_;  // what each mail and web label opens; empty: none
   HBITMAP face_ = nullptr;
   RECT extraZone_{}, aboutZone_{}, signatureZone_{};
   bool closeLit_ = false;

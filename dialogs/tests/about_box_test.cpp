@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/tests/shell_address_cases.h"
 #include "dialogs/about_box_win.h"
 #include "dialogs/dialog_frames_win.h"
 #include "dialogs/shell_service_win.h"
@@ -175,6 +177,55 @@ TEST_F(AboutBoxTest, AResellerProgramIsNeverOpened) {
   Run([&](TAboutBox& box) { ClickAt(box.Handle(), CentreOf(box.ExtraZone())); });
   EXPECT_TRUE(gOpened.empty());
 }
+
+// A reseller's value in every place the box takes one: the pairs' values (the built-in
+// mail and web links), the plain mail and web values, and the pictures that open the
+// web values. Each is shown as written (the longest cut as the box cuts any text); only a
+// value the rule lets through is a link.
+class AboutBoxAddressTest
+    : public AboutBoxTest,
+      public ::testing::WithParamInterface<tessaroxa::testing::ShellAddressCase> {};
+
+TEST_P(AboutBoxAddressTest, OnlyPlainAddressesAreLinksAndReachTheShell) {
+  const tessaroxa::testing::ShellAddressCase& c = GetParam();
+  testing::ResellerFolder reseller;
+  ASSERT_TRUE(reseller.WritePicture(L"About.bmp", 134, 150, RGB(230, 240, 255)));
+  ASSERT_TRUE(reseller.WriteAboutInf({L"MAILINF=Mail:|" + c.value, L"WEBINF=Web:|" + c.value,
+                                      L"email=" + c.value, L"web=" + c.value}));
+  struct Click {
+    const char* where;
+    std::function<POINT(TAboutBox&)> at;
+    const std::wstring& opened;
+  };
+  const Click clicks[] = {
+      {"mail pair", [](TAboutBox& b) { return CentreOf(b.Lbl(7)); }, c.mail},
+      {"web pair", [](TAboutBox& b) { return CentreOf(b.Lbl(13)); }, c.web},
+      {"mail value", [](TAboutBox& b) { return CentreOf(b.Lbl(16)); }, c.mail},
+      {"web value", [](TAboutBox& b) { return CentreOf(b.Lbl(22)); }, c.web},
+      {"about picture", [](TAboutBox& b) { return CentreOf(b.AboutZone()); }, c.web},
+      {"extra picture", [](TAboutBox& b) { return CentreOf(b.ExtraZone()); }, c.web},
+  };
+  const std::wstring shown = c.value.substr(0, TAboutBox::kLongestShownValue);
+  for (const Click& click : clicks) {
+    SCOPED_TRACE(click.where);
+    gOpened.clear();
+    Run([&](TAboutBox& box) {
+      for (int value : {7, 13, 16, 22}) {
+        EXPECT_EQ(box.Lbl(value)->Text().size(), shown.size()) << value;
+        EXPECT_TRUE(box.Lbl(value)->Text() == shown) << value;
+        const bool link = value == 7 || value == 16 ? !c.mail.empty() : !c.web.empty();
+        EXPECT_EQ(box.Lbl(value)->Cursor() != framework::crDefault, link) << value;
+      }
+      ClickAt(box.Handle(), click.at(box));
+    });
+    EXPECT_EQ(gOpened, click.opened.empty() ? std::vector<std::wstring>{}
+                                            : std::vector<std::wstring>{click.opened});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AboutBoxAddressTest,
+                         ::testing::ValuesIn(tessaroxa::testing::ShellAddressCases()),
+                         tessaroxa::testing::ShellAddressCaseName);
 
 TEST_F(AboutBoxTest, CloseBoxIsLitAndAnsweredAsClientTheStripDrags) {
   Run([&](TAboutBox& box) {

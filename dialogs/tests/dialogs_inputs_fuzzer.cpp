@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "common/shell_address.h"
 #include "dialogs/about_rules.h"
 #include "dialogs/digest_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tessaroxa;
   using namespace tessaroxa::dialogs;
   const StoreReading reading = ReadingOfStoreFile(std::vector<std::uint8_t>(data, data + size));
   if ((reading.condition == StoreCondition::kReadable) != (size == 16)) __builtin_trap();
@@ -21,12 +23,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pair->caption.empty() || pair->value.empty()) __builtin_trap();
     if (pair->caption + L"|" + pair->value != text) __builtin_trap();
   }
-  if (auto web = OpenableWebAddress(text)) {
-    // Whatever is opened is a web address.
-    std::wstring head = web->substr(0, 8);
+  // Whatever is opened is a web or mail address within the bound, with nothing a
+  // command line could split on.
+  for (const auto& opened :
+       {ShellWebAddress(text), ShellMailTo(text), ShellOpenableAddress(text)}) {
+    if (!opened) continue;
+    if (opened->size() > kMaxShellAddress) __builtin_trap();
+    std::wstring head = opened->substr(0, 8);
     for (wchar_t& c : head) c = (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c;
-    if (head.rfind(L"http://", 0) != 0 && head.rfind(L"https://", 0) != 0) __builtin_trap();
+    if (!head.starts_with(L"http://") && !head.starts_with(L"https://") &&
+        !head.starts_with(L"mailto:"))
+      __builtin_trap();
+    for (wchar_t c : *opened)
+      if (c <= L' ' || c == L'"' || c == L'\\') __builtin_trap();
   }
-  OpenableMailAddress(text);
   return 0;
 }
