@@ -178,6 +178,11 @@ bool TAntiAliasedManager::Queued(const TQelSealObj* seal) {
   return std::find(queue_.begin(), queue_.end(), seal) != queue_.end();
 }
 
+int TAntiAliasedManager::QueuedCount() {
+  std::lock_guard lock(queueLock_);
+  return static_cast<int>(queue_.size());
+}
+
 void TAntiAliasedManager::Pause() {
   enabled_ = false;
   CancelAll(false);

@@ -73,6 +73,8 @@ class TAntiAliasedManager final : public framework::TThread {
   void Request(TQelSealObj* seal);
   void Dequeue(TQelSealObj* seal);
   bool Queued(const TQelSealObj* seal);
+  // Seals waiting for a worker.
+  int QueuedCount();
   // With anti-aliasing on: no new work, every worker cancelled, the queue emptied.
   void Pause();
   void Resume();
