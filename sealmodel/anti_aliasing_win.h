@@ -124,6 +124,10 @@ TAntiAliasedManager* AntiAliasedManager();
 void StartAntiAliasing();
 void StopAntiAliasing();
 
+// The part of a window's client area that its parents leave visible, client pixels.
+RECT ShownPart(HWND window);
+bool SealInRect(const TQelSealObj& seal, const RECT& area);
+
 bool CanSmooth(const TQelSealObj& seal);
 void RequestSmoothing(TQelSealObj& seal);
 bool PictureUnderWay(const TQelSealObj& seal);
