@@ -36,6 +36,7 @@
 #include "framework/controls_win.h"
 #include "framework/services_win.h"
 #include "sealmodel/anti_aliasing_win.h"
+#include "sealmodel/benchmarks/clock_win.h"
 #include "sealmodel/document_files_win.h"
 #include "sealmodel/document_format.h"
 #include "sealmodel/draw_panel_win.h"
@@ -58,13 +59,6 @@ constexpr double kNudgeMm = 1.0;
 // next step then races what is left of it).
 constexpr DWORD kSettleBoundMs = 120000;
 
-double Seconds() {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 std::wstring ProgramFolder() {
   wchar_t path[MAX_PATH];
   const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -72,10 +66,12 @@ std::wstring ProgramFolder() {
   return folder.substr(0, folder.find_last_of(L"\\/") + 1);
 }
 
-std::wstring TemporaryFolder() {
+// A file of this run in the temporary folder: runs beside each other keep apart.
+std::wstring TemporaryFile(const std::wstring& name) {
   wchar_t path[MAX_PATH];
   const DWORD length = GetTempPathW(MAX_PATH, path);
-  return std::wstring(path, length);
+  return std::wstring(path, length) + L"page_benchmark_" + std::to_wstring(GetCurrentProcessId()) +
+         L"_" + name;
 }
 
 // The preset's seal as its file stores it; nothing when the file is missing or broken.
@@ -182,7 +178,7 @@ class Session {
       : view_(view), file_(file), seals_(seals), timings_(timings) {}
 
   bool Run() {
-    const std::wstring saved = TemporaryFolder() + L"page_benchmark_saved.dyz";
+    const std::wstring saved = TemporaryFile(L"saved.dyz");
     bool ok = true;
     Step("open", [&] { return Open(); });
     ok = page_ != nullptr && page_->SealCount() == seals_;
@@ -367,8 +363,7 @@ int Run(std::vector<int> counts) {
                                           "close"};
   bool ok = true;
   for (int seals : counts) {
-    const std::wstring file =
-        TemporaryFolder() + L"page_benchmark_" + std::to_wstring(seals) + L".dyz";
+    const std::wstring file = TemporaryFile(std::to_wstring(seals) + L".dyz");
     const Bytes document = SheetDocument(*seal, seals);
     if (!WriteFileBytes(file, document)) {
       std::printf("cannot write %ls\n", file.c_str());
