@@ -382,12 +382,21 @@ void TWinControl::PaintHandler() {
     RECT client = ClientRect();
     // The buffer reaches only as far as the part to paint (a page can be thousands of
     // pixels wide); it keeps the window's origin, so what paints into it needs no offset.
-    const RECT& area = paint.rcPaint;
+    // The part to paint is also what shows: the update region of a window larger than
+    // its parent covers parts the parent hides, and children drawn there cost as much.
+    RECT area = paint.rcPaint;
+    RECT shown{};
+    if (GetClipBox(dc, &shown) != ERROR) IntersectRect(&area, &area, &shown);
+    if (IsRectEmpty(&area)) {
+      EndPaint(handle_, &paint);
+      return;
+    }
     const LONG width = std::max<LONG>(std::min(client.right, area.right), 1);
     const LONG height = std::max<LONG>(std::min(client.bottom, area.bottom), 1);
     HDC memory = CreateCompatibleDC(dc);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
     HGDIOBJ old = SelectObject(memory, bitmap);
+    IntersectClipRect(memory, area.left, area.top, area.right, area.bottom);
     FillRect(memory, &client, ControlBrush());
     PaintWindow(memory);
     PaintControls(memory);

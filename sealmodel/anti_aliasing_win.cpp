@@ -31,17 +31,29 @@ bool RegisteredAs(const TQelSealObj* seal, const TAntiAliasedThread* worker) {
   return found != WorkerOfSeal().end() && found->second == worker;
 }
 
-// Whether a part of the seal lies inside its page's client area (main thread).
+// Whether a part of the seal lies in the part of its page that shows (main thread).
 bool VisibleOnScreen(const TQelSealObj& seal) {
   if (!seal.Visible() || seal.Parent() == nullptr) return false;
-  RECT client{};
-  GetClientRect(seal.Parent()->Handle(), &client);
-  const RECT bounds = seal.BoundsRect();
-  RECT both{};
-  return IntersectRect(&both, &client, &bounds) != FALSE;
+  return SealInRect(seal, ShownPart(seal.Parent()->Handle()));
 }
 
 }  // namespace
+
+RECT ShownPart(HWND window) {
+  RECT shown{};
+  if (window == nullptr) return shown;
+  // The clip box of a window's own device context is what its parents leave visible.
+  HDC dc = GetDC(window);
+  if (dc == nullptr || GetClipBox(dc, &shown) == ERROR) GetClientRect(window, &shown);
+  if (dc != nullptr) ReleaseDC(window, dc);
+  return shown;
+}
+
+bool SealInRect(const TQelSealObj& seal, const RECT& area) {
+  const RECT bounds = seal.BoundsRect();
+  RECT both{};
+  return IntersectRect(&both, &area, &bounds) != FALSE;
+}
 
 void TQelSealObj::SetSmoothPicture(HBITMAP picture) {
   DeleteHandle(smoothPicture_);
@@ -178,6 +190,11 @@ bool TAntiAliasedManager::Queued(const TQelSealObj* seal) {
   return std::find(queue_.begin(), queue_.end(), seal) != queue_.end();
 }
 
+int TAntiAliasedManager::QueuedCount() {
+  std::lock_guard lock(queueLock_);
+  return static_cast<int>(queue_.size());
+}
+
 void TAntiAliasedManager::Pause() {
   enabled_ = false;
   CancelAll(false);
@@ -286,8 +303,18 @@ TQelSealObj* TAntiAliasedManager::TakeNextSeal() {
   std::lock_guard lock(queueLock_);
   queue_.erase(std::remove(queue_.begin(), queue_.end(), nullptr), queue_.end());
   if (queue_.empty()) return nullptr;
-  auto next = std::find_if(queue_.begin(), queue_.end(),
-                           [](const TQelSealObj* seal) { return VisibleOnScreen(*seal); });
+  // The seals of a page share what shows of it: asked once, not once a seal.
+  HWND shownOf = nullptr;
+  RECT shown{};
+  auto next = std::find_if(queue_.begin(), queue_.end(), [&](const TQelSealObj* seal) {
+    if (!seal->Visible() || seal->Parent() == nullptr) return false;
+    HWND page = seal->Parent()->Handle();
+    if (page != shownOf) {
+      shownOf = page;
+      shown = ShownPart(page);
+    }
+    return SealInRect(*seal, shown);
+  });
   if (next == queue_.end()) next = queue_.begin();
   TQelSealObj* seal = *next;
   queue_.erase(next);

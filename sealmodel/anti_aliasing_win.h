@@ -73,6 +73,8 @@ class TAntiAliasedManager final : public framework::TThread {
   void Request(TQelSealObj* seal);
   void Dequeue(TQelSealObj* seal);
   bool Queued(const TQelSealObj* seal);
+  // Seals waiting for a worker.
+  int QueuedCount();
   // With anti-aliasing on: no new work, every worker cancelled, the queue emptied.
   void Pause();
   void Resume();
@@ -121,6 +123,10 @@ class TAntiAliasedManager final : public framework::TThread {
 TAntiAliasedManager* AntiAliasedManager();
 void StartAntiAliasing();
 void StopAntiAliasing();
+
+// The part of a window's client area that its parents leave visible, client pixels.
+RECT ShownPart(HWND window);
+bool SealInRect(const TQelSealObj& seal, const RECT& area);
 
 bool CanSmooth(const TQelSealObj& seal);
 void RequestSmoothing(TQelSealObj& seal);

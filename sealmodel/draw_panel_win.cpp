@@ -66,12 +66,13 @@ void TQelDrawPanel::SetZoom(int value) {
   zoom_ = value;
   pixelsPerMm_ = PixelsPerMmAt(GScreenPixelsPerMm, zoom_);
   sealResolution_ = SealResolutionAt(GScreenDpi, zoom_);
-  for (TQelSealObj* seal : seals_) {
-    if (!seal->Visible()) continue;
-    seal->SetResolution(sealResolution_);
-    if (CanSmooth(*seal)) RequestSmoothing(*seal);
-  }
+  for (TQelSealObj* seal : seals_)
+    if (seal->Visible()) seal->SetResolution(sealResolution_);
   Resize();
+  // Only the seals that show are smoothed ahead; the others ask when they are painted.
+  const RECT shown = HandleAllocated() ? ShownPart(Handle()) : RECT{};
+  for (TQelSealObj* seal : seals_)
+    if (seal->Visible() && SealInRect(*seal, shown) && CanSmooth(*seal)) RequestSmoothing(*seal);
   if (frame_ != nullptr) frame_->Fit();
 }
 

@@ -18,23 +18,17 @@
 #include "framework/stream.h"
 #include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
+#include "sealmodel/benchmarks/clock_win.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/element_defaults.h"
-#include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_element_win.h"
+#include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/size_bounds.h"
 #include "sealmodel/text_table.h"
 
 namespace tessaroxa::sealmodel {
 namespace {
-
-double Seconds() {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 double PeakMegabytes() {
   PROCESS_MEMORY_COUNTERS counters{};

@@ -18,11 +18,12 @@
 #include "geometry/element_kind.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/attribute_codes.h"
+#include "sealmodel/benchmarks/clock_win.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/element_defaults.h"
 #include "sealmodel/page_render.h"
-#include "sealmodel/seal_object_win.h"
 #include "sealmodel/seal_model_win.h"
+#include "sealmodel/seal_object_win.h"
 #include "sealmodel/text_table.h"
 
 namespace tessaroxa::sealmodel {
@@ -30,13 +31,6 @@ namespace {
 
 constexpr int kRuns = 5;
 constexpr int kDpi = 600;
-
-double Seconds() {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // The best of kRuns: `prepare` runs untimed before each timed `run`.
 double Best(const std::function<void()>& prepare, const std::function<void()>& run) {

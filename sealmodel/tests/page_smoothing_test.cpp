@@ -163,6 +163,33 @@ TEST_F(PageSmoothingTest, ASealIsSmoothedAtEveryZoom) {
   }
 }
 
+// Only what shows is smoothed: a seal in the part of the page its window hides is
+// neither painted nor given a worker, after a paint or a zoom change, until it shows.
+TEST_F(PageSmoothingTest, ASealOutOfSightGetsNoWorkerUntilItShows) {
+  form->SetBounds(0, 0, 300, 300);
+  TQelSealObj& shown = Seal(10, 10, 30, 30, {ekEllipse});
+  TQelSealObj& hidden = Seal(100, 100, 30, 30, {ekEllipse});
+  const auto idle = [] {
+    return AntiAliasedManager()->QueuedCount() == 0 && AntiAliasedManager()->WorkerCount() == 0;
+  };
+  for (int zoom : {100, 150}) {
+    SCOPED_TRACE(zoom);
+    page->SetZoom(zoom);
+    ASSERT_TRUE(PumpUntil([&] {
+      Shot(*page, shown);
+      return Smooth(shown) && idle();
+    }));
+    EXPECT_FALSE(hidden.HasSmoothPicture());
+    EXPECT_EQ(AntiAliasedManager()->RunningWorkersOf(&hidden), 0);
+  }
+  // Shown, within the screen (the part beyond it shows nothing either).
+  form->SetBounds(0, 0, 900, 900);
+  EXPECT_TRUE(PumpUntil([&] {
+    Shot(*page, hidden);
+    return Smooth(hidden);
+  }));
+}
+
 // A zoom change replaces the seal's worker while the old one may still render; deleting
 // the seal and closing its page at once leaves no worker of it running, and the closed
 // page's pictures are gone.
