@@ -5,6 +5,7 @@
 
 #include <jpeglib.h>
 
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 #include <vector>
