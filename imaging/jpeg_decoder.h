@@ -9,9 +9,10 @@
 
 namespace tessaroxa::imaging {
 
-// The most scans a JPEG may have: progressive files have about ten; a file with
-// thousands, each walking the whole picture, would take minutes for nothing.
-inline constexpr int kMaxJpegScans = 500;
+// The most scans a JPEG may have: progressive files have about ten, rarely a hundred;
+// a file with thousands, each walking the whole picture, would take minutes for
+// nothing. At the picture limit this many scans take a few seconds.
+inline constexpr int kMaxJpegScans = 256;
 
 // A grey JPEG as an 8-bit picture with a grey palette, a colour one as 24 bits.
 // kTooLarge beyond the picture limit; kDamaged for a damaged file or one with more

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/jpeg_decoder.h"
 #include "imaging/picture_limit.h"
 #include "imaging/pixvane.h"
 #include "imaging/tests/bomb_pictures.h"
@@ -155,7 +156,7 @@ int wmain(int argc, wchar_t** argv) {
   const std::string folder(wide.begin(), wide.end());
   Save(folder + "/limit_rgba.png", RgbaPng());
   Save(folder + "/limit_colour_progressive.jpg", Jpeg(3, 0));
-  Save(folder + "/limit_grey_500_scans.jpg", Jpeg(1, 500));
+  Save(folder + "/limit_grey_most_scans.jpg", Jpeg(1, kMaxJpegScans));
   Save(folder + "/limit.gif", Gif());
   Save(folder + "/limit_palette.tif", PaletteTiff());
   Save(folder + "/limit_rle8.bmp", Rle8Bmp());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "imaging/jpeg_decoder.h"
 #include "imaging/memory_stream.h"
 #include "imaging/pixvane.h"
 #include "imaging/tests/bomb_pictures.h"
@@ -74,6 +75,7 @@ std::vector<Refusal> Refusals() {
       {L"scans8000.jpg", WithFrameSize(ManyScanJpeg(700), 8000, 8000), ERROR_FILE_TOO_LARGE},
       {L"frame10m.emf", EmfFile({}, 1'000'000'000, 1'000'000'000), ERROR_FILE_TOO_LARGE},
       {L"scans700.jpg", ManyScanJpeg(700), ERROR_INVALID_DATA},
+      {L"scans_one_over.jpg", ManyScanJpeg(kMaxJpegScans + 1), ERROR_INVALID_DATA},
       {L"size0.emf", EmfFile({{33, {}, 0}}), ERROR_INVALID_DATA},
       {L"pastend.emf", EmfFile({{33, {}, 4096}}), ERROR_INVALID_DATA},
       {L"cut.png", Cut(valid_png, valid_png.size() - 20), ERROR_INVALID_DATA},
@@ -139,7 +141,7 @@ TEST(RefusalTest, UnreadableFilesGiveTheFileSystemsError) {
 
 TEST(RefusalTest, PicturesWithinTheLimitStillLoad) {
   // As many scans as the decoder takes, and a picture exactly at the limit.
-  const Bytes scans = ManyScanJpeg(500);
+  const Bytes scans = ManyScanJpeg(kMaxJpegScans);
   OwnedBitmap jpeg(ImageLoadFromBuffer(scans.data(), static_cast<int>(scans.size())));
   EXPECT_TRUE(jpeg);
   const Bytes at_limit = BmpFile(5000, 7000, 8, 1, 256, {0, 1});
