@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "imaging/picture_limit.h"
+
 namespace tessaroxa::imaging {
 
 struct BmpLayout {
@@ -21,6 +23,8 @@ struct BmpLayout {
   std::size_t bits_size = 0;
 };
 
-bool ParseBmp(std::span<const std::uint8_t> file, BmpLayout& layout);
+// kDamaged when a header or the rows do not fit the file, kTooLarge beyond the
+// picture limit.
+PictureResult ParseBmp(std::span<const std::uint8_t> file, BmpLayout& layout);
 
 }  // namespace tessaroxa::imaging

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "imaging/bmp_layout.h"
+#include "imaging/bmp_rle.h"
 
 namespace tessaroxa::imaging {
 
@@ -35,35 +36,42 @@ void FillInfo(const BmpLayout& layout, std::span<const std::uint8_t> file, DibIn
 
 }  // namespace
 
-HBITMAP LoadBmp(std::span<const std::uint8_t> file) {
+HBITMAP LoadBmp(std::span<const std::uint8_t> file, PictureError& error) {
   BmpLayout layout;
-  if (!ParseBmp(file, layout)) return nullptr;
+  if (const PictureResult parsed = ParseBmp(file, layout); !parsed) {
+    error = parsed.error();
+    return nullptr;
+  }
   DibInfo info;
   FillInfo(layout, file, info);
   const bool run_length = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
-  DibInfo section_info = info;
-  if (run_length) section_info.header.biCompression = BI_RGB;
+  if (run_length) info.header.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, section_info.get(), DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = CreateDIBSection(nullptr, info.get(), DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap == nullptr || bits == nullptr) {
     if (bitmap != nullptr) DeleteObject(bitmap);
+    error = PictureError::kNoMemory;
     return nullptr;
   }
-  const std::uint8_t* source = file.data() + layout.bits_offset;
+  const auto source = file.subspan(layout.bits_offset, layout.bits_size);
+  GdiFlush();
   if (!run_length) {
-    GdiFlush();
-    std::memcpy(bits, source, layout.bits_size);
+    std::memcpy(bits, source.data(), source.size());
     return bitmap;
   }
-  // GDI expands the runs into the section; the runs cannot write past its rows.
-  info.header.biSizeImage = static_cast<DWORD>(layout.bits_size);
-  HDC dc = CreateCompatibleDC(nullptr);
-  const int lines = dc != nullptr ? SetDIBits(dc, bitmap, 0, static_cast<UINT>(layout.height),
-                                              source, info.get(), DIB_RGB_COLORS)
-                                  : 0;
-  if (dc != nullptr) DeleteDC(dc);
-  if (lines == 0) {
+  // The runs are expanded here rather than by the platform, so that their work stays
+  // bounded by the rows; the section's rows run bottom-up, as the file's.
+  DIBSECTION section{};
+  GetObjectW(bitmap, sizeof section, &section);
+  const std::size_t stride = static_cast<std::size_t>(section.dsBm.bmWidthBytes);
+  const std::span<std::uint8_t> rows(static_cast<std::uint8_t*>(bits),
+                                     stride * static_cast<std::size_t>(layout.height));
+  std::memset(rows.data(), 0, rows.size());
+  if (const PictureResult expanded =
+          ExpandBmpRle(source, layout.width, layout.height, layout.bit_count, rows, stride);
+      !expanded) {
     DeleteObject(bitmap);
+    error = expanded.error();
     return nullptr;
   }
   return bitmap;

@@ -58,28 +58,40 @@ bool FindFirstImage(GifFileType* gif, int& transparent) {
 
 }  // namespace
 
-bool DecodeGif(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t max_pixel_bytes) {
+PictureResult DecodeGif(std::span<const std::uint8_t> bytes, Pixmap& picture,
+                        std::size_t max_pixel_bytes) {
   picture = Pixmap{};
   ReadSource source{bytes, 0};
   int error = 0;
   std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, ReadFromSpan, &error));
-  if (!gif) return false;
+  if (!gif) return PictureError::kDamaged;
   int transparent = NO_TRANSPARENT_COLOR;
-  if (!FindFirstImage(gif.get(), transparent)) return false;
+  if (!FindFirstImage(gif.get(), transparent)) return PictureError::kDamaged;
   const GifImageDesc& image = gif->Image;
   const ColorMapObject* colours = image.ColorMap != nullptr ? image.ColorMap : gif->SColorMap;
-  if (colours == nullptr || image.Width <= 0 || image.Height <= 0) return false;
+  if (colours == nullptr || image.Width <= 0 || image.Height <= 0) return PictureError::kDamaged;
   const int screen_width = gif->SWidth > 0 ? gif->SWidth : image.Left + image.Width;
   const int screen_height = gif->SHeight > 0 ? gif->SHeight : image.Top + image.Height;
-  // The image's own rows are read whole even where they leave the screen.
-  if (static_cast<std::uint64_t>(image.Width) > max_pixel_bytes) return false;
+  // The image's own rows are read whole even where they leave the screen: the image
+  // and the screen are both bounded by the limit.
+  if (!WithinPictureLimit(static_cast<std::uint64_t>(image.Width),
+                          static_cast<std::uint64_t>(image.Height))) {
+    return PictureError::kTooLarge;
+  }
+  if (screen_width <= 0 || screen_height <= 0) return PictureError::kDamaged;
+  if (const PictureError e =
+          CheckPictureSize(static_cast<std::uint64_t>(screen_width),
+                           static_cast<std::uint64_t>(screen_height), 8, max_pixel_bytes);
+      e != PictureError::kNone) {
+    return e;
+  }
 
   const int background = gif->SBackGroundColor < colours->ColorCount ? gif->SBackGroundColor : 0;
   Pixmap out;
   if (!AllocatePixmap(out, static_cast<std::uint64_t>(screen_width),
                       static_cast<std::uint64_t>(screen_height), 8,
                       static_cast<std::uint8_t>(background), max_pixel_bytes)) {
-    return false;
+    return PictureError::kTooLarge;
   }
   out.palette.assign(256, Rgb{});
   for (int i = 0; i < colours->ColorCount && i < 256; ++i) {
@@ -103,18 +115,21 @@ bool DecodeGif(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t
     constexpr int kStep[] = {8, 8, 4, 2};
     for (int pass = 0; pass < 4; ++pass) {
       for (int y = kStart[pass]; y < image.Height; y += kStep[pass]) {
-        if (DGifGetLine(gif.get(), line.data(), image.Width) == GIF_ERROR) return false;
+        if (DGifGetLine(gif.get(), line.data(), image.Width) == GIF_ERROR)
+          return PictureError::kDamaged;
         draw_row(y);
       }
     }
   } else {
-    for (int y = 0; y < image.Height; ++y) {
-      if (DGifGetLine(gif.get(), line.data(), image.Width) == GIF_ERROR) return false;
+    // Rows below the screen are never drawn: decoding stops at its bottom.
+    for (int y = 0; y < image.Height && image.Top + y < out.height; ++y) {
+      if (DGifGetLine(gif.get(), line.data(), image.Width) == GIF_ERROR)
+        return PictureError::kDamaged;
       draw_row(y);
     }
   }
   picture = std::move(out);
-  return true;
+  return PictureError::kNone;
 }
 
 }  // namespace tessaroxa::imaging

@@ -1,4 +1,5 @@
-// The loading and PngBlock exports: each catches everything and answers 0.
+// The loading and PngBlock exports: each catches everything and answers 0, leaving
+// the reason of a refusal in the thread's last error.
 #include "imaging/dib_win.h"
 #include "imaging/memory_stream.h"
 #include "imaging/picture_loader_win.h"
@@ -22,38 +23,44 @@ auto Guarded(Body body) noexcept -> decltype(body()) {
 }  // namespace
 
 extern "C" HBITMAP WINAPI ImageLoadFromFile(const wchar_t* file_name) {
-  return Guarded([&]() -> HBITMAP {
-    if (file_name == nullptr) return nullptr;
-    return tessaroxa::imaging::LoadPictureFile(file_name);
+  using namespace tessaroxa::imaging;
+  return AnswerLoad([&]() -> LoadedPicture {
+    if (file_name == nullptr) return LoadedPicture{nullptr, ERROR_INVALID_PARAMETER};
+    return LoadPictureFile(file_name);
   });
 }
 
 extern "C" HBITMAP WINAPI ImageLoadFromStream(ByteStream* stream) {
-  return Guarded([&]() -> HBITMAP {
-    if (stream == nullptr) return nullptr;
-    return tessaroxa::imaging::LoadPictureStream(*stream);
+  using namespace tessaroxa::imaging;
+  return AnswerLoad([&]() -> LoadedPicture {
+    if (stream == nullptr) return LoadedPicture{nullptr, ERROR_INVALID_PARAMETER};
+    return LoadPictureStream(*stream);
   });
 }
 
 extern "C" HBITMAP WINAPI ImageLoadFromBuffer(const void* buffer, int count) {
-  return Guarded([&]() -> HBITMAP {
-    if (buffer == nullptr || count <= 0) return nullptr;
-    tessaroxa::imaging::MemoryStream stream(std::span<const std::uint8_t>(
-        static_cast<const std::uint8_t*>(buffer), static_cast<std::size_t>(count)));
-    return tessaroxa::imaging::LoadPictureStream(stream);
+  using namespace tessaroxa::imaging;
+  return AnswerLoad([&]() -> LoadedPicture {
+    if (buffer == nullptr || count <= 0) return LoadedPicture{nullptr, ERROR_INVALID_PARAMETER};
+    MemoryStream stream(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(buffer),
+                                                      static_cast<std::size_t>(count)));
+    return LoadPictureStream(stream);
   });
 }
 
 extern "C" HBITMAP WINAPI LoadBitmapFromResource(HMODULE module, const wchar_t* name) {
-  return Guarded([&]() -> HBITMAP {
-    if (name == nullptr) return nullptr;
+  using namespace tessaroxa::imaging;
+  return AnswerLoad([&]() -> LoadedPicture {
+    if (name == nullptr) return LoadedPicture{nullptr, ERROR_INVALID_PARAMETER};
     HRSRC resource = FindResourceW(module, name, MAKEINTRESOURCEW(10));  // RT_RCDATA
-    if (resource == nullptr) return nullptr;
+    if (resource == nullptr) return LoadedPicture{nullptr, GetLastError()};
     HGLOBAL loaded = LoadResource(module, resource);
     const DWORD size = SizeofResource(module, resource);
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
-    if (bytes == nullptr || size == 0 || size > 0x7FFFFFFF) return nullptr;
-    return ImageLoadFromBuffer(bytes, static_cast<int>(size));
+    if (bytes == nullptr || size == 0) return Refused(PictureError::kDamaged);
+    MemoryStream stream(
+        std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(bytes), size));
+    return LoadPictureStream(stream);
   });
 }
 
@@ -76,8 +83,9 @@ extern "C" int WINAPI SaveBitmapToStreamAsPNG(HBITMAP bitmap, ByteStream* stream
 }
 
 extern "C" HBITMAP WINAPI ReadPNGFromStreamAsBitmap(ByteStream* stream) {
-  return Guarded([&]() -> HBITMAP {
-    if (stream == nullptr) return nullptr;
-    return tessaroxa::imaging::ReadPngBlockAsBitmap(*stream);
+  using namespace tessaroxa::imaging;
+  return AnswerLoad([&]() -> LoadedPicture {
+    if (stream == nullptr) return LoadedPicture{nullptr, ERROR_INVALID_PARAMETER};
+    return ReadPngBlockAsBitmap(*stream);
   });
 }

@@ -5,6 +5,7 @@
 
 #include "imaging/byte_reader.h"
 #include "imaging/dib_win.h"
+#include "imaging/metafile_records.h"
 
 namespace tessaroxa::imaging {
 
@@ -14,7 +15,6 @@ constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr std::size_t kPlaceableHeaderBytes = 22;
 constexpr double kEnhancedInch = 1000.0;
-constexpr int kMaxSide = 32767;
 
 struct EnhMetafile {
   HENHMETAFILE handle = nullptr;
@@ -23,23 +23,33 @@ struct EnhMetafile {
   }
 };
 
-// Pixels of one side: trunc(inch x hundredths of a millimetre / 2540); 0 when out of range.
-int SideInPixels(double inch, double hundredths_of_mm) {
-  const double pixels = std::trunc(inch * hundredths_of_mm / 2540.0);
-  return pixels >= 1 && pixels <= kMaxSide ? static_cast<int>(pixels) : 0;
+// Pixels of one side: trunc(inch x hundredths of a millimetre / 2540), kept as a
+// double until it is checked against the picture limit.
+double SideInPixels(double inch, double hundredths_of_mm) {
+  return std::trunc(inch * hundredths_of_mm / 2540.0);
 }
 
-HBITMAP Play(HENHMETAFILE metafile, int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  HBITMAP bitmap = CreateDibSection(width, height, 1, {{0, 0, 0}, {255, 255, 255}});
-  if (bitmap == nullptr) return nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
+HBITMAP Play(HENHMETAFILE metafile, double width, double height, PictureError& error) {
+  if (width < 1 || height < 1) {
+    error = PictureError::kDamaged;
+    return nullptr;
+  }
+  if (width > static_cast<double>(kMaxPicturePixels) ||
+      height > static_cast<double>(kMaxPicturePixels) ||
+      !WithinPictureLimit(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height))) {
+    error = PictureError::kTooLarge;
+    return nullptr;
+  }
+  const int w = static_cast<int>(width), h = static_cast<int>(height);
+  HBITMAP bitmap = CreateDibSection(w, h, 1, {{0, 0, 0}, {255, 255, 255}});
+  HDC dc = bitmap != nullptr ? CreateCompatibleDC(nullptr) : nullptr;
   if (dc == nullptr) {
-    DeleteObject(bitmap);
+    if (bitmap != nullptr) DeleteObject(bitmap);
+    error = PictureError::kNoMemory;
     return nullptr;
   }
   HGDIOBJ old = SelectObject(dc, bitmap);
-  const RECT area{0, 0, width, height};
+  const RECT area{0, 0, w, h};
   FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   PlayEnhMetaFile(dc, metafile, &area);
   SelectObject(dc, old);
@@ -47,19 +57,27 @@ HBITMAP Play(HENHMETAFILE metafile, int width, int height) {
   return bitmap;
 }
 
-HBITMAP LoadEnhanced(std::span<const std::uint8_t> file) {
+HBITMAP LoadEnhanced(std::span<const std::uint8_t> file, PictureError& error) {
+  if (const PictureResult checked = CheckEnhancedMetafile(file); !checked) {
+    error = checked.error();
+    return nullptr;
+  }
   EnhMetafile metafile;
   metafile.handle = SetEnhMetaFileBits(static_cast<UINT>(file.size()), file.data());
-  if (metafile.handle == nullptr) return nullptr;
   ENHMETAHEADER header{};
-  if (GetEnhMetaFileHeader(metafile.handle, sizeof(header), &header) == 0) return nullptr;
+  if (metafile.handle == nullptr ||
+      GetEnhMetaFileHeader(metafile.handle, sizeof(header), &header) == 0) {
+    error = PictureError::kDamaged;
+    return nullptr;
+  }
   const double mm_width = static_cast<double>(header.rclFrame.right) - header.rclFrame.left;
   const double mm_height = static_cast<double>(header.rclFrame.bottom) - header.rclFrame.top;
   return Play(metafile.handle, SideInPixels(kEnhancedInch, mm_width),
-              SideInPixels(kEnhancedInch, mm_height));
+              SideInPixels(kEnhancedInch, mm_height), error);
 }
 
-HBITMAP LoadPlaceable(std::span<const std::uint8_t> file) {
+HBITMAP LoadPlaceable(std::span<const std::uint8_t> file, PictureError& error) {
+  error = PictureError::kDamaged;
   const ByteReader reader(file);
   if (!reader.Fits(0, kPlaceableHeaderBytes + 18)) return nullptr;
   const auto left = static_cast<std::int16_t>(*reader.U16(6));
@@ -67,26 +85,29 @@ HBITMAP LoadPlaceable(std::span<const std::uint8_t> file) {
   const auto right = static_cast<std::int16_t>(*reader.U16(10));
   const auto bottom = static_cast<std::int16_t>(*reader.U16(12));
   const int inch = *reader.U16(14);
-  if (inch == 0) return nullptr;
+  if (inch == 0 || right <= left || bottom <= top) return nullptr;
+  const auto records = file.subspan(kPlaceableHeaderBytes);
+  if (const PictureResult checked = CheckWindowsMetafile(records); !checked) return nullptr;
   // The picture's size in hundredths of a millimetre, as whole numbers.
   const double mm_width = std::trunc((right - left) * 2540.0 / inch);
   const double mm_height = std::trunc((bottom - top) * 2540.0 / inch);
   METAFILEPICT picture{MM_ANISOTROPIC, static_cast<LONG>(mm_width), static_cast<LONG>(mm_height),
                        nullptr};
   EnhMetafile metafile;
-  metafile.handle = SetWinMetaFileBits(static_cast<UINT>(file.size() - kPlaceableHeaderBytes),
-                                       file.data() + kPlaceableHeaderBytes, nullptr, &picture);
+  metafile.handle =
+      SetWinMetaFileBits(static_cast<UINT>(records.size()), records.data(), nullptr, &picture);
   if (metafile.handle == nullptr) return nullptr;
-  return Play(metafile.handle, SideInPixels(inch, mm_width), SideInPixels(inch, mm_height));
+  return Play(metafile.handle, SideInPixels(inch, mm_width), SideInPixels(inch, mm_height), error);
 }
 
 }  // namespace
 
-HBITMAP LoadMetafile(std::span<const std::uint8_t> file) {
+HBITMAP LoadMetafile(std::span<const std::uint8_t> file, PictureError& error) {
+  error = PictureError::kDamaged;
   const ByteReader reader(file);
   if (file.size() > std::numeric_limits<UINT>::max()) return nullptr;
-  if (reader.U32(0) == kPlaceableKey) return LoadPlaceable(file);
-  if (reader.U32(0) == 1u && reader.U32(40) == kEmfSignature) return LoadEnhanced(file);
+  if (reader.U32(0) == kPlaceableKey) return LoadPlaceable(file, error);
+  if (reader.U32(0) == 1u && reader.U32(40) == kEmfSignature) return LoadEnhanced(file, error);
   return nullptr;
 }
 

@@ -75,30 +75,23 @@ std::array<Rgb, 16> HeaderPalette(const ByteReader& file, const PcxHeader& h) {
   return palette;
 }
 
-// Expands the run-length rows; runs do not carry over into the next row.
-bool DecodeRows(const ByteReader& file, std::size_t line_bytes, std::uint32_t height,
-                std::vector<std::uint8_t>& rows, std::size_t& end) {
-  rows.resize(line_bytes * height);
-  std::size_t pos = kHeaderBytes;
-  std::uint8_t* out = rows.data();
-  for (std::uint32_t y = 0; y < height; ++y) {
-    std::size_t filled = 0;
-    while (filled < line_bytes) {
-      const auto byte = file.U8(pos++);
-      if (!byte) return false;
-      if (*byte >= kRunFlag) {
-        const auto value = file.U8(pos++);
-        if (!value) return false;
-        const std::size_t count = std::min<std::size_t>(*byte & 0x3F, line_bytes - filled);
-        std::fill_n(out + filled, count, *value);
-        filled += count;
-      } else {
-        out[filled++] = *byte;
-      }
+// Expands the run-length bytes of one row (all its planes) into `line`, from `pos`;
+// runs do not carry over into the next row. False when the file ends first.
+bool DecodeRow(const ByteReader& file, std::size_t& pos, std::span<std::uint8_t> line) {
+  std::size_t filled = 0;
+  while (filled < line.size()) {
+    const auto byte = file.U8(pos++);
+    if (!byte) return false;
+    if (*byte >= kRunFlag) {
+      const auto value = file.U8(pos++);
+      if (!value) return false;
+      const std::size_t count = std::min<std::size_t>(*byte & 0x3F, line.size() - filled);
+      std::fill_n(line.begin() + static_cast<std::ptrdiff_t>(filled), count, *value);
+      filled += count;
+    } else {
+      line[filled++] = *byte;
     }
-    out += line_bytes;
   }
-  end = pos;
   return true;
 }
 
@@ -121,37 +114,34 @@ bool ReadWidePalette(const ByteReader& file, std::size_t rows_end, std::vector<R
   return true;
 }
 
-void FillPixels(const PcxHeader& h, const std::vector<std::uint8_t>& rows, Pixmap& picture) {
+// One decoded row (its planes one after another) into row y of the picture.
+void FillRow(const PcxHeader& h, const std::uint8_t* src, std::uint8_t* dst) {
   const std::size_t bpl = h.bytes_per_line;
-  const std::size_t line = bpl * h.planes;
-  for (std::uint32_t y = 0; y < h.height; ++y) {
-    const std::uint8_t* src = rows.data() + line * y;
-    std::uint8_t* dst = picture.Row(static_cast<int>(y));
-    if (h.planes == 1) {
-      std::copy_n(src, PackedRowBytes(h.width, h.bits_per_pixel), dst);
-    } else if (h.bits_per_pixel == 8) {
-      for (std::uint32_t x = 0; x < h.width; ++x) {
-        dst[3 * x] = src[2 * bpl + x];
-        dst[3 * x + 1] = src[bpl + x];
-        dst[3 * x + 2] = src[x];
-      }
-    } else {
-      for (std::uint32_t x = 0; x < h.width; ++x) {
-        int index = 0;
-        for (int p = 0; p < 4; ++p) index |= ((src[p * bpl + x / 8] >> (7 - x % 8)) & 1) << p;
-        dst[x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? index << 4 : index);
-      }
+  if (h.planes == 1) {
+    std::copy_n(src, PackedRowBytes(h.width, h.bits_per_pixel), dst);
+  } else if (h.bits_per_pixel == 8) {
+    for (std::uint32_t x = 0; x < h.width; ++x) {
+      dst[3 * x] = src[2 * bpl + x];
+      dst[3 * x + 1] = src[bpl + x];
+      dst[3 * x + 2] = src[x];
+    }
+  } else {
+    for (std::uint32_t x = 0; x < h.width; ++x) {
+      int index = 0;
+      for (int p = 0; p < 4; ++p) index |= ((src[p * bpl + x / 8] >> (7 - x % 8)) & 1) << p;
+      dst[x / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? index << 4 : index);
     }
   }
 }
 
 }  // namespace
 
-bool ReadPcx(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t max_pixel_bytes) {
+PictureResult ReadPcx(std::span<const std::uint8_t> bytes, Pixmap& picture,
+                      std::size_t max_pixel_bytes) {
   picture = Pixmap{};
   const ByteReader file(bytes);
   const auto header = ReadHeader(file);
-  if (!header) return false;
+  if (!header) return PictureError::kDamaged;
   const PcxHeader& h = *header;
   int depth = 0;
   if (h.bits_per_pixel == 1 && h.planes == 1)
@@ -163,20 +153,30 @@ bool ReadPcx(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t m
   else if (h.bits_per_pixel == 8 && h.planes == 3)
     depth = 24;
   else
-    return false;
+    return PictureError::kDamaged;
   // Each plane's line must hold the picture's width.
-  if (h.bytes_per_line < PackedRowBytes(h.width, h.bits_per_pixel)) return false;
+  if (h.bytes_per_line < PackedRowBytes(h.width, h.bits_per_pixel)) return PictureError::kDamaged;
+  if (const PictureError e = CheckPictureSize(h.width, h.height, depth, max_pixel_bytes);
+      e != PictureError::kNone) {
+    return e;
+  }
   const std::size_t line_bytes = std::size_t{h.bytes_per_line} * h.planes;
-  if (line_bytes > max_pixel_bytes / h.height) return false;
+  // One encoded byte yields at most 63 bytes of a row and runs end with their row: a
+  // file far too short for its header's size fails before anything is allocated.
+  if (std::uint64_t{h.height} * ((line_bytes + kMaxRun - 1) / kMaxRun) > bytes.size())
+    return PictureError::kDamaged;
 
   Pixmap decoded;
-  if (!AllocatePixmap(decoded, h.width, h.height, depth, 0, max_pixel_bytes)) return false;
-  // One encoded byte yields at most 63 bytes of a row and runs end with their row: a
-  // file far too short for its header's size fails before the rows are allocated.
-  if (std::uint64_t{h.height} * ((line_bytes + kMaxRun - 1) / kMaxRun) > bytes.size()) return false;
-  std::vector<std::uint8_t> rows;
-  std::size_t rows_end = 0;
-  if (!DecodeRows(file, line_bytes, h.height, rows, rows_end)) return false;
+  if (!AllocatePixmap(decoded, h.width, h.height, depth, 0, max_pixel_bytes))
+    return PictureError::kTooLarge;
+  // Rows are expanded one at a time: the padding a header gives its lines costs one
+  // line, never a picture's worth.
+  std::vector<std::uint8_t> line(line_bytes);
+  std::size_t pos = kHeaderBytes;
+  for (std::uint32_t y = 0; y < h.height; ++y) {
+    if (!DecodeRow(file, pos, line)) return PictureError::kDamaged;
+    FillRow(h, line.data(), decoded.Row(static_cast<int>(y)));
+  }
 
   if (depth == 1) {
     decoded.palette = {{0, 0, 0}, {255, 255, 255}};
@@ -187,11 +187,10 @@ bool ReadPcx(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t m
                                  static_cast<std::uint8_t>(c.b * 4 + 3)});
     }
   } else if (depth == 8) {
-    if (!ReadWidePalette(file, rows_end, decoded.palette)) return false;
+    if (!ReadWidePalette(file, pos, decoded.palette)) return PictureError::kDamaged;
   }
-  FillPixels(h, rows, decoded);
   picture = std::move(decoded);
-  return true;
+  return PictureError::kNone;
 }
 
 }  // namespace tessaroxa::imaging

@@ -1,6 +1,7 @@
 #include "imaging/picture_loader_win.h"
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -20,55 +21,110 @@ namespace tessaroxa::imaging {
 
 namespace {
 
-using Decoder = bool (*)(std::span<const std::uint8_t>, Pixmap&, std::size_t);
+using Decoder = PictureResult (*)(std::span<const std::uint8_t>, Pixmap&, std::size_t);
 
-HBITMAP DecodeToBitmap(Decoder decode, std::span<const std::uint8_t> bytes) {
-  Pixmap picture;
-  if (!decode(bytes, picture, kMaxPixmapBytes)) return nullptr;
-  return PixmapToBitmap(picture);
+LoadedPicture Loaded(HBITMAP bitmap) {
+  if (bitmap == nullptr) return Refused(PictureError::kNoMemory);
+  return LoadedPicture{bitmap, ERROR_SUCCESS};
 }
 
-HBITMAP DecodeZipBitmap(std::span<const std::uint8_t> bytes) {
+LoadedPicture DecodeToBitmap(Decoder decode, std::span<const std::uint8_t> bytes) {
+  Pixmap picture;
+  if (const PictureResult decoded = decode(bytes, picture, kMaxPictureBytes); !decoded)
+    return Refused(decoded.error());
+  return Loaded(PixmapToBitmap(picture));
+}
+
+LoadedPicture DecodeZipBitmap(std::span<const std::uint8_t> bytes) {
   std::vector<std::uint8_t> png;
-  if (!UnpackZipBitmap(bytes, png)) return nullptr;
+  if (!UnpackZipBitmap(bytes, png)) return Refused(PictureError::kDamaged);
   return DecodeToBitmap(DecodePng, png);
 }
 
-HBITMAP DecodePreview(std::span<const std::uint8_t> bytes, bool (*seek_preview)(ByteStream&)) {
+LoadedPicture DecodePreview(std::span<const std::uint8_t> bytes,
+                            bool (*seek_preview)(ByteStream&)) {
   MemoryStream stream(bytes);
-  if (!seek_preview(stream)) return nullptr;
+  if (!seek_preview(stream)) return Refused(PictureError::kDamaged);
   return ReadPngBlockAsBitmap(stream);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const wchar_t* file_name) {
+LoadedPicture ReadBmp(std::span<const std::uint8_t> bytes) {
+  PictureError error = PictureError::kNone;
+  HBITMAP bitmap = LoadBmp(bytes, error);
+  return bitmap != nullptr ? LoadedPicture{bitmap, ERROR_SUCCESS} : Refused(error);
+}
+
+LoadedPicture ReadMetafile(std::span<const std::uint8_t> bytes) {
+  PictureError error = PictureError::kNone;
+  HBITMAP bitmap = LoadMetafile(bytes, error);
+  return bitmap != nullptr ? LoadedPicture{bitmap, ERROR_SUCCESS} : Refused(error);
+}
+
+// The whole file, or the reason it could not be read: the file system's error, or
+// ERROR_FILE_TOO_LARGE beyond what a picture within the limit needs.
+std::vector<std::uint8_t> ReadWholeFile(const wchar_t* file_name, DWORD& error) {
+  std::vector<std::uint8_t> bytes;
   HANDLE file = CreateFileW(file_name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  std::optional<std::vector<std::uint8_t>> bytes;
+  if (file == INVALID_HANDLE_VALUE) {
+    error = GetLastError();
+    return bytes;
+  }
   LARGE_INTEGER size{};
-  if (GetFileSizeEx(file, &size) && size.QuadPart >= 0 && size.QuadPart <= kMaxPictureStreamBytes) {
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size.QuadPart));
+  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) {
+    error = GetLastError();
+  } else if (size.QuadPart > kMaxPictureFileBytes) {
+    error = ERROR_FILE_TOO_LARGE;
+  } else {
+    bytes.resize(static_cast<std::size_t>(size.QuadPart));
     std::size_t done = 0;
-    while (done < buffer.size()) {
+    while (done < bytes.size()) {
       DWORD moved = 0;
-      const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(buffer.size() - done, 1u << 30));
-      if (!ReadFile(file, buffer.data() + done, ask, &moved, nullptr) || moved == 0) break;
+      const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+      if (!ReadFile(file, bytes.data() + done, ask, &moved, nullptr)) {
+        error = GetLastError();
+        break;
+      }
+      if (moved == 0) {
+        error = ERROR_HANDLE_EOF;
+        break;
+      }
       done += moved;
     }
-    if (done == buffer.size()) bytes = std::move(buffer);
+    if (done != bytes.size()) bytes.clear();
   }
   CloseHandle(file);
+  if (error == ERROR_SUCCESS && bytes.empty()) error = ERROR_INVALID_DATA;  // an empty file
   return bytes;
 }
 
 }  // namespace
 
-HBITMAP DecodePicture(TImageFileType type, std::span<const std::uint8_t> bytes) {
+DWORD Win32ErrorOf(PictureError error) {
+  switch (error) {
+    case PictureError::kNone:
+      return ERROR_SUCCESS;
+    case PictureError::kTooLarge:
+      return ERROR_FILE_TOO_LARGE;
+    case PictureError::kNoMemory:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    case PictureError::kDamaged:
+      break;
+  }
+  return ERROR_INVALID_DATA;
+}
+
+LoadedPicture Refused(PictureError error) {
+  return LoadedPicture{nullptr,
+                       Win32ErrorOf(error == PictureError::kNone ? PictureError::kDamaged : error)};
+}
+
+LoadedPicture DecodePicture(TImageFileType type, std::span<const std::uint8_t> bytes) {
   switch (type) {
     case kBmpImage:
-      return LoadBmp(bytes);
+      return ReadBmp(bytes);
     case kMetafileImage:
-      return LoadMetafile(bytes);
+      return ReadMetafile(bytes);
     case kPngImage:
       return DecodeToBitmap(DecodePng, bytes);
     case kGifImage:
@@ -86,32 +142,34 @@ HBITMAP DecodePicture(TImageFileType type, std::span<const std::uint8_t> bytes) 
     case kDocumentPreview:
       return DecodePreview(bytes, SeekDocumentPreview);
     default:
-      return nullptr;
+      return Refused(PictureError::kDamaged);
   }
 }
 
-HBITMAP ReadPngBlockAsBitmap(ByteStream& stream) {
+LoadedPicture ReadPngBlockAsBitmap(ByteStream& stream) {
   std::vector<std::uint8_t> png;
-  if (!ReadPngBlock(stream, png)) return nullptr;
+  if (!ReadPngBlock(stream, png)) return Refused(PictureError::kDamaged);
   return DecodeToBitmap(DecodePng, png);
 }
 
-HBITMAP LoadPictureFile(const wchar_t* file_name) {
+LoadedPicture LoadPictureFile(const wchar_t* file_name) {
   const TImageFileType type = ImageTypeFromExtension(file_name);
-  if (type == kUnknownImage) return nullptr;
-  const auto bytes = ReadWholeFile(file_name);
-  if (!bytes) return nullptr;
-  return DecodePicture(type, *bytes);
+  if (type == kUnknownImage) return Refused(PictureError::kDamaged);
+  DWORD error = ERROR_SUCCESS;
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(file_name, error);
+  if (error != ERROR_SUCCESS) return LoadedPicture{nullptr, error};
+  return DecodePicture(type, bytes);
 }
 
-HBITMAP LoadPictureStream(ByteStream& stream) {
+LoadedPicture LoadPictureStream(ByteStream& stream) {
   // The picture begins at position 0 whatever the stream's position was.
   std::uint8_t first[4] = {};
-  if (stream.Seek(0) != 0 || stream.Read(first, 4) != 4) return nullptr;
+  if (stream.Seek(0) != 0 || stream.Read(first, 4) != 4) return Refused(PictureError::kDamaged);
   const TImageFileType type = ImageTypeFromFirstBytes(first);
-  if (type == kUnknownImage) return nullptr;
+  if (type == kUnknownImage) return Refused(PictureError::kDamaged);
+  if (stream.Size() > kMaxPictureFileBytes) return Refused(PictureError::kTooLarge);
   const auto bytes = ReadWholeStream(stream);
-  if (!bytes) return nullptr;
+  if (!bytes) return Refused(PictureError::kDamaged);
   return DecodePicture(type, *bytes);
 }
 

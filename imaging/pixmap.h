@@ -18,7 +18,10 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// The largest pixel buffer a decoder allocates; a header that asks for more fails.
+// The largest pixel buffer made for a bitmap the system drew itself (renders and
+// their transforms, on their way to a file). Pictures from outside are held to the
+// smaller picture limit (picture_limit.h); this one only keeps a damaged handle or a
+// miscomputed size from asking for more than the 32-bit program could ever hold.
 inline constexpr std::size_t kMaxPixmapBytes = std::size_t{256} << 20;
 
 struct Pixmap {

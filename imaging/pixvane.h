@@ -10,6 +10,21 @@
 extern "C" {
 
 // --- Loading: each returns a new bitmap that belongs to the caller, or 0. ---
+//
+// Every load export (these four, ReadPNGFromStreamAsBitmap and LoadThumbFromFile)
+// that answers 0 leaves the reason in the thread's last error (GetLastError) as its
+// very last step; after a success the last error may hold anything:
+//   ERROR_FILE_TOO_LARGE     the declared picture is beyond the picture limit
+//                            (35 million pixels; imaging/picture_limit.h), or the
+//                            file or stream is larger than such a picture can need;
+//   ERROR_INVALID_DATA       damaged, of no known kind, or its decoding was stopped
+//                            (too many scans, records that cannot be walked);
+//   ERROR_NOT_ENOUGH_MEMORY  an allocation failed;
+//   ERROR_INVALID_PARAMETER  a null file name, stream or buffer;
+//   ERROR_CANCELLED          LoadThumbFromFile was aborted;
+//   otherwise the file system's error when the file could not be read
+//   (ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED,
+//   ERROR_SHARING_VIOLATION, ...), or the resource lookup's.
 
 // Decodes a picture file chosen by its extension.
 HBITMAP WINAPI ImageLoadFromFile(const wchar_t* file_name);

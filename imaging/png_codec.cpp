@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <new>
 
 namespace tessaroxa::imaging {
 
@@ -72,7 +73,8 @@ void PremultiplyOntoBlack(Pixmap& picture) {
 // Everything between setjmp and the reads; no C++ object with a destructor lives in
 // the frames libpng may jump over.
 bool DecodeWithLibpng(png_structp png, png_infop info, Pixmap& picture, std::size_t max_pixel_bytes,
-                      std::vector<png_bytep>& rows) {
+                      std::vector<png_bytep>& rows, PictureError& reason) {
+  reason = PictureError::kDamaged;
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
   png_read_info(png, info);
@@ -92,7 +94,16 @@ bool DecodeWithLibpng(png_structp png, png_infop info, Pixmap& picture, std::siz
     bits = 4;
   else if (is_palette)
     bits = 8;
-  if (!AllocatePixmap(picture, width, height, bits, 0, max_pixel_bytes)) return false;
+  reason = CheckPictureSize(width, height, bits, max_pixel_bytes);
+  if (reason != PictureError::kNone) return false;
+  try {
+    AllocatePixmap(picture, width, height, bits, 0, max_pixel_bytes);
+    rows.resize(picture.height);
+  } catch (const std::bad_alloc&) {
+    reason = PictureError::kNoMemory;
+    return false;
+  }
+  reason = PictureError::kDamaged;
 
   if (bits >= 24) {
     png_set_strip_16(png);
@@ -109,7 +120,6 @@ bool DecodeWithLibpng(png_structp png, png_infop info, Pixmap& picture, std::siz
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) > picture.stride) return false;
-  rows.resize(picture.height);
   for (int y = 0; y < picture.height; ++y) rows[static_cast<std::size_t>(y)] = picture.Row(y);
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
@@ -119,12 +129,13 @@ bool DecodeWithLibpng(png_structp png, png_infop info, Pixmap& picture, std::siz
   }
   if (bits == 4 && picture.palette.size() < 16) picture.palette.resize(16);
   if (bits == 32) PremultiplyOntoBlack(picture);
+  reason = PictureError::kNone;
   return true;
 }
 
 bool EncodeWithLibpng(png_structp png, png_infop info, const Pixmap& picture,
-                      const PngOptions& options, std::vector<png_bytep>& rows, std::vector<png_color>& colours,
-                      std::vector<png_byte>& alphas) {
+                      const PngOptions& options, std::vector<png_bytep>& rows,
+                      std::vector<png_color>& colours, std::vector<png_byte>& alphas) {
   if (setjmp(png_jmpbuf(png))) return false;
   const bool indexed = picture.bits_per_pixel <= 8;
   png_set_compression_level(png, 9);
@@ -168,24 +179,26 @@ bool EncodeWithLibpng(png_structp png, png_infop info, const Pixmap& picture,
 
 }  // namespace
 
-bool DecodePng(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t max_pixel_bytes) {
+PictureResult DecodePng(std::span<const std::uint8_t> bytes, Pixmap& picture,
+                        std::size_t max_pixel_bytes) {
   picture = Pixmap{};
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return PictureError::kDamaged;
   png_structp png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
-  if (png == nullptr) return false;
+  if (png == nullptr) return PictureError::kNoMemory;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    return false;
+    return PictureError::kNoMemory;
   }
   ReadSource source{bytes, 0};
   png_set_read_fn(png, &source, ReadFromSpan);
   std::vector<png_bytep> rows;
-  const bool ok = DecodeWithLibpng(png, info, picture, max_pixel_bytes, rows);
+  PictureError reason = PictureError::kDamaged;
+  const bool ok = DecodeWithLibpng(png, info, picture, max_pixel_bytes, rows, reason);
   png_destroy_read_struct(&png, &info, nullptr);
   if (!ok) picture = Pixmap{};
-  return ok;
+  return ok ? PictureError::kNone : reason;
 }
 
 bool EncodePng(const Pixmap& picture, std::vector<std::uint8_t>& out) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "imaging/picture_limit.h"
 #include "imaging/pixmap.h"
 
 namespace tessaroxa::imaging {
@@ -12,9 +13,10 @@ namespace tessaroxa::imaging {
 // Decodes a PNG stream by its header: bit depth 1 gives 1 bit per pixel, 2 or 4
 // give 4 bits, an 8-bit palette picture 8 bits, grey or RGB of 8 or 16 bits 24
 // bits, and a picture with an alpha channel 32 bits, its colours drawn with their
-// alpha onto black (the alpha kept in the fourth byte).
-bool DecodePng(std::span<const std::uint8_t> png, Pixmap& picture,
-               std::size_t max_pixel_bytes = kMaxPixmapBytes);
+// alpha onto black (the alpha kept in the fourth byte). kTooLarge beyond the picture
+// limit, kDamaged for a damaged stream.
+PictureResult DecodePng(std::span<const std::uint8_t> png, Pixmap& picture,
+                        std::size_t max_pixel_bytes = kMaxPictureBytes);
 
 // Encodes a picture of 1, 4, 8 or 24 bits at compression level 9, with white as the
 // transparent colour: palette pictures keep their depth and mark white entries

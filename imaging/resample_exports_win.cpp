@@ -57,9 +57,9 @@ extern "C" bool WINAPI ScaleSize(int max_width, int max_height, int width, int h
 
 extern "C" HBITMAP WINAPI LoadThumbFromFile(const wchar_t* file_name, COLORREF mono_colour,
                                             int max_width, int max_height, const bool* abort_flag) {
-  return Guarded([&]() -> HBITMAP {
-    if (file_name == nullptr) return nullptr;
-    return tessaroxa::imaging::LoadThumbnail(file_name, mono_colour, max_width, max_height,
-                                             abort_flag);
+  using namespace tessaroxa::imaging;
+  return AnswerLoad([&]() -> LoadedPicture {
+    if (file_name == nullptr) return LoadedPicture{nullptr, ERROR_INVALID_PARAMETER};
+    return LoadThumbnail(file_name, mono_colour, max_width, max_height, abort_flag);
   });
 }

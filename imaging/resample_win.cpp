@@ -50,15 +50,17 @@ HBITMAP ResampleBitmap(HBITMAP bitmap, TResampleFilter filter, int new_width, in
   return PixmapToScreenBitmap(result);
 }
 
-HBITMAP LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int max_width, int max_height,
-                      AbortFlag abort) {
-  if (AbortRequested(abort)) return nullptr;
-  HBITMAP loaded = LoadPictureFile(file_name);
-  if (loaded == nullptr) return nullptr;
+LoadedPicture LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int max_width,
+                            int max_height, AbortFlag abort) {
+  const LoadedPicture cancelled{nullptr, ERROR_CANCELLED};
+  if (AbortRequested(abort)) return cancelled;
+  const LoadedPicture loaded = LoadPictureFile(file_name);
+  if (loaded.bitmap == nullptr) return loaded;
   Pixmap picture;
-  const bool converted = BitmapToPixmap(loaded, picture);
-  DeleteObject(loaded);
-  if (!converted || AbortRequested(abort)) return nullptr;
+  const bool converted = BitmapToPixmap(loaded.bitmap, picture);
+  DeleteObject(loaded.bitmap);
+  if (AbortRequested(abort)) return cancelled;
+  if (!converted) return Refused(PictureError::kNoMemory);
   if (picture.bits_per_pixel == 1) {
     picture.palette = {{GetRValue(mono_colour), GetGValue(mono_colour), GetBValue(mono_colour)},
                        {255, 255, 255}};
@@ -76,11 +78,12 @@ HBITMAP LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int max_wi
   } else {
     result = PixmapToBitmap(picture);
   }
-  if (result != nullptr && AbortRequested(abort)) {
-    DeleteObject(result);
-    return nullptr;
+  if (AbortRequested(abort)) {
+    if (result != nullptr) DeleteObject(result);
+    return cancelled;
   }
-  return result;
+  if (result == nullptr) return Refused(PictureError::kNoMemory);
+  return LoadedPicture{result, ERROR_SUCCESS};
 }
 
 }  // namespace tessaroxa::imaging

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "imaging/picture_loader_win.h"
 #include "imaging/resampler.h"
 
 namespace tessaroxa::imaging {
@@ -17,8 +18,9 @@ HBITMAP ResampleBitmap(HBITMAP bitmap, TResampleFilter filter, int new_width, in
                        AbortFlag abort);
 
 // A picture file fitted into max_width x max_height with the bell kernel, 1-bit
-// pictures drawn in `mono_colour` on white; 0 on failure or abort.
-HBITMAP LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int max_width, int max_height,
-                      AbortFlag abort);
+// pictures drawn in `mono_colour` on white; refused with the loader's reason, or
+// ERROR_CANCELLED on abort.
+LoadedPicture LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int max_width,
+                            int max_height, AbortFlag abort);
 
 }  // namespace tessaroxa::imaging

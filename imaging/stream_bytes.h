@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "imaging/byte_stream.h"
+#include "imaging/picture_limit.h"
 
 namespace tessaroxa::imaging {
 
-// The largest picture file or stream the loaders take into memory.
-inline constexpr std::int64_t kMaxPictureStreamBytes = std::int64_t{512} << 20;
-
 // All bytes from position 0 to the end; nullopt when the stream is larger than
 // `limit` or cannot be read whole. Leaves the position at the end of what was read.
-std::optional<std::vector<std::uint8_t>> ReadWholeStream(
-    ByteStream& stream, std::int64_t limit = kMaxPictureStreamBytes);
+std::optional<std::vector<std::uint8_t>> ReadWholeStream(ByteStream& stream,
+                                                         std::int64_t limit = kMaxPictureFileBytes);
 
 std::optional<std::uint32_t> ReadU32Le(ByteStream& stream);
 bool WriteU32Le(ByteStream& stream, std::uint32_t value);

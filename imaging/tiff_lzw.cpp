@@ -77,6 +77,10 @@ class EncoderTable {
 
 }  // namespace
 
+std::size_t LzwLongestCoding(std::size_t output_bytes) {
+  return 2 * WorstCaseEncodedBytes(output_bytes);
+}
+
 std::size_t LzwDecode(std::span<const std::uint8_t> in, std::span<std::uint8_t> out) {
   std::array<std::uint16_t, kTableSize> prefix{};
   std::array<std::uint8_t, kTableSize> suffix{};

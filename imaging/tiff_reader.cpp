@@ -1,10 +1,8 @@
 #include "imaging/tiff_reader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "common/numeric.h"
 #include "imaging/byte_reader.h"
 #include "imaging/tiff_directory.h"
 #include "imaging/tiff_lzw.h"
@@ -96,7 +94,9 @@ bool DecodeStrips(const ByteReader& file, const TiffDirectory& d, Pixmap& pictur
     if (!data) return false;
     strip.assign(row_bytes * rows, WhiteByte(d));
     if (d.compression == kLzwCompression) {
-      LzwDecode(*data, strip);
+      // Strips may share their bytes; each is read only as far as its rows can need,
+      // so the work stays bounded by the picture, not by the strips times the file.
+      LzwDecode(data->first(std::min(data->size(), LzwLongestCoding(strip.size()))), strip);
     } else {
       std::copy_n(data->begin(), std::min(data->size(), strip.size()), strip.begin());
     }
@@ -120,45 +120,55 @@ Pixmap FinalForm(Pixmap decoded, const TiffDirectory& d) {
 }  // namespace
 
 std::uint8_t TiffColourMapComponent(std::uint16_t value) {
-  return static_cast<std::uint8_t>(Round(std::sqrt(static_cast<double>(value) + 1.0)) - 1);
+  // v / 257 never falls on a half, so adding half the divisor rounds it.
+  return static_cast<std::uint8_t>((std::uint32_t{value} * 2 + 257) / 514);
 }
 
-bool ReadTiff(std::span<const std::uint8_t> bytes, Pixmap& picture, std::size_t max_pixel_bytes) {
+PictureResult ReadTiff(std::span<const std::uint8_t> bytes, Pixmap& picture,
+                       std::size_t max_pixel_bytes) {
   picture = Pixmap{};
   TiffDirectory d;
-  if (!ReadTiffDirectory(bytes, d) || !IsSupportedLayout(d)) return false;
+  if (!ReadTiffDirectory(bytes, d) || !IsSupportedLayout(d)) return PictureError::kDamaged;
   const int depth = static_cast<int>(d.bits_per_pixel());
   const bool decodable = d.compression == kNoCompression || d.compression == kLzwCompression;
-
-  Pixmap decoded;
-  if (!AllocatePixmap(decoded, d.width, d.height, depth, decodable ? WhiteByte(d) : 0,
-                      max_pixel_bytes)) {
-    return false;
+  // Colour-mapped and 32-bit pictures end as 24 bits: the larger form is checked.
+  const int final_depth = IsIndexed(d) && d.photometric != kPalette ? depth : 24;
+  for (const int bits : {depth, final_depth}) {
+    if (const PictureError e = CheckPictureSize(d.width, d.height, bits, max_pixel_bytes);
+        e != PictureError::kNone) {
+      return e;
+    }
   }
+  std::vector<Rgb> palette;
   if (IsIndexed(d)) {
     if (d.photometric == kPalette) {
-      if (!ColourMapPalette(d, decoded.palette)) return false;
+      if (!ColourMapPalette(d, palette)) return PictureError::kDamaged;
     } else {
-      decoded.palette = GreyPalette(d);
+      palette = GreyPalette(d);
     }
   }
   if (!decodable) {
     // Pictures in other compressions keep their size and come back white.
     Pixmap white;
-    const int final_depth = IsIndexed(d) && d.photometric != kPalette ? depth : 24;
-    if (!AllocatePixmap(white, d.width, d.height, final_depth, 0, max_pixel_bytes)) return false;
+    if (!AllocatePixmap(white, d.width, d.height, final_depth, 0, max_pixel_bytes))
+      return PictureError::kTooLarge;
     if (final_depth == 24) {
       std::fill(white.pixels.begin(), white.pixels.end(), 0xFF);
     } else {
-      white.palette = decoded.palette;
+      white.palette = palette;
       std::fill(white.pixels.begin(), white.pixels.end(), WhiteByte(d));
     }
     picture = std::move(white);
-    return true;
+    return PictureError::kNone;
   }
-  if (!DecodeStrips(ByteReader(bytes), d, decoded)) return false;
+  Pixmap decoded;
+  if (!AllocatePixmap(decoded, d.width, d.height, depth, WhiteByte(d), max_pixel_bytes))
+    return PictureError::kTooLarge;
+  decoded.palette = std::move(palette);
+  if (!DecodeStrips(ByteReader(bytes), d, decoded)) return PictureError::kDamaged;
   picture = FinalForm(std::move(decoded), d);
-  return !picture.pixels.empty();
+  if (picture.pixels.empty()) return PictureError::kNoMemory;
+  return PictureError::kNone;
 }
 
 }  // namespace tessaroxa::imaging

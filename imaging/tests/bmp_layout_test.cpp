@@ -3,27 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "imaging/byte_writer.h"
+#include "imaging/tests/bomb_pictures.h"
 
 namespace tessaroxa::imaging {
 namespace {
 
 Bytes Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits, std::uint32_t colours,
           std::size_t pixel_bytes) {
-  Bytes f = {'B', 'M'};
-  const std::uint32_t bits_at = 14 + 40 + 4 * colours;
-  AppendU32Le(f, static_cast<std::uint32_t>(bits_at + pixel_bytes));
-  AppendU32Le(f, 0);
-  AppendU32Le(f, bits_at);
-  AppendU32Le(f, 40);
-  AppendU32Le(f, static_cast<std::uint32_t>(width));
-  AppendU32Le(f, static_cast<std::uint32_t>(height));
-  AppendU16Le(f, 1);
-  AppendU16Le(f, bits);
-  for (int i = 0; i < 4; ++i) AppendU32Le(f, 0);
-  AppendU32Le(f, colours);
-  AppendU32Le(f, 0);
-  f.resize(bits_at + pixel_bytes, 0x55);
-  return f;
+  return testing::BmpFile(width, height, bits, 0, colours, Bytes(pixel_bytes, 0x55));
 }
 
 TEST(BmpLayoutTest, FindsTheColourTableAndRows) {

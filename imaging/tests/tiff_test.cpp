@@ -116,10 +116,13 @@ TEST(TiffReaderTest, ReadsUncompressedFilesBackExactly) {
   EXPECT_TRUE(SamePixels(back, picture));
 }
 
-TEST(TiffReaderTest, ColourMapComponents) {
-  EXPECT_EQ(TiffColourMapComponent(32768), 180);
-  EXPECT_EQ(TiffColourMapComponent(65535), 255);
-  EXPECT_EQ(TiffColourMapComponent(0), 0);
+TEST(TiffReaderTest, ColourMapComponentsScaleLinearly) {
+  // v / 257 rounded: 32768 is the middle, 7408 the dark grey other readers show as 29.
+  const struct {
+    std::uint16_t value;
+    int expected;
+  } cases[] = {{0, 0}, {128, 0}, {129, 1}, {7408, 29}, {32768, 128}, {65407, 255}, {65535, 255}};
+  for (const auto& c : cases) EXPECT_EQ(TiffColourMapComponent(c.value), c.expected) << c.value;
 }
 
 // A 2 x 2 picture of 8-bit samples with its pixels right after the directory.
@@ -169,7 +172,7 @@ TEST(TiffReaderTest, ColourMappedPicturesBecomeTwentyFourBits) {
   ASSERT_TRUE(ReadTiff(file, p));
   EXPECT_EQ(p.bits_per_pixel, 24);
   EXPECT_EQ(p.Row(0)[0], 0);    // blue
-  EXPECT_EQ(p.Row(0)[1], 180);  // green
+  EXPECT_EQ(p.Row(0)[1], 128);  // green
   EXPECT_EQ(p.Row(0)[2], 255);  // red
   EXPECT_EQ(p.Row(0)[5], 0);
 }
