@@ -6,6 +6,7 @@ if(TESSAROXA_FUZZ)
   endif()
   # A smoke run over the corpus in every CI run; the long runs are made by hand.
   set(TESSAROXA_FUZZ_SECONDS 5 CACHE STRING "Seconds each fuzzer runs under CTest")
+  set(TESSAROXA_FUZZ_INPUT_SECONDS 10 CACHE STRING "Seconds one input may take before it counts as a hang")
   # The fuzz build turns BUILD_TESTING off, which leaves CTest disabled; the fuzz.*
   # tests still need it.
   enable_testing()

@@ -431,7 +431,9 @@ function(tessaroxa_add_fuzzer name)
   if(ARG_CORPUS)
     list(APPEND corpus_args ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS})
   endif()
+  # A per-input time limit makes a hang a failure, not a slow run.
   add_test(NAME fuzz.${name}
-    COMMAND ${name} -max_total_time=${TESSAROXA_FUZZ_SECONDS} -rss_limit_mb=2048 ${corpus_args})
+    COMMAND ${name} -max_total_time=${TESSAROXA_FUZZ_SECONDS} -timeout=${TESSAROXA_FUZZ_INPUT_SECONDS}
+            -rss_limit_mb=2048 ${corpus_args})
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT ${TESSAROXA_TEST_TIMEOUT})
 endfunction()

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
+#include "imaging/picture_limit.h"
+
 namespace tessaroxa::geometry {
 
 // The bytes of the largest picture the engine renders: those of the largest 24-bit
-// picture the system makes (35 million pixels). A 1-bit render may have 24 times the
-// pixels. Larger renders are refused before anything is allocated.
-inline constexpr std::uint64_t kMaxRenderedImageBytes = 35'000'000ull * 3;
+// picture the system makes or loads (the picture limit). A 1-bit render may have 24
+// times the pixels. Larger renders are refused before anything is allocated.
+inline constexpr std::uint64_t kMaxRenderedImageBytes = imaging::kMaxPicturePixels * 3;
 // Whether a `width` x `height` render (rows padded to 4 bytes) stays within the limit.
 bool FitsRenderedImageLimit(int width, int height, bool mono);
 

@@ -52,7 +52,7 @@ class RleCanvas {
 PictureResult ExpandBmpRle(std::span<const std::uint8_t> runs, int width, int height,
                            int bits_per_pixel, std::span<std::uint8_t> rows, std::size_t stride) {
   if ((bits_per_pixel != 4 && bits_per_pixel != 8) || width <= 0 || height <= 0 ||
-      stride < static_cast<std::size_t>(width) * static_cast<std::size_t>(bits_per_pixel) / 8 ||
+      stride < (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits_per_pixel) + 7) / 8 ||
       rows.size() / stride < static_cast<std::size_t>(height)) {
     return PictureError::kDamaged;
   }

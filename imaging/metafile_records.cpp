@@ -1,5 +1,7 @@
 #include "imaging/metafile_records.h"
 
+#include <optional>
+
 #include "imaging/byte_reader.h"
 
 namespace tessaroxa::imaging {
@@ -13,6 +15,50 @@ constexpr std::uint32_t kEmfHeaderBytes = 88;
 constexpr std::uint32_t kEmfRecordBytes = 8;
 constexpr std::uint32_t kWmfHeaderWords = 9;
 constexpr std::uint32_t kWmfRecordWords = 3;
+
+// Where a record that carries a bitmap keeps its header's and its bits' offsets and
+// sizes (offBmi, cbBmi, offBits, cbBits, each 4 bytes from `at`), by record type.
+std::optional<std::uint32_t> BitmapFieldsAt(std::uint32_t type) {
+  switch (type) {
+    case 76:  // EMR_BITBLT
+    case 77:  // EMR_STRETCHBLT
+    case 78:  // EMR_MASKBLT
+      return 84;
+    case 80:  // EMR_SETDIBITSTODEVICE
+    case 81:  // EMR_STRETCHDIBITS
+      return 48;
+    case 93:  // EMR_CREATEMONOBRUSH
+    case 94:  // EMR_CREATEDIBPATTERNBRUSHPT
+      return 16;
+    default:
+      return std::nullopt;
+  }
+}
+
+// A bitmap inside a record: its header and bits inside the record, its size within
+// the picture limit, and, uncompressed, bits enough for its rows. The player would
+// otherwise allocate what the header declares, or read past the record.
+bool BitmapFits(std::span<const std::uint8_t> record, std::uint32_t fields_at) {
+  const ByteReader r(record);
+  if (!r.Fits(fields_at, 16)) return false;
+  const std::uint32_t info_at = *r.U32(fields_at), info_size = *r.U32(fields_at + 4);
+  const std::uint32_t bits_at = *r.U32(fields_at + 8), bits_size = *r.U32(fields_at + 12);
+  if (info_size == 0) return true;  // a record that uses no source bitmap
+  if (info_size < 40 || !r.Fits(info_at, info_size) || !r.Fits(bits_at, bits_size)) return false;
+  const auto width = static_cast<std::int32_t>(*r.U32(info_at + 4));
+  const auto height = static_cast<std::int32_t>(*r.U32(info_at + 8));
+  const std::uint16_t bits = *r.U16(info_at + 14);
+  const std::uint32_t compression = *r.U32(info_at + 16);
+  const std::uint64_t rows = height < 0 ? -std::int64_t{height} : height;
+  if (width <= 0 || rows == 0 || bits == 0 || bits > 32 ||
+      !WithinPictureLimit(static_cast<std::uint64_t>(width), rows)) {
+    return false;
+  }
+  if (compression != 0 && compression != 3) return true;  // run-length or embedded bits
+  const std::uint64_t stride =
+      (std::uint64_t{static_cast<std::uint32_t>(width)} * bits + 31) / 32 * 4;
+  return stride * rows <= bits_size;
+}
 
 bool HasPositiveFrame(const ByteReader& file) {
   // rclFrame: left, top, right, bottom in hundredths of a millimetre.
@@ -54,6 +100,10 @@ PictureResult CheckEnhancedMetafile(std::span<const std::uint8_t> bytes) {
     const std::uint32_t size = *file.U32(at + 4);
     if (size < kEmfRecordBytes || size % 4 != 0 || size > total - at) return kDamaged;
     if (type == kEmfHeader) return kDamaged;
+    if (const auto fields = BitmapFieldsAt(type);
+        fields && !BitmapFits(bytes.subspan(static_cast<std::size_t>(at), size), *fields)) {
+      return kDamaged;
+    }
     if (type == kEmfEndOfFile) return walked + 1 == records ? PictureError::kNone : kDamaged;
     at += size;
   }

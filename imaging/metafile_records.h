@@ -18,7 +18,9 @@ inline constexpr std::uint32_t kMaxMetafileRecords = 4'000'000;
 // least 88 bytes that holds its description, nBytes within the file, a record count
 // that matches the records, a frame of positive width and height), then records of at
 // least 8 bytes, each a multiple of 4 and inside nBytes, up to an end-of-file record
-// (type 14). kDamaged otherwise.
+// (type 14). A record that carries a bitmap (the block transfers, the DIB records and
+// the bitmap brushes) keeps its header and bits inside itself, a size within the
+// picture limit and, uncompressed, bits enough for its rows. kDamaged otherwise.
 PictureResult CheckEnhancedMetafile(std::span<const std::uint8_t> file);
 
 // A Windows metafile after its 22-byte placeable header: the 18-byte header (type 1

@@ -11,7 +11,9 @@
 
 namespace tessaroxa::jobcompiler {
 
-// More black pixels than this in one drawing fail the compile.
+// More black pixels than this in one drawing fail the compile. Not the picture limit:
+// a drawing is never held as a picture (it is drawn in bands of about a mebibyte), and
+// this bounds its list of black pixels, 4 bytes each (256 MB at most).
 inline constexpr std::size_t kMaxRowPixels = std::size_t{1} << 26;
 
 // The drawing's black pixels by row, from the first row that holds one to the last, the

@@ -5,10 +5,14 @@
 
 #include <cstdint>
 
+#include "imaging/picture_limit.h"
+
 namespace tessaroxa::sealmodel {
 
 // Renders with more pixels than this are refused (1-bit selection renders excepted).
-inline constexpr std::uint64_t kMaxRenderPixels = 35'000'000;
+// A render is a picture the 32-bit program draws and saves like one loaded from a
+// file, so it is held to the same limit.
+inline constexpr std::uint64_t kMaxRenderPixels = imaging::kMaxPicturePixels;
 
 // Pixels of a side of `mm` at `dpi`: round(mm x dpi / 25.4), never below 0.
 std::int64_t PixelsAt(double mm, double dpi);

@@ -10,11 +10,14 @@
 
 #include "framework/bitmap_win.h"
 #include "framework/stream.h"
+#include "imaging/picture_limit.h"
 
 namespace tessaroxa::sealmodel {
 
-// Pictures above this many pixels are drawn plainly, without the halftone stretch.
-inline constexpr long long kMaxStretchedPixels = 35'000'000;
+// Pictures above this many pixels are drawn plainly, without the halftone stretch,
+// whose working copies grow with the picture. Every picture loaded from outside is
+// within the picture limit and is stretched; only bitmaps handed over whole can pass it.
+inline constexpr long long kMaxStretchedPixels = imaging::kMaxPicturePixels;
 
 class TQelBitmap : public framework::TBitmap {
  public:

@@ -10,11 +10,6 @@
 
 namespace tessaroxa::imaging::testing {
 
-inline void AppendU16Be(Bytes& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-  out.push_back(static_cast<std::uint8_t>(v));
-}
-
 // A BMP with a 40-byte header, `colours` table entries and `bits` after it (the
 // file's size is the only trusted length: run-length files end where the file does).
 inline Bytes BmpFile(std::int32_t width, std::int32_t height, std::uint16_t depth,

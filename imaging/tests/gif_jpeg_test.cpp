@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <gif_lib.h>
-#include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "imaging/pixvane.h"
+#include "imaging/tests/jpeg_maker.h"
 #include "imaging/tests/win_test_support.h"
 
 namespace tessaroxa::imaging {
@@ -61,31 +62,11 @@ TEST(GifTest, FirstImageOnItsScreenInEightBits) {
   EXPECT_EQ(ImageLoadFromBuffer(cut.data(), static_cast<int>(cut.size())), nullptr);
 }
 
+// A 16 x 8 baseline picture of one flat colour (200 in every sample).
 Bytes MakeJpeg(int components) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = 16;
-  info.image_height = 8;
-  info.input_components = components;
-  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(16 * static_cast<std::size_t>(components), 200);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&info, &r, 1);
-  }
-  jpeg_finish_compress(&info);
-  Bytes out(buffer, buffer + size);
-  jpeg_destroy_compress(&info);
-  free(buffer);
-  return out;
+  return testing::MakeJpeg({16, 8, components}, [](int, std::vector<unsigned char>& row) {
+    std::fill(row.begin(), row.end(), 200);
+  });
 }
 
 TEST(JpegTest, ColourAndGreyPictures) {

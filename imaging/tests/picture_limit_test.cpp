@@ -154,6 +154,22 @@ TEST(BmpRleTest, AbsoluteRunsCutShortAreDamaged) {
   EXPECT_EQ(ExpandBmpRle(Bytes{0, 1}, 8, 2, 8, rows, 8).error(), kDamaged);  // rows too few
 }
 
+// An EMR_STRETCHDIBITS body of a 1-bit bitmap whose header declares width x height,
+// followed by `bits_bytes` bytes of bits.
+Bytes StretchDibitsBody(std::int32_t width, std::int32_t height, std::uint32_t bits_bytes) {
+  Bytes body(40, 0);  // bounds, destination and source
+  for (std::uint32_t v : {80u, 40u, 120u, bits_bytes, 0u, 0x00CC0020u, 1u, 1u})
+    AppendU32Le(body, v);
+  AppendU32Le(body, 40);
+  AppendU32Le(body, static_cast<std::uint32_t>(width));
+  AppendU32Le(body, static_cast<std::uint32_t>(height));
+  AppendU16Le(body, 1);
+  AppendU16Le(body, 1);
+  for (int i = 0; i < 6; ++i) AppendU32Le(body, 0);
+  body.resize(body.size() + bits_bytes, 0);
+  return body;
+}
+
 TEST(MetafileRecordsTest, EnhancedMetafileRecords) {
   const EmfRecord save_dc{33, {}};
   const struct {
@@ -171,6 +187,16 @@ TEST(MetafileRecordsTest, EnhancedMetafileRecords) {
       {"record count too low", EmfFile({save_dc, save_dc}, 2540, 1270, 3), kDamaged},
       {"record count 2^32 - 1", EmfFile({}, 2540, 1270, 0xFFFFFFFF), kDamaged},
       {"second header", EmfFile({{1, {}}}), kDamaged},
+      {"bitmap record", EmfFile({{81, StretchDibitsBody(32, 2, 8)}}), kNone},
+      {"bitmap of 60000 x 60000", EmfFile({{81, StretchDibitsBody(60000, 60000, 8)}}), kDamaged},
+      {"bitmap bits short of its rows", EmfFile({{81, StretchDibitsBody(32, 3, 8)}}), kDamaged},
+      {"bitmap header past the record",
+       [] {
+         Bytes body = StretchDibitsBody(32, 2, 8);
+         PutU32Le(body, 40, 4000);
+         return EmfFile({{81, body}});
+       }(),
+       kDamaged},
       {"empty frame", EmfFile({}, 0, 1270), kDamaged},
       {"frame upside down", EmfFile({}, 2540, -5), kDamaged},
       {"nBytes past the file",

@@ -3,8 +3,6 @@
 // that cannot be read.
 #include <gtest/gtest.h>
 
-#include <jpeglib.h>
-
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "imaging/memory_stream.h"
 #include "imaging/pixvane.h"
 #include "imaging/tests/bomb_pictures.h"
+#include "imaging/tests/jpeg_maker.h"
 #include "imaging/tests/png_maker.h"
 #include "imaging/tests/win_test_support.h"
 
@@ -25,43 +24,12 @@ using testing::GreyTiff;
 using testing::OwnedBitmap;
 using testing::TempFile;
 
-// A 16 x 16 grey progressive JPEG with `scans` scans: the DC scan, then each AC
-// coefficient alone, first at point transform 10 and refined bit by bit down to 0,
-// as long as scans remain. Every scan codes the whole picture, mostly end-of-band runs.
+// A 16 x 16 grey progressive JPEG with `scans` scans, each coding the whole picture,
+// mostly as end-of-band runs.
 Bytes ManyScanJpeg(int scans) {
-  std::vector<jpeg_scan_info> script;
-  script.push_back({1, {0}, 0, 0, 0, 0});
-  for (int k = 1; k <= 63 && static_cast<int>(script.size()) < scans; ++k) {
-    for (int al = 10; al >= 0 && static_cast<int>(script.size()) < scans; --al)
-      script.push_back({1, {0}, k, k, al == 10 ? 0 : al + 1, al});
-  }
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = 16;
-  info.image_height = 16;
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  info.scan_info = script.data();
-  info.num_scans = static_cast<int>(script.size());
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(16);
-  for (int x = 0; x < 16; ++x)
-    row[static_cast<std::size_t>(x)] = static_cast<unsigned char>(x * 16);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  Bytes out(buffer, buffer + size);
-  free(buffer);
-  return out;
+  return testing::MakeJpeg({16, 16, 1, true, scans}, [](int, std::vector<unsigned char>& row) {
+    for (std::size_t x = 0; x < row.size(); ++x) row[x] = static_cast<unsigned char>(x * 16);
+  });
 }
 
 // The same file declaring another size in its frame header (FF C2).
