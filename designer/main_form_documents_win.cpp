@@ -12,6 +12,7 @@
 #include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/document_files_win.h"
+#include "sealmodel/pictures_win.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_object_win.h"
 
@@ -160,17 +161,8 @@ TfrmChild* TfrmMain::LoadValidatedDocument(const std::wstring& file,
   const std::wstring activeCaption = active != nullptr ? active->Text() : std::wstring();
   TfrmChild* child = DocumentWindowFor(file);
   if (!child->Page()->LoadFromStream(stream)) {
-    // The reader has said why and left the page as it was: a reused window gets its
-    // name back, a window made for the file goes.
-    if (child == active) {
-      child->SetText(activeCaption);
-      ZoomDocument(*child, 1, 2);
-    } else {
-      child->Page()->SetModified(false);
-      child->Close();
-      // Made without a zoom, which would have let the client draw again.
-      ResumeClientDrawing();
-    }
+    // The reader has said why and left the page as it was.
+    GiveBackDocumentWindow(*child, active, activeCaption);
     return nullptr;
   }
   child->Page()->SetModified(false);
@@ -178,6 +170,19 @@ TfrmChild* TfrmMain::LoadValidatedDocument(const std::wstring& file,
   EnsurePropertyWindow();
   RemoveRecentFile(file);
   return child;
+}
+
+void TfrmMain::GiveBackDocumentWindow(TfrmChild& child, TfrmChild* active,
+                                      const std::wstring& activeCaption) {
+  if (&child == active) {
+    child.SetText(activeCaption);
+    ZoomDocument(child, 1, 2);
+    return;
+  }
+  child.Page()->SetModified(false);
+  child.Close();
+  // Made without a zoom, which would have let the client draw again.
+  ResumeClientDrawing();
 }
 
 // A seal file opens as a template does: a new document holding the seal at the centre
@@ -195,17 +200,25 @@ TfrmChild* TfrmMain::OpenSealAsDocument(const std::wstring& file) {
   return child;
 }
 
+// The picture is read before a window is taken: one that gives none is refused with its
+// box, and an untouched document that would have been reused stays as it was.
 TfrmChild* TfrmMain::OpenPictureAsDocument(const std::wstring& file) {
   if (!FileExists(file)) return nullptr;
   RepaintClient();
+  const sealmodel::LoadedPicture picture = sealmodel::LoadPictureFile(file);
+  if (!picture) {
+    sealmodel::ShowPictureFailure(file, picture.error);
+    return nullptr;
+  }
   std::wstring caption = controls::ExtractFileName(file);
   const size_t dot = caption.rfind(L'.');
   if (dot != std::wstring::npos) caption.resize(dot);
+  TfrmChild* active = ActiveDocument();
+  const std::wstring activeCaption = active != nullptr ? active->Text() : std::wstring();
   TfrmChild* child = DocumentWindowFor(caption);
-  if (!child->Page()->OpenImageFile(file)) {
-    child->Page()->SetModified(false);
-    child->Close();
-    ResumeClientDrawing();
+  if (!child->Page()->OpenPicture(file, picture.bitmap)) {
+    // A picture of no size, which the page does not take.
+    GiveBackDocumentWindow(*child, active, activeCaption);
     return nullptr;
   }
   ZoomDocument(*child, 0, 2);

@@ -26,6 +26,7 @@
 #include "framework/printer_win.h"
 #include "imaging/pixvane.h"
 #include "officebridge/docbridge.h"
+#include "sealmodel/document_files_win.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/message_boxes_win.h"
 #include "sealmodel/seal_object_win.h"
@@ -196,7 +197,11 @@ void TfrmMain::WallPaperExecute() {
   dialog.title = CommandTitle("FileOpenImage");
   dialog.filter = GetImageFilterText(kFilterPicture);
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
-  if (!LoadAppBkground(dialog.fileName.c_str(), &wallpaper_)) return;
+  if (!LoadAppBkground(dialog.fileName.c_str(), &wallpaper_)) {
+    // The wallpaper stays as it was and the settings file keeps naming it.
+    sealmodel::ShowPictureFailure(dialog.fileName, GetLastError());
+    return;
+  }
   const TfrmChild* child = ActiveDocument();
   const bool covered =
       child != nullptr && child->WindowState() == framework::TWindowState::Maximized;

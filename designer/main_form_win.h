@@ -301,6 +301,10 @@ class TfrmMain : public framework::TCustomForm,
   TfrmChild* OpenDocumentFile(const std::wstring& file, sealmodel::NotADocument notADocument);
   TfrmChild* LoadValidatedDocument(const std::wstring& file, framework::TMemoryStream& stream,
                                    const sealmodel::SealFileHeader& header);
+  // A window from DocumentWindowFor whose file then did not load: the reused active
+  // window gets `activeCaption` back, a window made for the file goes.
+  void GiveBackDocumentWindow(TfrmChild& child, TfrmChild* active,
+                              const std::wstring& activeCaption);
   TfrmChild* OpenSealAsDocument(const std::wstring& file);
   static std::wstring GetImageFilterText(int mask);
   std::wstring CommandTitle(std::string_view name) const;

@@ -12,7 +12,9 @@ void WINAPI SetDWordBool(bool value, DWORD mask, DWORD* options);
 // Opens a file, a web address or a "mailto:" address with the shell; the shell's answer.
 HINSTANCE WINAPI ShellExe(HWND owner, const wchar_t* file_or_address);
 // Replaces `*bitmap` by the picture in `file_name` when that decodes (true then); a
-// `*bitmap` still 0 afterwards becomes the default application background.
+// `*bitmap` still 0 afterwards becomes the default application background. On false
+// the thread's last error says why, as the picture library's load call left it (a
+// missing file: ERROR_FILE_NOT_FOUND).
 bool WINAPI LoadAppBkground(const wchar_t* file_name, HBITMAP* bitmap);
 
 // The export dialog: `*options` is a TImageOptions word (resolution and printer bit

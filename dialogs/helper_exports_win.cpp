@@ -40,14 +40,20 @@ bool WINAPI LoadAppBkground(const wchar_t* file_name, HBITMAP* bitmap) {
   if (bitmap == nullptr) return false;
   try {
     bool loaded = false;
+    DWORD error = ERROR_FILE_NOT_FOUND;
     if (FileExists(file_name)) {
-      if (HBITMAP picture = ImageLoadFromFile(file_name)) {
+      HBITMAP picture = ImageLoadFromFile(file_name);
+      error = GetLastError();
+      if (picture != nullptr) {
         if (*bitmap) DeleteObject(*bitmap);
         *bitmap = picture;
         loaded = true;
       }
     }
     if (*bitmap == nullptr) *bitmap = static_cast<HBITMAP>(GetBrandmint(kApplicationBackground));
+    // The caller may say why the picture was refused: the loader's code outlives the
+    // default's loading.
+    if (!loaded) SetLastError(error);
     return loaded;
   } catch (...) {
     return false;

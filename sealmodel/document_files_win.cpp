@@ -9,6 +9,7 @@
 #include "imaging/memory_stream.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/message_boxes_win.h"
+#include "sealmodel/picture_failure.h"
 #include "sealmodel/pictures_win.h"
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
@@ -142,6 +143,14 @@ void ShowDocumentFailure(int code, const SealFileHeader& header) {
   MsgBoxError(MainWindow(), text);
 }
 
+void ShowPictureFailure(const std::wstring& fileName, DWORD error) {
+  const std::optional<int> text = PictureFailureTextNumber(PictureFailureOf(error));
+  const std::wstring reason =
+      text ? UnitText(kMessageBoxSection, *text) : framework::SystemErrorText(error);
+  MsgBoxError(MainWindow(),
+              UnitText(kMessageBoxSection, 0) + L"\r\r" + fileName + L"\r\r" + reason);
+}
+
 std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(const std::wstring& fileName,
                                                              SealFileHeader& header,
                                                              DocumentKind kind,
@@ -155,7 +164,10 @@ std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(const std::wstring&
   }
   const ValidatedDocument opened = ValidateDocument(bytes, kind);
   header = opened.header;
-  if (opened.code < 0) {
+  // Where any document would do, a wrong magic means the file holds none of ours (a
+  // picture of another kind, whatever its name says), as a plain picture does.
+  const bool holdsNoDocument = opened.code < 0 || (kind == DocumentKind::kAny && opened.code == 1);
+  if (holdsNoDocument) {
     if (say) ShowDocumentFailure(1, opened.header);
     return nullptr;
   }

@@ -28,8 +28,9 @@ bool ReplaceFileWithBytes(const std::wstring& target, const Bytes& bytes,
                           const FileChunkWriter& write = {});
 
 // What a file that holds no document at all gets: silence, for a caller that opens it
-// as a picture instead, or a box that says why (a plain picture is a wrong magic; a file
-// that cannot be read gives the system's reason).
+// as a picture instead, or a box that says why (a plain picture, or any file of no
+// magic of ours where any document would do, is a wrong magic; a file that cannot be
+// read gives the system's reason).
 enum class NotADocument { kSilent, kSaid };
 
 // Loads and validates a file; nothing after the error box for a failure 1-5. A missing
@@ -41,6 +42,9 @@ std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(
 // The error box of a failure code (heading, two carriage returns, the code's text and,
 // for a newer file, its version text).
 void ShowDocumentFailure(int code, const SealFileHeader& header);
+// The error box of a picture file that gave no picture: the heading, the file's name
+// and the reason the picture library's `error` (taken right after its call) names.
+void ShowPictureFailure(const std::wstring& fileName, DWORD error);
 // The "MESSAGE_BOX" text of a failure code: texts 1-4 are those of the opener's codes;
 // texts 5-23 serve other boxes, so sizes no page can have (code 5) have text 24.
 inline constexpr int kImpossibleSizeText = 24;

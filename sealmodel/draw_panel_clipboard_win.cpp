@@ -74,6 +74,14 @@ void Regroup(std::vector<TQelSealObj*> collected, int nextId) {
   }
 }
 
+// A picture of a file keeps the file's name; one of no file is kept as a picture alone.
+void GivePicture(TQelSeal32Basic& element, const std::wstring& fileName, HBITMAP picture) {
+  if (fileName.empty())
+    element.SetBitmap(acText, picture);
+  else
+    element.SetPictureFile(fileName, picture);
+}
+
 }  // namespace
 
 // The current seal while it is selected: after DeselectAll the page keeps its last
@@ -196,7 +204,7 @@ bool TQelDrawPanel::PastePicture() {
     InsertPictureIntoCurrent({}, bitmap);
   } else {
     CursorToCenter();
-    NewPictureSeal(bitmap);
+    NewPictureSeal({}, bitmap);
   }
   return true;
 }
@@ -204,35 +212,35 @@ bool TQelDrawPanel::PastePicture() {
 bool TQelDrawPanel::PastePictureFile(const std::wstring& fileName) {
   if (!IsPictureFile(fileName)) return false;
   if (Untouched()) return OpenImageFile(fileName);
+  // Read before anything is placed: a file that gives no picture changes nothing.
+  HBITMAP picture = ReadPictureOrSay(fileName);
+  if (picture == nullptr) return false;
   if (SelectedCurrentSeal() != nullptr) {
-    InsertPictureIntoCurrent(fileName, nullptr);
+    InsertPictureIntoCurrent(fileName, picture);
     return true;
   }
   CursorToCenter();
-  return NewPictureSeal(fileName);
+  return NewPictureSeal(fileName, picture);
 }
 
-void TQelDrawPanel::InsertPictureIntoCurrent(const std::wstring& fileName, HBITMAP bitmap) {
+void TQelDrawPanel::InsertPictureIntoCurrent(const std::wstring& fileName, HBITMAP picture) {
   TQelSeal32Basic* element = currentSeal_->CurrentElement();
   const bool fresh = element == nullptr || element->Kind() != kPictureElement;
   if (fresh) {
     element = currentSeal_->NewElement(kPictureElement);
     SendMessageW(Handle(), WM_NEWGRAPHIC, reinterpret_cast<WPARAM>(element), 0);
   }
-  if (bitmap != nullptr)
-    element->SetBitmap(acText, bitmap);
-  else
-    element->SetString(acText, fileName);
+  GivePicture(*element, fileName, picture);
   if (fresh) {
     MarkMonochrome(*element);
     element->SetUndoManager(&journal_);
   }
 }
 
-bool TQelDrawPanel::NewPictureSeal(HBITMAP bitmap) {
+bool TQelDrawPanel::NewPictureSeal(const std::wstring& fileName, HBITMAP picture) {
   auto* seal = new TQelSealObj(this);
   TQelSeal32Basic* element = seal->NewElement(kPictureElement);
-  element->SetBitmap(acText, bitmap);
+  GivePicture(*element, fileName, picture);
   MarkMonochrome(*element);
   CentreSealAtMouse(*seal);
   AddSeal(*seal);

@@ -116,32 +116,37 @@ void TQelDrawPanel::InsertSealFile(const std::wstring& fileName) {
 
 bool TQelDrawPanel::InsertImageFile(const std::wstring& fileName) {
   if (!FileExists(fileName) || !IsPictureFile(fileName)) return false;
+  // Read before anything is placed: a file that gives no picture changes nothing.
+  HBITMAP picture = ReadPictureOrSay(fileName);
+  if (picture == nullptr) return false;
   TQelSealObj* seal = SealAtCursor();
-  if (seal == nullptr) return NewPictureSeal(fileName);
-  if (TQelSeal32Basic* picture = seal->ImageElementAtCursor()) {
-    picture->SetString(acText, fileName);
+  if (seal == nullptr) return NewPictureSeal(fileName, picture);
+  if (TQelSeal32Basic* element = seal->ImageElementAtCursor()) {
+    element->SetPictureFile(fileName, picture);
     return true;
   }
   TQelSeal32Basic* element = seal->NewElement(12);
   SendMessageW(Handle(), WM_NEWGRAPHIC, reinterpret_cast<WPARAM>(element), 0);
-  element->SetString(acText, fileName);
+  element->SetPictureFile(fileName, picture);
   MarkMonochrome(*element);
   seal->CentreElementAtCursor(element);
   element->SetUndoManager(&journal_);
   return true;
 }
 
-bool TQelDrawPanel::NewPictureSeal(const std::wstring& fileName) {
-  auto* seal = new TQelSealObj(this);
-  TQelSeal32Basic* element = seal->NewElement(12);
-  element->SetString(acText, fileName);
-  MarkMonochrome(*element);
-  CentreSealAtMouse(*seal);
-  AddSeal(*seal);
-  return true;
+HBITMAP TQelDrawPanel::ReadPictureOrSay(const std::wstring& fileName) const {
+  HourglassCursor hourglass;
+  const LoadedPicture loaded = LoadPictureFile(fileName);
+  if (!loaded) ShowPictureFailure(fileName, loaded.error);
+  return loaded.bitmap;
 }
 
 bool TQelDrawPanel::OpenImageFile(const std::wstring& fileName) {
+  HBITMAP picture = ReadPictureOrSay(fileName);
+  return picture != nullptr && OpenPicture(fileName, picture);
+}
+
+bool TQelDrawPanel::OpenPicture(const std::wstring& fileName, HBITMAP picture) {
   HourglassCursor hourglass;
   Progress(-10, 100);
   auto* seal = new TQelSealObj(this);
@@ -149,10 +154,10 @@ bool TQelDrawPanel::OpenImageFile(const std::wstring& fileName) {
   element->SetBoolean(54, false);
   element->SetBoolean(56, false);
   element->SetInteger(acColor, 0);
-  element->SetString(acText, fileName);
+  element->SetPictureFile(fileName, picture);
   const PictureSize loaded = element->PictureSizeLoaded();
   const std::optional<PictureSealSize> size = PictureSealSizeOf(loaded.width, loaded.height);
-  // A file that gives no picture creates nothing and changes nothing.
+  // A picture of no size creates nothing and changes nothing.
   if (!size) {
     delete seal;
     Progress(-1, 0);

@@ -72,11 +72,16 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   void CancelInsert();
   void InsertAtCursor();
   void InsertSealFile(const std::wstring& fileName);
+  // A picture file placed at the mouse. False, with nothing placed, for a file that is
+  // not there or not named as a picture, and for one that gives no picture (its box
+  // shown).
   bool InsertImageFile(const std::wstring& fileName);
   // A picture on an untouched page: a seal of its size at 500 dots per inch at the
   // margins, the page left unmodified. False, with nothing created, when the file
-  // gives no picture.
+  // gives no picture (its box shown).
   bool OpenImageFile(const std::wstring& fileName);
+  // The same with the file's picture already read (taken over, also on failure).
+  bool OpenPicture(const std::wstring& fileName, HBITMAP picture);
   // The topmost visible seal that is not a film seal under the mouse.
   TQelSealObj* SealAtCursor() const;
   // The status bar's window for progress, or none.
@@ -249,9 +254,11 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   POINT MouseOnPage() const;
   void CentreSealAtMouse(TQelSealObj& seal);
   void InsertElementAtCursor(int kind);
-  bool NewPictureSeal(const std::wstring& fileName);
-  bool NewPictureSeal(HBITMAP bitmap);
-  void InsertPictureIntoCurrent(const std::wstring& fileName, HBITMAP bitmap);
+  // The picture of a file, or nullptr after the box that says why there is none.
+  HBITMAP ReadPictureOrSay(const std::wstring& fileName) const;
+  // The picture is taken over; `fileName` names it, empty for a picture of no file.
+  bool NewPictureSeal(const std::wstring& fileName, HBITMAP picture);
+  void InsertPictureIntoCurrent(const std::wstring& fileName, HBITMAP picture);
   std::vector<TQelSealObj*> RenderableSeals() const;
   bool PasteSealData(const std::vector<std::uint8_t>& block);
   TQelSealObj* SelectedCurrentSeal() const;

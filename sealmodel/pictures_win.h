@@ -15,6 +15,15 @@ namespace tessaroxa::sealmodel {
 
 bool FileExists(const std::wstring& file_name);
 
+// A picture read from a file, or the code that says why not: the picture library's,
+// taken right after its call, or the file system's for a file that is not there.
+struct LoadedPicture {
+  HBITMAP bitmap = nullptr;
+  DWORD error = 0;
+  explicit operator bool() const { return bitmap != nullptr; }
+};
+LoadedPicture LoadPictureFile(const std::wstring& file_name);
+
 // A new bitmap from the file, or nullptr when it is missing or cannot be read.
 HBITMAP LoadPictureBitmap(const std::wstring& file_name);
 

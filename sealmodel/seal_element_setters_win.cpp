@@ -279,6 +279,20 @@ void TQelSeal32Basic::LoadPictureNamedByText() {
   if (loaded != nullptr) TakePicture(loaded);
 }
 
+bool TQelSeal32Basic::SetPictureFile(const std::wstring& fileName, HBITMAP picture) {
+  if (!IsPicture()) {
+    DeleteHandle(picture);
+    return false;
+  }
+  Journal(acText, 0);
+  data_.text = fileName;
+  DeleteHandle(picture_);
+  DropScaledPicture();
+  TakePicture(picture);
+  Changed();
+  return true;
+}
+
 bool TQelSeal32Basic::SetBitmap(int code, HBITMAP bitmap) {
   if (code == acText) {
     if (bitmap == picture_) return false;

@@ -71,6 +71,9 @@ class TQelSeal32Basic : public framework::TComponent {
   bool SetWordList(const std::vector<std::uint32_t>& words);
   // Takes the bitmap over (code 32 picture, 34 texture).
   bool SetBitmap(int code, HBITMAP bitmap);
+  // A picture element's file (code 32) with its picture already read, taken over: the
+  // file is not read a second time. Any other kind frees the picture and keeps its text.
+  bool SetPictureFile(const std::wstring& fileName, HBITMAP picture);
   bool ReplaceSelChar(wchar_t ch);
   bool InsertPathPoint(int index, POINT point);
   bool DeletePathPoint(int index);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "designer/tests/automation_client_win.h"
+#include "designer/tests/damaged_pictures.h"
 #include "jobcompiler/laser_path_file.h"
 #include "sealmodel/document_format.h"
 #include "sealmodel/seal_record.h"
@@ -497,6 +499,127 @@ TEST(EndToEndTest, ADamagedSealFileIsRefusedOnceAndTheSessionsEndAsksAndWrites) 
   SendMessageTimeoutW(program.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
                       testing::kAutomationStepMs, &ignored);
   EXPECT_TRUE(written());
+  program.Exit();
+}
+
+// The boxes the log says were cancelled, in order.
+std::vector<std::string> CancelledBoxes(AutomatedProgram& program) {
+  std::istringstream log(testing::ReadAll(program.AutomationFolder() / "automation.log"));
+  std::vector<std::string> boxes;
+  for (std::string line; std::getline(log, line);) {
+    if (line.ends_with('\r')) line.pop_back();  // the log is written in text mode
+    if (line.starts_with("box cancelled: ")) boxes.push_back(line);
+  }
+  return boxes;
+}
+
+// The visible top-level windows of the program.
+std::set<HWND> TopWindowsOf(AutomatedProgram& program) {
+  struct Search {
+    DWORD process;
+    std::set<HWND> found;
+  } search{program.Id(), {}};
+  EnumWindows(
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == s->process && IsWindowVisible(window)) s->found.insert(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Pictures from outside as a user meets them. A wallpaper, splash and about picture that
+// do not load leave the defaults: the start goes on without a box and the about box
+// opens. With a blank document active, every damaged picture chosen in File > Open,
+// File > Open Picture and the picture tool is refused within the step's bound with one
+// box naming the file and its reason, and the blank document stays as it was.
+TEST(EndToEndTest, PicturesThatDoNotLoadAreRefusedOnceAndCloseNothing) {
+  const fs::path folder = PrepareProgramFolder();
+  const std::vector<testing::DamagedPicture> damaged = testing::DamagedPictures();
+  ASSERT_FALSE(damaged.empty());
+  const fs::path pictures = folder / "My Seals";
+  const fs::path maker = folder / "Manufacturer";
+  fs::create_directories(pictures);
+  fs::create_directories(maker);
+  const auto write = [](const fs::path& file, const Bytes& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  };
+  for (const testing::DamagedPicture& picture : damaged)
+    write(pictures / picture.name, picture.bytes);
+  // The maker's splash and about pictures, and a wallpaper whose records cannot be walked.
+  write(maker / "Splash.bmp", testing::RleBomb(4));
+  write(maker / "Aboutme.bmp", testing::RleBomb(4));
+  write(maker / "SoftName.bmp", testing::RleBomb(8));
+  const fs::path wallpaper = pictures / "wallpaper.emf";
+  write(wallpaper, testing::MetafileOfZeroRecord());
+  const fs::path marker = folder / "Languages" / "MARKER.INI";
+  WriteUtf16Ini(folder / "RunOptions.ini", L"[Common]\r\nLanguagePack=" + marker.wstring() +
+                                               L"\r\nClientWallPaper=" + wallpaper.wstring() +
+                                               L"\r\n");
+
+  AutomatedProgram program(folder, BuildFolder());
+  ASSERT_TRUE(program.Start()) << "the program did not report ready within a minute";
+  EXPECT_TRUE(CancelledBoxes(program).empty()) << "a box at the start";
+  EXPECT_TRUE(program.Shot("e2e_pictures_01_default_wallpaper"));
+  // The about box: a new window, closed by any key.
+  const std::set<HWND> before = TopWindowsOf(program);
+  ASSERT_TRUE(program.Post("HelpAbout"));
+  HWND about = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    for (HWND window : TopWindowsOf(program))
+      if (!before.contains(window)) about = window;
+    return about != nullptr;
+  })) << "the about box did not open";
+  EXPECT_TRUE(program.Shot("e2e_pictures_02_about"));
+  PostMessageW(about, WM_KEYDOWN, VK_ESCAPE, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(about) || !IsWindowVisible(about); }));
+
+  ASSERT_TRUE(program.Run("FileNew"));
+  const std::wstring documents = program.StateOf(L"documents");
+  const std::wstring caption = program.StateOf(L"active.caption");
+  const std::pair<const char*, std::function<bool(const fs::path&)>> routes[] = {
+      {"File > Open",
+       [&](const fs::path& file) {
+         return program.AnswerDialog(file.wstring()) && program.Run("FileOpen");
+       }},
+      {"File > Open Picture",
+       [&](const fs::path& file) {
+         return program.AnswerDialog(file.wstring()) && program.Run("FileOpenImage");
+       }},
+      {"picture tool and a click",
+       [&](const fs::path& file) {
+         if (!program.AnswerDialog(file.wstring()) || !program.Run("EditImageFromFile"))
+           return false;
+         ClickPage(program, 30, 30);
+         return true;
+       }},
+  };
+  for (const testing::DamagedPicture& picture : damaged) {
+    const fs::path file = pictures / picture.name;
+    for (const auto& [route, open] : routes) {
+      SCOPED_TRACE(std::string(route) + " of " + file.filename().string());
+      const size_t boxes = CancelledBoxes(program).size();
+      ASSERT_TRUE(open(file)) << "not done within the step's bound";
+      // The click's box comes once the page has had the click.
+      WaitFor([&] { return CancelledBoxes(program).size() > boxes; }, 10000);
+      const std::vector<std::string> after = CancelledBoxes(program);
+      ASSERT_EQ(after.size(), boxes + 1);
+      EXPECT_NE(after.back().find(file.filename().string()), std::string::npos) << after.back();
+      EXPECT_TRUE(after.back().ends_with("MESSAGE_BOX#" + std::to_string(picture.reasonText)))
+          << after.back();
+      const auto state = program.State();
+      EXPECT_EQ(state.at(L"documents"), documents);
+      EXPECT_EQ(state.at(L"active.caption"), caption);
+      EXPECT_EQ(state.at(L"active.selected"), L"0");
+      EXPECT_EQ(state.at(L"active.modified"), L"0");
+    }
+  }
+  EXPECT_TRUE(program.Shot("e2e_pictures_03_blank_kept"));
   program.Exit();
 }
 

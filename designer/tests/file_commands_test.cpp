@@ -24,6 +24,7 @@
 #include "designer/child_form_win.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
+#include "designer/tests/damaged_pictures.h"
 #include "designer/tests/main_window_env_win.h"
 #include "framework/application_win.h"
 #include "framework/dialogs_win.h"
@@ -33,6 +34,7 @@
 #include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/document_files_win.h"
+#include "sealmodel/page_tools.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
@@ -165,7 +167,8 @@ class FileCommandsTest : public testing::MainWindowTest {
   std::vector<std::wstring> TakePrompts() { return std::exchange(prompts, {}); }
   // The shell's drop record on the frame: its header, then the zero-terminated names,
   // then a zero.
-  void DropOnFrame(const std::vector<std::wstring>& files) {
+  void DropOnFrame(const std::vector<std::wstring>& files) { DropOn(form->Handle(), files); }
+  void DropOn(HWND target, const std::vector<std::wstring>& files) {
     std::wstring names;
     for (const std::wstring& file : files) names += file + L'\0';
     names += L'\0';
@@ -177,7 +180,7 @@ class FileCommandsTest : public testing::MainWindowTest {
     memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(),
            names.size() * sizeof(wchar_t));
     GlobalUnlock(drop);
-    SendMessageW(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    SendMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
     framework::Application().ProcessMessages();
   }
   // The document windows and their captions, in window order.
@@ -531,6 +534,71 @@ TEST_F(FileCommandsTest, EveryOpenRouteRefusesADamagedFileWithOneBoxAndNoWindow)
       EXPECT_NE(prompts[0].find(damaged.reason), std::wstring::npos) << prompts[0];
     }
   }
+}
+
+// Every route that opens a picture refuses one that does not load with exactly one box
+// naming the file and the reason, reads it before taking a window, and leaves the blank
+// document it would have reused as it was: the same window, caption, empty page and tool.
+TEST_F(FileCommandsTest, EveryPictureRouteRefusesAPictureThatDoesNotLoadAndKeepsTheBlank) {
+  const std::vector<testing::DamagedPicture> files = testing::DamagedPictures();
+  ASSERT_FALSE(files.empty());
+  TfrmChild* blank = form->NewDocument(false);
+  const std::wstring caption = blank->Text();
+  const std::pair<const char*, std::function<void(const std::wstring&)>> routes[] = {
+      {"File > Open",
+       [this](const std::wstring& file) {
+         choices = {file};
+         Run("FileOpen");
+       }},
+      {"File > Open Picture",
+       [this](const std::wstring& file) {
+         choices = {file};
+         Run("FileOpenImage");
+       }},
+      {"picture tool and a click",
+       [this, blank](const std::wstring& file) {
+         choices = {file};
+         Run("EditImageFromFile");
+         blank->Page()->InsertAtCursor();
+         framework::Application().ProcessMessages();
+       }},
+      {"dropped on the page",
+       [this, blank](const std::wstring& file) { DropOn(blank->Page()->Handle(), {file}); }},
+      {"wallpaper",
+       [this](const std::wstring& file) {
+         choices = {file};
+         Run("WallPaper");
+       }},
+  };
+  for (const testing::DamagedPicture& damaged : files) {
+    const std::wstring file = Path(damaged.name.c_str());
+    WriteBytes(file, damaged.bytes);
+    for (const auto& [route, open] : routes) {
+      SCOPED_TRACE(std::string(route) + " of " + fs::path(file).filename().string());
+      const auto before = Windows();
+      prompts.clear();
+      open(file);
+      EXPECT_EQ(Windows(), before);
+      EXPECT_EQ(form->ActiveDocument(), blank);
+      EXPECT_EQ(blank->Text(), caption);
+      EXPECT_EQ(blank->Page()->SealCount(), 0);
+      EXPECT_FALSE(blank->Page()->Modified());
+      EXPECT_EQ(blank->Page()->ToolMode(), sealmodel::tmSelect);
+      ASSERT_EQ(prompts.size(), 1u);
+      EXPECT_EQ(prompts[0], L"MESSAGE_BOX#0\r\r" + file + L"\r\rMESSAGE_BOX#" +
+                                std::to_wstring(damaged.reasonText));
+    }
+  }
+  // The good picture they were cut from opens into the blank document.
+  const std::wstring good = Path(L"good.gif");
+  WriteBytes(good, testing::GoodPicture(L"gif"));
+  prompts.clear();
+  choices = {good};
+  ASSERT_TRUE(Run("FileOpen"));
+  EXPECT_EQ(form->ActiveDocument(), blank);
+  EXPECT_EQ(blank->Text(), L"good");
+  EXPECT_EQ(blank->Page()->SealCount(), 1);
+  EXPECT_TRUE(TakePrompts().empty());
 }
 
 // ---- Saving ----

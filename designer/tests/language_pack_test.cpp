@@ -6,6 +6,7 @@
 #include "controls/text_routines.h"
 #include "designer/language_choice.h"
 #include "designer/language_pack.h"
+#include "sealmodel/picture_failure.h"
 
 namespace tessaroxa::designer {
 namespace {
@@ -176,18 +177,18 @@ TEST(EngraverStatusJoinTest, APackWithFewerKeysStillGives20Entries) {
 
 TEST(TextTablesTest, EveryTableHasItsSchemaSizeAndMissingKeysAreEmpty) {
   MapPack pack;
-  pack.values[{L"MESSAGE_BOX", L"24"}] = L"last";
-  pack.values[{L"MESSAGE_BOX", L"25"}] = L"beyond";
+  pack.values[{L"MESSAGE_BOX", L"27"}] = L"last";
+  pack.values[{L"MESSAGE_BOX", L"28"}] = L"beyond";
   pack.values[{L"MAIN_FORM", L"187"}] = L"Draw4ZBMZ hint";
   const TextTables texts = LoadTextTables(pack);
   EXPECT_EQ(texts.Table(TextTable::kSystemGui).size(), 21u);
-  EXPECT_EQ(texts.Table(TextTable::kMessageBox).size(), 25u);
+  EXPECT_EQ(texts.Table(TextTable::kMessageBox).size(), 28u);
   EXPECT_EQ(texts.Table(TextTable::kMainForm).size(), 188u);
   EXPECT_EQ(texts.Table(TextTable::kPrintForm).size(), 22u);
   EXPECT_EQ(texts.Table(TextTable::kEditorForm).size(), 158u);
   EXPECT_EQ(texts.Table(TextTable::kSysTemplates).size(), 26u);
-  EXPECT_EQ(texts.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 24)), L"last");
-  EXPECT_EQ(texts.At(TextTable::kMessageBox, 25), L"");  // outside: empty, never read
+  EXPECT_EQ(texts.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 27)), L"last");
+  EXPECT_EQ(texts.At(TextTable::kMessageBox, 28), L"");  // outside: empty, never read
   EXPECT_EQ(texts.At(TextTable::kMainForm, 187), L"Draw4ZBMZ hint");
   EXPECT_EQ(texts.At(TextTable::kMainForm, 0), L"");
 }
@@ -196,6 +197,10 @@ static_assert(Entry(TextTable::kMainForm, 100) == 100);
 static_assert(!IsSchemaKey("MAIN_FORM", 107) && !IsSchemaKey("MESSAGE_BOX", -1) &&
               IsSchemaKey("PASSWORD_WND", 19) && !IsSchemaKey("PASSWORD_WND", 0) &&
               IsSchemaKey("main_form", 134));
+// The seal model names a refused picture's reason by these entries.
+static_assert(IsSchemaKey("MESSAGE_BOX", sealmodel::kPictureTooLargeText) &&
+              IsSchemaKey("MESSAGE_BOX", sealmodel::kPictureDamagedText) &&
+              IsSchemaKey("MESSAGE_BOX", sealmodel::kPictureMemoryText));
 
 TEST(PackTextsTest, CaptionsAndBoxTexts) {
   EXPECT_EQ(PackActionCaption(L"Deutsch", true), L"Deutsch");

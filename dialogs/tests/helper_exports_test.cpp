@@ -115,6 +115,8 @@ class LoadAppBkgroundTest : public ::testing::Test {
 TEST_F(LoadAppBkgroundTest, AMissingFileGivesTheDefaultOnlyWhenThereIsNoBitmap) {
   HBITMAP bitmap = nullptr;
   EXPECT_FALSE(LoadAppBkground(missing.c_str(), &bitmap));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND))
+      << "the default's loading kept it";
   ASSERT_TRUE(IsBitmap(bitmap));
   EXPECT_GT(BitmapSize(bitmap).cx, 4);
 
@@ -135,6 +137,7 @@ TEST_F(LoadAppBkgroundTest, AnUndecodableFileKeepsTheOldBitmap) {
   HBITMAP own = CreateBitmap(5, 5, 1, 32, nullptr);
   HBITMAP bitmap = own;
   EXPECT_FALSE(LoadAppBkground(bad.c_str(), &bitmap));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_DATA)) << "the loader's reason";
   EXPECT_EQ(bitmap, own);
   EXPECT_TRUE(IsBitmap(own));
   DeleteObject(own);

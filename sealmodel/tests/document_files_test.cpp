@@ -13,9 +13,9 @@
 #include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
 #include "geometry/tests/section_win.h"
+#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/seal_model_win.h"
-#include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/size_bounds.h"
 #include "sealmodel/tests/record_fixtures.h"
@@ -158,6 +158,10 @@ TEST_F(DocumentFilesTest, OpeningShowsTheFailureBoxes) {
   const double huge = 5.68e8;
   std::memcpy(hugePage.data() + 160, &huge, sizeof huge);  // the page width
   Bytes plainPng = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0};
+  Bytes jpeg(300, 0x20);  // a picture of another kind, named as the one that can carry one
+  jpeg[0] = 0xFF;
+  jpeg[1] = 0xD8;
+  jpeg[2] = 0xFF;
   struct Case {
     const wchar_t* name;
     Bytes bytes;
@@ -173,6 +177,9 @@ TEST_F(DocumentFilesTest, OpeningShowsTheFailureBoxes) {
       {L"cut.dyz", cut, DocumentKind::kAny, false, L"Cannot open\r\rfailure 3 "},
       {L"huge.dyz", hugePage, DocumentKind::kAny, false, L"Cannot open\r\rfailure 5 "},
       {L"plain.png", plainPng, DocumentKind::kAny, false, L""},
+      {L"photo.png", jpeg, DocumentKind::kAny, false, L""},
+      // Where only a seal file will do, a file of no magic of ours is still named.
+      {L"photo.yzl", jpeg, DocumentKind::kSealFile, false, L"Cannot open\r\rfailure 1 "},
   };
   for (const Case& c : cases) {
     boxes.clear();

@@ -474,6 +474,9 @@ TEST_F(DrawPanelTest, AFileThatIsNoPictureCreatesNothing) {
   EXPECT_TRUE(page->Seals().empty());
   EXPECT_FALSE(page->Modified());
   EXPECT_EQ(changes, 0);
+  // Refused with one box that names the file.
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find(text), std::wstring::npos) << boxes[0];
   // A seal file that does not load adds no empty seal.
   page->InsertSealFile(text);
   EXPECT_TRUE(page->Seals().empty());
