@@ -29,6 +29,23 @@ void WriteToVector(png_structp png, png_bytep data, png_size_t count) {
 
 void FlushNothing(png_structp) {}
 
+std::uint32_t BigEndian32(std::span<const std::uint8_t, 4> bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+         static_cast<std::uint32_t>(bytes[2]) << 8 | static_cast<std::uint32_t>(bytes[3]);
+}
+
+// libpng takes a width whose rows would not fit the address space for damage (on the
+// 32-bit build, well below its own limits), so the size the header declares is held
+// against the picture limit before libpng reads it. The header chunk comes first in
+// every PNG; one that does not is left to libpng.
+bool DeclaresTooLargeAPicture(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kHeaderEnd = 24;  // signature, chunk length and type, width, height
+  if (bytes.size() < kHeaderEnd || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
+  const std::uint32_t width = BigEndian32(bytes.subspan<16, 4>());
+  const std::uint32_t height = BigEndian32(bytes.subspan<20, 4>());
+  return width != 0 && height != 0 && !WithinPictureLimit(width, height);
+}
+
 // Failures come back through longjmp to the caller's setjmp; nothing is printed.
 void SilentWarning(png_structp, png_const_charp) {}
 [[noreturn]] void SilentError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -183,6 +200,7 @@ PictureResult DecodePng(std::span<const std::uint8_t> bytes, Pixmap& picture,
                         std::size_t max_pixel_bytes) {
   picture = Pixmap{};
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return PictureError::kDamaged;
+  if (DeclaresTooLargeAPicture(bytes)) return PictureError::kTooLarge;
   png_structp png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, SilentError, SilentWarning);
   if (png == nullptr) return PictureError::kNoMemory;
