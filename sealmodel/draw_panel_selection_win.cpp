@@ -539,15 +539,30 @@ void TMultiSelect::SetSeals(const std::vector<TQelSealObj*>& seals) {
 
 void TMultiSelect::Fit() {
   const PixelRect all = UnionOfSeals(seals_);
+  const bool onPage = Parent() != nullptr && page_.HandleAllocated();
+  // Turning redrawing off drops what waits to be painted, and the XOR below needs the
+  // window to show the frame where it stands.
+  if (onPage) UpdateWindow(page_.Handle());
+  const bool wasShown = Visible();
+  const RECT before = BoundsRect();
   page_.SetRedrawing(false);
   SetBounds(all.left, all.top, all.right - all.left, all.bottom - all.top);
   SetVisible(true);
   BringToFront();
   page_.SetRedrawing(true);
-  if (page_.HandleAllocated()) {
-    const RECT r = BoundsRect();
-    InvalidateRect(page_.Handle(), &r, FALSE);
+  if (!onPage) return;
+  const RECT after = BoundsRect();
+  if (wasShown && EqualRect(&before, &after)) return;
+  HWND window = page_.Handle();
+  if (!IsWindowVisible(window)) {
+    InvalidateRect(window, &after, FALSE);
+    return;
   }
+  // The frame is an XOR tint: drawing it over what the window shows costs nothing per
+  // seal, where repainting its rectangle would paint every seal under it again.
+  if (wasShown)
+    DragMultiSelPaintParentDC(window, before.left, before.top, before.right, before.bottom);
+  DragMultiSelPaintParentDC(window, after.left, after.top, after.right, after.bottom);
 }
 
 void TMultiSelect::Paint(framework::TCanvas& canvas) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "framework/printer_win.h"
@@ -117,6 +118,22 @@ class DrawPanelTest : public ::testing::Test {
     SendMessageW(page->Handle(), WM_MOUSEMOVE, 0, At(x, y));
     SendMessageW(page->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
     SendMessageW(page->Handle(), WM_LBUTTONUP, 0, At(x, y));
+  }
+
+  // The pixels the screen shows in the page's top left corner, row by row.
+  std::vector<COLORREF> Shot(int width, int height) const {
+    Section section(24, width, height);
+    HDC screen = GetDC(page->Handle());
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, section.bitmap());
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(page->Handle(), screen);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) pixels.push_back(section.At(x, y));
+    return pixels;
   }
 
   POINT cursor{};
@@ -662,20 +679,7 @@ TEST_F(DrawPanelTest, TheFrameLeavesThePageAsItWasAndReportsItsMoves) {
   RedrawWindow(page->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   const int width = Mm(80);
   const int height = Mm(40);
-  auto shot = [&] {
-    Section section(24, width, height);
-    HDC screen = GetDC(page->Handle());
-    HDC memory = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(memory, section.bitmap());
-    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    ReleaseDC(page->Handle(), screen);
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) pixels.push_back(section.At(x, y));
-    return pixels;
-  };
+  auto shot = [&] { return Shot(width, height); };
   const std::vector<COLORREF> before = shot();
   int moves = 0;
   page->OnEndSelect = [&](framework::TControl*) { ++moves; };
@@ -693,6 +697,44 @@ TEST_F(DrawPanelTest, TheFrameLeavesThePageAsItWasAndReportsItsMoves) {
   page->DeselectAll();
   // No repaint in between: what the screen shows is the frame drawn away.
   EXPECT_EQ(shot(), before);
+}
+
+// The frame is drawn over what the screen shows rather than repainted with the seals
+// under it: as it appears, grows, moves with its seals and goes, the screen shows what a
+// full repaint would.
+TEST_F(DrawPanelTest, TheFrameDrawnOverTheScreenMatchesAFullRepaint) {
+  form->Show();
+  TQelSealObj& a = Seal(10, 10, 20);
+  TQelSealObj& b = Seal(40, 10, 20);
+  TQelSealObj& c = Seal(25, 40, 20);
+  page->DeselectAll();
+  RedrawWindow(page->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const int width = Mm(80);
+  const int height = Mm(70);
+  const std::vector<COLORREF> empty = Shot(width, height);
+  const struct {
+    const char* step;
+    std::function<void()> run;
+  } steps[] = {
+      {"two seals",
+       [&] {
+         page->AddToSelection(a);
+         page->AddToSelection(b);
+       }},
+      {"a third seal", [&] { page->AddToSelection(c); }},
+      {"fitted again in place", [&] { page->FitSelectionFrame(); }},
+      {"moved with its seals", [&] { page->MoveSeals(4, 3); }},
+  };
+  for (const auto& step : steps) {
+    step.run();
+    ASSERT_TRUE(page->SelectionFrameShown()) << step.step;
+    RedrawWindow(page->Handle(), nullptr, nullptr, RDW_UPDATENOW);
+    const std::vector<COLORREF> drawn = Shot(width, height);
+    EXPECT_NE(drawn, empty) << step.step;
+    RedrawWindow(page->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(drawn, Shot(width, height)) << step.step;
+  }
+  page->ResumeUndo();
 }
 
 // The page as the screen shows it, three times side by side: a round seal with an arc
