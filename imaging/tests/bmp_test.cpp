@@ -3,38 +3,16 @@
 
 #include "imaging/byte_writer.h"
 #include "imaging/pixvane.h"
+#include "imaging/tests/bomb_pictures.h"
 #include "imaging/tests/win_test_support.h"
 
 namespace tessaroxa::imaging {
 namespace {
 
+using testing::BmpWithExtra;
 using testing::Facts;
 using testing::OwnedBitmap;
 using testing::PixelOf;
-
-// A BMP with a 40-byte header: `extra` (colour table or masks) then the pixel data.
-Bytes Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits, std::uint32_t compression,
-          std::uint32_t colours, const Bytes& extra, const Bytes& pixels) {
-  Bytes f = {'B', 'M'};
-  const auto bits_at = static_cast<std::uint32_t>(14 + 40 + extra.size());
-  AppendU32Le(f, static_cast<std::uint32_t>(bits_at + pixels.size()));
-  AppendU32Le(f, 0);
-  AppendU32Le(f, bits_at);
-  AppendU32Le(f, 40);
-  AppendU32Le(f, static_cast<std::uint32_t>(width));
-  AppendU32Le(f, static_cast<std::uint32_t>(height));
-  AppendU16Le(f, 1);
-  AppendU16Le(f, bits);
-  AppendU32Le(f, compression);
-  AppendU32Le(f, static_cast<std::uint32_t>(pixels.size()));
-  AppendU32Le(f, 2835);
-  AppendU32Le(f, 2835);
-  AppendU32Le(f, colours);
-  AppendU32Le(f, 0);
-  f.insert(f.end(), extra.begin(), extra.end());
-  f.insert(f.end(), pixels.begin(), pixels.end());
-  return f;
-}
 
 HBITMAP Load(const Bytes& bytes) {
   return ImageLoadFromBuffer(bytes.data(), static_cast<int>(bytes.size()));
@@ -45,7 +23,7 @@ TEST(BmpTest, RunLengthRowsAreExpanded) {
   // two reds; then the end of the bitmap.
   const Bytes table = {0, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0};
   const Bytes rle = {4, 1, 0, 0, 2, 2, 2, 1, 0, 1};
-  OwnedBitmap bitmap(Load(Bmp(4, 2, 8, 1, 3, table, rle)));
+  OwnedBitmap bitmap(Load(BmpWithExtra(4, 2, 8, 1, 3, table, rle)));
   ASSERT_TRUE(bitmap);
   EXPECT_EQ(Facts(bitmap.get()).bits, 8);
   EXPECT_EQ(PixelOf(bitmap.get(), 0, 1), RGB(255, 0, 0));
@@ -57,7 +35,7 @@ TEST(BmpTest, BitFieldsAndTopDownRows) {
   // 16 bits, 5-6-5: one red pixel, one blue, rows top-down.
   Bytes masks;
   for (std::uint32_t mask : {0xF800u, 0x07E0u, 0x001Fu}) AppendU32Le(masks, mask);
-  OwnedBitmap bitmap(Load(Bmp(2, -1, 16, 3, 0, masks, {0x00, 0xF8, 0x1F, 0x00})));
+  OwnedBitmap bitmap(Load(BmpWithExtra(2, -1, 16, 3, 0, masks, {0x00, 0xF8, 0x1F, 0x00})));
   ASSERT_TRUE(bitmap);
   EXPECT_EQ(Facts(bitmap.get()).bits, 16);
   EXPECT_EQ(PixelOf(bitmap.get(), 0, 0), RGB(255, 0, 0));

@@ -10,13 +10,15 @@
 
 namespace tessaroxa::imaging::testing {
 
-// A BMP with a 40-byte header, `colours` table entries and `bits` after it (the
-// file's size is the only trusted length: run-length files end where the file does).
-inline Bytes BmpFile(std::int32_t width, std::int32_t height, std::uint16_t depth,
-                     std::uint32_t compression, std::uint32_t colours, const Bytes& bits) {
+// A BMP with a 40-byte header that counts `colours` table entries, then `extra` (the
+// colour table or the bit-field masks) and `pixels` (the file's size is the only
+// trusted length: run-length files end where the file does).
+inline Bytes BmpWithExtra(std::int32_t width, std::int32_t height, std::uint16_t depth,
+                          std::uint32_t compression, std::uint32_t colours, const Bytes& extra,
+                          const Bytes& pixels) {
   Bytes f = {'B', 'M'};
-  const std::uint32_t bits_at = 14 + 40 + 4 * colours;
-  AppendU32Le(f, static_cast<std::uint32_t>(bits_at + bits.size()));
+  const auto bits_at = static_cast<std::uint32_t>(14 + 40 + extra.size());
+  AppendU32Le(f, static_cast<std::uint32_t>(bits_at + pixels.size()));
   AppendU32Le(f, 0);
   AppendU32Le(f, bits_at);
   AppendU32Le(f, 40);
@@ -25,14 +27,22 @@ inline Bytes BmpFile(std::int32_t width, std::int32_t height, std::uint16_t dept
   AppendU16Le(f, 1);
   AppendU16Le(f, depth);
   AppendU32Le(f, compression);
-  AppendU32Le(f, static_cast<std::uint32_t>(bits.size()));
+  AppendU32Le(f, static_cast<std::uint32_t>(pixels.size()));
   AppendU32Le(f, 0);
   AppendU32Le(f, 0);
   AppendU32Le(f, colours);
   AppendU32Le(f, 0);
-  for (std::uint32_t i = 0; i < colours; ++i) AppendU32Le(f, i % 2 == 0 ? 0 : 0x00FFFFFF);
-  f.insert(f.end(), bits.begin(), bits.end());
+  f.insert(f.end(), extra.begin(), extra.end());
+  f.insert(f.end(), pixels.begin(), pixels.end());
   return f;
+}
+
+// The same with a table of `colours` entries, black and white in turn.
+inline Bytes BmpFile(std::int32_t width, std::int32_t height, std::uint16_t depth,
+                     std::uint32_t compression, std::uint32_t colours, const Bytes& bits) {
+  Bytes table;
+  for (std::uint32_t i = 0; i < colours; ++i) AppendU32Le(table, i % 2 == 0 ? 0 : 0x00FFFFFF);
+  return BmpWithExtra(width, height, depth, compression, colours, table, bits);
 }
 
 // An 8-bit grey strip TIFF of width x height in `compression` holding `data`.
