@@ -1,6 +1,6 @@
 #include "imaging/metafile_records.h"
 
-#include <optional>
+#include <span>
 
 #include "imaging/byte_reader.h"
 
@@ -16,34 +16,57 @@ constexpr std::uint32_t kEmfRecordBytes = 8;
 constexpr std::uint32_t kWmfHeaderWords = 9;
 constexpr std::uint32_t kWmfRecordWords = 3;
 
-// Where a record that carries a bitmap keeps its header's and its bits' offsets and
-// sizes (offBmi, cbBmi, offBits, cbBits, each 4 bytes from `at`), by record type.
-std::optional<std::uint32_t> BitmapFieldsAt(std::uint32_t type) {
+// Where a record that carries bitmaps keeps each one's header and bits offsets and sizes
+// (offBmi, cbBmi, offBits, cbBits, each 4 bytes from the offset given), by record type:
+// the source, and the mask of the two that have one. None for other records.
+std::span<const std::uint32_t> BitmapFieldsAt(std::uint32_t type) {
+  static constexpr std::uint32_t kAt84[] = {84};
+  static constexpr std::uint32_t kAt48[] = {48};
+  static constexpr std::uint32_t kAt16[] = {16};
+  static constexpr std::uint32_t kMaskBlt[] = {84, 112};
+  static constexpr std::uint32_t kPlgBlt[] = {96, 124};
   switch (type) {
-    case 76:  // EMR_BITBLT
-    case 77:  // EMR_STRETCHBLT
+    case 76:   // EMR_BITBLT
+    case 77:   // EMR_STRETCHBLT
+    case 114:  // EMR_ALPHABLEND
+    case 116:  // EMR_TRANSPARENTBLT
+      return kAt84;
     case 78:  // EMR_MASKBLT
-      return 84;
+      return kMaskBlt;
+    case 79:  // EMR_PLGBLT
+      return kPlgBlt;
     case 80:  // EMR_SETDIBITSTODEVICE
     case 81:  // EMR_STRETCHDIBITS
-      return 48;
+      return kAt48;
     case 93:  // EMR_CREATEMONOBRUSH
     case 94:  // EMR_CREATEDIBPATTERNBRUSHPT
-      return 16;
+      return kAt16;
     default:
-      return std::nullopt;
+      return {};
   }
 }
 
-// A bitmap inside a record: its header and bits inside the record, its size within
-// the picture limit, and, uncompressed, bits enough for its rows. The player would
-// otherwise allocate what the header declares, or read past the record.
+// The bytes a bitmap's header needs with its colour table (and, for bit fields after a
+// 40-byte header, its three masks): the player reads them all from the record.
+std::uint64_t BitmapInfoBytes(const ByteReader& r, std::uint32_t info_at, std::uint16_t bits,
+                              std::uint32_t compression) {
+  const std::uint32_t header = *r.U32(info_at);
+  const std::uint32_t used = *r.U32(info_at + 32);
+  const std::uint64_t colours = used != 0 ? used : bits <= 8 ? std::uint64_t{1} << bits : 0;
+  const std::uint64_t masks = header == 40 && compression == 3 ? 12 : 0;
+  return std::uint64_t{header} + 4 * colours + masks;
+}
+
+// A bitmap inside a record: its header, its colour table (read from behind the header
+// even where cbBmi leaves it out) and its bits inside the record, its size within the
+// picture limit, and, uncompressed, bits enough for its rows. The player would otherwise
+// allocate what the header declares, or read past the record.
 bool BitmapFits(std::span<const std::uint8_t> record, std::uint32_t fields_at) {
   const ByteReader r(record);
   if (!r.Fits(fields_at, 16)) return false;
   const std::uint32_t info_at = *r.U32(fields_at), info_size = *r.U32(fields_at + 4);
   const std::uint32_t bits_at = *r.U32(fields_at + 8), bits_size = *r.U32(fields_at + 12);
-  if (info_size == 0) return true;  // a record that uses no source bitmap
+  if (info_size == 0) return true;  // a record that uses no bitmap there
   if (info_size < 40 || !r.Fits(info_at, info_size) || !r.Fits(bits_at, bits_size)) return false;
   const auto width = static_cast<std::int32_t>(*r.U32(info_at + 4));
   const auto height = static_cast<std::int32_t>(*r.U32(info_at + 8));
@@ -51,7 +74,8 @@ bool BitmapFits(std::span<const std::uint8_t> record, std::uint32_t fields_at) {
   const std::uint32_t compression = *r.U32(info_at + 16);
   const std::uint64_t rows = height < 0 ? -std::int64_t{height} : height;
   if (width <= 0 || rows == 0 || bits == 0 || bits > 32 ||
-      !WithinPictureLimit(static_cast<std::uint64_t>(width), rows)) {
+      !WithinPictureLimit(static_cast<std::uint64_t>(width), rows) || *r.U32(info_at) < 40 ||
+      !r.Fits(info_at, BitmapInfoBytes(r, info_at, bits, compression))) {
     return false;
   }
   if (compression != 0 && compression != 3) return true;  // run-length or embedded bits
@@ -100,9 +124,8 @@ PictureResult CheckEnhancedMetafile(std::span<const std::uint8_t> bytes) {
     const std::uint32_t size = *file.U32(at + 4);
     if (size < kEmfRecordBytes || size % 4 != 0 || size > total - at) return kDamaged;
     if (type == kEmfHeader) return kDamaged;
-    if (const auto fields = BitmapFieldsAt(type);
-        fields && !BitmapFits(bytes.subspan(static_cast<std::size_t>(at), size), *fields)) {
-      return kDamaged;
+    for (const std::uint32_t fields : BitmapFieldsAt(type)) {
+      if (!BitmapFits(bytes.subspan(static_cast<std::size_t>(at), size), fields)) return kDamaged;
     }
     if (type == kEmfEndOfFile) return walked + 1 == records ? PictureError::kNone : kDamaged;
     at += size;
