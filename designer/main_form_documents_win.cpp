@@ -205,18 +205,15 @@ TfrmChild* TfrmMain::OpenSealAsDocument(const std::wstring& file) {
 TfrmChild* TfrmMain::OpenPictureAsDocument(const std::wstring& file) {
   if (!FileExists(file)) return nullptr;
   RepaintClient();
-  const sealmodel::LoadedPicture picture = sealmodel::LoadPictureFile(file);
-  if (!picture) {
-    sealmodel::ShowPictureFailure(file, picture.error);
-    return nullptr;
-  }
+  HBITMAP picture = sealmodel::LoadPictureOrSay(file);
+  if (picture == nullptr) return nullptr;
   std::wstring caption = controls::ExtractFileName(file);
   const size_t dot = caption.rfind(L'.');
   if (dot != std::wstring::npos) caption.resize(dot);
   TfrmChild* active = ActiveDocument();
   const std::wstring activeCaption = active != nullptr ? active->Text() : std::wstring();
   TfrmChild* child = DocumentWindowFor(caption);
-  if (!child->Page()->OpenPicture(file, picture.bitmap)) {
+  if (!child->Page()->OpenPicture(file, picture)) {
     // A picture of no size, which the page does not take.
     GiveBackDocumentWindow(*child, active, activeCaption);
     return nullptr;

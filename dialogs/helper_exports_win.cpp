@@ -56,6 +56,7 @@ bool WINAPI LoadAppBkground(const wchar_t* file_name, HBITMAP* bitmap) {
     if (!loaded) SetLastError(error);
     return loaded;
   } catch (...) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return false;
   }
 }

@@ -151,6 +151,12 @@ void ShowPictureFailure(const std::wstring& fileName, DWORD error) {
               UnitText(kMessageBoxSection, 0) + L"\r\r" + fileName + L"\r\r" + reason);
 }
 
+HBITMAP LoadPictureOrSay(const std::wstring& fileName) {
+  const LoadedPicture loaded = LoadPictureFile(fileName);
+  if (!loaded) ShowPictureFailure(fileName, loaded.error);
+  return loaded.bitmap;
+}
+
 std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(const std::wstring& fileName,
                                                              SealFileHeader& header,
                                                              DocumentKind kind,

@@ -45,6 +45,8 @@ void ShowDocumentFailure(int code, const SealFileHeader& header);
 // The error box of a picture file that gave no picture: the heading, the file's name
 // and the reason the picture library's `error` (taken right after its call) names.
 void ShowPictureFailure(const std::wstring& fileName, DWORD error);
+// The picture of a file, or nullptr once its box has said why there is none.
+HBITMAP LoadPictureOrSay(const std::wstring& fileName);
 // The "MESSAGE_BOX" text of a failure code: texts 1-4 are those of the opener's codes;
 // texts 5-23 serve other boxes, so sizes no page can have (code 5) have text 24.
 inline constexpr int kImpossibleSizeText = 24;

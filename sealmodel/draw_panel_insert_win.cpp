@@ -45,7 +45,8 @@ TQelSealObj* TQelDrawPanel::SealAtCursor() const {
   for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
     TQelSealObj* seal = *it;
     const RECT bounds = seal->BoundsRect();
-    if (seal->Visible() && (seal->Flags() & kSealFilm) == 0 && PtInRect(&bounds, mouse)) return seal;
+    if (seal->Visible() && (seal->Flags() & kSealFilm) == 0 && PtInRect(&bounds, mouse))
+      return seal;
   }
   return nullptr;
 }
@@ -136,9 +137,7 @@ bool TQelDrawPanel::InsertImageFile(const std::wstring& fileName) {
 
 HBITMAP TQelDrawPanel::ReadPictureOrSay(const std::wstring& fileName) const {
   HourglassCursor hourglass;
-  const LoadedPicture loaded = LoadPictureFile(fileName);
-  if (!loaded) ShowPictureFailure(fileName, loaded.error);
-  return loaded.bitmap;
+  return LoadPictureOrSay(fileName);
 }
 
 bool TQelDrawPanel::OpenImageFile(const std::wstring& fileName) {

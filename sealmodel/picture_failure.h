@@ -10,7 +10,6 @@
 namespace tessaroxa::sealmodel {
 
 inline constexpr std::uint32_t kErrorFileTooLarge = 223;   // beyond the picture limit
-inline constexpr std::uint32_t kErrorInvalidData = 13;     // damaged, or not a picture
 inline constexpr std::uint32_t kErrorNotEnoughMemory = 8;  // no memory for the bitmap
 inline constexpr std::uint32_t kErrorOutOfMemory = 14;     // the same, as other calls say it
 

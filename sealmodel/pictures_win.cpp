@@ -13,12 +13,6 @@ bool FileExists(const std::wstring& file_name) {
 
 LoadedPicture LoadPictureFile(const std::wstring& file_name) {
   LoadedPicture picture;
-  const DWORD attributes = GetFileAttributesW(file_name.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    // A folder cannot be opened as a file: the code opening it would give.
-    picture.error = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_ACCESS_DENIED;
-    return picture;
-  }
   picture.bitmap = ImageLoadFromFile(file_name.c_str());
   if (picture.bitmap == nullptr) picture.error = GetLastError();
   return picture;
