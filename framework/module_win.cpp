@@ -69,7 +69,7 @@ void InitializeFramework() {
                                 ModuleInstance(), nullptr);
 }
 
-void UnregisterControlClasses();  // controls_win.cpp
+void UnregisterControlClasses();  // window_classes_win.cpp
 
 void FinalizeFramework() {
   Hints().Release();
