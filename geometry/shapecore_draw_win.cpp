@@ -1,8 +1,8 @@
 // Exports of the drawing entry points: shape bounds, the film negative, handle freeing
 // and the small value routines.
+#include "common/export_guard.h"
 #include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
-#include "geometry/export_guard_win.h"
 #include "geometry/shape_bounds.h"
 #include "geometry/shapecore.h"
 
@@ -19,7 +19,7 @@ geo::ElementGeometry GeometryOf(const double* geometry, int high) {
 
 extern "C" void WINAPI GetShapeBounds(const double* geometry, int geometry_high, HRGN rgn, int kind,
                                       RECT* r) {
-  geo::Guarded([&] {
+  tessaroxa::Guarded([&] {
     if (r == nullptr) return;
     if (kind == geo::ekPath || kind == geo::ekPathText) {
       // Paths have no box of their own: their outline region is their extent.
@@ -32,7 +32,7 @@ extern "C" void WINAPI GetShapeBounds(const double* geometry, int geometry_high,
 }
 
 extern "C" BOOL WINAPI FilmDraw(HDC dc, int width, int height, COLORREF color) {
-  return geo::Guarded([&]() -> BOOL {
+  return tessaroxa::Guarded([&]() -> BOOL {
     if (dc == nullptr || width <= 0 || height <= 0) return FALSE;
     HBRUSH brush = CreateSolidBrush(color);
     if (brush == nullptr) return FALSE;
@@ -51,7 +51,7 @@ extern "C" BOOL WINAPI FilmDraw(HDC dc, int width, int height, COLORREF color) {
 }
 
 extern "C" bool WINAPI DeleteGDIObject(HGDIOBJ* handle) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (handle == nullptr || *handle == nullptr) return true;
     if (DeleteObject(*handle) == 0) return false;
     *handle = nullptr;

@@ -1,5 +1,5 @@
 // Exports of the hover and editing feedback.
-#include "geometry/export_guard_win.h"
+#include "common/export_guard.h"
 #include "geometry/feedback_win.h"
 #include "geometry/point_span_win.h"
 #include "geometry/shapecore.h"
@@ -18,7 +18,7 @@ geo::ElementGeometry GeometryOf(const double* geometry, int high) {
 extern "C" void WINAPI GraphicActivate(HDC dc, const double* geometry, int geometry_high,
                                        POINT* points, int points_high, int active, HRGN rgn,
                                        DWORD* style, int kind, bool paint) {
-  geo::Guarded([&] {
+  tessaroxa::Guarded([&] {
     if (style == nullptr) return;
     geo::ElementStyle word = *style;
     const geo::PointSpan buffer = geo::PointsOf(points, points_high);
@@ -31,7 +31,7 @@ extern "C" void WINAPI GraphicActivate(HDC dc, const double* geometry, int geome
 extern "C" void WINAPI DrawStatus(HDC dc, const double* geometry, int geometry_high,
                                   const POINT* points, int points_high, DWORD style, HRGN rgn,
                                   int kind) {
-  geo::Guarded([&] {
+  tessaroxa::Guarded([&] {
     geo::DrawFeedback(dc, geo::StatusFeedback(style, kind), GeometryOf(geometry, geometry_high),
                       geo::PointsOf(points, points_high), style, rgn, kind);
   });

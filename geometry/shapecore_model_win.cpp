@@ -3,9 +3,9 @@
 #include <cwchar>
 #include <limits>
 
+#include "common/export_guard.h"
 #include "geometry/element_buffer.h"
 #include "geometry/element_kind.h"
-#include "geometry/export_guard_win.h"
 #include "geometry/point_layout.h"
 #include "geometry/point_span_win.h"
 #include "geometry/shapecore.h"
@@ -28,7 +28,7 @@ int AsResult(const std::optional<std::int64_t>& value) { return value ? AsResult
 }  // namespace
 
 extern "C" int WINAPI DataSize(const wchar_t* text, int extra, DWORD style, int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (!geo::IsTextKind(kind)) return AsResult(geo::ShapeDataSize(style, kind));
     if (extra < 0) return 0;
     return AsResult(geo::TextDataSize(TextLength(text), extra, style));
@@ -38,7 +38,7 @@ extern "C" int WINAPI DataSize(const wchar_t* text, int extra, DWORD style, int 
 extern "C" bool WINAPI TextDataInit(const wchar_t* text, POINT* points, int points_high,
                                     const POINT* path_points, int path_points_high, int field5,
                                     int field6, HRGN* rgn, DWORD* style, int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (style == nullptr) return false;
     geo::ElementStyle word = *style;
     const geo::TextInit result =
@@ -54,14 +54,14 @@ extern "C" bool WINAPI TextDataInit(const wchar_t* text, POINT* points, int poin
 }
 
 extern "C" int WINAPI PathDataAddr(const POINT* points, int points_high, DWORD style, int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     const auto range = geo::PathData(geo::PointsOf(points, points_high), style, kind);
     return range ? AsResult(range->first) : 0;
   });
 }
 
 extern "C" int WINAPI PathDataSize(const POINT* points, int points_high, DWORD style, int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     const auto range = geo::PathData(geo::PointsOf(points, points_high), style, kind);
     return range ? AsResult(range->count) : 0;
   });
@@ -69,7 +69,7 @@ extern "C" int WINAPI PathDataSize(const POINT* points, int points_high, DWORD s
 
 extern "C" bool WINAPI SetPathPoints(POINT* points, int points_high, const POINT* source,
                                      int source_high, DWORD* style, int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (style == nullptr) return false;
     geo::ElementStyle word = *style;
     const bool done = geo::SetPathPoints(geo::PointsOf(points, points_high),
@@ -81,7 +81,7 @@ extern "C" bool WINAPI SetPathPoints(POINT* points, int points_high, const POINT
 
 extern "C" int WINAPI GetPathPoints(const POINT* points, int points_high, POINT* dest,
                                     int dest_high, DWORD style, int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     return AsResult(geo::GetPathPoints(geo::PointsOf(points, points_high),
                                        geo::PointsOf(dest, dest_high), style, kind));
   });
@@ -89,7 +89,7 @@ extern "C" int WINAPI GetPathPoints(const POINT* points, int points_high, POINT*
 
 extern "C" bool WINAPI SetPathPoint(POINT* points, int points_high, POINT p, int index,
                                     DWORD* style, int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (style == nullptr) return false;
     geo::ElementStyle word = *style;
     const geo::TPoint point{static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)};
@@ -102,21 +102,21 @@ extern "C" bool WINAPI SetPathPoint(POINT* points, int points_high, POINT p, int
 
 extern "C" POINT WINAPI GetPathPoint(const POINT* points, int points_high, int index, DWORD style,
                                      int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     const auto p = geo::GetPathPoint(geo::PointsOf(points, points_high), index, style, kind);
     return p ? POINT{p->x, p->y} : POINT{0, 0};
   });
 }
 
 extern "C" int WINAPI TextDeltaDataAddr(const POINT* points, int points_high) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     const auto range = geo::TextDeltaData(geo::PointsOf(points, points_high));
     return range ? AsResult(range->first) : 0;
   });
 }
 
 extern "C" int WINAPI TextDeltaDataSize(const POINT* points, int points_high, int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (!geo::IsTextKind(kind)) return 0;
     const auto range = geo::TextDeltaData(geo::PointsOf(points, points_high));
     return range ? AsResult(range->count) : 0;
@@ -125,7 +125,7 @@ extern "C" int WINAPI TextDeltaDataSize(const POINT* points, int points_high, in
 
 extern "C" bool WINAPI SetTextDelta(POINT* points, int points_high, int value, int char_index,
                                     int which, DWORD* style) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (style == nullptr) return false;
     geo::ElementStyle word = *style;
     const bool done =
@@ -137,14 +137,14 @@ extern "C" bool WINAPI SetTextDelta(POINT* points, int points_high, int value, i
 
 extern "C" int WINAPI GetTextDelta(const POINT* points, int points_high, int char_index,
                                    int which) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     return geo::GetTextDelta(geo::PointsOf(points, points_high), char_index, which).value_or(0);
   });
 }
 
 extern "C" bool WINAPI SetTextDeltaData(POINT* points, int points_high, const POINT* source,
                                         int source_high) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     return geo::SetTextDeltaData(geo::PointsOf(points, points_high),
                                  geo::PointsOf(source, source_high));
   });
@@ -152,14 +152,14 @@ extern "C" bool WINAPI SetTextDeltaData(POINT* points, int points_high, const PO
 
 extern "C" int WINAPI GetTextDeltaData(const POINT* points, int points_high, POINT* dest,
                                        int dest_high) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     return AsResult(
         geo::GetTextDeltaData(geo::PointsOf(points, points_high), geo::PointsOf(dest, dest_high)));
   });
 }
 
 extern "C" void WINAPI SetBooleanStyle(bool value, DWORD mask, DWORD* style, int kind) {
-  geo::Guarded([&] {
+  tessaroxa::Guarded([&] {
     if (style == nullptr) return;
     geo::ElementStyle word = *style;
     geo::SetBooleanStyle(value, mask, word, kind);
@@ -168,16 +168,16 @@ extern "C" void WINAPI SetBooleanStyle(bool value, DWORD mask, DWORD* style, int
 }
 
 extern "C" DWORD WINAPI GetDWordBool(int index, int kind) {
-  return geo::Guarded([&] { return static_cast<DWORD>(geo::GetDWordBool(index, kind)); });
+  return tessaroxa::Guarded([&] { return static_cast<DWORD>(geo::GetDWordBool(index, kind)); });
 }
 
 extern "C" bool WINAPI GetBooleanStyle(int index, DWORD style, int kind) {
-  return geo::Guarded([&] { return geo::GetBooleanStyle(index, style, kind); });
+  return tessaroxa::Guarded([&] { return geo::GetBooleanStyle(index, style, kind); });
 }
 
 extern "C" bool WINAPI SetDWordStyle(int index, int value, POINT* points, int points_high,
                                      DWORD* style) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (style == nullptr) return false;
     geo::ElementStyle word = *style;
     const bool done = geo::SetDWordStyle(index, value, geo::PointsOf(points, points_high), word);
@@ -187,13 +187,13 @@ extern "C" bool WINAPI SetDWordStyle(int index, int value, POINT* points, int po
 }
 
 extern "C" int WINAPI GetDWordStyle(int index, const POINT* points, int points_high, DWORD style) {
-  return geo::Guarded(
+  return tessaroxa::Guarded(
       [&] { return geo::GetDWordStyle(index, geo::PointsOf(points, points_high), style); });
 }
 
 extern "C" bool WINAPI GraphicInitialization(DWORD* style, POINT* points, int points_high,
                                              int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (style == nullptr) return false;
     geo::ElementStyle word = *style;
     const bool done = geo::GraphicInitialization(word, geo::PointsOf(points, points_high), kind);

@@ -1,7 +1,7 @@
 // Export of the one drawing entry point of shapes and pictures.
+#include "common/export_guard.h"
 #include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
-#include "geometry/export_guard_win.h"
 #include "geometry/picture_route_win.h"
 #include "geometry/shape_draw.h"
 #include "geometry/shape_routes_win.h"
@@ -22,7 +22,7 @@ bool OutsideClip(HDC dc, const geo::ElementGeometry& g) {
 extern "C" bool WINAPI ShapeDraw(HDC dc, double* geometry, int geometry_high, POINT* points,
                                  int points_high, const COLORREF* colors, int colors_high,
                                  HBITMAP pattern, HRGN* rgn, DWORD* style, int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (style == nullptr) return false;
     if (!geo::DrawnWithoutClipTest(*style, kind)) {
       const geo::ElementGeometry g =

@@ -2,7 +2,7 @@
 #include <cwchar>
 #include <string_view>
 
-#include "geometry/export_guard_win.h"
+#include "common/export_guard.h"
 #include "geometry/point_span_win.h"
 #include "geometry/shapecore.h"
 #include "geometry/text_device.h"
@@ -35,7 +35,7 @@ extern "C" bool WINAPI TextDraw(HDC dc, const double* geometry, int geometry_hig
                                 int points_high, const DWORD* colors, int colors_high,
                                 HBITMAP pattern, const wchar_t* text, const wchar_t* font_name,
                                 HRGN* rgn, DWORD* style, int kind) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     if (style == nullptr) return false;
     geo::TextElementRef element;
     element.geometry = GeometryOf(geometry, geometry_high);
@@ -53,7 +53,7 @@ extern "C" bool WINAPI TextDraw(HDC dc, const double* geometry, int geometry_hig
 
 extern "C" POINT WINAPI GetCharSize(const double* geometry, int geometry_high, const POINT* points,
                                     int points_high, int char_index) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     const geo::TPoint size = geo::CharSize(GeometryOf(geometry, geometry_high),
                                            geo::PointsOf(points, points_high), char_index);
     return POINT{size.x, size.y};
@@ -61,27 +61,27 @@ extern "C" POINT WINAPI GetCharSize(const double* geometry, int geometry_high, c
 }
 
 extern "C" RECT WINAPI GetCharBounds(const POINT* points, int points_high, int char_index) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     const geo::DeviceRect r = geo::CharBounds(geo::PointsOf(points, points_high), char_index);
     return RECT{r.left, r.top, r.right, r.bottom};
   });
 }
 
 extern "C" POINT WINAPI GetCharCenter(const POINT* points, int points_high, int char_index) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     const geo::TPoint c = geo::CharCenter(geo::PointsOf(points, points_high), char_index);
     return POINT{c.x, c.y};
   });
 }
 
 extern "C" int WINAPI BoundsIndex(const POINT* points, int points_high, int char_index) {
-  return geo::Guarded(
+  return tessaroxa::Guarded(
       [&] { return geo::BoundsIndex(geo::PointsOf(points, points_high), char_index); });
 }
 
 extern "C" bool WINAPI SetTextSelIndex(HDC dc, POINT* points, int points_high, int index,
                                        DWORD /*style*/) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     const geo::PointSpan buffer = geo::PointsOf(points, points_high);
     if (!geo::ChangeTextSelection(buffer, index)) return false;
     geo::RepaintSelectionChange(dc, buffer);
@@ -90,12 +90,12 @@ extern "C" bool WINAPI SetTextSelIndex(HDC dc, POINT* points, int points_high, i
 }
 
 extern "C" int WINAPI GetTextSelIndex(const POINT* points, int points_high) {
-  return geo::Guarded([&] { return geo::TextSelection(geo::PointsOf(points, points_high)); });
+  return tessaroxa::Guarded([&] { return geo::TextSelection(geo::PointsOf(points, points_high)); });
 }
 
 extern "C" int WINAPI TextSelectAtPos(HDC dc, POINT* points, int points_high, int x, int y,
                                       DWORD style) {
-  return geo::Guarded([&] {
+  return tessaroxa::Guarded([&] {
     const int index = geo::CharacterAt(geo::PointsOf(points, points_high), x, y);
     SetTextSelIndex(dc, points, points_high, index, style);
     return index;

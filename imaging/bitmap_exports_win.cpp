@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/export_guard.h"
 #include "imaging/dib_win.h"
 #include "imaging/image_file_types.h"
 #include "imaging/pixvane.h"
@@ -15,31 +16,26 @@ constexpr std::size_t kFilterBufferChars = 1024;
 
 extern "C" wchar_t* WINAPI GetImageFileFilter(int type_mask, wchar_t* buffer) {
   if (buffer == nullptr) return nullptr;
-  try {
+  const bool copied = tessaroxa::Guarded([&] {
     const std::wstring filter = tessaroxa::imaging::ImageFileFilter(type_mask);
     const std::size_t length = std::min(filter.size(), kFilterBufferChars - 1);
     std::copy_n(filter.begin(), length, buffer);
     buffer[length] = L'\0';
-  } catch (...) {
-    buffer[0] = L'\0';
-  }
+    return true;
+  });
+  if (!copied) buffer[0] = L'\0';
   return buffer;
 }
 
 extern "C" HBITMAP WINAPI Create24BitDIBitmap(int width, int height) {
-  try {
-    return tessaroxa::imaging::CreateDibSection(width, height, 24, {});
-  } catch (...) {
-    return nullptr;
-  }
+  return tessaroxa::Guarded(
+      [&] { return tessaroxa::imaging::CreateDibSection(width, height, 24, {}); });
 }
 
 extern "C" HBITMAP WINAPI Create1BitDIBitmap(int width, int height) {
-  try {
+  return tessaroxa::Guarded([&] {
     return tessaroxa::imaging::CreateDibSection(width, height, 1, {{0, 0, 0}, {255, 255, 255}});
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 extern "C" bool WINAPI Monochrome(HBITMAP bitmap) {

@@ -1,5 +1,6 @@
 // The loading and PngBlock exports: each catches everything and answers 0, leaving
 // the reason of a refusal in the thread's last error.
+#include "common/export_guard.h"
 #include "imaging/dib_win.h"
 #include "imaging/memory_stream.h"
 #include "imaging/picture_loader_win.h"
@@ -8,19 +9,6 @@
 #include "imaging/stream_bytes.h"
 
 using tessaroxa::imaging::ByteStream;
-
-namespace {
-
-template <typename Body>
-auto Guarded(Body body) noexcept -> decltype(body()) {
-  try {
-    return body();
-  } catch (...) {
-    return {};
-  }
-}
-
-}  // namespace
 
 extern "C" HBITMAP WINAPI ImageLoadFromFile(const wchar_t* file_name) {
   using namespace tessaroxa::imaging;
@@ -65,7 +53,7 @@ extern "C" HBITMAP WINAPI LoadBitmapFromResource(HMODULE module, const wchar_t* 
 }
 
 extern "C" int WINAPI SaveBitmapToStreamAsPNG(HBITMAP bitmap, ByteStream* stream) {
-  return Guarded([&]() -> int {
+  return tessaroxa::Guarded([&]() -> int {
     using namespace tessaroxa::imaging;
     if (stream == nullptr) return 0;
     Pixmap picture;

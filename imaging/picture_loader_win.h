@@ -7,6 +7,7 @@
 #include <new>
 #include <span>
 
+#include "common/export_guard.h"
 #include "imaging/byte_stream.h"
 #include "imaging/image_file_types.h"
 #include "imaging/picture_limit.h"
@@ -28,14 +29,15 @@ LoadedPicture Refused(PictureError error);
 // failure in the thread's last error as the very last step. Returns the bitmap or 0.
 template <typename Load>
 HBITMAP AnswerLoad(Load load) noexcept {
-  LoadedPicture result;
-  try {
-    result = load();
-  } catch (const std::bad_alloc&) {
-    result = Refused(PictureError::kNoMemory);
-  } catch (...) {
-    result = Refused(PictureError::kDamaged);
-  }
+  LoadedPicture result = Guarded(
+      [&]() -> LoadedPicture {
+        try {
+          return load();
+        } catch (const std::bad_alloc&) {
+          return Refused(PictureError::kNoMemory);
+        }
+      },
+      Refused(PictureError::kDamaged));
   if (result.bitmap == nullptr && result.error == ERROR_SUCCESS) result.error = ERROR_INVALID_DATA;
   SetLastError(result.error);
   return result.bitmap;

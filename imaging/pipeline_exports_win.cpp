@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "common/export_guard.h"
 #include "imaging/bitmap_transform.h"
 #include "imaging/dib_win.h"
 #include "imaging/pixvane.h"
@@ -58,18 +59,14 @@ HBITMAP ToDeviceBitmap(const tessaroxa::imaging::Pixmap& picture, bool mono) {
 
 extern "C" HBITMAP WINAPI BitmapAddNoise(HBITMAP bitmap, int noise_level, int aa_divisor) {
   if (noise_level <= 0 && aa_divisor <= 1) return bitmap;
-  HBITMAP result = nullptr;
-  try {
+  const HBITMAP result = tessaroxa::Guarded([&]() -> HBITMAP {
     tessaroxa::imaging::Pixmap picture;
-    if (tessaroxa::imaging::Read24(bitmap, picture)) {
-      std::mt19937 random = ClockSeededRandom();
-      tessaroxa::imaging::AddSpeckleNoise(picture, noise_level, random);
-      if (aa_divisor < 2 || ReduceBy(picture, aa_divisor))
-        result = tessaroxa::imaging::PixmapToBitmap(picture);
-    }
-  } catch (...) {
-    result = nullptr;
-  }
+    if (!tessaroxa::imaging::Read24(bitmap, picture)) return nullptr;
+    std::mt19937 random = ClockSeededRandom();
+    tessaroxa::imaging::AddSpeckleNoise(picture, noise_level, random);
+    if (aa_divisor >= 2 && !ReduceBy(picture, aa_divisor)) return nullptr;
+    return tessaroxa::imaging::PixmapToBitmap(picture);
+  });
   if (bitmap != nullptr) DeleteObject(bitmap);
   return result;
 }
@@ -77,7 +74,7 @@ extern "C" HBITMAP WINAPI BitmapAddNoise(HBITMAP bitmap, int noise_level, int aa
 extern "C" HBITMAP WINAPI MirrorRotateClipNoiseAAImage(HBITMAP bitmap, int angle_tenths,
                                                        int noise_level, int aa_divisor, int mono,
                                                        int mirror, HWND progress) {
-  try {
+  return tessaroxa::Guarded([&]() -> HBITMAP {
     tessaroxa::imaging::Pixmap picture;
     if (!tessaroxa::imaging::Read24(bitmap, picture)) return nullptr;
     picture = tessaroxa::imaging::RotateTenths(picture, angle_tenths);
@@ -94,9 +91,7 @@ extern "C" HBITMAP WINAPI MirrorRotateClipNoiseAAImage(HBITMAP bitmap, int angle
     HBITMAP result = ToDeviceBitmap(picture, mono > 0);
     tessaroxa::imaging::ReportStep(progress);
     return result;
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 extern "C" HBITMAP WINAPI CreateDragHandleImage(int size, COLORREF colour) {
@@ -118,13 +113,10 @@ extern "C" HBITMAP WINAPI CreateDragHandleImage(int size, COLORREF colour) {
   DeleteObject(pen);
   SelectObject(dc, old_bitmap);
   DeleteDC(dc);
-  HBITMAP small = nullptr;
-  try {
-    small = tessaroxa::imaging::ResampleBitmap(large, tessaroxa::imaging::kBellFilter, size, size,
-                                               nullptr);
-  } catch (...) {
-    small = nullptr;
-  }
+  const HBITMAP small = tessaroxa::Guarded([&] {
+    return tessaroxa::imaging::ResampleBitmap(large, tessaroxa::imaging::kBellFilter, size, size,
+                                              nullptr);
+  });
   DeleteObject(large);
   return small;
 }

@@ -1,30 +1,18 @@
 // The resampling and thumbnail exports: each catches everything and answers 0.
+#include "common/export_guard.h"
 #include "imaging/pixvane.h"
 #include "imaging/resample_win.h"
 
-namespace {
-
-template <typename Body>
-HBITMAP Guarded(Body body) noexcept {
-  try {
-    return body();
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-}  // namespace
-
 extern "C" HBITMAP WINAPI AntiAliasedStretchBlt(HBITMAP bitmap, int filter, int new_width,
                                                 int new_height, const bool* abort_flag) {
-  return Guarded([&] {
+  return tessaroxa::Guarded([&] {
     return tessaroxa::imaging::ResampleBitmap(bitmap, filter, new_width, new_height, abort_flag);
   });
 }
 
 extern "C" HBITMAP WINAPI DynamicAntiAliased(HBITMAP bitmap, int new_width, int new_height,
                                              const bool* abort_flag) {
-  return Guarded([&]() -> HBITMAP {
+  return tessaroxa::Guarded([&]() -> HBITMAP {
     using namespace tessaroxa::imaging;
     BITMAP description{};
     if (bitmap == nullptr || GetObjectType(bitmap) != OBJ_BITMAP ||
@@ -38,7 +26,7 @@ extern "C" HBITMAP WINAPI DynamicAntiAliased(HBITMAP bitmap, int new_width, int 
 }
 
 extern "C" HBITMAP WINAPI AAStretchBlt(HBITMAP bitmap, int new_width, int new_height) {
-  return Guarded([&] {
+  return tessaroxa::Guarded([&] {
     using namespace tessaroxa::imaging;
     return ResampleBitmap(bitmap, kTriangleFilter, new_width, new_height, nullptr);
   });

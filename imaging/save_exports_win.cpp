@@ -1,5 +1,6 @@
 // The saving and clipboard exports: each catches everything. The saves answer 0 on
 // success and 1 on failure.
+#include "common/export_guard.h"
 #include "imaging/clipboard_win.h"
 #include "imaging/picture_writer_win.h"
 #include "imaging/pixvane.h"
@@ -13,11 +14,7 @@ constexpr int kNotSaved = 1;
 
 template <typename Body>
 int SaveResult(Body body) noexcept {
-  try {
-    return body() ? kSaved : kNotSaved;
-  } catch (...) {
-    return kNotSaved;
-  }
+  return tessaroxa::Guarded([&] { return body() ? kSaved : kNotSaved; }, kNotSaved);
 }
 
 }  // namespace
@@ -39,19 +36,15 @@ extern "C" int WINAPI SaveToFileAsAnyImage(const wchar_t* file_name, HBITMAP bit
 }
 
 extern "C" bool WINAPI SetMetaFileResolution(const wchar_t* file_name, int dpi) {
-  try {
+  return tessaroxa::Guarded([&] {
     return file_name != nullptr &&
            tessaroxa::imaging::CorrectMetafileFileResolution(file_name, dpi);
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 extern "C" bool WINAPI ImageCopyToClipbrd(HWND owner, HBITMAP bitmap) {
-  try {
+  return tessaroxa::Guarded([&] {
     using namespace tessaroxa::imaging;
     return CopyBitmapToClipboard(SystemClipboard(), owner, bitmap);
-  } catch (...) {
-    return false;
-  }
+  });
 }

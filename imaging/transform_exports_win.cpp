@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "common/export_guard.h"
 #include "imaging/bitmap_transform.h"
 #include "imaging/dib_win.h"
 #include "imaging/fingerprint_transform.h"
@@ -22,12 +23,7 @@ bool IsOneBitDibSection(HBITMAP bitmap) {
 // Runs a transform that takes its input over: the input is deleted whatever happens.
 template <typename Body>
 HBITMAP TakingOver(HBITMAP bitmap, Body body) {
-  HBITMAP result = nullptr;
-  try {
-    result = body();
-  } catch (...) {
-    result = nullptr;
-  }
+  HBITMAP result = tessaroxa::Guarded(body);
   if (bitmap != nullptr && result != bitmap) DeleteObject(bitmap);
   return result;
 }
@@ -35,7 +31,7 @@ HBITMAP TakingOver(HBITMAP bitmap, Body body) {
 }  // namespace
 
 extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND progress) {
-  try {
+  return tessaroxa::Guarded([&]() -> HBITMAP {
     tessaroxa::imaging::Pixmap picture;
     if (!tessaroxa::imaging::Read24(bitmap, picture)) return bitmap;
     const tessaroxa::imaging::InkBox box = tessaroxa::imaging::FindInkBox(picture);
@@ -65,13 +61,11 @@ extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND
     HBITMAP result = tessaroxa::imaging::PixmapToBitmap(out);
     tessaroxa::imaging::ReportStep(progress);
     return result;
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 extern "C" HBITMAP WINAPI ClipMonochrome(HBITMAP bitmap, HWND progress) {
-  try {
+  return tessaroxa::Guarded([&]() -> HBITMAP {
     if (!IsOneBitDibSection(bitmap)) {
       tessaroxa::imaging::ReportStep(progress);
       return bitmap;
@@ -96,9 +90,7 @@ extern "C" HBITMAP WINAPI ClipMonochrome(HBITMAP bitmap, HWND progress) {
     }
     tessaroxa::imaging::ReportStep(progress);
     return result;
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 extern "C" HBITMAP WINAPI RotateMirrorBitmap(HBITMAP bitmap, std::uint32_t flags) {

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "common/export_guard.h"
 #include "portwire/engraver_bank.h"
 
 namespace tessaroxa::portwire {
@@ -59,18 +60,10 @@ void WaitWhileHung(std::int32_t i) {
   --g_hung_writes[at];
 }
 
-template <typename F>
-auto Guarded(F&& body, decltype(body()) failed) noexcept -> decltype(body()) {
-  try {
-    return body();
-  } catch (...) {
-    return failed;
-  }
-}
-
 }  // namespace
 }  // namespace tessaroxa::portwire
 
+using tessaroxa::Guarded;
 using tessaroxa::portwire::Bank;
 using tessaroxa::portwire::FirePlugEvent;
 using tessaroxa::portwire::g_hang_changed;
@@ -79,7 +72,6 @@ using tessaroxa::portwire::g_hung;
 using tessaroxa::portwire::g_hung_writes;
 using tessaroxa::portwire::g_notify;
 using tessaroxa::portwire::g_notify_lock;
-using tessaroxa::portwire::Guarded;
 using tessaroxa::portwire::IndexOf;
 using tessaroxa::portwire::LaserSegment;
 using tessaroxa::portwire::WaitWhileHung;
@@ -97,12 +89,7 @@ HANDLE WINAPI CH341OpenDevice(ULONG index) {
 }
 
 VOID WINAPI CH341CloseDevice(ULONG index) {
-  Guarded(
-      [&] {
-        Bank().Close(IndexOf(index));
-        return 0;
-      },
-      0);
+  Guarded([&] { Bank().Close(IndexOf(index)); });
 }
 
 BOOL WINAPI CH341ResetDevice(ULONG index) {
