@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/export_guard.h"
 #include "ctlpaint/module_win.h"
 #include "ctlpaint/paint_texts.h"
 #include "ctlpaint/paint_values.h"
@@ -97,7 +98,7 @@ extern "C" BOOL WINAPI DirectoryExistsW(const wchar_t* path) {
 
 extern "C" BOOL WINAPI ShlDeleteFilesW(HWND owner, const wchar_t* const* files, int high_index) {
   if (files == nullptr || high_index < 0) return FALSE;
-  try {
+  return tessaroxa::Guarded([&]() -> BOOL {
     std::vector<std::u16string_view> names;
     for (int i = 0; i < cp::OpenArrayCount(high_index); ++i) names.push_back(View(files[i]));
     const std::u16string list = cp::ShellNameList(names);
@@ -108,30 +109,24 @@ extern "C" BOOL WINAPI ShlDeleteFilesW(HWND owner, const wchar_t* const* files, 
     operation.wFunc = FO_DELETE;
     operation.pFrom = reinterpret_cast<const wchar_t*>(list.c_str());
     return cp::RunShellFileOperation(operation);
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }
 
 extern "C" BOOL WINAPI ShlMoveFileW(HWND owner, const wchar_t* dest, const wchar_t* source) {
-  try {
+  return tessaroxa::Guarded([&]() -> BOOL {
     const std::u16string_view to = View(dest);
     const std::u16string_view from = View(source);
     if (to.empty() || from.empty() || cp::EqualIgnoringCase(to, from)) return FALSE;
     return RunTwoNameOperation(owner, FO_MOVE, to, from);
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }
 
 extern "C" BOOL WINAPI ShlRenameFileW(HWND owner, const wchar_t* new_name,
                                       const wchar_t* old_name) {
-  try {
+  return tessaroxa::Guarded([&]() -> BOOL {
     const std::u16string_view to = View(new_name);
     const std::u16string_view from = View(old_name);
     if (to.empty() || from.empty() || cp::EqualIgnoringCase(to, from)) return FALSE;
     return RunTwoNameOperation(owner, FO_RENAME, to, from);
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }

@@ -1,6 +1,7 @@
 // Single instance: a second start of the designer hands its document to the first.
 #include <string>
 
+#include "common/export_guard.h"
 #include "ctlpaint/module_win.h"
 #include "ctlpaint/paintvane.h"
 
@@ -54,7 +55,7 @@ extern "C" BOOL WINAPI ApplicationExists(UINT* msg_id, const wchar_t* name) {
 }
 
 extern "C" BOOL WINAPI ApplicationExecute(HMODULE module, const wchar_t* text, UINT msg) {
-  try {
+  return tessaroxa::Guarded([&]() -> BOOL {
     DWORD recipients = BSM_APPLICATIONS;
     if (BroadcastSystemMessageW(BSF_POSTMESSAGE | BSF_IGNORECURRENTTASK, &recipients, msg, 0, 0) <
         0) {
@@ -73,9 +74,7 @@ extern "C" BOOL WINAPI ApplicationExecute(HMODULE module, const wchar_t* text, U
     }
     return SendMessageTimeoutW(search.found, WM_SECONDINSTANCE, 0, 0, SMTO_ABORTIFHUNG,
                                kHandOverTimeoutMs, &result) != 0;
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }
 
 extern "C" LRESULT WINAPI ApplicationWndProc(HWND wnd, void* prev_proc,

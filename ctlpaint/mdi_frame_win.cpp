@@ -1,4 +1,5 @@
 // The bodies of the designer's MDI client and frame subclasses.
+#include "common/export_guard.h"
 #include "ctlpaint/mdi_frame.h"
 #include "ctlpaint/paintvane.h"
 
@@ -139,7 +140,7 @@ void PaintCaptionText(HWND frame, HFONT font) {
 extern "C" LRESULT WINAPI MainClientWndProc(HWND client, void* prev_proc, HBITMAP logo,
                                             HBRUSH bk_brush, bool flat, int child_count, UINT msg,
                                             WPARAM wparam, LPARAM lparam) {
-  try {
+  return tessaroxa::Guarded([&]() -> LRESULT {
     switch (msg) {
       case WM_ERASEBKGND:
         return EraseClient(client, reinterpret_cast<HDC>(wparam), logo, bk_brush);
@@ -162,9 +163,7 @@ extern "C" LRESULT WINAPI MainClientWndProc(HWND client, void* prev_proc, HBITMA
       default:
         return CallPrevious(prev_proc, client, msg, wparam, lparam);
     }
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 extern "C" LRESULT WINAPI MainFormWndProc(HWND frame, HWND client, void* prev_proc, bool app_active,
@@ -172,7 +171,7 @@ extern "C" LRESULT WINAPI MainFormWndProc(HWND frame, HWND client, void* prev_pr
                                           TEditShortcutsCallback on_edit_shortcuts,
                                           HFONT caption_font, UINT msg, WPARAM wparam,
                                           LPARAM lparam) {
-  try {
+  return tessaroxa::Guarded([&]() -> LRESULT {
     switch (msg) {
       case WM_SETTEXT:
       case WM_NCPAINT:
@@ -203,7 +202,5 @@ extern "C" LRESULT WINAPI MainFormWndProc(HWND frame, HWND client, void* prev_pr
       default:
         return CallPrevious(prev_proc, frame, msg, wparam, lparam);
     }
-  } catch (...) {
-    return 0;
-  }
+  });
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/export_guard.h"
 #include "common/gdi_holders_win.h"
 #include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paintvane.h"
@@ -152,7 +153,7 @@ extern "C" BOOL WINAPI StretchPrint(HDC dc, HBITMAP bitmap, int x, int y, int wi
                                     int stretch_mode) {
   BITMAP description{};
   if (!ArgumentsUsable(dc, bitmap, width, height, &description)) return FALSE;
-  try {
+  return tessaroxa::Guarded([&]() -> BOOL {
     if (transparent) {
       return TransparentStretch(dc, bitmap, description, x, y, width, height, monochrome, true,
                                 transparent_color, stretch_mode);
@@ -161,9 +162,7 @@ extern "C" BOOL WINAPI StretchPrint(HDC dc, HBITMAP bitmap, int x, int y, int wi
     const bool done = TransferDeviceIndependent(dc, bitmap, x, y, width, height, SRCCOPY);
     if (previous_mode != 0) SetStretchBltMode(dc, previous_mode);
     return done;
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }
 
 extern "C" BOOL WINAPI StretchDraw(HDC dc, HBITMAP bitmap, int x, int y, int width, int height,
@@ -171,7 +170,7 @@ extern "C" BOOL WINAPI StretchDraw(HDC dc, HBITMAP bitmap, int x, int y, int wid
                                    int stretch_mode) {
   BITMAP description{};
   if (!ArgumentsUsable(dc, bitmap, width, height, &description)) return FALSE;
-  try {
+  return tessaroxa::Guarded([&]() -> BOOL {
     if (!transparent) {
       MemoryDc source(dc, bitmap);
       if (!source.ok()) return FALSE;
@@ -193,9 +192,7 @@ extern "C" BOOL WINAPI StretchDraw(HDC dc, HBITMAP bitmap, int x, int y, int wid
       return FALSE;
     }
     return BitBlt(dc, x, y, width, height, canvas.dc(), 0, 0, SRCCOPY);
-  } catch (...) {
-    return FALSE;
-  }
+  });
 }
 
 extern "C" BOOL WINAPI DrawBitmapEx(HDC dc, HBITMAP bitmap, DWORD rop) {

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/export_guard.h"
 #include "ctlpaint/paint_values.h"
 #include "ctlpaint/paintvane.h"
 
@@ -41,14 +42,14 @@ extern "C" bool WINAPI SwapRect(RECT* rect) {
 
 extern "C" int WINAPI FindStrW(const wchar_t* text, const wchar_t* const* list, int high_index) {
   if (text == nullptr || list == nullptr) return -1;
-  try {
-    std::vector<std::u16string_view> entries;
-    for (int i = 0; i < cp::OpenArrayCount(high_index); ++i) {
-      const wchar_t* entry = list[i] != nullptr ? list[i] : L"";
-      entries.emplace_back(reinterpret_cast<const char16_t*>(entry));
-    }
-    return cp::FindIgnoringCase(reinterpret_cast<const char16_t*>(text), entries);
-  } catch (...) {
-    return -1;
-  }
+  return tessaroxa::Guarded(
+      [&]() -> int {
+        std::vector<std::u16string_view> entries;
+        for (int i = 0; i < cp::OpenArrayCount(high_index); ++i) {
+          const wchar_t* entry = list[i] != nullptr ? list[i] : L"";
+          entries.emplace_back(reinterpret_cast<const char16_t*>(entry));
+        }
+        return cp::FindIgnoringCase(reinterpret_cast<const char16_t*>(text), entries);
+      },
+      -1);
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "common/export_guard.h"
 #include "ctlpaint/module_win.h"
 #include "ctlpaint/paint_texts.h"
 #include "ctlpaint/paintvane.h"
@@ -10,7 +11,7 @@ namespace cp = tessaroxa::ctlpaint;
 
 extern "C" int WINAPI GetBrandmintW(const wchar_t* file_name, wchar_t* buffer, TVersionItem item) {
   if (buffer == nullptr) return 0;
-  try {
+  return tessaroxa::Guarded([&]() -> int {
     std::wstring file;
     if (file_name != nullptr && file_name[0] != L'\0') {
       file = file_name;
@@ -37,7 +38,5 @@ extern "C" int WINAPI GetBrandmintW(const wchar_t* file_name, wchar_t* buffer, T
     if (found.empty()) return 0;
     return static_cast<int>(
         cp::CopyBounded(found, reinterpret_cast<char16_t*>(buffer), cp::kVersionBufferChars));
-  } catch (...) {
-    return 0;
-  }
+  });
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/export_guard.h"
 #include "dialogs/export_dialog_win.h"
 #include "dialogs/formvane.h"
 #include "dialogs/office_dialog_win.h"
@@ -25,42 +26,36 @@ extern "C" {
 
 bool WINAPI CreateExport(HWND owner, DWORD* options, int* angle, const wchar_t* language_file) {
   if (options == nullptr || angle == nullptr) return false;
-  try {
+  return tessaroxa::Guarded([&] {
     TImageOptions word = *options;
     int degrees = *angle;
     if (!RunExportDialog(owner, word, degrees, TextOf(language_file))) return false;
     *options = word;
     *angle = degrees;
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 bool WINAPI CreateOffice(HWND owner, DWORD* options, int* angle, const wchar_t* language_file) {
   if (options == nullptr || angle == nullptr) return false;
-  try {
+  return tessaroxa::Guarded([&] {
     TImageOptions word = *options;
     int degrees = *angle;
     if (!RunOfficeDialog(owner, word, degrees, TextOf(language_file))) return false;
     *options = word;
     *angle = degrees;
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 bool WINAPI CreatePrintDlg(HWND owner, DWORD* options, const wchar_t* language_file) {
   if (options == nullptr) return false;
-  try {
+  return tessaroxa::Guarded([&] {
     TPrintOptions word = *options;
     if (!RunPrintDialog(owner, word, TextOf(language_file))) return false;
     *options = word;
     return true;
-  } catch (...) {
-    return false;
-  }
+  });
 }
 
 }  // extern "C"

@@ -2,6 +2,9 @@
 // answer.
 #include <windows.h>
 
+#include <optional>
+
+#include "common/export_guard.h"
 #include "dialogs/formvane.h"
 #include "dialogs/option_words.h"
 #include "dialogs/shell_service_win.h"
@@ -29,16 +32,12 @@ void WINAPI SetDWordBool(bool value, DWORD mask, DWORD* options) {
 }
 
 HINSTANCE WINAPI ShellExe(HWND owner, const wchar_t* file_or_address) {
-  try {
-    return ShellOpen(owner, file_or_address);
-  } catch (...) {
-    return nullptr;
-  }
+  return tessaroxa::Guarded([&] { return ShellOpen(owner, file_or_address); });
 }
 
 bool WINAPI LoadAppBkground(const wchar_t* file_name, HBITMAP* bitmap) {
   if (bitmap == nullptr) return false;
-  try {
+  const std::optional<bool> answer = tessaroxa::Guarded([&]() -> std::optional<bool> {
     bool loaded = false;
     DWORD error = ERROR_FILE_NOT_FOUND;
     if (FileExists(file_name)) {
@@ -55,10 +54,9 @@ bool WINAPI LoadAppBkground(const wchar_t* file_name, HBITMAP* bitmap) {
     // default's loading.
     if (!loaded) SetLastError(error);
     return loaded;
-  } catch (...) {
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return false;
-  }
+  });
+  if (!answer) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return answer.value_or(false);
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 // help window. Nothing thrown crosses the library's edge.
 #include <windows.h>
 
+#include "common/export_guard.h"
 #include "dialogs/about_box_win.h"
 #include "dialogs/dialog_frames_win.h"
 #include "dialogs/formvane.h"
@@ -19,8 +20,7 @@ std::wstring TextOrEmpty(const wchar_t* text) { return text != nullptr ? text : 
 
 extern "C" bool WINAPI CreatePasswordDlg(HWND owner, int mode, const wchar_t* languageFile) {
   const auto word = static_cast<std::uint32_t>(mode);
-  bool accepted = false;
-  try {
+  const bool accepted = tessaroxa::Guarded([&] {
     tessaroxa::dialogs::InitializeDialogs();
     tessaroxa::dialogs::FileDigestStore store(tessaroxa::dialogs::StartupDigestPath());
     tessaroxa::dialogs::PasswordCheck check(word, store,
@@ -28,32 +28,27 @@ extern "C" bool WINAPI CreatePasswordDlg(HWND owner, int mode, const wchar_t* la
     if (check.AcceptsWithoutDialog()) return true;
     if (check.StartupCheck() && owner != nullptr) {
       // The program's window leaves the taskbar while the dialog stands for it.
-      SetWindowLongPtrW(owner, GWL_EXSTYLE, GetWindowLongPtrW(owner, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+      SetWindowLongPtrW(owner, GWL_EXSTYLE,
+                        GetWindowLongPtrW(owner, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
     }
     tessaroxa::dialogs::TDialogOwnerBinding binding(owner);
     auto form = tessaroxa::dialogs::NewPasswordForm(check, TextOrEmpty(languageFile));
-    accepted = form->ShowModal() == framework::mrOk;
-  } catch (...) {
-    accepted = false;
-  }
+    return form->ShowModal() == framework::mrOk;
+  });
   // A refused start ends the program at once, as if it had never started.
   if ((word & tessaroxa::dialogs::kStartupCheck) != 0 && !accepted) ExitProcess(0);
   return accepted;
 }
 
 extern "C" void WINAPI CreateSplash(HWND appWindow, const wchar_t* languageFile) {
-  try {
+  tessaroxa::Guarded([&] {
     tessaroxa::dialogs::InitializeDialogs();
     tessaroxa::dialogs::OpenSplash(appWindow, TextOrEmpty(languageFile));
-  } catch (...) {
-  }
+  });
 }
 
 extern "C" void WINAPI UpdateSplash(const wchar_t* text, int index) {
-  try {
-    tessaroxa::dialogs::UpdateCurrentSplash(text, index);
-  } catch (...) {
-  }
+  tessaroxa::Guarded([&] { tessaroxa::dialogs::UpdateCurrentSplash(text, index); });
 }
 
 extern "C" void WINAPI CreateAboutBox(HWND owner, const wchar_t* extraText,
@@ -61,21 +56,19 @@ extern "C" void WINAPI CreateAboutBox(HWND owner, const wchar_t* extraText,
                                       const wchar_t* languageFile) {
   (void)extraText;
   (void)reserved;
-  try {
+  tessaroxa::Guarded([&] {
     tessaroxa::dialogs::InitializeDialogs();
     tessaroxa::dialogs::TDialogOwnerBinding binding(owner);
     tessaroxa::dialogs::ShowAboutBox(owner, {TextOrEmpty(languageFile), TextOrEmpty(versionText)});
-  } catch (...) {
-  }
+  });
 }
 
 extern "C" void WINAPI CreateHelpDlg(HWND owner, HICON icon, WORD topic, const wchar_t* caption,
                                      const wchar_t* languageFile) {
-  try {
+  tessaroxa::Guarded([&] {
     tessaroxa::dialogs::InitializeDialogs();
     tessaroxa::dialogs::TDialogOwnerBinding binding(owner);
     tessaroxa::dialogs::ShowHelpWindow(
         owner, {icon, topic, TextOrEmpty(caption), TextOrEmpty(languageFile), L""});
-  } catch (...) {
-  }
+  });
 }

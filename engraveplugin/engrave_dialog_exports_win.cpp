@@ -1,4 +1,5 @@
 // The engrave dialog's exports. No exception leaves them.
+#include "common/export_guard.h"
 #include "engraveplugin/burnplug.h"
 #include "engraveplugin/engrave_dialog_win.h"
 #include "engraveplugin/plugin_state_win.h"
@@ -6,7 +7,7 @@
 extern "C" int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work,
                                        const wchar_t* title, const wchar_t* language_file,
                                        int file_mode) {
-  try {
+  const int answer = tessaroxa::Guarded([&] {
     tessaroxa::engraveplugin::InitializeSettings(false, false);
     tessaroxa::engraveplugin::EngraveDialogRequest request;
     request.Host = host;
@@ -19,19 +20,18 @@ extern "C" int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work,
     return tessaroxa::engraveplugin::RunEngraveDialog(request,
                                                       tessaroxa::engraveplugin::Plugin().Settings(),
                                                       tessaroxa::engraveplugin::Compiler());
-  } catch (...) {
-    // Failed before the bitmaps were handed on: they are still ours to delete.
-    if (preview != nullptr) DeleteObject(preview);
-    if (work != nullptr && work != preview) DeleteObject(work);
-    return 0;
-  }
+  });
+  // Still set only when it failed before the bitmaps were handed on: then they are ours
+  // to delete.
+  if (preview != nullptr) DeleteObject(preview);
+  if (work != nullptr && work != preview) DeleteObject(work);
+  return answer;
 }
 
 extern "C" void WINAPI LoadLaserPathFile(HWND host, const wchar_t* dialog_title) {
-  try {
+  tessaroxa::Guarded([&] {
     tessaroxa::engraveplugin::InitializeSettings(false, false);
     tessaroxa::engraveplugin::RunLaserPathFile(host, dialog_title != nullptr ? dialog_title : L"",
                                                tessaroxa::engraveplugin::Compiler());
-  } catch (...) {
-  }
+  });
 }

@@ -1,30 +1,21 @@
 // The plug-in's settings exports. No exception leaves them: a failure is a false or
 // default answer.
+#include "common/export_guard.h"
 #include "engraveplugin/burnplug.h"
 #include "engraveplugin/plugin_state_win.h"
 
 extern "C" {
 
 void WINAPI BurnpluggerInitialize(bool apply_origin, bool reload) {
-  try {
-    tessaroxa::engraveplugin::InitializeSettings(apply_origin, reload);
-  } catch (...) {
-  }
+  tessaroxa::Guarded([&] { tessaroxa::engraveplugin::InitializeSettings(apply_origin, reload); });
 }
 
 bool WINAPI BurnpluggerSaveParams() {
-  try {
-    return tessaroxa::engraveplugin::SaveJobOptions();
-  } catch (...) {
-    return false;
-  }
+  return tessaroxa::Guarded([&] { return tessaroxa::engraveplugin::SaveJobOptions(); });
 }
 
 UINT WINAPI GetDeviceDPI() {
-  try {
-    tessaroxa::engraveplugin::InitializeSettings(false, false);
-  } catch (...) {
-  }
+  tessaroxa::Guarded([&] { tessaroxa::engraveplugin::InitializeSettings(false, false); });
   return static_cast<UINT>(tessaroxa::engraveplugin::Plugin().Settings().SystemDPI);
 }
 

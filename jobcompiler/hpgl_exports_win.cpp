@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/export_guard.h"
 #include "jobcompiler/cmdforge.h"
 #include "jobcompiler/compile_job.h"
 #include "jobcompiler/file_store_win.h"
@@ -37,7 +38,7 @@ std::int32_t DesktopClientHeight() {
 extern "C" void WINAPI GetHPGLImageSize(int* size, const wchar_t* file_name) {
   if (size == nullptr) return;
   size[0] = size[1] = 0;
-  try {
+  tessaroxa::Guarded([&] {
     tessaroxa::jobcompiler::THPGLGraphic graphic =
         tessaroxa::jobcompiler::LoadPlotterFile(file_name, 1.0);
     if (graphic.Empty()) return;
@@ -45,24 +46,20 @@ extern "C" void WINAPI GetHPGLImageSize(int* size, const wchar_t* file_name) {
       tessaroxa::jobcompiler::TrimToInk(graphic);
     size[0] = graphic.Width();
     size[1] = graphic.Height();
-  } catch (...) {
-    size[0] = size[1] = 0;
-  }
+  });
 }
 
 extern "C" HBITMAP WINAPI HPGLLoadFromFile(const wchar_t* file_name, double scale) {
   if (!(scale > 0)) return nullptr;
-  try {
+  return tessaroxa::Guarded([&]() -> HBITMAP {
     tessaroxa::jobcompiler::THPGLGraphic graphic =
         tessaroxa::jobcompiler::LoadPlotterFile(file_name, scale);
     return graphic.Empty() ? nullptr : tessaroxa::jobcompiler::Render(graphic);
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 extern "C" HBITMAP WINAPI HPGLLoadFromFileEx(const wchar_t* file_name) {
-  try {
+  return tessaroxa::Guarded([&]() -> HBITMAP {
     tessaroxa::jobcompiler::THPGLGraphic graphic =
         tessaroxa::jobcompiler::LoadPlotterFile(file_name, 1.0);
     if (graphic.Empty() || graphic.Height() <= 2) return nullptr;
@@ -70,7 +67,5 @@ extern "C" HBITMAP WINAPI HPGLLoadFromFileEx(const wchar_t* file_name) {
     graphic.Rescale(static_cast<double>(tessaroxa::jobcompiler::DesktopClientHeight() - 2) /
                     (graphic.Height() - 2));
     return graphic.Empty() ? nullptr : tessaroxa::jobcompiler::Render(graphic);
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "common/export_guard.h"
 #include "jobcompiler/cmdforge.h"
 #include "jobcompiler/cmdforge_library_win.h"
 
@@ -8,27 +9,19 @@ using tessaroxa::jobcompiler::StartedParameters;
 using tessaroxa::jobcompiler::StopLibrary;
 
 extern "C" INT_PTR WINAPI SetSystemParams(int code, INT_PTR value) {
-  try {
+  return tessaroxa::Guarded([&] {
     ParameterInterface* params = StartedParameters();
     return params == nullptr ? 0 : params->Set(code, value);
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 extern "C" INT_PTR WINAPI GetSystemParams(int code) {
-  try {
+  return tessaroxa::Guarded([&] {
     ParameterInterface* params = StartedParameters();
     return params == nullptr ? 0 : params->Get(code);
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 extern "C" BOOL WINAPI FinalizeCmdforge() {
-  try {
-    return StopLibrary() ? TRUE : FALSE;
-  } catch (...) {
-    return FALSE;  // nothing may leave the library
-  }
+  return tessaroxa::Guarded([&] { return StopLibrary() ? TRUE : FALSE; });
 }

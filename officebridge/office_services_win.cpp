@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/export_guard.h"
 #include "officebridge/com_apartment_win.h"
 #include "officebridge/dispatch_object_win.h"
 #include "officebridge/office_target.h"
@@ -80,12 +81,11 @@ IDispatch* AcquireRunningOrNew(const wchar_t* prog_id) {
 void RunInterfaceForOffice(const OfficeSeams& seams, HWND owner, const wchar_t* image_file,
                            bool transparent, double x_mm, double y_mm, int target) noexcept {
   if (!image_file) return;
-  try {
+  tessaroxa::Guarded([&] {
     ComApartment apartment;
     WinBridgeServices services(seams, owner);
     PlaceIntoOffice(services, image_file, transparent, x_mm, y_mm, target);
-  } catch (...) {
-  }
+  });
 }
 
 void RunSaveAsOfficeDocument(const OfficeSeams& seams, HWND owner, bool use_wps,
@@ -95,7 +95,7 @@ void RunSaveAsOfficeDocument(const OfficeSeams& seams, HWND owner, bool use_wps,
                              int last_index, const TOfficePicturePos* positions) noexcept {
   // Without the arrays there is nothing to place, and nothing that could be deleted.
   if (last_index >= 0 && (!picture_files || !positions)) return;
-  try {
+  tessaroxa::Guarded([&] {
     std::vector<PicturePlacement> pictures;
     for (int i = 0; i <= last_index; ++i) {
       pictures.push_back({TextOrEmpty(picture_files[i]), positions[i].X, positions[i].Y});
@@ -105,8 +105,7 @@ void RunSaveAsOfficeDocument(const OfficeSeams& seams, HWND owner, bool use_wps,
     ComApartment apartment;
     WinBridgeServices services(seams, owner);
     SaveDocumentWithPictures(services, use_wps, TextOrEmpty(document_file), page, pictures);
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace tessaroxa::office

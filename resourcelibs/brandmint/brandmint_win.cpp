@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "common/export_guard.h"
 #include "common/this_module_win.h"
 #include "imaging/pixvane.h"
 #include "resourcelibs/brandmint/brandmint.h"
@@ -139,11 +140,9 @@ extern "C" std::uint8_t* WINAPI DataCheckFile(std::uint8_t* digest, const wchar_
                                               int tail_skip) {
   if (digest == nullptr) return nullptr;
   Digest result{};
-  try {
-    if (file_name != nullptr && DigestFile(file_name, tail_skip, result))
-      return Store(digest, result);
-  } catch (...) {
-  }
+  const bool digested = tessaroxa::Guarded(
+      [&] { return file_name != nullptr && DigestFile(file_name, tail_skip, result); });
+  if (digested) return Store(digest, result);
   // Callers that ignore the result still find the digest of empty input, as before.
   Store(digest, Md5Of({}));
   return nullptr;
@@ -163,7 +162,7 @@ extern "C" std::uint32_t WINAPI HexToDWord(const char* text) {
 }
 
 extern "C" HANDLE WINAPI GetBrandmint(int kind) {
-  try {
+  return tessaroxa::Guarded([&]() -> HANDLE {
     switch (kind) {
       case kAboutPicture:
         return Picture(L"ABOUTME");
@@ -187,7 +186,5 @@ extern "C" HANDLE WINAPI GetBrandmint(int kind) {
       default:
         return nullptr;
     }
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "common/export_guard.h"
 #include "common/this_module_win.h"
 #include "imaging/pixvane.h"
 
@@ -35,7 +36,7 @@ unsigned ClockSeed() {
 }  // namespace
 
 extern "C" HBITMAP WINAPI RandomFingerprint(int* code, bool first_set) {
-  try {
+  return tessaroxa::Guarded([&]() -> HBITMAP {
     if (code == nullptr) return nullptr;
     std::mt19937 generator(ClockSeed());
     const int drawn = std::uniform_int_distribution<int>(0, 1000)(generator);
@@ -43,15 +44,9 @@ extern "C" HBITMAP WINAPI RandomFingerprint(int* code, bool first_set) {
     *code = static_cast<int>((static_cast<unsigned>(*code) & 0xFFFF0000u) |
                              static_cast<unsigned>(index));
     return Pattern(index);
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }
 
 extern "C" HBITMAP WINAPI IndexFingerprint(int code) {
-  try {
-    return Pattern(code & 0xFFFF);
-  } catch (...) {
-    return nullptr;
-  }
+  return tessaroxa::Guarded([&] { return Pattern(code & 0xFFFF); });
 }

@@ -3,6 +3,7 @@
 
 #include <cwchar>
 
+#include "common/export_guard.h"
 #include "common/this_module_win.h"
 #include "imaging/pixvane.h"
 
@@ -21,11 +22,9 @@ bool IsPageName(const wchar_t* name) {
 }  // namespace
 
 extern "C" HBITMAP WINAPI LoadGuidevault(const wchar_t* name) {
-  try {
+  return tessaroxa::Guarded([&]() -> HBITMAP {
     // Only the page names: a resource lookup would also take numeric ids.
     if (name == nullptr || IS_INTRESOURCE(name) || !IsPageName(name)) return nullptr;
     return LoadBitmapFromResource(tessaroxa::ThisModule(), name);
-  } catch (...) {
-    return nullptr;
-  }
+  });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/export_guard.h"
 #include "common/this_module_win.h"
 #include "imaging/pixvane.h"
 #include "resourcelibs/tapgrid/key_actions.h"
@@ -72,42 +73,42 @@ extern "C" bool WINAPI DrawCustomKeyboard(HDC dc, HBITMAP picture, bool caps_on,
 }
 
 extern "C" std::uint8_t WINAPI GetKeyDown(int x, int y, const RECT* keys, int high_index) {
-  try {
-    if (keys == nullptr || high_index < 0) return kNoKey;
-    const int count = std::min<int>(high_index, kNoKey - 1) + 1;
-    std::vector<KeyRect> rects;
-    rects.reserve(static_cast<std::size_t>(count));
-    for (int key = 0; key < count; ++key) rects.push_back(ToKeyRect(keys[key]));
-    return KeyAt(x, y, rects.data(), count - 1);
-  } catch (...) {
-    return kNoKey;
-  }
+  return tessaroxa::Guarded(
+      [&]() -> std::uint8_t {
+        if (keys == nullptr || high_index < 0) return kNoKey;
+        const int count = std::min<int>(high_index, kNoKey - 1) + 1;
+        std::vector<KeyRect> rects;
+        rects.reserve(static_cast<std::size_t>(count));
+        for (int key = 0; key < count; ++key) rects.push_back(ToKeyRect(keys[key]));
+        return KeyAt(x, y, rects.data(), count - 1);
+      },
+      kNoKey);
 }
 
 extern "C" std::uint16_t WINAPI TapgridKeyDown(HDC dc, bool caps_on, std::uint8_t key_index,
                                                const RECT* keys, int high_index) {
-  try {
-    if (keys == nullptr || !IsSendableKey(key_index, high_index)) return kNoKeyResult;
-    if (dc != nullptr) PaintKeyDown(dc, keys[key_index]);
-    SendKeys(KeyDownEvents(key_index, caps_on));
-    return KeyResult(key_index, caps_on, high_index);
-  } catch (...) {
-    return kNoKeyResult;
-  }
+  return tessaroxa::Guarded(
+      [&]() -> std::uint16_t {
+        if (keys == nullptr || !IsSendableKey(key_index, high_index)) return kNoKeyResult;
+        if (dc != nullptr) PaintKeyDown(dc, keys[key_index]);
+        SendKeys(KeyDownEvents(key_index, caps_on));
+        return KeyResult(key_index, caps_on, high_index);
+      },
+      kNoKeyResult);
 }
 
 extern "C" std::uint16_t WINAPI TapgridKeyUp(HDC dc, HBITMAP picture, bool caps_on,
                                              std::uint8_t key_index, const RECT* keys,
                                              int high_index) {
-  try {
-    if (keys == nullptr || !IsSendableKey(key_index, high_index)) return kNoKeyResult;
-    if (dc != nullptr && picture != nullptr) {
-      PaintKeyUp(dc, picture, keys[key_index]);
-      if (key_index == kCapsLockKey) PaintCapsLamp(dc, caps_on);
-    }
-    SendKeys(KeyUpEvents(key_index, caps_on));
-    return KeyResult(key_index, caps_on, high_index);
-  } catch (...) {
-    return kNoKeyResult;
-  }
+  return tessaroxa::Guarded(
+      [&]() -> std::uint16_t {
+        if (keys == nullptr || !IsSendableKey(key_index, high_index)) return kNoKeyResult;
+        if (dc != nullptr && picture != nullptr) {
+          PaintKeyUp(dc, picture, keys[key_index]);
+          if (key_index == kCapsLockKey) PaintCapsLamp(dc, caps_on);
+        }
+        SendKeys(KeyUpEvents(key_index, caps_on));
+        return KeyResult(key_index, caps_on, high_index);
+      },
+      kNoKeyResult);
 }
