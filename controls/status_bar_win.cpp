@@ -8,6 +8,7 @@
 #include "controls/paintvane_bitmap_win.h"
 #include "controls/status_texts.h"
 #include "controls/text_routines.h"
+#include "ctlpaint/status_layout.h"
 #include "framework/printer_win.h"
 #include "sealmodel/message_boxes_win.h"
 #include "sealmodel/seal_messages.h"
@@ -88,6 +89,7 @@ void TQelUnicodeStatusBar::LayoutLamps() {
 }
 
 void TQelUnicodeStatusBar::LayoutProgress() {
+  drawnFillEnd_.reset();
   Measure([&](HDC dc, HFONT font) {
     StatusBarSetPrgBarInfo(dc, font, &progressText_, &progressBar_, prgBarWidth_, Width(), Height(),
                            InfoText(TStatusText::PrgBarInfo).c_str());
@@ -228,6 +230,13 @@ void TQelUnicodeStatusBar::Carry(TProgressRedraw redraw) {
 
 void TQelUnicodeStatusBar::DrawProgressNow() {
   if (!HandleAllocated() || !Showing()) return;
+  // A long step advances by many small steps; the blocks change far more rarely, and a
+  // step that leaves them where they are has nothing new to draw.
+  const std::optional<int> fillEnd = ctlpaint::ProgressFillEnd(
+      progress_.Position(), prgBarWidth_, progress_.Max(),
+      {progressBar_.left, progressBar_.top, progressBar_.right, progressBar_.bottom});
+  if (fillEnd && fillEnd == drawnFillEnd_) return;
+  drawnFillEnd_ = fillEnd;
   HDC dc = GetDC(Handle());
   if (dc == nullptr) return;
   {
@@ -295,6 +304,7 @@ int TQelUnicodeStatusBar::LampAt(int x, int y) const {
 // ---- Painting ----
 
 void TQelUnicodeStatusBar::Paint() {
+  drawnFillEnd_.reset();
   auto* form = dynamic_cast<framework::TCustomForm*>(TopLevel());
   const bool maximised =
       form != nullptr && form->WindowState() == framework::TWindowState::Maximized;

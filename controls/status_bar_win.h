@@ -131,6 +131,8 @@ class TQelUnicodeStatusBar : public TCustomWinControl {
   TBarType barType_ = btNormal;
   int prgBarWidth_ = 0;
   TProgressState progress_;
+  // Where the blocks drawn at once last reached; nothing after a layout or a full paint.
+  std::optional<int> drawnFillEnd_;
   std::array<std::wstring, kStatusTextCount> texts_;
   std::wstring languageName_;
   HBITMAP icons_ = nullptr;

@@ -5,6 +5,7 @@
 #include "designer/command_table.h"
 #include "designer/frame_layout.h"
 #include "designer/nudge_table.h"
+#include "framework/application_win.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/message_boxes_win.h"
@@ -328,7 +329,9 @@ void TfrmChild::FormDeactivate() {
 }
 
 void TfrmChild::FormCloseQuery(bool& canClose) {
-  canClose = true;
+  // A document being opened or saved waits for this message: its window stays.
+  canClose = !framework::Application().AnsweringDuringLongStep();
+  if (!canClose) return;
   if (!host_.ClosingAfterStop() && page_->Modified()) {
     const std::wstring question =
         FileNameOf(Text()) + L" " +

@@ -225,7 +225,7 @@ TfrmChild* TfrmMain::OpenPictureAsDocument(const std::wstring& file) {
 
 // The start-up and a second instance hand over a document by its name.
 void TfrmMain::OpenListedDocument(const std::wstring& path) {
-  WaitCursor wait;
+  DocumentStep step;
   OpenFile(OpenCommand::kListed, path);
 }
 

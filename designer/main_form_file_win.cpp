@@ -104,7 +104,7 @@ void TfrmMain::FileOpenExecute(int tag) {
   if (tag == 2) dialog.title = CommandTitle("FileOpenImage");
   dialog.options |= OFN_FILEMUSTEXIST;
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
-  WaitCursor wait;
+  DocumentStep step;
   OpenFile(tag == 1 ? OpenCommand::kFileOpen : OpenCommand::kFileOpenImage, dialog.fileName);
 }
 
@@ -132,7 +132,7 @@ TfrmChild* TfrmMain::OpenFile(OpenCommand command, const std::wstring& path) {
 
 void TfrmMain::OpenRecentFile(const std::wstring& caption) {
   const std::wstring path = StripRecentPrefix(caption);
-  WaitCursor wait;
+  DocumentStep step;
   if (FileExists(path))
     OpenFile(OpenCommand::kListed, path);
   else
@@ -152,7 +152,7 @@ void TfrmMain::FileOpenTemplateExecute() {
   std::unique_ptr<framework::TMemoryStream> stream = sealmodel::OpenDocumentStream(
       dialog.fileName, header, sealmodel::DocumentKind::kAny, sealmodel::NotADocument::kSaid);
   if (!stream) return;
-  WaitCursor wait;
+  DocumentStep step;
   LoadValidatedDocument(dialog.fileName, *stream, header);
 }
 
@@ -164,7 +164,7 @@ bool TfrmMain::FileSaveExecute(TfrmChild* sender) {
   const std::wstring name = child->Text();
   const SaveRoute route = SaveRouteFor(name);
   if (route == SaveRoute::kSaveAs) return FileSaveAsExecute(child);
-  WaitCursor wait;
+  DocumentStep step;
   sealmodel::TQelDrawPanel& page = *child->Page();
   const sealmodel::SaveOutcome outcome = route == SaveRoute::kDocument
                                              ? SaveDocumentFile(page, name)
@@ -182,7 +182,7 @@ bool TfrmMain::FileSaveAsExecute(TfrmChild* window) {
   dialog.defaultExt = L"dyz";
   dialog.fileName = child->Text();
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return false;
-  WaitCursor wait;
+  DocumentStep step;
   RepaintClient();
   return FinishSave(*child, dialog.fileName, SaveDocumentFile(*child->Page(), dialog.fileName));
 }
@@ -199,7 +199,7 @@ void TfrmMain::FileSaveAsImageExecute() {
   // The framework's file dialogs are always of the style that has room for the
   // dialog's strip (a child template).
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
-  WaitCursor wait;
+  DocumentStep step;
   RepaintClient();
   const auto dpi = static_cast<std::uint32_t>(dialog.GetResolution());
   FinishSave(*child, dialog.fileName,
@@ -282,6 +282,9 @@ void TfrmMain::WMDropFiles(HDROP drop) {
     paths.emplace_back(path);
   }
   DragFinish(drop);
+  // Dropped while a document is opened or saved, which waits for this message: refused.
+  if (framework::Application().AnsweringDuringLongStep()) return;
+  DocumentStep step;
   for (const std::wstring& path : paths)
     if (FileExists(path)) OpenFile(OpenCommand::kDropped, path);
 }

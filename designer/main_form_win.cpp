@@ -12,8 +12,9 @@
 #include "designer/main_frame_bars_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/run_options.h"
-#include "framework/services_win.h"
+#include "framework/application_win.h"
 #include "framework/messages_win.h"
+#include "framework/services_win.h"
 #include "jobcompiler/status_report.h"
 
 namespace tessaroxa::designer {
@@ -276,6 +277,8 @@ TAction* TfrmMain::ActionByName(std::string_view name) const {
 }
 
 bool TfrmMain::RunCommand(int id) {
+  // A document being opened or saved waits for this message: nothing starts meanwhile.
+  if (framework::Application().AnsweringDuringLongStep()) return false;
   TAction* action = ActionById(id);
   if (!action) return false;
   action->Update();

@@ -178,6 +178,9 @@ void TfrmMain::CreateFrameBars() {
   b.sBar = new controls::TQelUnicodeStatusBar(this);
   b.sBar->SetParent(this);
   b.sBar->SetAlign(TAlign::Bottom);
+  // Whatever reports progress (opening, saving, engraving, the library) shows its bar
+  // while it runs, and the lamps come back once it is complete.
+  b.sBar->SetAutoShowPrgBar(true);
   b.sBar->OnEmail = [this](framework::TControl*) { RunNamed("HelpMailTo"); };
   b.sBar->OnHomePage = [this](framework::TControl*) { RunNamed("HelpHomePage"); };
   b.sBar->OnBrandmint = [this](framework::TControl*) { RunNamed("HelpAbout"); };

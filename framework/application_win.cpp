@@ -95,9 +95,9 @@ void TApplication::Run() {
   while (!terminated_) HandleMessage();
 }
 
-bool TApplication::ProcessMessage() {
+bool TApplication::ProcessMessage(UINT filter) {
   MSG message;
-  if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | filter)) return false;
   if (message.message == WM_QUIT) {
     terminated_ = true;
     // A loop of our own inside a host's loop (a modal form of a DLL) hands the quit on.
@@ -118,6 +118,31 @@ void TApplication::ProcessMessages() {
   while (ProcessMessage()) {
   }
 }
+
+void TApplication::KeepResponsive() {
+  if (longSteps_ == 0 || answering_) return;
+  const ULONGLONG now = GetTickCount64();
+  if (lastKeptResponsive_ != 0 && now - lastKeptResponsive_ < kLongStepPumpMs) return;
+  {
+    struct Answering {
+      bool& flag;
+      bool before = flag;
+      ~Answering() { flag = before; }
+    } answering{answering_};
+    answering_ = true;
+    // A quit ends the pumping: it is handed on for the loop outside the step.
+    while (!terminated_ && ProcessMessage(PM_QS_PAINT | PM_QS_SENDMESSAGE | PM_QS_POSTMESSAGE)) {
+    }
+  }
+  // Stamped after the handling, so that a slow paint still leaves the work its share.
+  lastKeptResponsive_ = std::max<ULONGLONG>(GetTickCount64(), 1);
+}
+
+TLongStep::TLongStep() {
+  if (Application().longSteps_++ == 0) Application().lastKeptResponsive_ = 0;
+}
+
+TLongStep::~TLongStep() { --Application().longSteps_; }
 
 void TApplication::Idle() {
   bool done = true;

@@ -33,6 +33,15 @@ class TApplication {
   void HandleMessage();
   // Handles every message already waiting, then returns without waiting.
   void ProcessMessages();
+  // Called between the pieces of a long step of this thread (TLongStep): at most every
+  // kLongStepPumpMs, and at the first call of a step, paints what is invalid and
+  // handles what other threads and processes sent or posted; input stays queued for
+  // after the step, so nothing the user does starts meanwhile. Outside a step, nothing.
+  void KeepResponsive();
+  // Whether the message being handled came through KeepResponsive, while a long step
+  // waits for it: what could end or change that step's work (a command, a close, a
+  // dropped file) is refused then.
+  bool AnsweringDuringLongStep() const { return answering_; }
   // Ends Run (and any modal loop) once the current message is handled.
   void Terminate();
   bool Terminated() const { return terminated_; }
@@ -67,7 +76,10 @@ class TApplication {
   void Shutdown();
 
  private:
-  bool ProcessMessage();
+  friend class TLongStep;
+
+  // `filter` is PeekMessage's: 0 for every message, or PM_QS_ flags.
+  bool ProcessMessage(UINT filter = 0);
   void Idle();
 
   HWND handle_ = nullptr;
@@ -78,7 +90,24 @@ class TApplication {
   std::wstring hint_;
   TMessageHook messageHook_;
   TComponent* releaser_ = nullptr;  // watches the components waiting to be freed
+  int longSteps_ = 0;
+  bool answering_ = false;
+  ULONGLONG lastKeptResponsive_ = 0;  // 0: not yet in this step
 };
+
+// The responsiveness a long step's work gets from KeepResponsive, for its scope; steps
+// inside a step belong to it.
+class TLongStep {
+ public:
+  TLongStep();
+  ~TLongStep();
+  TLongStep(const TLongStep&) = delete;
+  TLongStep& operator=(const TLongStep&) = delete;
+};
+
+// How often a long step handles what waits: often enough to paint and answer at once
+// to the eye, rarely enough that the asking costs nothing next to the work.
+inline constexpr ULONGLONG kLongStepPumpMs = 50;
 
 TApplication& Application();
 

@@ -72,10 +72,12 @@ Bytes ReadWholeFile(const std::wstring& path, bool& ok) {
   return bytes;
 }
 
+// A step of a long read or write is also where a long step keeps the window answering.
 void Progress(HWND window, int wParam, int lParam) {
   if (window != nullptr)
     SendMessageW(window, WM_STATUS_PROGRESS, static_cast<WPARAM>(static_cast<INT_PTR>(wParam)),
                  static_cast<LPARAM>(lParam));
+  framework::Application().KeepResponsive();
 }
 
 ProgressSink ProgressTo(HWND window) {
@@ -269,7 +271,8 @@ bool LoadPageFromStream(framework::TMemoryStream& stream, const PageDescription&
   std::vector<std::unique_ptr<TQelSealObj>> seals;
   bool ok = document.has_value();
   if (ok) {
-    Progress(page.progressWindow, -10, static_cast<int>(document->seals.size()) + 11);
+    // Each seal is a step when it is read and again when the page takes it.
+    Progress(page.progressWindow, -10, 2 * static_cast<int>(document->seals.size()) + 11);
     for (const StoredSeal& stored : document->seals) {
       std::unique_ptr<TQelSealObj> seal(SealFromRecord(SealRecordBytes(stored)));
       if (!seal) {
@@ -277,6 +280,7 @@ bool LoadPageFromStream(framework::TMemoryStream& stream, const PageDescription&
         break;
       }
       seals.push_back(std::move(seal));
+      Progress(page.progressWindow, 1, 1);
     }
   }
   if (!ok) {

@@ -87,6 +87,14 @@ void DrawMarginFrame(HBITMAP bitmap, const MarginFrame& frame) {
             static_cast<int>(frame.right), static_cast<int>(frame.bottom));
 }
 
+// The seal drawn from a copy laid out at `dpi`, at the copy's own place. The copy is gone
+// before the caller's progress step, where a long step may handle the smoothing's
+// results, which replace pictures the copy shares.
+void DrawRenderingCopy(HDC dc, const TQelSealObj& seal, double dpi) {
+  RenderingCopy copy(seal, dpi);
+  DrawCopyAt(dc, *copy, {copy->Left(), copy->Top()});
+}
+
 }  // namespace
 
 std::vector<TQelSealObj*> TQelDrawPanel::RenderableSeals() const {
@@ -112,8 +120,7 @@ HBITMAP TQelDrawPanel::RenderPage(int dpi, bool antiAliased, bool withFrame) {
     DcSelection selection(dc.get(), bitmap.get());
     PatBlt(dc.get(), 0, 0, static_cast<int>(plan.drawWidth), static_cast<int>(plan.drawHeight), WHITENESS);
     for (TQelSealObj* seal : seals) {
-      RenderingCopy copy(*seal, plan.drawDpi);
-      DrawCopyAt(dc.get(), *copy, {copy->Left(), copy->Top()});
+      DrawRenderingCopy(dc.get(), *seal, plan.drawDpi);
       Progress(1, 2);
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ctlpaint/paintvane.h"
+#include "framework/application_win.h"
 #include "framework/graphics_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
@@ -266,8 +267,10 @@ HWND TQelDrawPanel::StatusBarHandle() const {
   return statusBar_->Handle();
 }
 
+// A step of the page's long work is also where a long step keeps the window answering.
 void TQelDrawPanel::Progress(int position, int range) const {
   if (HWND bar = StatusBarHandle()) SendMessageW(bar, WM_STATUS_PROGRESS, static_cast<WPARAM>(position), range);
+  framework::Application().KeepResponsive();
 }
 
 // ---- messages ----

@@ -169,6 +169,10 @@ class FileCommandsTest : public testing::MainWindowTest {
   // then a zero.
   void DropOnFrame(const std::vector<std::wstring>& files) { DropOn(form->Handle(), files); }
   void DropOn(HWND target, const std::vector<std::wstring>& files) {
+    SendMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(DropRecord(files)), 0);
+    framework::Application().ProcessMessages();
+  }
+  static HGLOBAL DropRecord(const std::vector<std::wstring>& files) {
     std::wstring names;
     for (const std::wstring& file : files) names += file + L'\0';
     names += L'\0';
@@ -180,8 +184,7 @@ class FileCommandsTest : public testing::MainWindowTest {
     memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(),
            names.size() * sizeof(wchar_t));
     GlobalUnlock(drop);
-    SendMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-    framework::Application().ProcessMessages();
+    return drop;
   }
   // The document windows and their captions, in window order.
   std::vector<std::pair<HWND, std::wstring>> Windows() const {
@@ -432,6 +435,50 @@ TEST_F(FileCommandsTest, DroppingATextAndADocumentOpensOnlyTheDocument) {
   // A drop handle of 0 is nothing.
   SendMessageW(form->Handle(), WM_DROPFILES, 0, 0);
   EXPECT_EQ(form->MDIChildCount(), 1);
+}
+
+// A save keeps the program answering while it runs: what is posted meanwhile is handled
+// before the save ends, and whatever of it would close the document or start another
+// document step is refused; once the save is done, commands run again.
+TEST_F(FileCommandsTest, WhatIsPostedDuringASaveIsHandledAndCannotCloseOrOpen) {
+  TfrmChild& other = SealDocument(L"OTHER");
+  const std::wstring otherFile = Path(L"other.dyz");
+  ASSERT_TRUE(other.Page()->SaveToFile(otherFile));
+  CloseAll();
+  TfrmChild& made = SealDocument();
+  const std::wstring file = Path(L"saved while posted.dyz");
+  made.SetText(file);
+  const std::vector<Bytes> records = Records(made);
+  made.Page()->SetModified(true);
+
+  const HWND frame = form->Handle();
+  const auto post = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ASSERT_NE(PostMessageW(window, message, wParam, lParam), 0);
+  };
+  post(frame, WM_RUN_COMMAND, FindCommand("FileCloseAll")->id, 0);
+  post(frame, WM_RUN_COMMAND, FindCommand("FileSave")->id, 0);
+  post(made.Handle(), WM_CLOSE, 0, 0);
+  post(frame, WM_DROPFILES, reinterpret_cast<WPARAM>(DropRecord({otherFile})), 0);
+  const bool saved = SendMessageW(frame, WM_RUN_COMMAND, FindCommand("FileSave")->id, 0) != 0;
+  // All of it was handled before the save returned.
+  MSG waiting;
+  EXPECT_FALSE(PeekMessageW(&waiting, frame, WM_RUN_COMMAND, WM_RUN_COMMAND, PM_NOREMOVE));
+  EXPECT_FALSE(PeekMessageW(&waiting, frame, WM_DROPFILES, WM_DROPFILES, PM_NOREMOVE));
+  EXPECT_FALSE(PeekMessageW(&waiting, made.Handle(), WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
+  framework::Application().ProcessMessages();
+  EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault);
+  EXPECT_TRUE(saved);
+  ASSERT_EQ(form->MDIChildCount(), 1);
+  EXPECT_EQ(&Active(), &made);
+  EXPECT_EQ(made.Text(), file);
+  EXPECT_FALSE(made.Page()->Modified());
+  EXPECT_TRUE(TakePrompts().empty());
+  CloseAll();
+  ASSERT_NE(form->OpenDocument(file), nullptr);
+  EXPECT_EQ(Records(Active()), records);
+  // Commands run again.
+  Run("FileCloseAll");
+  EXPECT_EQ(form->MDIChildCount(), 0);
 }
 
 TEST_F(FileCommandsTest, ADoubleClickOnTheBackgroundAsksForAFileToOpen) {

@@ -17,7 +17,8 @@
 // the document alone.
 // Run: build/win64/wine-run.sh build/win64/bin/sealmodel_page_benchmark.exe [seals...]
 // (taskset -c <core> in front gives one core, as the goals are stated for; seal counts
-// as arguments replace the three).
+// as arguments replace the three). `make <seals> <file>` only writes the document of
+// that many seals, for driving the program with it.
 #include <windows.h>
 
 #include <algorithm>
@@ -83,6 +84,15 @@ std::optional<StoredSeal> PresetSeal(const std::wstring& file) {
       ReadSealFile(stream->Bytes(), ValidateDocument(stream->Bytes(), DocumentKind::kSealFile));
   if (!sealFile) return std::nullopt;
   return sealFile->seal;
+}
+
+// The English "Official seal" preset beside the program; nothing, said, without it.
+std::optional<StoredSeal> ShippedPreset() {
+  const std::wstring preset = ProgramFolder() + L"Templates\\Presets\\Official seal.YZL";
+  std::optional<StoredSeal> seal = PresetSeal(preset);
+  if (!seal)
+    std::printf("no preset at %ls: build the seal_templates target first\n", preset.c_str());
+  return seal;
 }
 
 // `count` copies of the seal in a grid over the sheet's printable area, about as many
@@ -332,12 +342,8 @@ int Run(std::vector<int> counts) {
     std::printf("box: %ls\n", text.c_str());
     return IDOK;
   });
-  const std::wstring preset = ProgramFolder() + L"Templates\\Presets\\Official seal.YZL";
-  const std::optional<StoredSeal> seal = PresetSeal(preset);
-  if (!seal) {
-    std::printf("no preset at %ls: build the seal_templates target first\n", preset.c_str());
-    return 1;
-  }
+  const std::optional<StoredSeal> seal = ShippedPreset();
+  if (!seal) return 1;
 
   framework::TCustomForm view(nullptr);
   view.SetBounds(0, 0, kViewWidth, kViewHeight);
@@ -386,10 +392,26 @@ int Run(std::vector<int> counts) {
   return ok && boxes == 0 ? 0 : 1;
 }
 
+// Writes the document of `seals` presets the benchmark opens, for driving the program.
+int Make(int seals, const std::wstring& file) {
+  InitializeSealModel();
+  const std::optional<StoredSeal> seal = ShippedPreset();
+  if (!seal) return 1;
+  if (!WriteFileBytes(file, SheetDocument(*seal, seals))) {
+    std::printf("cannot write %ls\n", file.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace tessaroxa::sealmodel
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "make") {
+    const std::string file = argv[3];
+    return tessaroxa::sealmodel::Make(std::atoi(argv[2]), std::wstring(file.begin(), file.end()));
+  }
   std::vector<int> counts;
   for (int i = 1; i < argc; ++i)
     if (const int seals = std::atoi(argv[i]); seals > 0) counts.push_back(seals);

@@ -19,6 +19,7 @@ tessaroxa_add_fuzzer(clipboard_stream_fuzzer
 tessaroxa_add_test(sealmodel_render_tests MODE window
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/page_render_win_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/long_step_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_clipboard_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seal_mouse_test.cpp
   LINKS sealmodel imaging_codecs)
