@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/numeric.h"
 #include "geometry/draw_helpers.h"
 #include "geometry/draw_helpers_win.h"
 #include "geometry/element_kind.h"
+#include "geometry/font_cache_win.h"
 #include "geometry/point_layout.h"
 #include "geometry/point_span_win.h"
 #include "geometry/rebuild.h"
@@ -157,13 +159,10 @@ class GlyphPainter {
                   const GlyphText& what) {
     const TPoint cell = At(e_.points, layout.DeviceCells() + g);
     const TPoint anchor = At(e_.points, layout.DeviceAnchors() + g);
-    const LOGFONTW spec = CellFont(cell, e_.font_name, angle, (style_ & sfItalic) != 0);
-    OwnedGdi<HFONT> font(CreateFontIndirectW(&spec));
-    if (!font) return;
+    if (!UseFont(CellFont(cell, e_.font_name, angle, (style_ & sfItalic) != 0))) return;
     const bool textured_pen = pattern_ != nullptr && (style_ & sfHollow) == 0;
     OwnedGdi<HPEN> pen(CreateElementPen(PenStyle(), PenWidth(layout, g, cell), kPenRoundEnds, Ink(),
                                         textured_pen ? pattern_ : nullptr, nullptr, 0));
-    DcSelection use_font(dc_, font.get());
     DcSelection use_pen(dc_, pen ? static_cast<HGDIOBJ>(pen.get()) : GetStockObject(NULL_PEN));
     BeginPath(dc_);
     if (what.by_glyph) {
@@ -177,12 +176,26 @@ class GlyphPainter {
     StrokeAndFillPath(dc_);
   }
 
+  // Selects the glyph's font and keeps it selected for the glyphs that follow, which often
+  // share it: every selection costs the platform a lookup. The DC's own font comes back
+  // when Paint restores the DC, before the painter lets go of the last one.
+  bool UseFont(const LOGFONTW& spec) {
+    CachedFont font(spec);
+    if (!font) return false;
+    if (font.get() != font_.get()) {
+      SelectObject(dc_, font.get());
+      font_ = std::move(font);
+    }
+    return true;
+  }
+
   HDC dc_;
   const TextElementRef& e_;
   HBITMAP pattern_;
   ElementStyle style_;
   UINT options_ = 0;
   OwnedGdi<HBRUSH> brush_;
+  CachedFont font_;
 };
 
 void DrawEditingFeedback(HDC dc, const TextElementRef& e, ElementStyle style) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
 
 namespace tessaroxa::geometry {
 
@@ -64,8 +65,8 @@ LOGFONTW CellFont(TPoint cell, const wchar_t* face, std::int32_t angle, bool ita
 GdiTextMeasure::GdiTextMeasure(const wchar_t* face) : face_(face != nullptr ? face : L"") {}
 
 GdiTextMeasure::~GdiTextMeasure() {
+  // The leases end after the DC lets go of their fonts.
   if (first_font_ != nullptr && dc_) SelectObject(dc_.get(), first_font_);
-  for (auto& [cell, font] : fonts_) DeleteObject(font);
 }
 
 FontFacts GdiTextMeasure::UseCell(TPoint cell) {
@@ -74,12 +75,11 @@ FontFacts GdiTextMeasure::UseCell(TPoint cell) {
   const auto key = std::make_pair(cell.x, cell.y);
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
-    const LOGFONTW spec = CellFont(cell, face_.c_str(), 0, false);
-    HFONT font = CreateFontIndirectW(&spec);
-    if (font == nullptr) return facts;
-    found = fonts_.emplace(key, font).first;
+    FontCache::Lease font = ModuleFontCache().Acquire(CellFont(cell, face_.c_str(), 0, false));
+    if (!font) return facts;
+    found = fonts_.emplace(key, std::move(font)).first;
   }
-  const HGDIOBJ old = SelectObject(dc_.get(), found->second);
+  const HGDIOBJ old = SelectObject(dc_.get(), FontCache::FontOf(found->second));
   if (first_font_ == nullptr) first_font_ = old;
   TEXTMETRICW tm{};
   if (GetTextMetricsW(dc_.get(), &tm) != 0) {

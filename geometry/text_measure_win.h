@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "geometry/draw_helpers_win.h"
+#include "geometry/font_cache_win.h"
 #include "geometry/text_measure.h"
 
 namespace tessaroxa::geometry {
@@ -41,7 +42,7 @@ class GdiTextMeasure final : public TextMeasure {
  private:
   MemoryDC dc_;
   std::wstring face_;
-  std::map<std::pair<std::int32_t, std::int32_t>, HFONT> fonts_;
+  std::map<std::pair<std::int32_t, std::int32_t>, FontCache::Lease> fonts_;
   HGDIOBJ first_font_ = nullptr;
 };
 
