@@ -49,7 +49,7 @@ std::vector<COLORREF> Pixels(HWND window, int width, int height) {
   return pixels;
 }
 
-class KeyboardTest : public testing::FormTest {
+class KeyboardTest : public test_support::FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();

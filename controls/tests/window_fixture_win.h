@@ -16,9 +16,9 @@
 #include "framework/std_controls_win.h"
 #include "framework/window_frame_win.h"
 
-namespace tessaroxa::controls::testing {
+namespace tessaroxa::controls::test_support {
 
-class FormTest : public ::testing::Test {
+class FormTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();
@@ -69,4 +69,4 @@ inline void Type(HWND window, const std::wstring& text) {
   }
 }
 
-}  // namespace tessaroxa::controls::testing
+}  // namespace tessaroxa::controls::test_support

@@ -45,7 +45,7 @@ void Pump() {
 
 bool ClientVisible() { return (GetWindowLongPtrW(g_client, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-class MdiFrameTest : public ::testing::Test {
+class MdiFrameTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     WNDCLASSW frame{};

@@ -21,7 +21,7 @@
 #include "designer/profile_files_win.h"
 #include "designer/tests/program_process_win.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 
 inline constexpr DWORD kAutomationStepMs = 30000;
 
@@ -277,4 +277,4 @@ class AutomatedProgram {
   HWND window_ = nullptr;
 };
 
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

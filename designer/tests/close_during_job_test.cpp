@@ -82,7 +82,7 @@ class FakeCompiler : public EngraverControl {
 
 // The main window with the marker pack, counting how often it really closes; the
 // prompt service records each box and answers it.
-class CloseWaitWindowTest : public ::testing::Test {
+class CloseWaitWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();
@@ -209,7 +209,7 @@ class CloseDuringJobTest : public CloseWaitWindowTest {
  protected:
   void SetUp() override {
     CloseWaitWindowTest::SetUp();
-    ASSERT_TRUE(jobcompiler::testing::AttachOnlyEngraverZero());
+    ASSERT_TRUE(jobcompiler::test_support::AttachOnlyEngraverZero());
     form.SetEngraverControl(&cmdforge);
     form.LinkToEngraver();
     ASSERT_TRUE(ServeUntil([] { return GetSystemParams(gqDeviceOpen) != 0 && LinkIdle(); }));

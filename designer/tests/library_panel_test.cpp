@@ -21,7 +21,7 @@
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/seal_messages.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -280,4 +280,4 @@ TEST_F(LibraryPanelTest, DragCursorsAndDrops) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -18,9 +18,9 @@
 namespace tessaroxa::designer {
 namespace {
 
-using testing::ProgramProcess;
-using testing::RunByMessage;
-using testing::WaitForMainWindowOf;
+using test_support::ProgramProcess;
+using test_support::RunByMessage;
+using test_support::WaitForMainWindowOf;
 
 constexpr DWORD kStartTimeoutMs = 60000;
 constexpr DWORD kStepTimeoutMs = 20000;
@@ -123,17 +123,17 @@ TEST(ProgramFolderTest, ShowsItsNewDocumentAndThePaletteInBothLanguagesAndEndsCl
   ASSERT_TRUE(RunByMessage(frame, LanguagePackCommandId(1)));
   ASSERT_TRUE(SendAndSettle(document, WM_SYSCOMMAND, SC_RESTORE));
   EXPECT_FALSE(IsZoomed(document));
-  EXPECT_TRUE(dialogs::testing::Screenshot(frame, ShotPath("tessaroxa_english.png")));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(frame, ShotPath("tessaroxa_english.png")));
 
   // Chinese: the packs are listed by file name, so it comes first.
   ASSERT_TRUE(RunByMessage(frame, LanguagePackCommandId(0)));
-  EXPECT_TRUE(dialogs::testing::Screenshot(frame, ShotPath("tessaroxa_chinese.png")));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(frame, ShotPath("tessaroxa_chinese.png")));
 
   // Maximised: the document's system buttons stand in the menu line.
   ASSERT_TRUE(SendAndSettle(document, WM_SYSCOMMAND, SC_MAXIMIZE));
   EXPECT_TRUE(IsZoomed(document));
   EXPECT_NE(PaletteOf(program.Id(), frame), nullptr);
-  EXPECT_TRUE(dialogs::testing::Screenshot(frame, ShotPath("tessaroxa_maximised.png")));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(frame, ShotPath("tessaroxa_maximised.png")));
 
   EXPECT_TRUE(RunByMessage(frame, "DefLang"));
   EXPECT_TRUE(RunByMessage(frame, "FileExit"));

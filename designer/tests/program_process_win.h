@@ -11,7 +11,7 @@
 #include "designer/command_table.h"
 #include "designer/main_form_win.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 
 // The visible "TfrmMain" window of a process, waiting at most `timeoutMs`.
 inline HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
@@ -80,4 +80,4 @@ inline bool RunByMessage(HWND window, std::string_view command) {
   return RunByMessage(window, FindCommand(command)->id);
 }
 
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

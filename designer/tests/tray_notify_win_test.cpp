@@ -19,7 +19,7 @@ struct Recorded {
   NOTIFYICONDATAW record;
 };
 
-class TrayNotifyWinTest : public ::testing::Test {
+class TrayNotifyWinTest : public testing::Test {
  protected:
   std::vector<Recorded> calls;
   int popups = 0;

@@ -46,7 +46,7 @@ class Spot : public TGraphicControl {
   }
 };
 
-class FormTest : public ::testing::Test {
+class FormTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeFramework();

@@ -36,7 +36,7 @@ class HeldKeys {
 
 void KeyDown(HWND window, WORD key) { SendMessageW(window, WM_KEYDOWN, key, 1); }
 
-class ActionFormTest : public ::testing::Test {
+class ActionFormTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeFramework();

@@ -9,7 +9,7 @@
 
 #include "portwire/portwire.h"
 
-namespace tessaroxa::jobcompiler::testing {
+namespace tessaroxa::jobcompiler::test_support {
 
 // A fresh engraver at index 0 and none elsewhere.
 inline bool AttachOnlyEngraverZero() {
@@ -60,4 +60,4 @@ bool PumpUntil(Pump pump, Condition condition, DWORD timeout_ms) {
   }
 }
 
-}  // namespace tessaroxa::jobcompiler::testing
+}  // namespace tessaroxa::jobcompiler::test_support

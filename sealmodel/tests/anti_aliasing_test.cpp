@@ -23,7 +23,7 @@ namespace {
 using geometry::ekEllipse;
 using geometry::ekRectangle;
 using geometry::ekStar;
-using testing::TestPage;
+using test_support::TestPage;
 
 constexpr DWORD kBoundMs = 20000;
 
@@ -42,7 +42,7 @@ bool PumpUntil(const std::function<bool()>& done) {
   return true;
 }
 
-class AntiAliasingTest : public ::testing::Test {
+class AntiAliasingTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(InitializeSealModel());

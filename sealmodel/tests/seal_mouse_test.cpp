@@ -14,7 +14,7 @@ using geometry::ekEllipse;
 using geometry::ekLineText;
 using geometry::ekPath;
 using geometry::ekPathText;
-using testing::PageFixture;
+using test_support::PageFixture;
 
 class SealMouseTest : public PageFixture {
  protected:

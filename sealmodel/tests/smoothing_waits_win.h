@@ -9,7 +9,7 @@
 #include "framework/application_win.h"
 #include "sealmodel/seal_object_win.h"
 
-namespace tessaroxa::sealmodel::testing {
+namespace tessaroxa::sealmodel::test_support {
 
 // Every wait of these tests ends by this bound.
 constexpr DWORD kBoundMs = 20000;
@@ -30,4 +30,4 @@ inline bool Smooth(const TQelSealObj& seal) {
   return seal.HasSmoothPicture() && !seal.SmoothStale();
 }
 
-}  // namespace tessaroxa::sealmodel::testing
+}  // namespace tessaroxa::sealmodel::test_support
