@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "common/tests/message_pump_win.h"
 #include "controls/foundations_win.h"
 #include "controls/text_routines.h"
 #include "designer/main_frame_bars_win.h"
@@ -27,13 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool PumpUntil(const std::function<bool()>& done) {
-  const ULONGLONG deadline = GetTickCount64() + 10000;
-  while (!done()) {
-    if (GetTickCount64() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    framework::Application().ProcessMessages();
-  }
-  return true;
+  return tessaroxa::test_support::PumpMessagesUntil(
+      done, 10000, [] { framework::Application().ProcessMessages(); }, 20);
 }
 
 POINT CentreOf(const controls::TQelView& tile) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/message_pump_win.h"
 #include "controls/foundations_win.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
@@ -46,12 +47,8 @@ class TestFrame : public TfrmMain {
 // Pumps messages until `done` or about two seconds have passed.
 template <typename Done>
 bool PumpUntil(Done done) {
-  const ULONGLONG end = GetTickCount64() + 2000;
-  while (!done() && GetTickCount64() < end) {
-    framework::Application().ProcessMessages();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return done();
+  return tessaroxa::test_support::PumpMessagesUntil(
+      done, 2000, [] { framework::Application().ProcessMessages(); }, 20);
 }
 
 std::wstring NewFolder(const wchar_t* name) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "common/tests/message_pump_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/tests/program_process_win.h"
 #include "dialogs/tests/screenshot_win.h"
@@ -87,12 +88,9 @@ HWND PaletteOf(DWORD process, HWND frame) {
 
 // Waits, bounded, until the start-up steps made the document window and the palette.
 bool WaitForDocumentAndPalette(DWORD process, HWND frame) {
-  const ULONGLONG end = GetTickCount64() + kStartTimeoutMs;
-  do {
-    if (FirstMdiChild(frame) != nullptr && PaletteOf(process, frame) != nullptr) return true;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-  } while (GetTickCount64() < end);
-  return false;
+  return tessaroxa::test_support::PumpMessagesUntil(
+      [&] { return FirstMdiChild(frame) != nullptr && PaletteOf(process, frame) != nullptr; },
+      kStartTimeoutMs, tessaroxa::test_support::LeaveMessagesQueued, 50);
 }
 
 // Sends a message and waits until the window handled it and what it queued.
