@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace tessaroxa::testing {
+namespace tessaroxa::test_support {
 
 struct ShellAddressCase {
   const char* name;
@@ -74,11 +74,11 @@ inline std::vector<ShellAddressCase> ShellAddressCases() {
 }
 
 // The case's name in letters and digits, for the name of a value-parameterised test.
-inline std::string ShellAddressCaseName(const ::testing::TestParamInfo<ShellAddressCase>& info) {
+inline std::string ShellAddressCaseName(const testing::TestParamInfo<ShellAddressCase>& info) {
   std::string name;
   for (const char* p = info.param.name; *p != 0; ++p)
     if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
   return name;
 }
 
-}  // namespace tessaroxa::testing
+}  // namespace tessaroxa::test_support

@@ -9,12 +9,12 @@
 namespace tessaroxa {
 namespace {
 
-using testing::LongValue;
+using test_support::LongValue;
 
-class ShellAddressTest : public ::testing::TestWithParam<testing::ShellAddressCase> {};
+class ShellAddressTest : public testing::TestWithParam<test_support::ShellAddressCase> {};
 
 TEST_P(ShellAddressTest, OnlyPlainWebAndMailAddressesWithinTheBoundOpen) {
-  const testing::ShellAddressCase& c = GetParam();
+  const test_support::ShellAddressCase& c = GetParam();
   EXPECT_EQ(ShellWebAddress(c.value).value_or(L""), c.web);
   EXPECT_EQ(ShellMailTo(c.value).value_or(L""), c.mail);
   // A value that names its kind ("mailto:" or a web scheme) follows the same rule.
@@ -23,8 +23,8 @@ TEST_P(ShellAddressTest, OnlyPlainWebAndMailAddressesWithinTheBoundOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ShellAddressTest,
-                         ::testing::ValuesIn(testing::ShellAddressCases()),
-                         testing::ShellAddressCaseName);
+                         testing::ValuesIn(test_support::ShellAddressCases()),
+                         test_support::ShellAddressCaseName);
 
 TEST(ShellAddressRuleTest, TheBoundCountsWhatReachesTheShell) {
   struct Case {

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kSheetWidth = 1000, kSheetHeight = 760;
 
-class BarsContactSheetTest : public testing::BarsTest {
+class BarsContactSheetTest : public test_support::BarsTest {
  protected:
   void SetUp() override {
     BarsTest::SetUp();
@@ -104,12 +104,12 @@ TEST_F(BarsContactSheetTest, EveryBarInItsLooks) {
         return system->Left() + x + 3;
     return 0;
   };
-  SendMessageW(form.Handle(), WM_MOUSEMOVE, 0, testing::At(buttonX(2), 19));
+  SendMessageW(form.Handle(), WM_MOUSEMOVE, 0, test_support::At(buttonX(2), 19));
   Capture(FormArea(10, 10, system->Width(), 18), 200, 110);
-  SendMessageW(form.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, testing::At(buttonX(3), 19));
-  SendMessageW(form.Handle(), WM_MOUSEMOVE, MK_LBUTTON, testing::At(buttonX(3), 19));
+  SendMessageW(form.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, test_support::At(buttonX(3), 19));
+  SendMessageW(form.Handle(), WM_MOUSEMOVE, MK_LBUTTON, test_support::At(buttonX(3), 19));
   Capture(FormArea(10, 10, system->Width(), 18), 270, 110);
-  SendMessageW(form.Handle(), WM_LBUTTONUP, 0, testing::At(600, 300));
+  SendMessageW(form.Handle(), WM_LBUTTONUP, 0, test_support::At(600, 300));
   system->SetVisible(false);
 
   // Page control: the first tab checked, an icon button hot.
@@ -130,9 +130,9 @@ TEST_F(BarsContactSheetTest, EveryBarInItsLooks) {
     return POINT{};
   };
   const POINT tab = itemPoint(0);
-  testing::ClickAt(pages->Handle(), tab.x, tab.y);
+  test_support::ClickAt(pages->Handle(), tab.x, tab.y);
   const POINT button = itemPoint(3);
-  SendMessageW(pages->Handle(), WM_MOUSEMOVE, 0, testing::At(button.x, button.y));
+  SendMessageW(pages->Handle(), WM_MOUSEMOVE, 0, test_support::At(button.x, button.y));
   CaptureWindow(pages->Handle(), 350, 110);
   pages->SetVisible(false);
 

@@ -8,7 +8,7 @@
 #include "controls/tests/window_fixture_win.h"
 #include "sealmodel/seal_model_win.h"
 
-namespace tessaroxa::controls::testing {
+namespace tessaroxa::controls::test_support {
 
 class BarsTest : public FormTest {
  protected:
@@ -26,4 +26,4 @@ inline void ClickAt(HWND window, int x, int y) {
   SendMessageW(window, WM_LBUTTONUP, 0, At(x, y));
 }
 
-}  // namespace tessaroxa::controls::testing
+}  // namespace tessaroxa::controls::test_support

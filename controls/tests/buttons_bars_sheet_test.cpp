@@ -24,7 +24,7 @@ constexpr int kWidth = 820, kHeight = 640;
 
 LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
-class ButtonsBarsSheetTest : public testing::FormTest {
+class ButtonsBarsSheetTest : public test_support::FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
@@ -64,7 +64,7 @@ class ButtonsBarsSheetTest : public testing::FormTest {
     return count;
   }
 
-  bool WriteSheet(const char* path) { return testing::WriteBitmapPng(sheet, path); }
+  bool WriteSheet(const char* path) { return test_support::WriteBitmapPng(sheet, path); }
 
   template <class T>
   T* Add(int left, int top, int width, int height) {

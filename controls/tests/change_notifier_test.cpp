@@ -13,9 +13,9 @@
 namespace tessaroxa::controls {
 namespace {
 
-using testing::PumpUntil;
+using test_support::PumpUntil;
 
-class ChangeNotifierTest : public testing::BarsTest {};
+class ChangeNotifierTest : public test_support::BarsTest {};
 
 TEST_F(ChangeNotifierTest, TheSystemFilterFollowsTheSet) {
   EXPECT_EQ(SystemChangeFilter(0), 0u);

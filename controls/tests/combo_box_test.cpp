@@ -13,7 +13,7 @@ namespace {
 
 using framework::TControl;
 
-class ComboBoxTest : public testing::FormTest {
+class ComboBoxTest : public test_support::FormTest {
  protected:
   template <class Box>
   Box* Add(int top) {
@@ -93,7 +93,7 @@ TEST_F(ComboBoxTest, TheEditableBoxTakesTypedText) {
 
 template <class Box>
 class SelectBoxTest : public ComboBoxTest {};
-using SelectBoxKinds = ::testing::Types<TQelLineSelectBox, TQelUnicodeLabelComboBoxEx>;
+using SelectBoxKinds = testing::Types<TQelLineSelectBox, TQelUnicodeLabelComboBoxEx>;
 TYPED_TEST_SUITE(SelectBoxTest, SelectBoxKinds);
 
 TYPED_TEST(SelectBoxTest, ADrawnStyleReplacesTheItemsOnce) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSheetWidth = 900, kSheetHeight = 760;
 
-class ContactSheetTest : public testing::FormTest {
+class ContactSheetTest : public test_support::FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
@@ -65,7 +65,7 @@ class ContactSheetTest : public testing::FormTest {
     ++dropped;
   }
 
-  bool WriteSheet(const char* path) { return testing::WriteBitmapPng(sheet, path); }
+  bool WriteSheet(const char* path) { return test_support::WriteBitmapPng(sheet, path); }
 
   TQelUnicodeLabelSpinEdit* Spin(int row, const wchar_t* label, TValueType type, double value,
                                  const wchar_t* unit) {

@@ -20,7 +20,7 @@ bool HasUpdateRegion(HWND window) { return GetUpdateRect(window, nullptr, FALSE)
 
 // ---- Ruler ----
 
-class RulerTest : public testing::BarsTest {
+class RulerTest : public test_support::BarsTest {
  protected:
   void SetUp() override {
     BarsTest::SetUp();
@@ -81,7 +81,7 @@ TEST_F(RulerTest, CurrentValuesRepaintNothing) {
 
 TEST_F(RulerTest, DragReportsDeltasConfinedToTheRulerAndIsFreeAfterRelease) {
   HWND window = ruler->Handle();
-  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, testing::At(20, 5));
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, test_support::At(20, 5));
   ASSERT_EQ(clips.size(), 1u);
   ASSERT_TRUE(clips[0].has_value());
   RECT screen{};
@@ -90,9 +90,9 @@ TEST_F(RulerTest, DragReportsDeltasConfinedToTheRulerAndIsFreeAfterRelease) {
   EXPECT_TRUE(EqualRect(&*clips[0], &screen));
   EXPECT_EQ(framework::Screen().Cursor(), curHand2);
 
-  SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, testing::At(35, 5));
-  SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, testing::At(30, 7));
-  SendMessageW(window, WM_LBUTTONUP, 0, testing::At(31, 7));
+  SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, test_support::At(35, 5));
+  SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, test_support::At(30, 7));
+  SendMessageW(window, WM_LBUTTONUP, 0, test_support::At(31, 7));
   ASSERT_EQ(deltas.size(), 3u);
   EXPECT_EQ(deltas[0].x, 15);
   EXPECT_EQ(deltas[0].y, 0);
@@ -106,7 +106,7 @@ TEST_F(RulerTest, DragReportsDeltasConfinedToTheRulerAndIsFreeAfterRelease) {
   EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault);
   EXPECT_FALSE(ruler->Dragging());
 
-  SendMessageW(window, WM_MOUSEMOVE, 0, testing::At(50, 5));  // no button: no drag
+  SendMessageW(window, WM_MOUSEMOVE, 0, test_support::At(50, 5));  // no button: no drag
   EXPECT_EQ(deltas.size(), 3u);
 }
 
@@ -114,7 +114,7 @@ TEST_F(RulerTest, DragReportsDeltasConfinedToTheRulerAndIsFreeAfterRelease) {
 // and frees the cursor instead of leaving it confined to the ruler.
 TEST_F(RulerTest, LosingTheCaptureEndsTheDragAndFreesTheCursor) {
   HWND window = ruler->Handle();
-  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, testing::At(20, 5));
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, test_support::At(20, 5));
   ASSERT_TRUE(ruler->Dragging());
   HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                                nullptr, nullptr);
@@ -127,21 +127,21 @@ TEST_F(RulerTest, LosingTheCaptureEndsTheDragAndFreesTheCursor) {
   EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault);
   ReleaseCapture();
   DestroyWindow(other);
-  SendMessageW(window, WM_LBUTTONUP, 0, testing::At(25, 5));  // the late release: nothing
+  SendMessageW(window, WM_LBUTTONUP, 0, test_support::At(25, 5));  // the late release: nothing
   EXPECT_EQ(events.size(), 2u);
   EXPECT_TRUE(deltas.empty());
 }
 
 TEST_F(RulerTest, ARightPressStartsNoDrag) {
-  SendMessageW(ruler->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, testing::At(20, 5));
+  SendMessageW(ruler->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, test_support::At(20, 5));
   EXPECT_FALSE(ruler->Dragging());
   EXPECT_TRUE(clips.empty());
-  SendMessageW(ruler->Handle(), WM_RBUTTONUP, 0, testing::At(20, 5));
+  SendMessageW(ruler->Handle(), WM_RBUTTONUP, 0, test_support::At(20, 5));
 }
 
 // ---- System bar ----
 
-class SystemBarTest : public testing::BarsTest {
+class SystemBarTest : public test_support::BarsTest {
  protected:
   void SetUp() override {
     BarsTest::SetUp();
@@ -188,7 +188,7 @@ TEST_F(SystemBarTest, RestoreHidesTheBarAndRestoresTheMaximisedChild) {
   ASSERT_EQ(child->WindowState(), framework::TWindowState::Maximized);
   visibleChanges = 0;
   const POINT p = ButtonPoint(2);
-  testing::ClickAt(form.Handle(), p.x, p.y);
+  test_support::ClickAt(form.Handle(), p.x, p.y);
   framework::Application().ProcessMessages();
   EXPECT_FALSE(bar->Visible());
   EXPECT_EQ(visibleChanges, 1);
@@ -198,7 +198,7 @@ TEST_F(SystemBarTest, RestoreHidesTheBarAndRestoresTheMaximisedChild) {
 
 TEST_F(SystemBarTest, CloseLeavesTheBarShownAndClosesTheChild) {
   const POINT p = ButtonPoint(3);
-  testing::ClickAt(form.Handle(), p.x, p.y);
+  test_support::ClickAt(form.Handle(), p.x, p.y);
   framework::Application().ProcessMessages();
   EXPECT_TRUE(bar->Visible());
   EXPECT_EQ(form.MDIChildCount(), 0);
@@ -206,14 +206,14 @@ TEST_F(SystemBarTest, CloseLeavesTheBarShownAndClosesTheChild) {
 
 TEST_F(SystemBarTest, HotFollowsTheMouseUnlessAnotherButtonIsHeld) {
   const POINT minimise = ButtonPoint(1), close = ButtonPoint(3);
-  SendMessageW(form.Handle(), WM_MOUSEMOVE, 0, testing::At(minimise.x, minimise.y));
+  SendMessageW(form.Handle(), WM_MOUSEMOVE, 0, test_support::At(minimise.x, minimise.y));
   EXPECT_EQ(bar->HotButton(), 1);
-  SendMessageW(form.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, testing::At(minimise.x, minimise.y));
+  SendMessageW(form.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, test_support::At(minimise.x, minimise.y));
   EXPECT_EQ(bar->PressedButton(), 1);
-  SendMessageW(form.Handle(), WM_MOUSEMOVE, MK_LBUTTON, testing::At(close.x, close.y));
+  SendMessageW(form.Handle(), WM_MOUSEMOVE, MK_LBUTTON, test_support::At(close.x, close.y));
   EXPECT_EQ(bar->HotButton(), 0);
   // Released off the bar: no click.
-  SendMessageW(form.Handle(), WM_LBUTTONUP, 0, testing::At(close.x + 40, close.y));
+  SendMessageW(form.Handle(), WM_LBUTTONUP, 0, test_support::At(close.x + 40, close.y));
   EXPECT_EQ(bar->PressedButton(), 0);
   EXPECT_TRUE(bar->Visible());
   EXPECT_EQ(child->WindowState(), framework::TWindowState::Maximized);
@@ -221,7 +221,7 @@ TEST_F(SystemBarTest, HotFollowsTheMouseUnlessAnotherButtonIsHeld) {
 
 // ---- Page control ----
 
-class PageControlTest : public testing::BarsTest {
+class PageControlTest : public test_support::BarsTest {
  protected:
   void SetUp() override {
     BarsTest::SetUp();
@@ -259,8 +259,8 @@ TEST_F(PageControlTest, PressOnOneItemReleaseOnAnotherChangesNothing) {
   const POINT tab0 = ItemPoint(0), tab1 = ItemPoint(1);
   const TPageBtnStates before = pages->States() & 0x2AA;
   HWND window = pages->Handle();
-  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, testing::At(tab0.x, tab0.y));
-  SendMessageW(window, WM_LBUTTONUP, 0, testing::At(tab1.x, tab1.y));
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, test_support::At(tab0.x, tab0.y));
+  SendMessageW(window, WM_LBUTTONUP, 0, test_support::At(tab1.x, tab1.y));
   EXPECT_TRUE(clicks.empty());
   EXPECT_EQ(pages->States() & 0x2AA, before);
   EXPECT_EQ(pages->PressedItem(), kNoPageItem);
@@ -268,14 +268,14 @@ TEST_F(PageControlTest, PressOnOneItemReleaseOnAnotherChangesNothing) {
 
 TEST_F(PageControlTest, AClickOnAnItemChecksItAndReportsIt) {
   const POINT tab1 = ItemPoint(1);
-  testing::ClickAt(pages->Handle(), tab1.x, tab1.y);
+  test_support::ClickAt(pages->Handle(), tab1.x, tab1.y);
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].first, 1);
   EXPECT_EQ(clicks[0].second, GetBtnChecked(1, pages->States()));
   EXPECT_EQ(pages->PressedItem(), kNoPageItem);
 
   const POINT button = ItemPoint(3);
-  testing::ClickAt(pages->Handle(), button.x, button.y);
+  test_support::ClickAt(pages->Handle(), button.x, button.y);
   ASSERT_EQ(clicks.size(), 2u);
   EXPECT_EQ(clicks[1].first, 3);
 }
@@ -284,7 +284,7 @@ TEST_F(PageControlTest, LeavingClearsTheHotMarksAndKeepsTheChecked) {
   pages->SetButtonChecked(true, 2);
   EXPECT_TRUE(GetBtnChecked(2, pages->States()));
   const POINT button = ItemPoint(4);
-  SendMessageW(pages->Handle(), WM_MOUSEMOVE, 0, testing::At(button.x, button.y));
+  SendMessageW(pages->Handle(), WM_MOUSEMOVE, 0, test_support::At(button.x, button.y));
   EXPECT_NE(pages->States() & 0x155, 0);  // something is hot
   SendMessageW(pages->Handle(), framework::CM_MOUSELEAVE, 0, 0);
   EXPECT_EQ(pages->States() & 0x155, 0);

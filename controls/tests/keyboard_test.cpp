@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/message_pump_win.h"
 #include "controls/tapgrid_keyboard_win.h"
 #include "controls/tests/window_fixture_win.h"
 #include "controls/unicode_edits_win.h"
@@ -49,7 +50,7 @@ std::vector<COLORREF> Pixels(HWND window, int width, int height) {
   return pixels;
 }
 
-class KeyboardTest : public testing::FormTest {
+class KeyboardTest : public test_support::FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
@@ -79,12 +80,11 @@ class KeyboardTest : public testing::FormTest {
   void Click(POINT p) {
     SendMessageW(keyboard->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(p));
     SendMessageW(keyboard->Handle(), WM_LBUTTONUP, 0, At(p));
-    // The key events arrive through the queue; a bounded number of rounds.
-    for (int round = 0; round < 20; ++round) {
-      framework::Application().ProcessMessages();
-      if (!edit->Text().empty()) break;
-      Sleep(10);
-    }
+    // The key events arrive through the queue.
+    framework::Application().ProcessMessages();
+    tessaroxa::test_support::PumpMessagesUntil([this] { return !edit->Text().empty(); }, 200,
+                                               [] { framework::Application().ProcessMessages(); },
+                                               10);
   }
 
   TQelUnicodeEdit* edit = nullptr;

@@ -28,12 +28,12 @@ namespace {
 // The dialog reports itself before the platform shows it, so it is shown first.
 bool ShownScreenshot(HWND window, const std::string& path) {
   ShowWindow(window, SW_SHOWNA);
-  return testing::Screenshot(window, path);
+  return test_support::Screenshot(window, path);
 }
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
-class PictureDialogTest : public testing::FormTest {
+class PictureDialogTest : public test_support::FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
@@ -53,7 +53,7 @@ class PictureDialogTest : public testing::FormTest {
         red.Row(y)[3 * x + 1] = 0;
         red.Row(y)[3 * x + 2] = 220;
       }
-    ASSERT_TRUE(testing::WritePng(red, Narrow(folder + L"\\red.png")));
+    ASSERT_TRUE(test_support::WritePng(red, Narrow(folder + L"\\red.png")));
     std::ofstream(Narrow(folder + L"\\notes.txt")) << "not a picture";
   }
   void TearDown() override {
@@ -169,7 +169,7 @@ TEST_F(PictureDialogTest, APictureShowsItsPreviewAndTheExtrasTakeInput) {
     HWND edit = d.ResolutionEdit()->Handle();
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);
-    testing::Type(edit, L"700");
+    test_support::Type(edit, L"700");
     SetFocus(d.ExtraCheckBox()->Handle());  // leaving the edit applies its range
     EXPECT_EQ(d.GetResolution(), 600);
     d.ExtraCheckBox()->SetChecked(true);

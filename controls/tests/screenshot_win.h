@@ -17,7 +17,7 @@
 #include "imaging/pixmap.h"
 #include "imaging/png_codec.h"
 
-namespace tessaroxa::controls::testing {
+namespace tessaroxa::controls::test_support {
 
 // A 24-bit picture as a PNG file; white stays opaque, as the screen showed it.
 inline bool WritePng(const imaging::Pixmap& picture, const std::string& path) {
@@ -131,4 +131,4 @@ inline std::vector<std::string> ControlsOutsideTheClient(const framework::TWinCo
   return faults;
 }
 
-}  // namespace tessaroxa::controls::testing
+}  // namespace tessaroxa::controls::test_support

@@ -14,7 +14,7 @@
 namespace tessaroxa::controls {
 namespace {
 
-class ScrollBoxTest : public testing::BarsTest {
+class ScrollBoxTest : public test_support::BarsTest {
  protected:
   void SetUp() override {
     BarsTest::SetUp();
@@ -88,7 +88,7 @@ TEST_F(ScrollBoxTest, TheBorderIsTheClientEdgeWithTheThreeDLookAndALineWithout) 
       {TBoxBorderStyle::None, false, false, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.style) << " " << c.ctl3d);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.style) << " " << c.ctl3d);
     box->SetBorderStyle(c.style);
     box->SetCtl3D(c.ctl3d);
     EXPECT_EQ(box->Ctl3D(), c.ctl3d);

@@ -16,7 +16,7 @@ namespace {
 
 using framework::TControl;
 
-class SpinEditTest : public testing::FormTest {
+class SpinEditTest : public test_support::FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
@@ -62,23 +62,23 @@ class SpinEditTest : public testing::FormTest {
 TEST_F(SpinEditTest, TypingFiresOnChangeOncePerNewValue) {
   ASSERT_TRUE(spin->Focused());
   Start(0);
-  testing::Type(edit(), L"12");
+  test_support::Type(edit(), L"12");
   EXPECT_EQ(spin->Text(), L"12");
   EXPECT_EQ(spin->Value(), 12);
   EXPECT_EQ(changes, 2);  // "1" typed over the selected "0", then "12"
   spin->SetValueType(vtFloat);
   Start(0);
-  testing::Type(edit(), L"5.0");  // "5", "5." and "5.0" are one value
+  test_support::Type(edit(), L"5.0");  // "5", "5." and "5.0" are one value
   EXPECT_EQ(changes, 1);
 }
 
 TEST_F(SpinEditTest, TypingOverASelectedValueFiresOnce) {
   Start(5);
-  testing::Type(edit(), L"7");
+  test_support::Type(edit(), L"7");
   EXPECT_EQ(spin->Value(), 7);
   EXPECT_EQ(changes, 1);
   // Leaving does not fire it a second time.
-  testing::Press(edit(), VK_TAB);
+  test_support::Press(edit(), VK_TAB);
   EXPECT_TRUE(other->Focused());
   EXPECT_EQ(changes, 1);
 }
@@ -86,25 +86,25 @@ TEST_F(SpinEditTest, TypingOverASelectedValueFiresOnce) {
 TEST_F(SpinEditTest, RefusedKeysLeaveTheText) {
   Start(-12);
   spin->SetSel(0, 0);
-  testing::Type(edit(), L"5-");  // nothing in front of a sign
+  test_support::Type(edit(), L"5-");  // nothing in front of a sign
   EXPECT_EQ(spin->Text(), L"-12");
   spin->SelectAll();
-  testing::Type(edit(), L"-");
+  test_support::Type(edit(), L"-");
   EXPECT_EQ(spin->Text(), L"-");
   EXPECT_EQ(spin->Value(), -12);  // a sign alone: the last good value, nothing fired
   EXPECT_EQ(changes, 0);
   spin->SelectAll();
-  testing::Type(edit(), L"abc");
+  test_support::Type(edit(), L"abc");
   EXPECT_EQ(spin->Text(), L"-");
 }
 
 TEST_F(SpinEditTest, HexDigitsInEitherCase) {
   spin->SetValueType(vtHex);
   Start(0);
-  testing::Type(edit(), L"fGF");
+  test_support::Type(edit(), L"fGF");
   EXPECT_EQ(spin->Text(), L"fF");
   EXPECT_EQ(spin->Value(), 255);
-  testing::Press(edit(), VK_TAB);
+  test_support::Press(edit(), VK_TAB);
   EXPECT_EQ(spin->Text(), L"FF");  // re-formatted on leaving
 }
 
@@ -112,9 +112,9 @@ TEST_F(SpinEditTest, LeavingReformatsTheTypedText) {
   spin->SetValueType(vtFloat);
   spin->SetDecimal(2);
   Start(0);
-  testing::Type(edit(), L"1.5");
+  test_support::Type(edit(), L"1.5");
   EXPECT_EQ(spin->Text(), L"1.5");
-  testing::Press(edit(), VK_TAB);
+  test_support::Press(edit(), VK_TAB);
   EXPECT_EQ(spin->Text(), L"1.50");
   EXPECT_EQ(changes, 2);  // 1 (over the selection), 1. (the same), 1.5
 }
@@ -123,15 +123,15 @@ TEST_F(SpinEditTest, ArrowKeysStepAndMarkTheEditModified) {
   spin->SetIncrement(2);
   spin->SetRange(0, 8);
   Start(5);
-  testing::Press(edit(), VK_UP);
+  test_support::Press(edit(), VK_UP);
   EXPECT_EQ(spin->Value(), 7);
   EXPECT_EQ(topClicks, 1);
   EXPECT_TRUE(spin->Modified());
-  testing::Press(edit(), VK_UP);
-  testing::Press(edit(), VK_UP);  // clamped at 8
+  test_support::Press(edit(), VK_UP);
+  test_support::Press(edit(), VK_UP);  // clamped at 8
   EXPECT_EQ(spin->Text(), L"8");
   EXPECT_EQ(topClicks, 3);
-  testing::Press(edit(), VK_DOWN);
+  test_support::Press(edit(), VK_DOWN);
   EXPECT_EQ(spin->Value(), 6);
   EXPECT_EQ(bottomClicks, 1);
   EXPECT_EQ(changes, 3);
@@ -140,7 +140,7 @@ TEST_F(SpinEditTest, ArrowKeysStepAndMarkTheEditModified) {
 TEST_F(SpinEditTest, ReadOnlyEditsDoNotStep) {
   Start(5);
   spin->SetReadOnly(true);
-  testing::Press(edit(), VK_UP);
+  test_support::Press(edit(), VK_UP);
   EXPECT_EQ(spin->Value(), 5);
   EXPECT_EQ(topClicks, 0);
   EXPECT_FALSE(spin->Modified());
@@ -192,7 +192,7 @@ TEST_F(SpinEditTest, APasteOverTheSelectionFiresOnceAndMarksTheEdit) {
 
 TEST_F(SpinEditTest, EnterReachesTheDefaultButtonAndTypesNothing) {
   Start(3);
-  testing::Type(edit(), L"\r");
+  test_support::Type(edit(), L"\r");
   EXPECT_EQ(okClicks, 1);
   EXPECT_EQ(form.ModalResult(), framework::mrOk);
   EXPECT_EQ(spin->Text(), L"3");
@@ -200,13 +200,13 @@ TEST_F(SpinEditTest, EnterReachesTheDefaultButtonAndTypesNothing) {
 
 TEST_F(SpinEditTest, AValueWriteWaitsWhileADigitKeyIsHeld) {
   Start(1);
-  testing::KeyDown(edit(), '3');
+  test_support::KeyDown(edit(), '3');
   spin->SetValue(9);
   EXPECT_EQ(spin->Value(), 1);
   // Tab moves on; its key-up lands in the other edit.
-  testing::KeyDown(edit(), VK_TAB);
+  test_support::KeyDown(edit(), VK_TAB);
   ASSERT_TRUE(other->Focused());
-  testing::KeyUp(other->Handle(), VK_TAB);
+  test_support::KeyUp(other->Handle(), VK_TAB);
   spin->SetFocus();
   spin->SetValue(9);
   EXPECT_EQ(spin->Value(), 9);
@@ -240,7 +240,7 @@ TEST_F(SpinEditTest, ANewButtonPairReplacesTheOldAndAFreedOneIsForgotten) {
   EXPECT_NE(GetWindowLongW(spin->UpDown()->Handle(), GWL_STYLE) & UDS_HORZ, 0);
   delete spin->UpDown();
   EXPECT_EQ(spin->UpDown(), nullptr);
-  testing::Press(edit(), VK_UP);  // the keys still step
+  test_support::Press(edit(), VK_UP);  // the keys still step
   EXPECT_EQ(spin->Value(), 1);
 }
 
@@ -281,7 +281,7 @@ TEST_F(SpinEditTest, SettersReformatAndRoundTheIncrement) {
   EXPECT_EQ(spin->Value(), 40);
 }
 
-class LabelSpinEditTest : public testing::FormTest {};
+class LabelSpinEditTest : public test_support::FormTest {};
 
 TEST_F(LabelSpinEditTest, ShowAtCountsTheLabelAndTheLabelFollows) {
   auto* spin = new TQelUnicodeLabelSpinEdit(&form);
@@ -341,7 +341,7 @@ TEST_F(LabelSpinEditTest, ApplySegoeUIFontReachesOnlySpinEdits) {
   EXPECT_EQ(edit->Font().Name(), editFace);
 }
 
-class SelfPaintedTest : public testing::FormTest {};
+class SelfPaintedTest : public test_support::FormTest {};
 
 // Only Paint draws the client area: the background is never erased first.
 TEST_F(SelfPaintedTest, PaintAloneDrawsTheClientArea) {
@@ -374,7 +374,7 @@ TEST_F(SelfPaintedTest, PaintAloneDrawsTheClientArea) {
   EXPECT_NE(control->dc, nullptr);
 }
 
-class CheckBoxTest : public testing::FormTest {};
+class CheckBoxTest : public test_support::FormTest {};
 
 TEST_F(CheckBoxTest, TheSizeFollowsTheCaptionWhateverTheBounds) {
   auto* box = new TQelUnicodeCheckBox(&form);

@@ -160,7 +160,7 @@ TEST(SpinKeyFilterTest, OnlyAnAllowedKeyOverASelectionReplacesIt) {
   EXPECT_EQ(NormaliseSpinKey(L'7', L','), L'7');
 }
 
-class SpinChangeRuleTest : public ::testing::Test {
+class SpinChangeRuleTest : public testing::Test {
  protected:
   SpinEditModel model;
 };

@@ -19,7 +19,7 @@ namespace {
 
 using sealmodel::WM_STATUS_PROGRESS;
 
-class StatusBarTest : public testing::BarsTest {
+class StatusBarTest : public test_support::BarsTest {
  protected:
   void SetUp() override {
     BarsTest::SetUp();
@@ -91,7 +91,7 @@ TEST_F(StatusBarTest, ProgressSentByAWorkerThread) {
     }
   });
   int observed = 0;
-  const bool done = testing::PumpUntil([&] {
+  const bool done = test_support::PumpUntil([&] {
     while (observed < step) {
       ++observed;
       seen.emplace_back(bar->PrgBarMax(), bar->PrgBarPosition());
@@ -133,18 +133,18 @@ TEST_F(StatusBarTest, VersionTextFiresNothingItsIconFiresBrandmint) {
   const RECT version = bar->PaneRect(TStatusPane::Version);
   ASSERT_GT(version.right, version.left);
 
-  testing::ClickAt(bar->Handle(), (version.left + version.right) / 2,
-                   (version.top + version.bottom) / 2);
+  test_support::ClickAt(bar->Handle(), (version.left + version.right) / 2,
+                        (version.top + version.bottom) / 2);
   EXPECT_TRUE(fired.empty());
 
   const POINT icon = IconPoint(TStatusPane::Version);
-  testing::ClickAt(bar->Handle(), icon.x, icon.y);
+  test_support::ClickAt(bar->Handle(), icon.x, icon.y);
   EXPECT_EQ(fired, (std::vector<std::wstring>{L"brandmint"}));
 
   // The same icon in the document layout is no version icon.
   fired.clear();
   bar->SetBarType(btDocument);
-  testing::ClickAt(bar->Handle(), icon.x, icon.y);
+  test_support::ClickAt(bar->Handle(), icon.x, icon.y);
   EXPECT_TRUE(fired.empty() || fired.front() != L"brandmint");
 }
 
@@ -156,17 +156,17 @@ TEST_F(StatusBarTest, DocumentIconsFireTheirEvents) {
   bar->OnPrint = [&](framework::TControl*) { fired.push_back(L"print"); };
   for (TStatusPane pane : {TStatusPane::ModifiedLamp, TStatusPane::Paper, TStatusPane::Printer}) {
     const POINT icon = IconPoint(pane);
-    testing::ClickAt(bar->Handle(), icon.x, icon.y);
+    test_support::ClickAt(bar->Handle(), icon.x, icon.y);
   }
   EXPECT_EQ(fired, (std::vector<std::wstring>{L"save", L"setup", L"print"}));
 }
 
 TEST_F(StatusBarTest, EndSquaresMaximiseAndRestoreTheForm) {
   const int h = bar->Height();
-  testing::ClickAt(bar->Handle(), 4, h / 2);
+  test_support::ClickAt(bar->Handle(), 4, h / 2);
   framework::Application().ProcessMessages();
   EXPECT_EQ(form.WindowState(), framework::TWindowState::Maximized);
-  testing::ClickAt(bar->Handle(), bar->Width() - 6, h / 2);
+  test_support::ClickAt(bar->Handle(), bar->Width() - 6, h / 2);
   framework::Application().ProcessMessages();
   EXPECT_EQ(form.WindowState(), framework::TWindowState::Normal);
 }
@@ -189,15 +189,15 @@ TEST_F(StatusBarTest, CapsLampClickPressesAndReleasesTheKeyAndTheLampFollows) {
   bar->UpdateKeyboardLamps();
   const bool before = bar->LampOn(VK_CAPITAL);
   const RECT caps = bar->LampRect(VK_CAPITAL);
-  testing::ClickAt(bar->Handle(), (caps.left + caps.right) / 2, (caps.top + caps.bottom) / 2);
-  const bool pressedAndReleased = testing::PumpUntil([&] { return keys.size() >= 2; });
+  test_support::ClickAt(bar->Handle(), (caps.left + caps.right) / 2, (caps.top + caps.bottom) / 2);
+  const bool pressedAndReleased = test_support::PumpUntil([&] { return keys.size() >= 2; });
   bar->UpdateKeyboardLamps();
   const bool after = bar->LampOn(VK_CAPITAL);
   const bool toggled = (GetKeyState(VK_CAPITAL) & 1) != 0;
   // Put the key back as it was.
   if (toggled != before) {
     VirtualKeybd_Event(VK_CAPITAL);
-    testing::PumpUntil([&] { return keys.size() >= 4; });
+    test_support::PumpUntil([&] { return keys.size() >= 4; });
   }
   UnhookWindowsHookEx(hook);
   gKeys = nullptr;

@@ -15,9 +15,9 @@
 namespace tessaroxa::controls {
 namespace {
 
-using testing::At;
-using testing::ThumbViewsTest;
-using testing::TileMiddle;
+using test_support::At;
+using test_support::ThumbViewsTest;
+using test_support::TileMiddle;
 
 struct DragCall {
   framework::TControl* sender = nullptr;
@@ -120,7 +120,7 @@ TEST_F(ThumbViewsTest, TheRightButtonPicksThePopupTileAndAPointNamesItsFile) {
   view->SetDirectory(dir.path());
   ASSERT_TRUE(Shows(*dirs, {L"Sub"}));
   ASSERT_TRUE(Shows(*view, {L"a.bmp", L"b.bmp", L"c.bmp"}));
-  ASSERT_TRUE(testing::PumpUntil([&] { return view->WatchArmed(); }));
+  ASSERT_TRUE(test_support::PumpUntil([&] { return view->WatchArmed(); }));
   const HWND window = view->Handle();
   auto pattern = [&] {
     std::string result;
@@ -134,7 +134,7 @@ TEST_F(ThumbViewsTest, TheRightButtonPicksThePopupTileAndAPointNamesItsFile) {
     SendMessageW(window, WM_RBUTTONUP, 0, At(p.x, p.y));
   };
   EXPECT_EQ(view->GetPopupItem(), nullptr);
-  testing::ClickAt(window, view->Tile(0)->Left() + 4, view->Tile(0)->Top() + 4);
+  test_support::ClickAt(window, view->Tile(0)->Left() + 4, view->Tile(0)->Top() + 4);
   ASSERT_EQ(pattern(), "x..");
 
   // An unchecked tile pressed with the right button is selected as by a plain click.

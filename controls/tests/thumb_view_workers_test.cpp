@@ -18,8 +18,8 @@
 namespace tessaroxa::controls {
 namespace {
 
-using testing::PumpUntil;
-using testing::ThumbViewsTest;
+using test_support::PumpUntil;
+using test_support::ThumbViewsTest;
 
 // What the stand-in workers saw, shared with the test.
 struct WorkerProbe {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kSheetWidth = 900, kSheetHeight = 480;
 
-class ThumbViewsSheetTest : public testing::BarsTest {
+class ThumbViewsSheetTest : public test_support::BarsTest {
  protected:
   void Capture(HWND window, int x, int y) {
     RedrawWindow(form.Handle(), nullptr, nullptr,
@@ -71,7 +71,7 @@ TEST_F(ThumbViewsSheetTest, BothViewsInTheirLooks) {
   files->SetBounds(dirs->Width() + 12, 4, files->Width(), 420);
   dirs->SetDirectory(dir.path());
   files->SetDirectory(pictures);
-  ASSERT_TRUE(testing::PumpUntil([&] {
+  ASSERT_TRUE(test_support::PumpUntil([&] {
     return !dirs->Busy() && !files->Busy() && dirs->TileCount() == 5 && files->TileCount() == 6;
   }));
 
@@ -79,15 +79,15 @@ TEST_F(ThumbViewsSheetTest, BothViewsInTheirLooks) {
   const HWND fileWindow = files->Handle();
   auto clickTile = [](TQelUnicodeCustomview* view, int index) {
     const TQelView* t = view->Tile(index);
-    testing::ClickAt(view->Handle(), t->Left() + 4, t->Top() + 4);
+    test_support::ClickAt(view->Handle(), t->Left() + 4, t->Top() + 4);
   };
   clickTile(files, 0);
   clickTile(dirs, 1);
   files->Tile(1)->Perform(framework::CM_MOUSEENTER, 0, 0);
   const TQelView* renamed = dirs->Tile(1);
   const RECT caption = renamed->CaptionRect();
-  testing::ClickAt(dirs->Handle(), renamed->Left() + (caption.left + caption.right) / 2,
-                   renamed->Top() + (caption.top + caption.bottom) / 2);
+  test_support::ClickAt(dirs->Handle(), renamed->Left() + (caption.left + caption.right) / 2,
+                        renamed->Top() + (caption.top + caption.bottom) / 2);
   ASSERT_NE(dirs->RenameEditor(), nullptr);
   EXPECT_EQ(files->Tile(0)->State(), 2);
   EXPECT_EQ(files->Tile(1)->State(), 1);

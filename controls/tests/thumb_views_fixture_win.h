@@ -15,7 +15,7 @@
 #include "controls/tests/temp_folder_win.h"
 #include "controls/thumb_views_win.h"
 
-namespace tessaroxa::controls::testing {
+namespace tessaroxa::controls::test_support {
 
 inline std::vector<std::wstring> Captions(const TQelUnicodeCustomview& view) {
   std::vector<std::wstring> result;
@@ -100,4 +100,4 @@ class ThumbViewsTest : public BarsTest {
   bool deleteForReal = false;
 };
 
-}  // namespace tessaroxa::controls::testing
+}  // namespace tessaroxa::controls::test_support

@@ -21,12 +21,12 @@
 namespace tessaroxa::controls {
 namespace {
 
-using testing::At;
-using testing::Captions;
-using testing::FileExists;
-using testing::PumpUntil;
-using testing::ThumbViewsTest;
-using testing::TileNamed;
+using test_support::At;
+using test_support::Captions;
+using test_support::FileExists;
+using test_support::PumpUntil;
+using test_support::ThumbViewsTest;
+using test_support::TileNamed;
 
 // The threads of this process as the system counts them.
 int ProcessThreads() {
@@ -183,9 +183,9 @@ TEST_F(ThumbViewsTest, TheFileViewFollowsItsFolderRenamedAndRemovedInTheDirector
   deleteForReal = true;
   const TQelView* gamma = TileNamed(*dirs, L"Gamma");
   ASSERT_NE(gamma, nullptr);
-  testing::ClickAt(dirs->Handle(), gamma->Left() + 4, gamma->Top() + 4);
+  test_support::ClickAt(dirs->Handle(), gamma->Left() + 4, gamma->Top() + 4);
   ASSERT_TRUE(gamma->Checked());
-  testing::Press(dirs->Handle(), VK_DELETE);
+  test_support::Press(dirs->Handle(), VK_DELETE);
   EXPECT_EQ(deleted, std::vector<std::wstring>{dir.path() + L"Gamma"});
   EXPECT_FALSE(FileExists(dir.path() + L"Gamma"));
   EXPECT_TRUE(files->Directory().empty());
@@ -272,14 +272,14 @@ TEST_F(ThumbViewsTest, PlainCtrlShiftAndBackgroundClicksThroughTheWindow) {
   EXPECT_EQ(view->AnchorIndex(), 3);
 
   // Delete sends the checked files to the shell; with none checked it sends nothing.
-  testing::Press(window, VK_DELETE);
+  test_support::Press(window, VK_DELETE);
   EXPECT_EQ(deleted, std::vector<std::wstring>{dir.path() + view->Tile(3)->Caption()});
   deleted.clear();
   view->Perform(WM_LBUTTONDOWN, MK_LBUTTON, At(2, view->ClientHeight() - 2));
   view->Perform(WM_LBUTTONUP, 0, At(2, view->ClientHeight() - 2));
   EXPECT_EQ(pattern(), ".....");
   EXPECT_EQ(view->AnchorIndex(), -1);
-  testing::Press(window, VK_DELETE);
+  test_support::Press(window, VK_DELETE);
   EXPECT_TRUE(deleted.empty());
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
-class ButtonTest : public testing::FormTest {
+class ButtonTest : public test_support::FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
@@ -145,7 +145,7 @@ TEST(TileLabelTest, TheHeightFollowsTheCaption) {
   EXPECT_TRUE(plain.Transparent());
 }
 
-class ThemeTest : public testing::FormTest {};
+class ThemeTest : public test_support::FormTest {};
 
 bool ClientEdge(HWND window) {
   return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0;
@@ -195,7 +195,7 @@ TEST_F(ThemeTest, ASwitchedThemeReappliesEdgesBordersBevelsAndTheToolBarsStyle) 
   }
 }
 
-class ControlBarTest : public testing::FormTest {};
+class ControlBarTest : public test_support::FormTest {};
 
 TEST_F(ControlBarTest, OrientationMovesTheBevelAndTheFrameTakesTheNonClientArea) {
   auto* bar = new TQelControlBar(&form);
@@ -264,7 +264,7 @@ int InkOnScreen(HWND window, const RECT& rect) {
   return count;
 }
 
-class LabelledEditTest : public testing::FormTest {};
+class LabelledEditTest : public test_support::FormTest {};
 
 TEST_F(LabelledEditTest, TheLabelSitsAtTheEditsLeftFollowsItAndIsDrawn) {
   auto* edit = new TQelUnicodeLabelEdit(&form);
@@ -292,7 +292,7 @@ TEST_F(LabelledEditTest, TheLabelSitsAtTheEditsLeftFollowsItAndIsDrawn) {
   EXPECT_EQ(ChildWindowFromPointEx(form.Handle(), middle, CWP_SKIPINVISIBLE), form.Handle());
   // Wine copies what was painted to the display once the thread waits: wait for it.
   const RECT label_rect = label->BoundsRect();
-  EXPECT_TRUE(testing::PumpUntil([&] { return InkOnScreen(form.Handle(), label_rect) > 0; }));
+  EXPECT_TRUE(test_support::PumpUntil([&] { return InkOnScreen(form.Handle(), label_rect) > 0; }));
 
   // A longer caption moves the label, not the edit; hiding and disabling the edit
   // reach the label.

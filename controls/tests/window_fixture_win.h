@@ -10,15 +10,16 @@
 #include <functional>
 #include <string>
 
+#include "common/tests/message_pump_win.h"
 #include "controls/foundations_win.h"
 #include "framework/application_win.h"
 #include "framework/module_win.h"
 #include "framework/std_controls_win.h"
 #include "framework/window_frame_win.h"
 
-namespace tessaroxa::controls::testing {
+namespace tessaroxa::controls::test_support {
 
-class FormTest : public ::testing::Test {
+class FormTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();
@@ -42,13 +43,8 @@ class FormTest : public ::testing::Test {
 
 // Handles messages until `done` holds or about five seconds have passed.
 inline bool PumpUntil(const std::function<bool()>& done) {
-  const ULONGLONG deadline = GetTickCount64() + 5000;
-  while (!done()) {
-    if (GetTickCount64() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    framework::Application().ProcessMessages();
-  }
-  return true;
+  return tessaroxa::test_support::PumpMessagesUntil(
+      done, 5000, [] { framework::Application().ProcessMessages(); }, 20);
 }
 
 inline void KeyDown(HWND window, WORD key) { SendMessageW(window, WM_KEYDOWN, key, 1); }
@@ -69,4 +65,4 @@ inline void Type(HWND window, const std::wstring& text) {
   }
 }
 
-}  // namespace tessaroxa::controls::testing
+}  // namespace tessaroxa::controls::test_support

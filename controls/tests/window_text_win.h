@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-namespace tessaroxa::controls::testing {
+namespace tessaroxa::controls::test_support {
 
 inline std::wstring WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
@@ -33,4 +33,4 @@ inline HWND FindWindowByText(HWND parent, const std::wstring& text) {
   return search.found;
 }
 
-}  // namespace tessaroxa::controls::testing
+}  // namespace tessaroxa::controls::test_support

@@ -8,7 +8,7 @@
 
 #include "imaging/pixvane.h"
 
-namespace tessaroxa::ctlpaint::testing {
+namespace tessaroxa::ctlpaint::test_support {
 
 class DibSurface {
  public:
@@ -70,4 +70,4 @@ class DibSurface {
   HGDIOBJ old_ = nullptr;
 };
 
-}  // namespace tessaroxa::ctlpaint::testing
+}  // namespace tessaroxa::ctlpaint::test_support

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "common/tests/message_pump_win.h"
 #include "ctlpaint/paintvane.h"
 
 namespace {
@@ -38,14 +39,11 @@ LRESULT CALLBACK ClientProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {
                            g_flat, g_child_count, msg, wparam, lparam);
 }
 
-void Pump() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-}
+void Pump() { tessaroxa::test_support::DispatchWaitingMessages(); }
 
 bool ClientVisible() { return (GetWindowLongPtrW(g_client, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-class MdiFrameTest : public ::testing::Test {
+class MdiFrameTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     WNDCLASSW frame{};

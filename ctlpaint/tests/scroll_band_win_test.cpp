@@ -13,7 +13,7 @@ constexpr int kBevelWidth = 11;
 
 // A borderless 200 x 100 window at (300, 200), so window and screen coordinates
 // differ by that position only.
-class ScrollBandTest : public ::testing::Test {
+class ScrollBandTest : public testing::Test {
  protected:
   void SetUp() override {
     wnd_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 300, 200, 200, 100, nullptr, nullptr,

@@ -37,7 +37,7 @@ int RecordShellOperation(SHFILEOPSTRUCTW* operation) {
   return g_result;
 }
 
-class ShellOpsTest : public ::testing::Test {
+class ShellOpsTest : public testing::Test {
  protected:
   void SetUp() override {
     g_calls.clear();

@@ -55,7 +55,7 @@ std::wstring ReadText(const std::wstring& file) {
 }
 
 TEST(SingleInstanceProcessTest, SecondStartHandsItsDocumentToTheFirst) {
-  tessaroxa::ctlpaint::testing::TempFolder folder(L"instance");
+  tessaroxa::ctlpaint::test_support::TempFolder folder(L"instance");
   const std::wstring result = folder.path() + L"\\handed.txt";
   const std::wstring name = L"Paintvane instance test " + std::to_wstring(GetCurrentProcessId());
   HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, (name + L" ready").c_str());

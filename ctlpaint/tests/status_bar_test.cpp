@@ -190,7 +190,7 @@ TEST(StatusBarProgressTest, MaximumZeroDrawsNothing) {
   EXPECT_FALSE(StatusBarDrawProgressBar(nullptr, L"", 0, 0, 0, 0, 0, 0, 10, 10, 1, 1, 1, false));
 }
 
-class StatusBarWindowTest : public ::testing::Test {
+class StatusBarWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     wnd_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 22, nullptr, nullptr,

@@ -68,7 +68,7 @@ class Picture {
 
 using StretchFn = BOOL(WINAPI*)(HDC, HBITMAP, int, int, int, int, bool, bool, COLORREF, int);
 
-class TransparentStretchTest : public ::testing::TestWithParam<StretchFn> {};
+class TransparentStretchTest : public testing::TestWithParam<StretchFn> {};
 
 TEST_P(TransparentStretchTest, WhiteKeepsTheDestinationAndBlackPrints) {
   Picture picture;
@@ -111,7 +111,7 @@ TEST_P(TransparentStretchTest, RefusesUnusableArguments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintAndDraw, TransparentStretchTest,
-                         ::testing::Values(&StretchPrint, &StretchDraw));
+                         testing::Values(&StretchPrint, &StretchDraw));
 
 TEST(DrawBitmapExTest, CopiesWithTheRasterOperation) {
   Picture picture;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tessaroxa::ctlpaint::testing {
+namespace tessaroxa::ctlpaint::test_support {
 
 class TempFolder {
  public:
@@ -59,4 +59,4 @@ class TempFolder {
   std::wstring path_;
 };
 
-}  // namespace tessaroxa::ctlpaint::testing
+}  // namespace tessaroxa::ctlpaint::test_support

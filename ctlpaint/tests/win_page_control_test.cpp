@@ -7,7 +7,7 @@
 
 namespace {
 
-using tessaroxa::ctlpaint::testing::DibSurface;
+using tessaroxa::ctlpaint::test_support::DibSurface;
 
 constexpr int kWidth = 300;
 constexpr int kHeight = 25;
@@ -47,7 +47,7 @@ HBITMAP IconStrip() {
   return strip;
 }
 
-class PageControlPaintTest : public ::testing::Test {
+class PageControlPaintTest : public testing::Test {
  protected:
   PageControlPaintTest() : window_(kWidth, kHeight), brush_(CreateSolidBrush(kBackground)) {}
   ~PageControlPaintTest() override {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using tessaroxa::ctlpaint::testing::DibSurface;
+using tessaroxa::ctlpaint::test_support::DibSurface;
 
 constexpr COLORREF kLabelBlue = RGB(0, 64, 255);
 constexpr COLORREF kGrid = RGB(243, 243, 243);

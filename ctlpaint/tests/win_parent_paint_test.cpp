@@ -7,7 +7,7 @@
 
 namespace {
 
-using tessaroxa::ctlpaint::testing::DibSurface;
+using tessaroxa::ctlpaint::test_support::DibSurface;
 
 constexpr COLORREF kParentFill = RGB(10, 20, 30);
 constexpr COLORREF kMark = RGB(200, 0, 0);

@@ -6,7 +6,7 @@
 
 namespace {
 
-using tessaroxa::ctlpaint::testing::DibSurface;
+using tessaroxa::ctlpaint::test_support::DibSurface;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kFace = RGB(250, 250, 250);
@@ -17,7 +17,7 @@ constexpr int kFontHeight = 12;
 // A list item (22 > 1.5 x 12) at (10, 10, 150, 32) of a black 160 x 40 surface.
 constexpr RECT kItem{10, 10, 150, 32};
 
-class SelectBoxItemTest : public ::testing::Test {
+class SelectBoxItemTest : public testing::Test {
  protected:
   SelectBoxItemTest() : brush_(CreateSolidBrush(kFace)) {}
   ~SelectBoxItemTest() override { DeleteObject(brush_); }

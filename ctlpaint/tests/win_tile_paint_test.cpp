@@ -8,7 +8,7 @@
 
 namespace {
 
-using tessaroxa::ctlpaint::testing::DibSurface;
+using tessaroxa::ctlpaint::test_support::DibSurface;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);

@@ -50,7 +50,7 @@ TEST(ValueExportsTest, SmallHelpers) {
 }
 
 TEST(FileExportsTest, FilesAndFolders) {
-  tessaroxa::ctlpaint::testing::TempFolder folder(L"files");
+  tessaroxa::ctlpaint::test_support::TempFolder folder(L"files");
   const std::wstring file = folder.Create(L"seal.dyz", "x");
   EXPECT_TRUE(FileExistsW(file.c_str()));
   EXPECT_TRUE(FileCanReadW(file.c_str()));
@@ -77,7 +77,7 @@ TEST(VersionExportTest, MissingValueLeavesTheBufferAlone) {
   wchar_t buffer[8] = L"keep";
   EXPECT_EQ(GetBrandmintW(nullptr, buffer, 3), 0);  // no LegalCopyright
   EXPECT_EQ(std::wstring(buffer), L"keep");
-  tessaroxa::ctlpaint::testing::TempFolder folder(L"version");
+  tessaroxa::ctlpaint::test_support::TempFolder folder(L"version");
   const std::wstring plain = folder.Create(L"plain.txt", "no version here");
   EXPECT_EQ(GetBrandmintW(plain.c_str(), buffer, 1), 0);
   EXPECT_EQ(std::wstring(buffer), L"keep");

@@ -9,7 +9,7 @@
 namespace {
 
 // A top-level window with a child whose client area is 100 x 80.
-class Windows : public ::testing::Test {
+class Windows : public testing::Test {
  protected:
   void SetUp() override {
     parent_ = CreateWindowExW(0, L"STATIC", L"parent", WS_OVERLAPPEDWINDOW, 0, 0, 300, 300, nullptr,

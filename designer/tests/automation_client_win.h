@@ -15,13 +15,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/tests/message_pump_win.h"
 #include "designer/automation.h"
 #include "designer/command_table.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/tests/program_process_win.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 
 inline constexpr DWORD kAutomationStepMs = 30000;
 
@@ -167,12 +168,8 @@ inline void PressAtCentre(HWND control) {
 
 template <typename Condition>
 bool WaitFor(Condition condition, DWORD timeoutMs = kAutomationStepMs) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  for (;;) {
-    if (condition()) return true;
-    if (GetTickCount64() > end) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-  }
+  return tessaroxa::test_support::PumpMessagesUntil(
+      condition, timeoutMs, tessaroxa::test_support::LeaveMessagesQueued, 50);
 }
 
 // The program started in a folder of its own with the automation on; ended by its
@@ -277,4 +274,4 @@ class AutomatedProgram {
   HWND window_ = nullptr;
 };
 
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

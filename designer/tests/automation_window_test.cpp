@@ -16,7 +16,7 @@
 #include "jobcompiler/status_report.h"
 #include "jobcompiler/system_params.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -145,4 +145,4 @@ TEST_F(AutomationWindowTest, FileAnswersWaitForAFileDialog) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

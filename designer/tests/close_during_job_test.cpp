@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/message_pump_win.h"
 #include "controls/foundations_win.h"
 #include "designer/child_form_win.h"
 #include "designer/cmdforge_control_win.h"
@@ -53,13 +54,9 @@ constexpr DWORD kJobWaitMs = 20000;
 // Serves this thread's messages until `condition` holds (true) or the time is up.
 template <typename Condition>
 bool ServeUntil(Condition condition, DWORD timeout_ms = kJobWaitMs) {
-  const ULONGLONG end = GetTickCount64() + timeout_ms;
-  for (;;) {
-    framework::Application().ProcessMessages();
-    if (condition()) return true;
-    if (GetTickCount64() > end) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
+  const auto serve = [] { framework::Application().ProcessMessages(); };
+  serve();
+  return tessaroxa::test_support::PumpMessagesUntil(condition, timeout_ms, serve, 5);
 }
 
 class FakeCompiler : public EngraverControl {
@@ -82,7 +79,7 @@ class FakeCompiler : public EngraverControl {
 
 // The main window with the marker pack, counting how often it really closes; the
 // prompt service records each box and answers it.
-class CloseWaitWindowTest : public ::testing::Test {
+class CloseWaitWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();
@@ -209,7 +206,7 @@ class CloseDuringJobTest : public CloseWaitWindowTest {
  protected:
   void SetUp() override {
     CloseWaitWindowTest::SetUp();
-    ASSERT_TRUE(jobcompiler::testing::AttachOnlyEngraverZero());
+    ASSERT_TRUE(jobcompiler::test_support::AttachOnlyEngraverZero());
     form.SetEngraverControl(&cmdforge);
     form.LinkToEngraver();
     ASSERT_TRUE(ServeUntil([] { return GetSystemParams(gqDeviceOpen) != 0 && LinkIdle(); }));

@@ -26,7 +26,7 @@
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/text_table.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 
 class CommandTest : public MainWindowTest {
  public:
@@ -73,4 +73,4 @@ class CommandTest : public MainWindowTest {
   std::function<bool(framework::TCommonDialog&)> answerDialog;
 };
 
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -14,7 +14,7 @@
 #include "imaging/tests/bomb_pictures.h"
 #include "sealmodel/picture_failure.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 
 // The offset of a GIF's first LZW code size: after the screen, its colour table, the
 // extensions and the first image's descriptor with its own colour table. The size of
@@ -37,11 +37,11 @@ inline std::size_t GifCodeSizeAt(const Bytes& gif) {
 // Run-length bitmaps of 23168 x 23168 that hold only their end mark (compression 2 is
 // 4-bit runs, 1 is 8-bit runs).
 inline Bytes RleBomb(std::uint16_t depth) {
-  return imaging::testing::BmpFile(23168, 23168, depth, depth == 4 ? 2 : 1, 16, {0, 1});
+  return imaging::test_support::BmpFile(23168, 23168, depth, depth == 4 ? 2 : 1, 16, {0, 1});
 }
 
 // A metafile whose second record says it is 0 bytes long.
-inline Bytes MetafileOfZeroRecord() { return imaging::testing::EmfFile({{70, {}, 0}}); }
+inline Bytes MetafileOfZeroRecord() { return imaging::test_support::EmfFile({{70, {}, 0}}); }
 
 struct DamagedPicture {
   std::wstring name;
@@ -50,7 +50,7 @@ struct DamagedPicture {
 };
 
 inline Bytes GoodPicture(const wchar_t* kind) {
-  const imaging::Pixmap picture = imaging::testing::GradientPicture(24, 16);
+  const imaging::Pixmap picture = imaging::test_support::GradientPicture(24, 16);
   Bytes bytes;
   const std::wstring name = kind;
   const bool made = name == L"png"   ? imaging::EncodePng(picture, bytes)
@@ -73,10 +73,10 @@ inline std::vector<DamagedPicture> DamagedPictures() {
       {L"flipped.gif", flippedGif, damaged},
       {L"png named.bmp", png, damaged},
       {L"jpeg named.png", jpeg, damaged},
-      {L"declared 60000.bmp", imaging::testing::BmpFile(60000, 60000, 24, 0, 0, {}), tooLarge},
+      {L"declared 60000.bmp", imaging::test_support::BmpFile(60000, 60000, 24, 0, 0, {}), tooLarge},
       {L"record of size 0.emf", MetafileOfZeroRecord(), damaged},
       {L"rle4 23168.bmp", RleBomb(4), tooLarge},
   };
 }
 
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

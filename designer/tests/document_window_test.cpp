@@ -33,7 +33,7 @@ namespace {
 
 using sealmodel::TQelSealObj;
 
-class DocumentWindowTest : public testing::MainWindowTest {
+class DocumentWindowTest : public test_support::MainWindowTest {
  protected:
   static void Key(TfrmChild& child, UINT msg, WPARAM key) {
     SendMessageW(child.Box()->Handle(), msg, key, 0);
@@ -338,7 +338,7 @@ TEST_F(DocumentWindowTest, ThePaletteLaysItsButtonsOutTwoToARow) {
   EXPECT_LE(palette->TemplateSwitchBar()->Top() + 24, palette->ClientHeight());
   palette->SetTemplatesShown(true);
   framework::Application().ProcessMessages();
-  EXPECT_TRUE(dialogs::testing::Screenshot(palette->Handle(), TESSAROXA_PALETTE_SHOT));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(palette->Handle(), TESSAROXA_PALETTE_SHOT));
 }
 
 TEST_F(DocumentWindowTest, LeavesAScreenshotOfADocumentAndThePalette) {
@@ -349,7 +349,7 @@ TEST_F(DocumentWindowTest, LeavesAScreenshotOfADocumentAndThePalette) {
   form->ToggleDrawTools();
   SetForegroundWindow(form->Handle());
   framework::Application().ProcessMessages();
-  EXPECT_TRUE(dialogs::testing::Screenshot(form->Handle(), TESSAROXA_DOCUMENT_WINDOW_SHOT));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(form->Handle(), TESSAROXA_DOCUMENT_WINDOW_SHOT));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace tessaroxa::designer {
 namespace {
 
 using sealmodel::TQelSealObj;
-using testing::CommandTest;
+using test_support::CommandTest;
 
 using EditCommandTest = CommandTest;
 

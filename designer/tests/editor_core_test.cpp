@@ -112,8 +112,8 @@ TEST(EditorRowsTest, AControlAWideCaptionWouldRunIntoGoesBelow) {
       {RowRule::kCheckMiddle, RowRule::kCheckRight, 100, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.first) << " then "
-                                      << static_cast<int>(c.second) << ", " << c.firstWidth);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.first) << " then "
+                                    << static_cast<int>(c.second) << ", " << c.firstWidth);
     std::vector<RowItem> items{{RowRule::kHeading, 0, 20, 0}};
     if (c.first == RowRule::kCheckMiddle) items.push_back({RowRule::kCheckLeft, 20, kCheckH, 0});
     items.push_back({c.first, c.firstWidth, kCheckH, 0});
@@ -306,8 +306,8 @@ TEST(EditorLayoutsTest, TypedPlacesAndLengthsStayWithinWhatADocumentMayHold) {
   for (const LayoutQuery& q : EveryLayoutPage()) {
     for (const EditorRow& row : LayoutRows(q)) {
       if (!bounded(row)) continue;
-      SCOPED_TRACE(::testing::Message() << "layout " << q.kind << " page " << q.secondPage
-                                        << " caption " << row.caption);
+      SCOPED_TRACE(testing::Message() << "layout " << q.kind << " page " << q.secondPage
+                                      << " caption " << row.caption);
       EXPECT_FALSE(row.minValue == 0 && row.maxValue == 0) << "no limit";
       EXPECT_LE(row.maxValue, boundOf(row));
       EXPECT_GE(row.minValue, -boundOf(row));

@@ -12,7 +12,7 @@
 #include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 namespace {
 
 using sealmodel::TQelSeal32Basic;
@@ -514,4 +514,4 @@ TEST_F(EditorEdgeTest, TheWindowIsDraggedByAnyFreeSpotButNotByAColourBox) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -23,7 +23,7 @@
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 
 class RecordingHost : public EditorHost {
  public:
@@ -140,4 +140,4 @@ class EditorWindowTest : public WindowServicesTest {
   sealmodel::TQelDrawPanel* page = nullptr;
 };
 
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -25,7 +25,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using EditorFrameHostTest = testing::MainWindowTest;
+using EditorFrameHostTest = test_support::MainWindowTest;
 
 TEST_F(EditorFrameHostTest, TheWindowShowsTheActiveDocumentsSealWithThePacksTexts) {
   TfrmMain* main = form;
@@ -61,7 +61,7 @@ TEST_F(EditorFrameHostTest, TheWindowShowsTheActiveDocumentsSealWithThePacksText
 
 constexpr std::uint8_t kPropertyButton = 3;
 
-class PropertyWindowSeamTest : public testing::CommandTest {
+class PropertyWindowSeamTest : public test_support::CommandTest {
  protected:
   static TfrmEditor* Window() { return PropertyWindowInstance(); }
   bool ButtonDown() const {

@@ -17,7 +17,7 @@
 #include "geometry/element_kind.h"
 #include "imaging/pixmap.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 namespace {
 
 using sealmodel::TQelSeal32Basic;
@@ -261,7 +261,7 @@ void PasteCell(const imaging::Pixmap& cell, imaging::Pixmap& sheet, int x, int y
 // Every layout, second page and the open keyboard, one picture per cell, in the pack's
 // captions: the marker pack's "EDITOR_FORM#n" show which text labels which control.
 class EditorContactSheetTest : public EditorLayoutTest,
-                               public ::testing::WithParamInterface<const char*> {};
+                               public testing::WithParamInterface<const char*> {};
 
 TEST_P(EditorContactSheetTest, ShowsEveryLayoutPageAndTheKeyboard) {
   const bool marker = std::string(GetParam()) == "marker";
@@ -274,7 +274,7 @@ TEST_P(EditorContactSheetTest, ShowsEveryLayoutPageAndTheKeyboard) {
     RECT r{};
     GetWindowRect(editor.Handle(), &r);
     imaging::Pixmap shot;
-    EXPECT_TRUE(controls::testing::CaptureScreen(r, shot));
+    EXPECT_TRUE(controls::test_support::CaptureScreen(r, shot));
     shots.push_back(std::move(shot));
   };
   // The group layout with both of its commands.
@@ -316,11 +316,11 @@ TEST_P(EditorContactSheetTest, ShowsEveryLayoutPageAndTheKeyboard) {
   }
   const std::string path =
       std::string(TESSAROXA_EDITOR_SHOT_DIR) + "/designer_editor_layouts_" + GetParam() + ".png";
-  EXPECT_TRUE(controls::testing::WritePng(sheet, path));
+  EXPECT_TRUE(controls::test_support::WritePng(sheet, path));
   EXPECT_EQ(shots.size(), LayoutCases().size() + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, EditorContactSheetTest, ::testing::Values("marker", "english"));
+INSTANTIATE_TEST_SUITE_P(Packs, EditorContactSheetTest, testing::Values("marker", "english"));
 
 // Where a shown row lies in the window: its control with its bound label.
 RECT RowArea(const TfrmEditor& editor, Ctl control) {
@@ -353,7 +353,7 @@ RECT RowArea(const TfrmEditor& editor, Ctl control) {
 // Every caption of every layout page in each shipped pack, measured by its control,
 // against every other row of the page: no caption runs into a neighbour.
 class EditorCaptionTest : public EditorLayoutTest,
-                          public ::testing::WithParamInterface<const char*> {};
+                          public testing::WithParamInterface<const char*> {};
 
 TEST_P(EditorCaptionTest, NoCaptionRunsIntoItsNeighbour) {
   UsePack(GetParam());
@@ -377,7 +377,7 @@ TEST_P(EditorCaptionTest, NoCaptionRunsIntoItsNeighbour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedPacks, EditorCaptionTest,
-                         ::testing::Values(TESSAROXA_ENGLISH_PACK, TESSAROXA_CHINESE_PACK));
+                         testing::Values(TESSAROXA_ENGLISH_PACK, TESSAROXA_CHINESE_PACK));
 
 }  // namespace
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

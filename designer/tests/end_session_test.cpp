@@ -12,7 +12,7 @@
 #include "designer/engrave_plugin.h"
 #include "designer/tests/command_fixture_win.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 namespace {
 
 class CountingPlugin : public EngravePlugin {
@@ -164,4 +164,4 @@ TEST_F(EndSessionTest, AnAcceptedEndOfSessionWritesWhatTheExitWrites) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -30,8 +30,8 @@ namespace tessaroxa::designer {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::AutomatedProgram;
-using testing::WaitFor;
+using test_support::AutomatedProgram;
+using test_support::WaitFor;
 
 constexpr wchar_t kDrawGZhTemplate[] = L"SYS_TEMPLATES#0.YZL";
 constexpr int kSimulatedDpi = 1000;
@@ -95,7 +95,7 @@ fs::path PrepareProgramFolder() {
 }
 
 Bytes FileBytes(const fs::path& file) {
-  const std::string text = testing::ReadAll(file);
+  const std::string text = test_support::ReadAll(file);
   return Bytes(text.begin(), text.end());
 }
 
@@ -132,7 +132,7 @@ std::vector<sealmodel::StoredSeal> DocumentSeals(const fs::path& file) {
 // Real input: the pointer moved to the page point and the left button pressed there.
 void ClickPage(AutomatedProgram& program, double xMm, double yMm) {
   const auto state = program.State();
-  const std::vector<long> origin = testing::Integers(state.at(L"page.origin"));
+  const std::vector<long> origin = test_support::Integers(state.at(L"page.origin"));
   const double ppm = std::wcstod(state.at(L"page.pixelsPerMm").c_str(), nullptr);
   SetForegroundWindow(program.Window());
   SetCursorPos(origin[0] + static_cast<int>(xMm * ppm), origin[1] + static_cast<int>(yMm * ppm));
@@ -147,24 +147,25 @@ void ClickPage(AutomatedProgram& program, double xMm, double yMm) {
 // The engrave dialog of the plug-in, found by its engrave button's marker caption.
 HWND WaitForEngraveDialog(AutomatedProgram& program) {
   HWND dialog = nullptr;
-  WaitFor(
-      [&] { return (dialog = testing::WindowWithChildText(program.Id(), L"ENGRAVE_FORM#46")); });
+  WaitFor([&] {
+    return (dialog = test_support::WindowWithChildText(program.Id(), L"ENGRAVE_FORM#46"));
+  });
   return dialog;
 }
 
 bool Press(HWND dialog, const wchar_t* caption) {
-  const HWND control = testing::ChildWithText(dialog, caption);
-  if (control) testing::PressAtCentre(control);
+  const HWND control = test_support::ChildWithText(dialog, caption);
+  if (control) test_support::PressAtCentre(control);
   return control != nullptr;
 }
 
 // The platform's save dialog: the name typed into its file-name box, then OK.
 bool FillFileDialog(AutomatedProgram& program, const std::wstring& file) {
   HWND dialog = nullptr;
-  if (!WaitFor([&] { return (dialog = testing::FileDialogOf(program.Id())) != nullptr; }))
+  if (!WaitFor([&] { return (dialog = test_support::FileDialogOf(program.Id())) != nullptr; }))
     return false;
   HWND box = GetDlgItem(dialog, 0x47C);  // the file-name combo box
-  HWND edit = box ? testing::DescendantOfClass(box, L"Edit") : GetDlgItem(dialog, 0x480);
+  HWND edit = box ? test_support::DescendantOfClass(box, L"Edit") : GetDlgItem(dialog, 0x480);
   if (!edit) return false;
   SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
   PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
@@ -209,7 +210,7 @@ TEST(EndToEndTest, TheFirstRecentEntryIsTheNewestAfterARestart) {
   EXPECT_EQ(program.StateOf(L"active.caption"), saved[0].wstring()) << "the newest opens";
   DWORD_PTR ran = 0;
   ASSERT_NE(SendMessageTimeoutW(program.Window(), WM_RUN_COMMAND, RecentFileCommandId(0), 0,
-                                SMTO_ABORTIFHUNG, testing::kAutomationStepMs, &ran),
+                                SMTO_ABORTIFHUNG, test_support::kAutomationStepMs, &ran),
             0);
   EXPECT_EQ(ran, 1u);
   EXPECT_EQ(program.StateOf(L"active.caption"), saved[1].wstring()) << "\"&1\" is the next newest";
@@ -234,7 +235,7 @@ TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
   WaitFor([&] { return program.StateOf(L"statusbar.selectionSize") != L"0,0"; }, 5000);
   auto state = program.State();
   ASSERT_EQ(state[L"active.selected"], L"1");
-  const std::vector<long> size = testing::Integers(state[L"statusbar.selectionSize"]);
+  const std::vector<long> size = test_support::Integers(state[L"statusbar.selectionSize"]);
   ASSERT_EQ(size.size(), 2u);
   EXPECT_NEAR(size[0], 4200, 5) << "the official seal is 42 mm wide";
   EXPECT_NEAR(size[1], 4200, 5);
@@ -287,7 +288,7 @@ TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
   ASSERT_TRUE(InfoStartsWith(program, L"ENGRAVER_STATUS#16\r")) << program.StateOf(L"tray.info");
   EXPECT_TRUE(program.Shot("e2e_06_written"));
   ASSERT_TRUE(fs::exists(egv));
-  const std::string egvFile = testing::ReadAll(egv);
+  const std::string egvFile = test_support::ReadAll(egv);
   const auto points = jobcompiler::ParseLaserPathHeader(egvFile);
   ASSERT_TRUE(points.has_value());
   const std::string instructions(jobcompiler::LaserPathText(egvFile, *points));
@@ -297,7 +298,7 @@ TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
   // packets, and nothing after it but the head's return.
   const fs::path received = program.AutomationFolder() / "received.txt";
   ASSERT_TRUE(program.StandIn(L"received 0 " + received.wstring()));
-  const size_t sentBefore = testing::ReadAll(received).size();
+  const size_t sentBefore = test_support::ReadAll(received).size();
   ASSERT_TRUE(program.Post("AtnEngrave"));
   dialog = WaitForEngraveDialog(program);
   ASSERT_NE(dialog, nullptr);
@@ -313,7 +314,7 @@ TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
       << program.StateOf(L"tray.info");
   EXPECT_TRUE(program.Shot("e2e_07_engraved"));
   ASSERT_TRUE(program.StandIn(L"received 0 " + received.wstring()));
-  const std::string sent = testing::ReadAll(received).substr(sentBefore);
+  const std::string sent = test_support::ReadAll(received).substr(sentBefore);
   std::string padded = instructions;
   padded.resize((padded.size() + 29) / 30 * 30, 'F');
   ASSERT_TRUE(sent.starts_with(padded)) << sent.substr(0, 80);
@@ -321,7 +322,7 @@ TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
   EXPECT_LE(tail.size(), 60u) << "only the head's return follows: " << tail;
   const fs::path segmentsFile = program.AutomationFolder() / "segments.txt";
   ASSERT_TRUE(program.StandIn(L"segments 0 " + segmentsFile.wstring()));
-  std::istringstream lines(testing::ReadAll(segmentsFile));
+  std::istringstream lines(test_support::ReadAll(segmentsFile));
   long x0, y0, x1, y1, left = LONG_MAX, top = LONG_MAX, right = LONG_MIN, bottom = LONG_MIN;
   while (lines >> x0 >> y0 >> x1 >> y1) {
     left = std::min({left, x0, x1});
@@ -330,8 +331,8 @@ TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
     bottom = std::max({bottom, y0, y1});
   }
   ASSERT_LT(left, right);
-  ::testing::Test::RecordProperty(
-      "laser_span_steps", std::to_string(right - left) + "x" + std::to_string(bottom - top));
+  testing::Test::RecordProperty("laser_span_steps",
+                                std::to_string(right - left) + "x" + std::to_string(bottom - top));
   // The laser covers the seal's ink within two work pixels each way: its outermost
   // element, the border ring, which the design keeps inside the seal's frame.
   double inkWidthMm = 0, inkHeightMm = 0;
@@ -389,7 +390,7 @@ TEST(EndToEndTest, DesignSaveReopenEngravePauseStopUnplugAndExit) {
 // What the screen shows of a square of the page, `size` mm wide, centred at a page point.
 std::vector<COLORREF> ScreenSquare(AutomatedProgram& program, double xMm, double yMm, double size) {
   const auto state = program.State();
-  const std::vector<long> origin = testing::Integers(state.at(L"page.origin"));
+  const std::vector<long> origin = test_support::Integers(state.at(L"page.origin"));
   const double ppm = std::wcstod(state.at(L"page.pixelsPerMm").c_str(), nullptr);
   const int left = origin[0] + static_cast<int>((xMm - size / 2) * ppm);
   const int top = origin[1] + static_cast<int>((yMm - size / 2) * ppm);
@@ -442,7 +443,7 @@ TEST(EndToEndTest, AnEditedSealIsSmoothedAgain) {
 
 // How often the log says a box was cancelled with `text` in it.
 int CancelledBoxesWith(AutomatedProgram& program, const std::string& text) {
-  std::istringstream log(testing::ReadAll(program.AutomationFolder() / "automation.log"));
+  std::istringstream log(test_support::ReadAll(program.AutomationFolder() / "automation.log"));
   int count = 0;
   for (std::string line; std::getline(log, line);)
     if (line.starts_with("box cancelled: ") && line.find(text) != std::string::npos) ++count;
@@ -482,7 +483,7 @@ TEST(EndToEndTest, ADamagedSealFileIsRefusedOnceAndTheSessionsEndAsksAndWrites) 
   const auto query = [&] {
     DWORD_PTR result = 0;
     EXPECT_NE(SendMessageTimeoutW(program.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
-                                  SMTO_ABORTIFHUNG, testing::kAutomationStepMs, &result),
+                                  SMTO_ABORTIFHUNG, test_support::kAutomationStepMs, &result),
               0);
     return result;
   };
@@ -497,14 +498,14 @@ TEST(EndToEndTest, ADamagedSealFileIsRefusedOnceAndTheSessionsEndAsksAndWrites) 
   EXPECT_FALSE(written());
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(program.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
-                      testing::kAutomationStepMs, &ignored);
+                      test_support::kAutomationStepMs, &ignored);
   EXPECT_TRUE(written());
   program.Exit();
 }
 
 // The boxes the log says were cancelled, in order.
 std::vector<std::string> CancelledBoxes(AutomatedProgram& program) {
-  std::istringstream log(testing::ReadAll(program.AutomationFolder() / "automation.log"));
+  std::istringstream log(test_support::ReadAll(program.AutomationFolder() / "automation.log"));
   std::vector<std::string> boxes;
   for (std::string line; std::getline(log, line);) {
     if (line.ends_with('\r')) line.pop_back();  // the log is written in text mode
@@ -538,7 +539,7 @@ std::set<HWND> TopWindowsOf(AutomatedProgram& program) {
 // box naming the file and its reason, and the blank document stays as it was.
 TEST(EndToEndTest, PicturesThatDoNotLoadAreRefusedOnceAndCloseNothing) {
   const fs::path folder = PrepareProgramFolder();
-  const std::vector<testing::DamagedPicture> damaged = testing::DamagedPictures();
+  const std::vector<test_support::DamagedPicture> damaged = test_support::DamagedPictures();
   ASSERT_FALSE(damaged.empty());
   const fs::path pictures = folder / "My Seals";
   const fs::path maker = folder / "Manufacturer";
@@ -549,14 +550,14 @@ TEST(EndToEndTest, PicturesThatDoNotLoadAreRefusedOnceAndCloseNothing) {
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   };
-  for (const testing::DamagedPicture& picture : damaged)
+  for (const test_support::DamagedPicture& picture : damaged)
     write(pictures / picture.name, picture.bytes);
   // The maker's splash and about pictures, and a wallpaper whose records cannot be walked.
-  write(maker / "Splash.bmp", testing::RleBomb(4));
-  write(maker / "Aboutme.bmp", testing::RleBomb(4));
-  write(maker / "SoftName.bmp", testing::RleBomb(8));
+  write(maker / "Splash.bmp", test_support::RleBomb(4));
+  write(maker / "Aboutme.bmp", test_support::RleBomb(4));
+  write(maker / "SoftName.bmp", test_support::RleBomb(8));
   const fs::path wallpaper = pictures / "wallpaper.emf";
-  write(wallpaper, testing::MetafileOfZeroRecord());
+  write(wallpaper, test_support::MetafileOfZeroRecord());
   const fs::path marker = folder / "Languages" / "MARKER.INI";
   WriteUtf16Ini(folder / "RunOptions.ini", L"[Common]\r\nLanguagePack=" + marker.wstring() +
                                                L"\r\nClientWallPaper=" + wallpaper.wstring() +
@@ -599,7 +600,7 @@ TEST(EndToEndTest, PicturesThatDoNotLoadAreRefusedOnceAndCloseNothing) {
          return true;
        }},
   };
-  for (const testing::DamagedPicture& picture : damaged) {
+  for (const test_support::DamagedPicture& picture : damaged) {
     const fs::path file = pictures / picture.name;
     for (const auto& [route, open] : routes) {
       SCOPED_TRACE(std::string(route) + " of " + file.filename().string());

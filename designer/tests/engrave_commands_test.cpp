@@ -20,7 +20,7 @@
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/seal_messages.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 namespace {
 
 using jobcompiler::eskDevice;
@@ -490,4 +490,4 @@ TEST_F(InstallPluginTest, WithoutDescriptionOrMakerNothingIsCopied) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -14,7 +14,7 @@
 #include "designer/tray_notify_win.h"
 #include "sealmodel/draw_panel_win.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 namespace {
 
 // Takes the two pictures over, as the plug-in does, and runs what the test asks for
@@ -203,4 +203,4 @@ TEST_F(EngraveRestoreTest, AFailedInstallOverAnInstalledPluginLeavesItWorkingAnd
 }
 
 }  // namespace
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -8,7 +8,7 @@
 
 #include "designer/settings_store.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 
 class MapStore : public SettingsStore {
  public:
@@ -35,4 +35,4 @@ class FakeDisk : public FileProbe {
   bool FileExists(const std::wstring& path) const override { return files.count(path) > 0; }
 };
 
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -83,7 +83,7 @@ struct AskedDialog {
   std::wstring title, filter, initialDir, defaultExt, fileName;
 };
 
-class FileCommandsTest : public testing::MainWindowTest {
+class FileCommandsTest : public test_support::MainWindowTest {
  protected:
   void SetUp() override {
     wchar_t temp[MAX_PATH] = {};
@@ -587,7 +587,7 @@ TEST_F(FileCommandsTest, EveryOpenRouteRefusesADamagedFileWithOneBoxAndNoWindow)
 // naming the file and the reason, reads it before taking a window, and leaves the blank
 // document it would have reused as it was: the same window, caption, empty page and tool.
 TEST_F(FileCommandsTest, EveryPictureRouteRefusesAPictureThatDoesNotLoadAndKeepsTheBlank) {
-  const std::vector<testing::DamagedPicture> files = testing::DamagedPictures();
+  const std::vector<test_support::DamagedPicture> files = test_support::DamagedPictures();
   ASSERT_FALSE(files.empty());
   TfrmChild* blank = form->NewDocument(false);
   const std::wstring caption = blank->Text();
@@ -617,7 +617,7 @@ TEST_F(FileCommandsTest, EveryPictureRouteRefusesAPictureThatDoesNotLoadAndKeeps
          Run("WallPaper");
        }},
   };
-  for (const testing::DamagedPicture& damaged : files) {
+  for (const test_support::DamagedPicture& damaged : files) {
     const std::wstring file = Path(damaged.name.c_str());
     WriteBytes(file, damaged.bytes);
     for (const auto& [route, open] : routes) {
@@ -638,7 +638,7 @@ TEST_F(FileCommandsTest, EveryPictureRouteRefusesAPictureThatDoesNotLoadAndKeeps
   }
   // The good picture they were cut from opens into the blank document.
   const std::wstring good = Path(L"good.gif");
-  WriteBytes(good, testing::GoodPicture(L"gif"));
+  WriteBytes(good, test_support::GoodPicture(L"gif"));
   prompts.clear();
   choices = {good};
   ASSERT_TRUE(Run("FileOpen"));

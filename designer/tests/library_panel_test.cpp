@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "common/tests/message_pump_win.h"
 #include "controls/foundations_win.h"
 #include "controls/text_routines.h"
 #include "designer/main_frame_bars_win.h"
@@ -21,19 +22,14 @@
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/seal_messages.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 namespace {
 
 namespace fs = std::filesystem;
 
 bool PumpUntil(const std::function<bool()>& done) {
-  const ULONGLONG deadline = GetTickCount64() + 10000;
-  while (!done()) {
-    if (GetTickCount64() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    framework::Application().ProcessMessages();
-  }
-  return true;
+  return tessaroxa::test_support::PumpMessagesUntil(
+      done, 10000, [] { framework::Application().ProcessMessages(); }, 20);
 }
 
 POINT CentreOf(const controls::TQelView& tile) {
@@ -280,4 +276,4 @@ TEST_F(LibraryPanelTest, DragCursorsAndDrops) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -55,7 +55,7 @@ std::string BytesOf(const std::wstring& path) {
 LONG_PTR ProcedureOf(HWND window) { return GetWindowLongPtrW(window, GWLP_WNDPROC); }
 
 // A program folder with the marker pack and the English pack, and a settings file.
-class StartupFolderTest : public ::testing::Test {
+class StartupFolderTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();
@@ -126,7 +126,7 @@ TEST_F(StartupFolderTest, CreationRunsInOrderAndExitUndoesIt) {
   framework::Application().ProcessMessages();
   // The client's grid with the default background in its middle.
   SetForegroundWindow(form.Handle());
-  EXPECT_TRUE(dialogs::testing::Screenshot(form.Handle(), TESSAROXA_STARTED_WINDOW_SHOT));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(form.Handle(), TESSAROXA_STARTED_WINDOW_SHOT));
   // The client still fits its scroll bars to its documents: none, so no scroll bars.
   EXPECT_EQ(GetWindowLongPtrW(form.ClientHandle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
 
@@ -214,7 +214,7 @@ TEST_F(StartupFolderTest, TheQualityAndTheDragOptionsSetCheckMarksAndTheModel) {
   WriteSetting(kGuiSection, L"InternalDrag", L"0");
   WriteSetting(kGuiSection, L"DragDropDisplay", L"1");
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << std::string(c.checked) << " from " << c.written);
+    SCOPED_TRACE(testing::Message() << std::string(c.checked) << " from " << c.written);
     WriteSetting(kGuiSection, kDrawQualityKey, c.written);
     TfrmMain form(nullptr);
     form.LoadRunOptions(folder.path());

@@ -41,7 +41,7 @@ std::wstring MenuText(HMENU menu, int position) {
   return text;
 }
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();
@@ -135,7 +135,7 @@ TEST_F(MainFormTest, ThePrivateMessageRunsACommandAsItsMenuItemWould) {
 
 TEST_F(MainFormTest, LeavesAScreenshotBesideTheTests) {
   SetForegroundWindow(form.Handle());
-  EXPECT_TRUE(dialogs::testing::Screenshot(form.Handle(), TESSAROXA_MAIN_WINDOW_SHOT));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(form.Handle(), TESSAROXA_MAIN_WINDOW_SHOT));
 }
 
 TEST_F(MainFormTest, FollowsTheClipboardChainWhenAViewerLeaves) {
@@ -228,7 +228,7 @@ TEST_F(LanguageMenuTest, ASwitchAppliesThePackChecksItAndIsSaved) {
   EXPECT_NE(form.ActionByName("FileNew")->Caption(), Marker(10));
   const std::wstring english = folder + L"Languages\\ENGLISH.INI";
   EXPECT_EQ(form.LanguageFile(), english);
-  testing::MapStore store;
+  test_support::MapStore store;
   form.SaveLanguageChoice(store);
   EXPECT_EQ((store.values[{L"Common", L"LanguagePack"}]), english);
 
@@ -327,7 +327,7 @@ class RecentMenuTest : public MainFormTest {
 };
 
 TEST_F(RecentMenuTest, TheListStandsInTheFileMenuAndSurvivesASave) {
-  testing::MapStore store;
+  test_support::MapStore store;
   store.values[{L"ReopenFiles", L"1"}] = folder + L"\u5370.yzl";
   store.values[{L"ReopenFiles", L"2"}] = folder + L"gone.yzl";
   store.values[{L"ReopenFiles", L"3"}] = folder + L"a.yzl";
@@ -367,11 +367,11 @@ TEST_F(RecentMenuTest, TheListStandsInTheFileMenuAndSurvivesASave) {
 
 // --- The program as a child process. ---
 
-using testing::RunByMessage;
-using testing::WaitForMainWindowOf;
+using test_support::RunByMessage;
+using test_support::WaitForMainWindowOf;
 
 // A copy of the program built beside the test programs, with its language packs.
-class Program : public testing::ProgramProcess {
+class Program : public test_support::ProgramProcess {
  public:
   explicit Program(const std::wstring& argument = L"")
       : ProgramProcess(ProgramFolderOfProcess() + L"Tessaroxa.exe", argument) {}

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/message_pump_win.h"
 #include "controls/foundations_win.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
@@ -46,12 +47,8 @@ class TestFrame : public TfrmMain {
 // Pumps messages until `done` or about two seconds have passed.
 template <typename Done>
 bool PumpUntil(Done done) {
-  const ULONGLONG end = GetTickCount64() + 2000;
-  while (!done() && GetTickCount64() < end) {
-    framework::Application().ProcessMessages();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  return done();
+  return tessaroxa::test_support::PumpMessagesUntil(
+      done, 2000, [] { framework::Application().ProcessMessages(); }, 20);
 }
 
 std::wstring NewFolder(const wchar_t* name) {
@@ -68,7 +65,7 @@ RECT ScreenRect(HWND window, RECT rect) {
   return rect;
 }
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();
@@ -165,13 +162,15 @@ TEST_F(FrameTest, ShorterCaptionsStillSpreadTheMenuToTheLastToolButton) {
   // Nine gaps of at most one pixel more than needed.
   EXPECT_LE(chineseMenu, chineseTools + 9);
   EXPECT_GT(Bars().mBar->ItemSpacing(), markerSpacing);
-  EXPECT_TRUE(dialogs::testing::Screenshot(form->Handle(), TESSAROXA_FRAME_SHOT_DIR "/designer_frame_chinese.png"));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(
+      form->Handle(), TESSAROXA_FRAME_SHOT_DIR "/designer_frame_chinese.png"));
 
   form->ApplyLanguage(texts);
   auto [backMenu, backTools] = MenuAndToolEdges();
   EXPECT_EQ(backMenu, markerMenu);
   EXPECT_EQ(backTools, markerTools);
-  EXPECT_TRUE(dialogs::testing::Screenshot(form->Handle(), TESSAROXA_FRAME_SHOT_DIR "/designer_frame_marker.png"));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(
+      form->Handle(), TESSAROXA_FRAME_SHOT_DIR "/designer_frame_marker.png"));
 }
 
 TEST_F(FrameTest, ANarrowWindowHidesTheButtonsThatDoNotFitAndTheirSeparators) {
@@ -262,7 +261,8 @@ TEST_F(FrameTest, AMaximisedDocumentShowsTheSystemBarInTheMenuLine) {
   EXPECT_TRUE(Bars().sysBar->Visible());
   // The help and engraving buttons make room for it.
   EXPECT_LE(Bars().tlBar6->Left() + Bars().tlBar6->Width(), Bars().sysBar->Left());
-  EXPECT_TRUE(dialogs::testing::Screenshot(form->Handle(), TESSAROXA_FRAME_SHOT_DIR "/designer_frame_maximised.png"));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(
+      form->Handle(), TESSAROXA_FRAME_SHOT_DIR "/designer_frame_maximised.png"));
   child->SetWindowState(framework::TWindowState::Normal);
   form->FrameIdle();
   EXPECT_FALSE(Bars().sysBar->Visible());
@@ -276,7 +276,8 @@ int gMenuTicks = 0;
 void CALLBACK CloseOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   HWND popup = FindWindowW(L"#32768", nullptr);
   if (popup && IsWindowVisible(popup) && !gMenuShot)
-    gMenuShot = dialogs::testing::Screenshot(popup, TESSAROXA_FRAME_SHOT_DIR "/designer_frame_menu.png");
+    gMenuShot = dialogs::test_support::Screenshot(
+        popup, TESSAROXA_FRAME_SHOT_DIR "/designer_frame_menu.png");
   if (gMenuShot || ++gMenuTicks > 20) {
     KillTimer(nullptr, timer);
     EndMenu();

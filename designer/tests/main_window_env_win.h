@@ -29,7 +29,7 @@
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/text_table.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 
 // A press and release on the icon beside a pane of the status bar's shown layout, as a
 // user clicks it; false when the pane has no icon to click.
@@ -48,7 +48,7 @@ inline bool ClickStatusPane(controls::TQelUnicodeStatusBar& bar, controls::TStat
   return false;
 }
 
-class WindowServicesTest : public ::testing::Test {
+class WindowServicesTest : public testing::Test {
  public:
   void SetUp() override {
     framework::InitializeFramework();
@@ -132,4 +132,4 @@ class MainWindowTest : public WindowServicesTest {
   TfrmMain* form = nullptr;
 };
 
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -41,7 +41,7 @@ TEST(MakerContactTest, OnlyWebPagesAndPlainMailAddressesReachTheShell) {
       {L"mailto:a@example.com\r\nBcc: b@example.com", nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.value);
+    SCOPED_TRACE(testing::Message() << c.value);
     const std::optional<std::wstring> opened = ShellOpenableAddress(c.value);
     ASSERT_EQ(opened.has_value(), c.opened != nullptr);
     if (opened) {
@@ -54,7 +54,7 @@ TEST(MakerContactTest, OnlyWebPagesAndPlainMailAddressesReachTheShell) {
 }
 
 TEST(MakerContactTest, TheMakersFileGivesThePageAndTheAddressOrNothing) {
-  testing::MapStore maker;
+  test_support::MapStore maker;
   EXPECT_EQ(ReadMakerContact(maker).homePage, L"");
   EXPECT_EQ(ReadMakerContact(maker).mail, L"");
   maker.Write(kCommonSection, kMakerHomePageKey, L"www.example.com");

@@ -17,7 +17,7 @@ TEST(NudgeTableTest, EachKeyMovesItsWayByItsStep) {
       {kKeyUp, true, {0, -0.1}},  {kKeyPad8, true, {0, -0.02}}, {kKeyPad6, true, {0.02, 0}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "key " << c.key << " ctrl " << c.ctrl);
+    SCOPED_TRACE(testing::Message() << "key " << c.key << " ctrl " << c.ctrl);
     const std::optional<Nudge> move = NudgeFor(c.key, c.ctrl);
     ASSERT_TRUE(move.has_value());
     EXPECT_DOUBLE_EQ(move->dx, c.move.dx);

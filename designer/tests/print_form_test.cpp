@@ -90,7 +90,7 @@ class FakePrintHost : public PrintHost {
 // A4 at 300 dots per inch with 4.23 mm unprintable edges, as a driver would say.
 constexpr framework::TPrinterCaps kProofPrinter{300, 300, 2380, 3408, 201, 288, 2480, 3508, 50, 50};
 
-class PrintFormTest : public testing::MainWindowTest {
+class PrintFormTest : public test_support::MainWindowTest {
  protected:
   void SetUp() override {
     answer = IDOK;
@@ -260,7 +260,7 @@ TEST_F(PrintFormTest, AClickClosesOnlyTheQuickPreviewAndEscClosesBoth) {
     bool byClick;
   } cases[] = {{true, true}, {true, false}, {false, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.quick << c.byClick);
+    SCOPED_TRACE(testing::Message() << c.quick << c.byClick);
     host->locks.clear();
     bool reached = false;
     host->onHidden = [&] {
@@ -351,7 +351,7 @@ struct PaneWatch {
     quickPreview = print == nullptr || print->QuickPreview();
     controls::TQelUnicodeStatusBar& bar = *frame->Bars().sBar;
     clicked = bar.BarType() == btPrint &&
-              testing::ClickStatusPane(bar, controls::TStatusPane::PrintPrinter);
+              test_support::ClickStatusPane(bar, controls::TStatusPane::PrintPrinter);
     trayMenuAllowed = frame->TrayNotify()->AllowPopup();
     PostMessageW(preview->Parent()->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   }
@@ -375,7 +375,7 @@ TEST_F(PrintFormTest, TheStatusBarsPrinterPanesOpenThePrintWindowAndPrintFromIt)
   controls::TQelUnicodeStatusBar& bar = *main->Bars().sBar;
   ASSERT_EQ(bar.BarType(), btDocument);
   ASSERT_NE(SetTimer(nullptr, 0, 20, PaneWatch::Tick), 0u);
-  EXPECT_TRUE(testing::ClickStatusPane(bar, controls::TStatusPane::Printer));
+  EXPECT_TRUE(test_support::ClickStatusPane(bar, controls::TStatusPane::Printer));
   SetToolDialogService({});
   EXPECT_TRUE(PaneWatch::opened);
   EXPECT_FALSE(PaneWatch::quickPreview) << "the print window, with its menu and status bar";
@@ -654,7 +654,7 @@ TEST_F(PrintFormTest, PreviewScreenshot) {
   form->SetBounds(0, 0, 800, 600);
   form->SetZoom(form->FitZoom());
   framework::Application().ProcessMessages();
-  EXPECT_TRUE(dialogs::testing::Screenshot(form->Handle(), TESSAROXA_PRINT_PREVIEW_SHOT));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(form->Handle(), TESSAROXA_PRINT_PREVIEW_SHOT));
 }
 
 }  // namespace

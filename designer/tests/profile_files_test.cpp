@@ -40,7 +40,7 @@ std::wstring ShippedPack(const wchar_t* name) {
   return ProgramFolderOfProcess() + L"Languages\\" + name;
 }
 
-class ProfilePackTest : public ::testing::TestWithParam<const char*> {};
+class ProfilePackTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(ProfilePackTest, HoldsEveryKeyAsTheSourceSays) {
   const std::string name = GetParam();
@@ -64,8 +64,7 @@ TEST_P(ProfilePackTest, HoldsEveryKeyAsTheSourceSays) {
   EXPECT_FALSE(ini.ValueExists(L"MESSAGE_BOX", L"-1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, ProfilePackTest,
-                         ::testing::Values("ENGLISH", "CHINESE_SIMPLIFIED"));
+INSTANTIATE_TEST_SUITE_P(Packs, ProfilePackTest, testing::Values("ENGLISH", "CHINESE_SIMPLIFIED"));
 
 std::string Utf16(const std::wstring& text) {
   std::string bytes = "\xFF\xFE";

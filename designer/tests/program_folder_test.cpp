@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "common/tests/message_pump_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/tests/program_process_win.h"
 #include "dialogs/tests/screenshot_win.h"
@@ -18,9 +19,9 @@
 namespace tessaroxa::designer {
 namespace {
 
-using testing::ProgramProcess;
-using testing::RunByMessage;
-using testing::WaitForMainWindowOf;
+using test_support::ProgramProcess;
+using test_support::RunByMessage;
+using test_support::WaitForMainWindowOf;
 
 constexpr DWORD kStartTimeoutMs = 60000;
 constexpr DWORD kStepTimeoutMs = 20000;
@@ -87,12 +88,9 @@ HWND PaletteOf(DWORD process, HWND frame) {
 
 // Waits, bounded, until the start-up steps made the document window and the palette.
 bool WaitForDocumentAndPalette(DWORD process, HWND frame) {
-  const ULONGLONG end = GetTickCount64() + kStartTimeoutMs;
-  do {
-    if (FirstMdiChild(frame) != nullptr && PaletteOf(process, frame) != nullptr) return true;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-  } while (GetTickCount64() < end);
-  return false;
+  return tessaroxa::test_support::PumpMessagesUntil(
+      [&] { return FirstMdiChild(frame) != nullptr && PaletteOf(process, frame) != nullptr; },
+      kStartTimeoutMs, tessaroxa::test_support::LeaveMessagesQueued, 50);
 }
 
 // Sends a message and waits until the window handled it and what it queued.
@@ -123,17 +121,17 @@ TEST(ProgramFolderTest, ShowsItsNewDocumentAndThePaletteInBothLanguagesAndEndsCl
   ASSERT_TRUE(RunByMessage(frame, LanguagePackCommandId(1)));
   ASSERT_TRUE(SendAndSettle(document, WM_SYSCOMMAND, SC_RESTORE));
   EXPECT_FALSE(IsZoomed(document));
-  EXPECT_TRUE(dialogs::testing::Screenshot(frame, ShotPath("tessaroxa_english.png")));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(frame, ShotPath("tessaroxa_english.png")));
 
   // Chinese: the packs are listed by file name, so it comes first.
   ASSERT_TRUE(RunByMessage(frame, LanguagePackCommandId(0)));
-  EXPECT_TRUE(dialogs::testing::Screenshot(frame, ShotPath("tessaroxa_chinese.png")));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(frame, ShotPath("tessaroxa_chinese.png")));
 
   // Maximised: the document's system buttons stand in the menu line.
   ASSERT_TRUE(SendAndSettle(document, WM_SYSCOMMAND, SC_MAXIMIZE));
   EXPECT_TRUE(IsZoomed(document));
   EXPECT_NE(PaletteOf(program.Id(), frame), nullptr);
-  EXPECT_TRUE(dialogs::testing::Screenshot(frame, ShotPath("tessaroxa_maximised.png")));
+  EXPECT_TRUE(dialogs::test_support::Screenshot(frame, ShotPath("tessaroxa_maximised.png")));
 
   EXPECT_TRUE(RunByMessage(frame, "DefLang"));
   EXPECT_TRUE(RunByMessage(frame, "FileExit"));

@@ -8,24 +8,30 @@
 #include <string>
 #include <string_view>
 
+#include "common/tests/message_pump_win.h"
 #include "designer/command_table.h"
 #include "designer/main_form_win.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 
 // The visible "TfrmMain" window of a process, waiting at most `timeoutMs`.
 inline HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  do {
+  HWND found = nullptr;
+  const auto shown = [&] {
     for (HWND w = FindWindowW(kMainWindowClass, nullptr); w;
          w = FindWindowExW(nullptr, w, kMainWindowClass, nullptr)) {
       DWORD owner = 0;
       GetWindowThreadProcessId(w, &owner);
-      if (owner == process && IsWindowVisible(w)) return w;
+      if (owner == process && IsWindowVisible(w)) {
+        found = w;
+        return true;
+      }
     }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-  } while (GetTickCount64() < end);
-  return nullptr;
+    return false;
+  };
+  tessaroxa::test_support::PumpMessagesUntil(shown, timeoutMs,
+                                             tessaroxa::test_support::LeaveMessagesQueued, 50);
+  return found;
 }
 
 class ProgramProcess {
@@ -80,4 +86,4 @@ inline bool RunByMessage(HWND window, std::string_view command) {
   return RunByMessage(window, FindCommand(command)->id);
 }
 
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

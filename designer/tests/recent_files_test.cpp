@@ -6,8 +6,8 @@
 namespace tessaroxa::designer {
 namespace {
 
-using testing::FakeDisk;
-using testing::MapStore;
+using test_support::FakeDisk;
+using test_support::MapStore;
 
 TEST(StripRecentPrefixTest, TakesThePathFromItsDriveLetter) {
   EXPECT_EQ(StripRecentPrefix(L"&1 C:\\a\\b.dyz"), L"C:\\a\\b.dyz");

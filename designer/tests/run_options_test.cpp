@@ -6,7 +6,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using testing::MapStore;
+using test_support::MapStore;
 
 TEST(RunOptionsTest, MissingFileGivesTheDefaults) {
   const RunOptions options = LoadRunOptions(MapStore{});

@@ -68,7 +68,7 @@ TEST(SealTemplatesTest, EachLineTextFitsItsLineAtItsCharacterWidth) {
       for (const TemplatePart& part : design.parts) {
         if (part.kind != geometry::ekLineText) continue;
         const std::wstring text = TemplateTextOf(*texts, part.text);
-        SCOPED_TRACE(::testing::Message() << design.action << " " << text.size() << " characters");
+        SCOPED_TRACE(testing::Message() << design.action << " " << text.size() << " characters");
         const auto cell =
             std::find_if(part.geometry.begin(), part.geometry.end(),
                          [](const TemplateValue& v) { return v.index == kTemplateCellWidth; });
@@ -98,7 +98,7 @@ TEST(SealTemplatesTest, TemplatePathsAreKeptInsideTheirFolderOrRefused) {
       {L"Presets", L"a\\b", nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
     const auto path = TemplatePath(app, c.folder, c.name);
     if (c.expected == nullptr)
       EXPECT_FALSE(path.has_value());

@@ -88,7 +88,7 @@ Pixels Read(HBITMAP bitmap) {
   return pixels;
 }
 
-class SealTemplatesWinTest : public ::testing::Test {
+class SealTemplatesWinTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(sealmodel::InitializeSealModel()); }
 
@@ -108,7 +108,7 @@ TEST_F(SealTemplatesWinTest, EachOpensAsOneSealOfItsDesignsKindsAndTexts) {
     const TemplateTexts& texts = TemplateTextsFor(templates.names);
     for (int i = 0; i < kTemplateCount; ++i) {
       const TemplateDesign& design = TemplateDesigns()[static_cast<std::size_t>(i)];
-      SCOPED_TRACE(::testing::Message() << design.action << " of " << pack);
+      SCOPED_TRACE(testing::Message() << design.action << " of " << pack);
       const std::wstring& path = templates.paths[static_cast<std::size_t>(i)];
       ASSERT_FALSE(path.empty());
       sealmodel::SealFileHeader header;
@@ -266,7 +266,7 @@ TEST_F(SealTemplatesWinTest, TheWriterRefusesNamesThatLeaveTheTemplateFolder) {
       {L" Seal 5 ", L" Presets ", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
     const std::wstring out = folder + L"out\\";
     CreateDirectoryW(out.c_str(), nullptr);
     WritePack(pack, c.name, c.folder);

@@ -64,7 +64,7 @@ langtool::PackText Source(const std::string& name) {
   return pack;
 }
 
-class ShippedPackTest : public ::testing::TestWithParam<const char*> {};
+class ShippedPackTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedPackTest, HoldsEverySchemaKeyAsItsSourceSays) {
   const std::string name = GetParam();
@@ -108,8 +108,7 @@ TEST_P(ShippedPackTest, EngraveLabelsShownBeforeASavedValueEndInAColon) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, ShippedPackTest,
-                         ::testing::Values("ENGLISH", "CHINESE_SIMPLIFIED"));
+INSTANTIATE_TEST_SUITE_P(Packs, ShippedPackTest, testing::Values("ENGLISH", "CHINESE_SIMPLIFIED"));
 
 TEST(MarkerPackTest, NamesItsSectionAndKeyInEveryText) {
   const ProfileMap pack = ReadProfile(ReadBytes(TESSAROXA_MARKER_PACK));

@@ -26,7 +26,7 @@
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/seal_object_win.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,20 +88,20 @@ class ToolCommandTest : public ToolTest {
 
 TEST_F(ToolCommandTest, SendToWordPlacesTheSelectionAtItsOriginAndDeletesThePicture) {
   office::ComApartment apartment;
-  office::testing::FakeOfficeScript script;
-  office::testing::AnswerAsFreshOffice(script);
-  office::testing::FakeDispatchOffice office(script);
+  office::test_support::FakeOfficeScript script;
+  office::test_support::AnswerAsFreshOffice(script);
+  office::test_support::FakeDispatchOffice office(script);
   {
     IDispatch* application = office.NewApplicationReference();
-    office::testing::RunningOffice running(L"Word.Application", application);
+    office::test_support::RunningOffice running(L"Word.Application", application);
     application->Release();
     ASSERT_TRUE(running.running());
-    TfrmChild& child =
-        DocumentWithSelectedSeal(office::testing::kPictureXMm, office::testing::kPictureYMm);
+    TfrmChild& child = DocumentWithSelectedSeal(office::test_support::kPictureXMm,
+                                                office::test_support::kPictureYMm);
     double x = 0, y = 0;
     child.Page()->SelectionOrigin(x, y);
-    ASSERT_DOUBLE_EQ(x, office::testing::kPictureXMm);
-    ASSERT_DOUBLE_EQ(y, office::testing::kPictureYMm);
+    ASSERT_DOUBLE_EQ(x, office::test_support::kPictureXMm);
+    ASSERT_DOUBLE_EQ(y, office::test_support::kPictureYMm);
 
     // With the options dialog on: it is offered the default word for Word, and its
     // choice not to show itself again turns OfficeOptions off.
@@ -117,7 +117,7 @@ TEST_F(ToolCommandTest, SendToWordPlacesTheSelectionAtItsOriginAndDeletesThePict
     EXPECT_FALSE(IsChecked("OfficeOptions"));
     const std::wstring picture = PictureOf(script.log());
     EXPECT_EQ(script.log(),
-              office::testing::ExpectedPlacementCalls(0, picture, L"designer_tool_tests"));
+              office::test_support::ExpectedPlacementCalls(0, picture, L"designer_tool_tests"));
     EXPECT_TRUE(picture.starts_with(folder + L"SysCache\\_$")) << picture;
     EXPECT_TRUE(picture.ends_with(L".PNG")) << picture;
     EXPECT_EQ(picture.size(), (folder + L"SysCache\\_$12345678.PNG").size());
@@ -269,7 +269,7 @@ TEST_F(ToolCommandTest, HelpAndAboutOpenTheirDialogsAndTheAddressesTheShell) {
                 L"https://example.org/",
                 {L"mailto:help@example.org", L"https://example.org/"}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.shell.size());
+    SCOPED_TRACE(testing::Message() << c.shell.size());
     asked.clear();
     form->Bars().sBar->SetInfoText(controls::TStatusText::EmailAddr, c.mail);
     form->Bars().sBar->SetInfoText(controls::TStatusText::HomePage, c.home);
@@ -362,10 +362,10 @@ TEST_F(ToolCommandTest, TheMakersFileGivesTheAddressesToThePanesTheHelpMenuAndTh
 // status bar holds them.
 class MakerAddressTest
     : public ToolCommandTest,
-      public ::testing::WithParamInterface<::tessaroxa::testing::ShellAddressCase> {};
+      public testing::WithParamInterface<::tessaroxa::test_support::ShellAddressCase> {};
 
 TEST_P(MakerAddressTest, OnlyPlainAddressesReachTheShell) {
-  const ::tessaroxa::testing::ShellAddressCase& c = GetParam();
+  const ::tessaroxa::test_support::ShellAddressCase& c = GetParam();
   std::vector<std::wstring> firstPage;
   SetShellOpenService([&](const std::wstring& address) { firstPage.push_back(address); });
   fs::create_directories(fs::path(folder + L"Manufacturer"));
@@ -418,8 +418,8 @@ TEST_P(MakerAddressTest, OnlyPlainAddressesReachTheShell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MakerAddressTest,
-                         ::testing::ValuesIn(::tessaroxa::testing::ShellAddressCases()),
-                         ::tessaroxa::testing::ShellAddressCaseName);
+                         testing::ValuesIn(::tessaroxa::test_support::ShellAddressCases()),
+                         ::tessaroxa::test_support::ShellAddressCaseName);
 
 TEST_F(ToolCommandTest, AWallpaperThatLoadsIsKeptInTheSettingsAtOnce) {
   // A 2 x 2 24-bit bitmap file.
@@ -525,4 +525,4 @@ TEST_F(ToolCommandTest, ATemplateInsertedThroughItsToolEqualsTheFile) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

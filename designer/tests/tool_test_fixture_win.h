@@ -11,7 +11,7 @@
 #include "designer/tests/command_fixture_win.h"
 #include "designer/tool_services_win.h"
 
-namespace tessaroxa::designer::testing {
+namespace tessaroxa::designer::test_support {
 
 struct AskedToolDialog {
   std::string kind;  // "export", "office", "help", "about", "shell"
@@ -76,4 +76,4 @@ class ToolTest : public CommandTest {
   std::function<bool(DWORD& options)> answerOptions;
 };
 
-}  // namespace tessaroxa::designer::testing
+}  // namespace tessaroxa::designer::test_support

@@ -59,7 +59,7 @@ int Count(const FakeTrayHost& host, TrayCall call, std::uint32_t withFlag = 0) {
   return n;
 }
 
-class TrayNotifyTest : public ::testing::Test {
+class TrayNotifyTest : public testing::Test {
  protected:
   FakeTrayHost host;
   TrayNotifyLogic icon{host, TraySetup{6, 1, 600, 77}};
@@ -89,7 +89,7 @@ TEST(TrayRecordTest, LayoutVersionAndFlagsFollowTheWindowsVersion) {
       {10, 0, TrayRecordLayout::kFull, 0xA7, 4},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.major << "." << c.minor);
+    SCOPED_TRACE(testing::Message() << c.major << "." << c.minor);
     const TrayRecord record = InitialTrayRecord(c.major, c.minor, 5);
     EXPECT_EQ(record.layout, c.layout);
     EXPECT_EQ(record.flags, c.flags);

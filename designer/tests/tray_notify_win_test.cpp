@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/message_pump_win.h"
 #include "designer/tray_notify_win.h"
 #include "framework/application_win.h"
 #include "framework/menus_win.h"
@@ -19,7 +20,7 @@ struct Recorded {
   NOTIFYICONDATAW record;
 };
 
-class TrayNotifyWinTest : public ::testing::Test {
+class TrayNotifyWinTest : public testing::Test {
  protected:
   std::vector<Recorded> calls;
   int popups = 0;
@@ -47,13 +48,8 @@ class TrayNotifyWinTest : public ::testing::Test {
   // Pumps messages until `done` holds or five seconds pass.
   template <class Condition>
   static bool WaitFor(Condition done) {
-    const ULONGLONG end = GetTickCount64() + 5000;
-    while (!done()) {
-      if (GetTickCount64() > end) return false;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-      framework::Application().ProcessMessages();
-    }
-    return true;
+    return tessaroxa::test_support::PumpMessagesUntil(
+        done, 5000, [] { framework::Application().ProcessMessages(); }, 10);
   }
   int Balloons() const {
     int n = 0;

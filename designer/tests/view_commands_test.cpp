@@ -17,11 +17,11 @@
 namespace tessaroxa::designer {
 namespace {
 
-using testing::CommandTest;
+using test_support::CommandTest;
 
-using sealmodel::testing::kBoundMs;
-using sealmodel::testing::PumpUntil;
-using sealmodel::testing::Smooth;
+using sealmodel::test_support::kBoundMs;
+using sealmodel::test_support::PumpUntil;
+using sealmodel::test_support::Smooth;
 
 using ViewCommandTest = CommandTest;
 
@@ -109,7 +109,7 @@ TEST_F(ViewCommandTest, ZoomCommandsStepWithinTheRangeAndShowTheZoom) {
   } cases[] = {{"ViewZoomIn", 980, 1000}, {"ViewZoomIn", 1000, 1000}, {"ViewZoomIn", 100, 150},
                {"ViewZoomOut", 60, 25},   {"ViewZoomOut", 25, 25},    {"ViewZoomNormal", 430, 100}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.command << " at " << c.from);
+    SCOPED_TRACE(testing::Message() << c.command << " at " << c.from);
     page.SetZoom(c.from);
     ASSERT_TRUE(Run(c.command));
     EXPECT_EQ(page.Zoom(), c.to);

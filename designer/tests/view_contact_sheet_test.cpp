@@ -16,7 +16,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using testing::CommandTest;
+using test_support::CommandTest;
 
 constexpr int kCellWidth = 400, kCellHeight = 288, kLabelHeight = 18, kColumns = 4;
 
@@ -64,8 +64,8 @@ class Sheet {
 
   bool WritePng(const std::string& path) const {
     imaging::Pixmap picture;
-    return controls::testing::CopyDibRows(bits_, Width(), Height(), picture) &&
-           controls::testing::WritePng(picture, path);
+    return controls::test_support::CopyDibRows(bits_, Width(), Height(), picture) &&
+           controls::test_support::WritePng(picture, path);
   }
 
  private:
@@ -131,7 +131,7 @@ TEST_F(ViewContactSheetTest, OneDocumentUnderEachViewSettingAndThreeZooms) {
     framework::Application().ProcessMessages();
     sums.push_back(sheet.AddCell(static_cast<int>(i), form->Handle(), cells[i].label));
     // No caption written over another, in the bars and panels as well.
-    EXPECT_EQ(controls::testing::OverlappingCaptions(*form), std::vector<std::string>{})
+    EXPECT_EQ(controls::test_support::OverlappingCaptions(*form), std::vector<std::string>{})
         << "cell " << i;
     if (cells[i].reset) cells[i].reset();
   }

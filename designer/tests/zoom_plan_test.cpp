@@ -46,7 +46,7 @@ TEST(ZoomPlanTest, TheViewCommandsAskForTheirValues) {
       {5, 25, 25},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "tag " << c.tag << " at " << c.zoom);
+    SCOPED_TRACE(testing::Message() << "tag " << c.tag << " at " << c.zoom);
     EXPECT_EQ(ZoomCommandValue(c.tag, c.zoom), c.value);
   }
   EXPECT_EQ(ZoomCommandValue(6, 100), std::nullopt);
@@ -118,7 +118,7 @@ TEST(ZoomPlanTest, ValuesOutsideTheRangeAndSelectionFitsWithoutASelectionAreRefu
 TEST(ZoomPlanTest, APageUnderOnePixelKeepsTheZoom) {
   for (const int value : {kZoomFitWidth, kZoomFitHeight}) {
     for (const double mm : {0.0, 0.05, -5.0}) {
-      SCOPED_TRACE(::testing::Message() << "fit " << value << " of " << mm << " mm");
+      SCOPED_TRACE(testing::Message() << "fit " << value << " of " << mm << " mm");
       ZoomRequest request = Request(value, kZoomShowInBox, 300);
       request.pageWidthMm = request.pageHeightMm = mm;
       const std::optional<ZoomPlan> plan = PlanZoom(request);

@@ -19,7 +19,7 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using testing::MarkerText;
+using test_support::MarkerText;
 
 std::vector<std::wstring> gOpened;
 
@@ -57,12 +57,12 @@ void ClickAt(HWND window, POINT at) {
   SendMessageW(window, WM_LBUTTONUP, 0, where);
 }
 
-class AboutBoxTest : public ::testing::Test {
+class AboutBoxTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeDialogs();
-    pack_ = testing::TempPath(L"about.ini");
-    ASSERT_TRUE(testing::WriteLanguagePack(pack_, {{L"ABOUT_BOX", 0, 5}}));
+    pack_ = test_support::TempPath(L"about.ini");
+    ASSERT_TRUE(test_support::WriteLanguagePack(pack_, {{L"ABOUT_BOX", 0, 5}}));
     gOpened.clear();
     previous_ = SetShellOpenService(RecordOpen);
   }
@@ -72,7 +72,7 @@ class AboutBoxTest : public ::testing::Test {
   }
   // Shows the box; `act` works on it inside its modal loop.
   void Run(const std::function<void(TAboutBox&)>& act) {
-    testing::ModalDriver driver([&](HWND dialog) {
+    test_support::ModalDriver driver([&](HWND dialog) {
       auto* box = dynamic_cast<TAboutBox*>(framework::TWinControl::FromHandle(dialog));
       ASSERT_NE(box, nullptr);
       act(*box);
@@ -84,7 +84,7 @@ class AboutBoxTest : public ::testing::Test {
 
   std::wstring pack_;
   ShellOpenFn previous_ = nullptr;
-  testing::HostWindow host_;
+  test_support::HostWindow host_;
 };
 
 TEST_F(AboutBoxTest, WithoutResellerFileThePackFillsTheCaptions) {
@@ -102,14 +102,14 @@ TEST_F(AboutBoxTest, WithoutResellerFileThePackFillsTheCaptions) {
     // Value labels end 16 pixels from the right edge.
     EXPECT_EQ(box.Lbl(13)->Left() + box.Lbl(13)->Width(), box.ClientWidth() - 16);
     EXPECT_EQ(GetWindowLongW(box.Handle(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
-    EXPECT_TRUE(testing::Screenshot(box.Handle(), testing::ShotPath("about_builtin")));
+    EXPECT_TRUE(test_support::Screenshot(box.Handle(), test_support::ShotPath("about_builtin")));
     SendMessageW(box.Handle(), WM_KEYDOWN, VK_SPACE, 0);  // any key closes
   });
   EXPECT_TRUE(gOpened.empty());
 }
 
 TEST_F(AboutBoxTest, ResellerPairsNeedBothPartsAndPlainValuesFill) {
-  testing::ResellerFolder reseller;
+  test_support::ResellerFolder reseller;
   ASSERT_TRUE(reseller.WriteAboutInf({L"MAILINF=Mail without bar", L"ICQINF=|lonely value",
                                       L"TELINF=Phone:|+11 222", L"WEBINF=Web:|",
                                       L"name=Reseller Ltd", L"email=sales@reseller.example",
@@ -130,7 +130,7 @@ TEST_F(AboutBoxTest, ResellerPairsNeedBothPartsAndPlainValuesFill) {
 }
 
 TEST_F(AboutBoxTest, EachZoneAndLinkOpensItsValueThroughTheShell) {
-  testing::ResellerFolder reseller;
+  test_support::ResellerFolder reseller;
   ASSERT_TRUE(reseller.WritePicture(L"About.bmp", 134, 150, RGB(230, 240, 255)));
   ASSERT_TRUE(reseller.WriteAboutInf({L"name=Reseller Ltd", L"email=sales@reseller.example",
                                       L"web=www.reseller.example"}));
@@ -158,7 +158,8 @@ TEST_F(AboutBoxTest, EachZoneAndLinkOpensItsValueThroughTheShell) {
     gOpened.clear();
     Run([&](TAboutBox& box) {
       if (std::string(c.where) == "extra picture") {
-        EXPECT_TRUE(testing::Screenshot(box.Handle(), testing::ShotPath("about_reseller")));
+        EXPECT_TRUE(
+            test_support::Screenshot(box.Handle(), test_support::ShotPath("about_reseller")));
       }
       ClickAt(box.Handle(), c.at(box));
     });
@@ -168,7 +169,7 @@ TEST_F(AboutBoxTest, EachZoneAndLinkOpensItsValueThroughTheShell) {
 }
 
 TEST_F(AboutBoxTest, AResellerProgramIsNeverOpened) {
-  testing::ResellerFolder reseller;
+  test_support::ResellerFolder reseller;
   ASSERT_TRUE(reseller.WritePicture(L"About.bmp", 134, 150, RGB(230, 240, 255)));
   ASSERT_TRUE(reseller.WriteAboutInf(
       {L"WEBINF=Web:|C:\\Windows\\notepad.exe", L"web=file:///C:/x.bat", L"email=a@b.example\r"}));
@@ -184,11 +185,11 @@ TEST_F(AboutBoxTest, AResellerProgramIsNeverOpened) {
 // value the rule lets through is a link.
 class AboutBoxAddressTest
     : public AboutBoxTest,
-      public ::testing::WithParamInterface<tessaroxa::testing::ShellAddressCase> {};
+      public testing::WithParamInterface<tessaroxa::test_support::ShellAddressCase> {};
 
 TEST_P(AboutBoxAddressTest, OnlyPlainAddressesAreLinksAndReachTheShell) {
-  const tessaroxa::testing::ShellAddressCase& c = GetParam();
-  testing::ResellerFolder reseller;
+  const tessaroxa::test_support::ShellAddressCase& c = GetParam();
+  test_support::ResellerFolder reseller;
   ASSERT_TRUE(reseller.WritePicture(L"About.bmp", 134, 150, RGB(230, 240, 255)));
   ASSERT_TRUE(reseller.WriteAboutInf({L"MAILINF=Mail:|" + c.value, L"WEBINF=Web:|" + c.value,
                                       L"email=" + c.value, L"web=" + c.value}));
@@ -224,8 +225,8 @@ TEST_P(AboutBoxAddressTest, OnlyPlainAddressesAreLinksAndReachTheShell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AboutBoxAddressTest,
-                         ::testing::ValuesIn(tessaroxa::testing::ShellAddressCases()),
-                         tessaroxa::testing::ShellAddressCaseName);
+                         testing::ValuesIn(tessaroxa::test_support::ShellAddressCases()),
+                         tessaroxa::test_support::ShellAddressCaseName);
 
 TEST_F(AboutBoxTest, CloseBoxIsLitAndAnsweredAsClientTheStripDrags) {
   Run([&](TAboutBox& box) {

@@ -14,7 +14,7 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using testing::ModalDriver;
+using test_support::ModalDriver;
 
 constexpr int kLeft = 60, kTop = 70, kWidth = 300, kHeight = 200;
 
@@ -26,7 +26,7 @@ LRESULT HitAt(HWND window, int x, int y) {
   return SendMessageW(window, WM_NCHITTEST, 0, ScreenAt(x, y));
 }
 
-class FramesTest : public ::testing::Test {
+class FramesTest : public testing::Test {
  protected:
   void SetUp() override { InitializeDialogs(); }
   template <class Form>
@@ -155,7 +155,7 @@ TEST_F(FramesTest, DialogsTakeTheIconFont) {
 }
 
 TEST_F(FramesTest, TheApplicationWindowIsOwnedByTheCallerWhileADialogRuns) {
-  testing::HostWindow owner;
+  test_support::HostWindow owner;
   ASSERT_NE(owner.handle(), nullptr);
   HWND application = framework::Application().Handle();
   HWND before = GetWindow(application, GW_OWNER);

@@ -13,7 +13,7 @@
 #include "controls/tests/window_text_win.h"
 #include "framework/controls_win.h"
 
-namespace tessaroxa::dialogs::testing {
+namespace tessaroxa::dialogs::test_support {
 
 // One section of a test pack: keys first..last, each text `prefix` + "#" + key.
 struct PackSection {
@@ -74,8 +74,8 @@ T* FindByText(framework::TControl* root, const std::wstring& text) {
   return dynamic_cast<T*>(FindControlByText(root, text));
 }
 
-using controls::testing::FindWindowByText;
-using controls::testing::WindowText;
+using controls::test_support::FindWindowByText;
+using controls::test_support::WindowText;
 
 // The descendant windows of `parent` whose class name contains `part`, in z-order.
 inline std::vector<HWND> FindWindowsByClass(HWND parent, const std::wstring& part) {
@@ -198,4 +198,4 @@ inline void ClickWindow(HWND window) {
   SendMessageW(window, WM_LBUTTONUP, 0, at);
 }
 
-}  // namespace tessaroxa::dialogs::testing
+}  // namespace tessaroxa::dialogs::test_support

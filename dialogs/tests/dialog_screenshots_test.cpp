@@ -36,7 +36,7 @@ const wchar_t* const kPack =
     L"4=Print to an EMF file\r\n5=Copies\r\n6=copies\r\n7=Printer\r\n8=OK\r\n9=Cancel\r\n"
     L"10=Printer resolution: \r\n11=No printer is installed.\r\n";
 
-class ScreenshotsTest : public ::testing::Test {
+class ScreenshotsTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     InitializeDialogs();
@@ -48,14 +48,14 @@ class ScreenshotsTest : public ::testing::Test {
     CloseHandle(file);
   }
   static void TearDownTestSuite() { DeleteFileW(Pack().c_str()); }
-  static std::wstring Pack() { return testing::TempPath(L"screens.ini"); }
+  static std::wstring Pack() { return test_support::TempPath(L"screens.ini"); }
 
   // Shows the form in front and writes what the screen shows of it as a PNG file; the
   // controls lie inside the dialog and no caption covers another.
   static void Shoot(framework::TCustomForm& form, const std::string& path) {
     form.Show();
-    EXPECT_EQ(controls::testing::ControlsOutsideTheClient(form), std::vector<std::string>{});
-    EXPECT_EQ(controls::testing::OverlappingCaptions(form), std::vector<std::string>{});
+    EXPECT_EQ(controls::test_support::ControlsOutsideTheClient(form), std::vector<std::string>{});
+    EXPECT_EQ(controls::test_support::OverlappingCaptions(form), std::vector<std::string>{});
     SetForegroundWindow(form.Handle());
     RedrawWindow(form.Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -69,14 +69,14 @@ class ScreenshotsTest : public ::testing::Test {
     ClientToScreen(form.Handle(), &origin);
     const RECT area{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
     imaging::Pixmap picture;
-    ASSERT_TRUE(controls::testing::CaptureScreen(area, picture));
+    ASSERT_TRUE(controls::test_support::CaptureScreen(area, picture));
     int coloured = 0;
     for (int y = 0; y < picture.height; ++y) {
       const std::uint8_t* row = picture.Row(y);
       for (int x = 0; x < picture.width; ++x) coloured += row[3 * x] != row[3 * x + 1];
     }
     EXPECT_GT(coloured, 100) << "the screen showed nothing of the dialog";
-    EXPECT_TRUE(controls::testing::WritePng(picture, path));
+    EXPECT_TRUE(controls::test_support::WritePng(picture, path));
     form.Hide();
   }
 };

@@ -13,29 +13,29 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using testing::FindWindowByText;
-using testing::MarkerText;
-using testing::ModalDriver;
-using testing::PackSection;
-using testing::WindowText;
+using test_support::FindWindowByText;
+using test_support::MarkerText;
+using test_support::ModalDriver;
+using test_support::PackSection;
+using test_support::WindowText;
 
 const std::wstring kChinese = L"\x5BFC\x51FA\x56FE\x7247";  // "export picture"
 
-class FormvaneTest : public ::testing::Test {
+class FormvaneTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(testing::WriteLanguagePack(
+    ASSERT_TRUE(test_support::WriteLanguagePack(
         Pack(), {PackSection(L"EXPORT_IMAGE", 0, 25), PackSection(L"DOCBRIDGE", 0, 18),
                  PackSection(L"PRINT_SETUP", 0, 11)}));
-    ASSERT_TRUE(
-        testing::WriteLanguagePack(ChinesePack(), {PackSection(L"EXPORT_IMAGE", 0, 25, kChinese)}));
+    ASSERT_TRUE(test_support::WriteLanguagePack(ChinesePack(),
+                                                {PackSection(L"EXPORT_IMAGE", 0, 25, kChinese)}));
   }
   static void TearDownTestSuite() {
     DeleteFileW(Pack().c_str());
     DeleteFileW(ChinesePack().c_str());
   }
-  static std::wstring Pack() { return testing::TempPath(L"formvane.ini"); }
-  static std::wstring ChinesePack() { return testing::TempPath(L"formvane_cn.ini"); }
+  static std::wstring Pack() { return test_support::TempPath(L"formvane.ini"); }
+  static std::wstring ChinesePack() { return test_support::TempPath(L"formvane_cn.ini"); }
 
   // Calls `show` with a host window as owner while `act` works on the dialog.
   bool Drive(std::function<bool(HWND host)> show, std::function<void(HWND dialog)> act) {
@@ -54,7 +54,7 @@ class FormvaneTest : public ::testing::Test {
     return result;
   }
 
-  testing::HostWindow host;
+  test_support::HostWindow host;
   std::wstring shownCaption;
   bool ownedByHost = false;
   bool appWindow = true;
@@ -67,7 +67,7 @@ void Press(HWND dialog, const std::wstring& text, bool checkBox) {
   if (checkBox)
     SendMessageW(control, BM_CLICK, 0, 0);
   else
-    testing::ClickWindow(control);
+    test_support::ClickWindow(control);
 }
 
 TEST_F(FormvaneTest, ExportThroughTheLibraryWritesWhatWasTicked) {

@@ -15,18 +15,18 @@ namespace {
 constexpr framework::TColor kRed = 0x0000FF;
 constexpr framework::TColor kTopic = 0xFF8000;
 
-class HelpWindowTest : public ::testing::Test {
+class HelpWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeDialogs();
-    pack_ = testing::TempPath(L"help.ini");
-    ASSERT_TRUE(testing::WriteLanguagePack(pack_, {{L"HELP_WINDOW", 0, 14}}));
+    pack_ = test_support::TempPath(L"help.ini");
+    ASSERT_TRUE(test_support::WriteLanguagePack(pack_, {{L"HELP_WINDOW", 0, 14}}));
   }
   void TearDown() override { DeleteFileW(pack_.c_str()); }
   void Run(unsigned topic, const std::function<void(TfrmHelp&)>& act,
            const std::wstring& library = L"") {
     TfrmHelp window(nullptr, {nullptr, topic, L"Help", pack_, library});
-    testing::ModalDriver driver([&](HWND) {
+    test_support::ModalDriver driver([&](HWND) {
       act(window);
       window.SetModalResult(framework::mrCancel);
     });
@@ -44,14 +44,14 @@ class HelpWindowTest : public ::testing::Test {
 
 TEST_F(HelpWindowTest, Topic10SelectsLaAndShowsPageH10) {
   Run(10, [&](TfrmHelp& window) {
-    EXPECT_EQ(window.Text(), L"Help " + testing::MarkerText(L"HELP_WINDOW", 0));
-    EXPECT_EQ(window.Topics[10]->Text(), testing::MarkerText(L"HELP_WINDOW", 12));
+    EXPECT_EQ(window.Text(), L"Help " + test_support::MarkerText(L"HELP_WINDOW", 0));
+    EXPECT_EQ(window.Topics[10]->Text(), test_support::MarkerText(L"HELP_WINDOW", 12));
     EXPECT_EQ(window.Selected(), 10);
     EXPECT_EQ(window.Topics[10]->Font().Color(), kRed);
     EXPECT_EQ(RedLabels(window), 1);
     EXPECT_NE(window.Page(), nullptr);
     EXPECT_EQ(window.ClientHeight(), 500);
-    EXPECT_TRUE(testing::Screenshot(window.Handle(), testing::ShotPath("help_page")));
+    EXPECT_TRUE(test_support::Screenshot(window.Handle(), test_support::ShotPath("help_page")));
   });
 }
 
@@ -78,7 +78,7 @@ TEST_F(HelpWindowTest, WithoutTheHelpLibraryTheTopicsShowWithoutAPage) {
         for (auto* label : window.Topics) EXPECT_TRUE(label->Visible());
         EXPECT_EQ(window.Selected(), 2);
       },
-      testing::TempPath(L"no_such_library.dll"));
+      test_support::TempPath(L"no_such_library.dll"));
 }
 
 TEST_F(HelpWindowTest, TopicOutsideTheListSelectsNothing) {

@@ -17,9 +17,9 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using testing::PackSection;
-using testing::TempPath;
-using testing::WriteLanguagePack;
+using test_support::PackSection;
+using test_support::TempPath;
+using test_support::WriteLanguagePack;
 
 TEST(SetDWordBoolTest, SetsOrClearsTheMask) {
   DWORD options = 0x2000;
@@ -101,7 +101,7 @@ SIZE BitmapSize(HBITMAP bitmap) {
 
 bool IsBitmap(HBITMAP bitmap) { return GetObjectType(bitmap) == OBJ_BITMAP; }
 
-class LoadAppBkgroundTest : public ::testing::Test {
+class LoadAppBkgroundTest : public testing::Test {
  protected:
   void TearDown() override {
     DeleteFileW(good.c_str());

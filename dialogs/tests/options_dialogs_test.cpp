@@ -15,9 +15,9 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using testing::FindByText;
-using testing::ModalDriver;
-using testing::PackSection;
+using test_support::FindByText;
+using test_support::ModalDriver;
+using test_support::PackSection;
 
 std::wstring Wrapped(const std::wstring& text) {
   std::wstring out;
@@ -25,27 +25,27 @@ std::wstring Wrapped(const std::wstring& text) {
   return out;
 }
 
-class OptionsDialogsTest : public ::testing::Test {
+class OptionsDialogsTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     InitializeDialogs();
-    ASSERT_TRUE(testing::WriteLanguagePack(
+    ASSERT_TRUE(test_support::WriteLanguagePack(
         Pack(), {PackSection(L"EXPORT_IMAGE", 0, 25), PackSection(L"DOCBRIDGE", 0, 18)}));
   }
   static void TearDownTestSuite() { DeleteFileW(Pack().c_str()); }
-  static std::wstring Pack() { return testing::TempPath(L"options.ini"); }
+  static std::wstring Pack() { return test_support::TempPath(L"options.ini"); }
 
   // Runs the export dialog, letting `act` work on the form before OK (or Cancel).
   template <class Form, class Run>
   bool RunWith(Run run, TImageOptions& options, int& angle, std::function<void(Form&)> act,
                bool ok = true) {
-    testing::HostWindow host;
+    test_support::HostWindow host;
     ModalDriver driver(
         [&](HWND window) {
           auto* form = dynamic_cast<Form*>(framework::TWinControl::FromHandle(window));
           ASSERT_NE(form, nullptr);
           act(*form);
-          testing::ClickWindow((ok ? form->Button1 : form->Button2)->Handle());
+          test_support::ClickWindow((ok ? form->Button1 : form->Button2)->Handle());
         },
         host.handle());
     const bool result = run(host.handle(), options, angle, Pack());

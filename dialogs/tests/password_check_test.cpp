@@ -8,14 +8,14 @@ namespace tessaroxa::dialogs {
 namespace {
 
 using Result = OkOutcome::Result;
-using testing::Latin1Digester;
-using testing::MemoryStore;
+using test_support::Latin1Digester;
+using test_support::MemoryStore;
 
 constexpr std::uint32_t kEntry = 0;
 constexpr std::uint32_t kChange = 1;
 constexpr std::uint32_t kStartupEntry = kStartupCheck | kEntry;
 
-class PasswordCheckTest : public ::testing::Test {
+class PasswordCheckTest : public testing::Test {
  protected:
   void StorePassword(const std::wstring& password) {
     store.reading = {StoreCondition::kReadable, Latin1Digester()(password)};

@@ -7,8 +7,8 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using testing::Latin1Digester;
-using testing::Md5TextOf;
+using test_support::Latin1Digester;
+using test_support::Md5TextOf;
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string out;
@@ -30,12 +30,12 @@ TEST(PasswordDigestTest, EmptyPasswordIsSixteenZeros) {
 
 TEST(PasswordDigestTest, ExactCodePageTextIsDigestedAsBefore) {
   // A password the code page holds keeps the digest stored by earlier versions.
-  EXPECT_EQ(DigestInputOf(L"caf\u00E9", testing::Latin1), Bytes({'c', 'a', 'f', 0xE9}));
+  EXPECT_EQ(DigestInputOf(L"caf\u00E9", test_support::Latin1), Bytes({'c', 'a', 'f', 0xE9}));
   EXPECT_EQ(Latin1Digester()(L"caf\u00E9"), Md5TextOf(Bytes({'c', 'a', 'f', 0xE9})));
 }
 
 TEST(PasswordDigestTest, TextTheCodePageCannotHoldIsDigestedAsUtf8) {
-  EXPECT_EQ(DigestInputOf(L"\u0100b", testing::Latin1), Bytes({0xC4, 0x80, 'b'}));
+  EXPECT_EQ(DigestInputOf(L"\u0100b", test_support::Latin1), Bytes({0xC4, 0x80, 'b'}));
   // A best-fit conversion would have made both "Ab" or "?b".
   const PasswordDigester digest = Latin1Digester();
   EXPECT_NE(digest(L"\u0100b"), digest(L"Ab"));

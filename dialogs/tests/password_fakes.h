@@ -10,7 +10,7 @@
 #include "resourcelibs/brandmint/digest_text.h"
 #include "resourcelibs/brandmint/md5.h"
 
-namespace tessaroxa::dialogs::testing {
+namespace tessaroxa::dialogs::test_support {
 
 class MemoryStore : public DigestStore {
  public:
@@ -48,4 +48,4 @@ inline StoredDigest Md5TextOf(const std::string& bytes) {
 
 inline PasswordDigester Latin1Digester() { return PasswordDigester(Latin1, Md5TextOf); }
 
-}  // namespace tessaroxa::dialogs::testing
+}  // namespace tessaroxa::dialogs::test_support

@@ -22,9 +22,9 @@ namespace tessaroxa::dialogs {
 namespace {
 
 using controls::TQelUnicodeLabelEdit;
-using testing::FindControlByText;
-using testing::MarkerText;
-using testing::MemoryStore;
+using test_support::FindControlByText;
+using test_support::MarkerText;
+using test_support::MemoryStore;
 
 constexpr std::uint32_t kEntry = 0;
 constexpr std::uint32_t kChange = 1;
@@ -44,26 +44,26 @@ void Type(TQelUnicodeLabelEdit* box, const wchar_t* text) {
   SendMessageW(box->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
 }
 
-class PasswordFormTest : public ::testing::Test {
+class PasswordFormTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeDialogs();
-    pack_ = testing::TempPath(L"password.ini");
-    ASSERT_TRUE(testing::WriteLanguagePack(pack_, {{L"PASSWORD_WND", 1, 19}}));
+    pack_ = test_support::TempPath(L"password.ini");
+    ASSERT_TRUE(test_support::WriteLanguagePack(pack_, {{L"PASSWORD_WND", 1, 19}}));
   }
   void TearDown() override {
     DeleteFileW(pack_.c_str());
     framework::SetPromptService(nullptr);
   }
   void StorePassword(const wchar_t* password) {
-    store_.reading = {StoreCondition::kReadable, testing::Latin1Digester()(password)};
+    store_.reading = {StoreCondition::kReadable, test_support::Latin1Digester()(password)};
   }
 
   // Runs the dialog of `mode`; `act` works on it inside its modal loop.
   int Run(std::uint32_t mode, const std::function<void(framework::TCustomForm&)>& act) {
-    PasswordCheck check(mode, store_, testing::Latin1Digester());
+    PasswordCheck check(mode, store_, test_support::Latin1Digester());
     std::unique_ptr<framework::TCustomForm> form = NewPasswordForm(check, pack_);
-    testing::ModalDriver driver([&](HWND) { act(*form); });
+    test_support::ModalDriver driver([&](HWND) { act(*form); });
     const int result = form->ShowModal();
     EXPECT_TRUE(driver.acted());
     EXPECT_FALSE(driver.leftOpen());
@@ -72,7 +72,7 @@ class PasswordFormTest : public ::testing::Test {
   void Press(framework::TCustomForm& form, int key) {
     auto* button = dynamic_cast<controls::TQelUnicodeButton*>(FindControlByText(&form, Marker(key)));
     ASSERT_NE(button, nullptr) << key;
-    testing::ClickWindow(button->Handle());
+    test_support::ClickWindow(button->Handle());
   }
   std::wstring Hint(framework::TCustomForm& form) {
     for (int key : {2, 3, 12, 13, 14}) {
@@ -97,7 +97,7 @@ TEST_F(PasswordFormTest, ChangeWithoutPasswordOffersTheNewBoxesAndStoresAbc) {
     EXPECT_NE(GetWindowLongW(form.Handle(), GWL_STYLE) & WS_CAPTION, 0) << "the dialog border";
     Type(boxes[1], L"abc");
     Type(boxes[2], L"abc");
-    EXPECT_TRUE(testing::Screenshot(form.Handle(), testing::ShotPath("password_change")));
+    EXPECT_TRUE(test_support::Screenshot(form.Handle(), test_support::ShotPath("password_change")));
     Press(form, 18);
   });
   EXPECT_EQ(result, framework::mrOk);
@@ -144,7 +144,7 @@ TEST_F(PasswordFormTest, EntryModeOwnFrameCancelsAfterThreeFailedTries) {
     const auto boxes = Boxes(form);
     EXPECT_TRUE(boxes[0]->Visible());
     EXPECT_FALSE(boxes[1]->Visible());
-    EXPECT_TRUE(testing::Screenshot(form.Handle(), testing::ShotPath("password_entry")));
+    EXPECT_TRUE(test_support::Screenshot(form.Handle(), test_support::ShotPath("password_entry")));
     for (const wchar_t* wrong : {L"ABC", L"ab", L"abcd"}) {
       Type(boxes[0], wrong);
       Press(form, 18);

@@ -13,22 +13,22 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using testing::ModalDriver;
-using testing::PackSection;
+using test_support::ModalDriver;
+using test_support::PackSection;
 
 void Tick(controls::TQelUnicodeCheckBox* box) { SendMessageW(box->Handle(), BM_CLICK, 0, 0); }
 
-class PrintDialogTest : public ::testing::Test {
+class PrintDialogTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     InitializeDialogs();
-    ASSERT_TRUE(testing::WriteLanguagePack(Pack(), {PackSection(L"PRINT_SETUP", 0, 11)}));
+    ASSERT_TRUE(test_support::WriteLanguagePack(Pack(), {PackSection(L"PRINT_SETUP", 0, 11)}));
   }
   static void TearDownTestSuite() { DeleteFileW(Pack().c_str()); }
-  static std::wstring Pack() { return testing::TempPath(L"print.ini"); }
+  static std::wstring Pack() { return test_support::TempPath(L"print.ini"); }
 
   bool Run(TPrintOptions& options, std::function<void(TfrmPrintSetup&, HWND)> act) {
-    testing::HostWindow host;
+    test_support::HostWindow host;
     ModalDriver driver(
         [&](HWND window) {
           auto* form = dynamic_cast<TfrmPrintSetup*>(framework::TWinControl::FromHandle(window));
@@ -41,7 +41,7 @@ class PrintDialogTest : public ::testing::Test {
     EXPECT_FALSE(driver.leftOpen());
     return result;
   }
-  static void Ok(TfrmPrintSetup& form) { testing::ClickWindow(form.Button1->Handle()); }
+  static void Ok(TfrmPrintSetup& form) { test_support::ClickWindow(form.Button1->Handle()); }
 };
 
 TEST_F(PrintDialogTest, ShowsItsTextsAndColours) {

@@ -10,7 +10,7 @@
 
 #include "dialogs/app_folder_win.h"
 
-namespace tessaroxa::dialogs::testing {
+namespace tessaroxa::dialogs::test_support {
 
 class ResellerFolder {
  public:
@@ -78,4 +78,4 @@ class ResellerFolder {
   std::vector<std::wstring> files_;
 };
 
-}  // namespace tessaroxa::dialogs::testing
+}  // namespace tessaroxa::dialogs::test_support

@@ -6,9 +6,9 @@
 
 #include "controls/tests/screenshot_win.h"
 
-namespace tessaroxa::dialogs::testing {
+namespace tessaroxa::dialogs::test_support {
 
-using controls::testing::Screenshot;
+using controls::test_support::Screenshot;
 
 // Where a test's screenshot goes: the folder the build gives the test program.
 inline std::string ShotPath(const std::string& name) {
@@ -19,4 +19,4 @@ inline std::string ShotPath(const std::string& name) {
 #endif
 }
 
-}  // namespace tessaroxa::dialogs::testing
+}  // namespace tessaroxa::dialogs::test_support

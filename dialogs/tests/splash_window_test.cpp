@@ -17,18 +17,18 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using testing::MarkerText;
+using test_support::MarkerText;
 
 const auto kClose = reinterpret_cast<const wchar_t*>(UINTPTR_MAX);
 
 std::wstring Splash(int key) { return MarkerText(L"SPLASH_FORM", key); }
 
-class SplashTest : public ::testing::Test {
+class SplashTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeDialogs();
-    pack_ = testing::TempPath(L"splash.ini");
-    ASSERT_TRUE(testing::WriteLanguagePack(pack_, {{L"SPLASH_FORM", 0, 11}}));
+    pack_ = test_support::TempPath(L"splash.ini");
+    ASSERT_TRUE(test_support::WriteLanguagePack(pack_, {{L"SPLASH_FORM", 0, 11}}));
     SetSplashClock([this] { return now_; });
   }
   void TearDown() override {
@@ -41,7 +41,7 @@ class SplashTest : public ::testing::Test {
 
   std::wstring pack_;
   std::chrono::steady_clock::time_point now_{std::chrono::seconds{1000}};
-  testing::HostWindow host_;
+  test_support::HostWindow host_;
 };
 
 TEST_F(SplashTest, OneSplashShowingTextZeroAndTheHostLeavesTheTaskbar) {
@@ -65,7 +65,8 @@ TEST_F(SplashTest, ProgressLineOfEachUpdate) {
   EXPECT_EQ(Line(), Splash(4) + L" fonts");
   UpdateSplash(L"beyond", 12);
   EXPECT_EQ(Line(), L"beyond");
-  EXPECT_TRUE(testing::Screenshot(CurrentSplash()->Handle(), testing::ShotPath("splash_builtin")));
+  EXPECT_TRUE(test_support::Screenshot(CurrentSplash()->Handle(),
+                                       test_support::ShotPath("splash_builtin")));
 }
 
 TEST_F(SplashTest, TextAbove2GiBIsATextNotAClose) {
@@ -114,13 +115,14 @@ TEST_F(SplashTest, AClickClosesOnlyAfterAMinute) {
 }
 
 TEST_F(SplashTest, ResellerFaceAndBanner) {
-  testing::ResellerFolder reseller;
+  test_support::ResellerFolder reseller;
   ASSERT_TRUE(reseller.WritePicture(L"Logo.bmp", 120, 30, RGB(250, 200, 60)));
   CreateSplash(host_.handle(), pack_.c_str());
   // The built-in picture is 340 x 208; the banner adds its height above it.
   EXPECT_EQ(CurrentSplash()->ClientWidth(), 342);
   EXPECT_EQ(CurrentSplash()->ClientHeight(), 208 + 30 + 2);
-  EXPECT_TRUE(testing::Screenshot(CurrentSplash()->Handle(), testing::ShotPath("splash_banner")));
+  EXPECT_TRUE(
+      test_support::Screenshot(CurrentSplash()->Handle(), test_support::ShotPath("splash_banner")));
   UpdateSplash(kClose, 0);
   framework::Application().ProcessMessages();
 
@@ -128,7 +130,8 @@ TEST_F(SplashTest, ResellerFaceAndBanner) {
   CreateSplash(host_.handle(), pack_.c_str());
   EXPECT_EQ(CurrentSplash()->ClientWidth(), 302);
   EXPECT_EQ(CurrentSplash()->ClientHeight(), 182);
-  EXPECT_TRUE(testing::Screenshot(CurrentSplash()->Handle(), testing::ShotPath("splash_reseller")));
+  EXPECT_TRUE(test_support::Screenshot(CurrentSplash()->Handle(),
+                                       test_support::ShotPath("splash_reseller")));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using resourcelibs::testing::ProgramFolder;
-using testing::MarkerText;
+using resourcelibs::test_support::ProgramFolder;
+using test_support::MarkerText;
 
 constexpr DWORD kWentOn = 7;
 constexpr DWORD kEnded = 0;
@@ -48,7 +48,7 @@ HWND ChildDialog(DWORD process) {
         GetWindowThreadProcessId(window, &owner);
         if (owner != s->process || !IsWindowVisible(window) || !IsWindowEnabled(window))
           return TRUE;
-        if (testing::WindowText(window) == L"startup host") return TRUE;
+        if (test_support::WindowText(window) == L"startup host") return TRUE;
         s->found = window;
         return FALSE;
       },
@@ -56,11 +56,11 @@ HWND ChildDialog(DWORD process) {
   return search.found;
 }
 
-class StartupCheckTest : public ::testing::Test {
+class StartupCheckTest : public testing::Test {
  protected:
   void SetUp() override {
-    pack_ = testing::TempPath(L"startup.ini");
-    ASSERT_TRUE(testing::WriteLanguagePack(pack_, {{L"PASSWORD_WND", 1, 19}}));
+    pack_ = test_support::TempPath(L"startup.ini");
+    ASSERT_TRUE(test_support::WriteLanguagePack(pack_, {{L"PASSWORD_WND", 1, 19}}));
     DeleteFileW(StorePath().c_str());
   }
   void TearDown() override {
@@ -91,12 +91,12 @@ class StartupCheckTest : public ::testing::Test {
   }
   void Enter(HWND dialog, const wchar_t* password) {
     HWND box = nullptr;
-    for (HWND edit : testing::FindWindowsByClass(dialog, L"Edit")) {
+    for (HWND edit : test_support::FindWindowsByClass(dialog, L"Edit")) {
       if (IsWindowVisible(edit) && IsWindowEnabled(edit)) box = edit;
     }
     ASSERT_NE(box, nullptr);
     SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(password));
-    HWND ok = testing::FindWindowByText(dialog, MarkerText(L"PASSWORD_WND", 18));
+    HWND ok = test_support::FindWindowByText(dialog, MarkerText(L"PASSWORD_WND", 18));
     ASSERT_NE(ok, nullptr);
     // Posted: the press that ends the child must not leave this test waiting on it.
     RECT client;

@@ -15,7 +15,7 @@ namespace tessaroxa::dialogs {
 namespace {
 
 // A fresh folder in the temporary folder for each test, removed afterwards.
-class StoreFileTest : public ::testing::Test {
+class StoreFileTest : public testing::Test {
  protected:
   void SetUp() override {
     wchar_t base[MAX_PATH];
@@ -107,7 +107,7 @@ TEST(SystemDigestTest, NoBestFitForCharactersTheCodePageLacks) {
   EXPECT_NE(armenian, digest(L"?b"));
   EXPECT_NE(armenian, digest(L"Ab"));
   EXPECT_NE(armenian, digest(L"\u0532b"));
-  EXPECT_EQ(armenian, testing::Md5TextOf(Utf8Of(L"\u0531b"))) << "digested as its UTF-8 bytes";
+  EXPECT_EQ(armenian, test_support::Md5TextOf(Utf8Of(L"\u0531b"))) << "digested as its UTF-8 bytes";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "framework/application_win.h"
 #include "framework/controls_win.h"
 
-namespace tessaroxa::engraveplugin::testing {
+namespace tessaroxa::engraveplugin::test_support {
 
 // A press and release in the window's corner.
 inline void ClickWindow(HWND window) {
@@ -98,9 +98,9 @@ inline void RemoveSettingsFile() {
   RemoveDirectoryW(name.c_str());
 }
 
-using controls::testing::FindWindowByText;
-using controls::testing::Screenshot;
-using controls::testing::WindowText;
+using controls::test_support::FindWindowByText;
+using controls::test_support::Screenshot;
+using controls::test_support::WindowText;
 
 // The shown top-level window of this thread that `owner` owns.
 inline HWND FindOwnedWindow(HWND owner) {
@@ -174,4 +174,4 @@ inline HWND CreateOwnerWindow() {
                          nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-}  // namespace tessaroxa::engraveplugin::testing
+}  // namespace tessaroxa::engraveplugin::test_support

@@ -16,10 +16,10 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using testing::Choose;
-using testing::PushRecorder;
-using testing::RemoveSettingsFile;
-using testing::Screenshot;
+using test_support::Choose;
+using test_support::PushRecorder;
+using test_support::RemoveSettingsFile;
+using test_support::Screenshot;
 
 const std::vector<std::wstring> kHardwareTexts = {
     L"Engraver hardware",
@@ -78,7 +78,7 @@ const std::vector<std::wstring> kRotaryTexts = {
 
 std::string Shot(const char* name) { return std::string(TESSAROXA_DIALOG_SHOTS "/") + name; }
 
-class DialogScreenshotTest : public ::testing::Test {
+class DialogScreenshotTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();

@@ -38,7 +38,7 @@ class EngraveFormTestAccess {
   }
 };
 
-namespace testing {
+namespace test_support {
 
 // Progress messages and render requests the host window received.
 struct HostLog {
@@ -161,5 +161,5 @@ inline std::unique_ptr<TfrmEngrave> OpenEngraveForm(TEngraverSettings& record,
   return form;
 }
 
-}  // namespace testing
+}  // namespace test_support
 }  // namespace tessaroxa::engraveplugin

@@ -27,26 +27,26 @@ using jobcompiler::spRotate;
 using jobcompiler::spSendAfterCompile;
 using jobcompiler::spSteps;
 using jobcompiler::spStop;
-using testing::Call;
-using testing::Choose;
-using testing::Click;
-using testing::ClickWindow;
-using testing::CreateHostWindow;
-using testing::DialogCompiler;
-using testing::DialogDriver;
-using testing::DrawSeal;
-using testing::EngraveMarkerPack;
-using testing::FindWindowByText;
-using testing::OpenEngraveForm;
-using testing::PagePicture;
-using testing::RemoveSettingsFile;
-using testing::TestFileName;
-using testing::TheHostLog;
-using testing::WriteBytes;
-using testing::WriteEmf;
-using testing::WriteText;
+using test_support::Call;
+using test_support::Choose;
+using test_support::Click;
+using test_support::ClickWindow;
+using test_support::CreateHostWindow;
+using test_support::DialogCompiler;
+using test_support::DialogDriver;
+using test_support::DrawSeal;
+using test_support::EngraveMarkerPack;
+using test_support::FindWindowByText;
+using test_support::OpenEngraveForm;
+using test_support::PagePicture;
+using test_support::RemoveSettingsFile;
+using test_support::TestFileName;
+using test_support::TheHostLog;
+using test_support::WriteBytes;
+using test_support::WriteEmf;
+using test_support::WriteText;
 
-class EngraveDialogTest : public ::testing::Test {
+class EngraveDialogTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();

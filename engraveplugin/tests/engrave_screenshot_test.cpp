@@ -15,14 +15,14 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using testing::CreateHostWindow;
-using testing::DialogCompiler;
-using testing::PagePicture;
-using testing::RemoveSettingsFile;
-using testing::Screenshot;
-using testing::TestFileName;
-using testing::WriteBytes;
-using testing::WriteText;
+using test_support::CreateHostWindow;
+using test_support::DialogCompiler;
+using test_support::PagePicture;
+using test_support::RemoveSettingsFile;
+using test_support::Screenshot;
+using test_support::TestFileName;
+using test_support::WriteBytes;
+using test_support::WriteText;
 
 std::vector<std::wstring> EnglishTexts() {
   std::vector<std::wstring> t(kEngraveTextCount);
@@ -126,11 +126,11 @@ bool SaveDrawingPng(int w, int h, const std::string& path,
   }
   GdiFlush();
   imaging::Pixmap picture;
-  const bool done = controls::testing::CopyDibRows(bits, w, h, picture);
+  const bool done = controls::test_support::CopyDibRows(bits, w, h, picture);
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(bitmap);
-  return done && controls::testing::WritePng(picture, path);
+  return done && controls::test_support::WritePng(picture, path);
 }
 
 std::string ShotPath(const char* name) { return std::string(TESSAROXA_DIALOG_SHOTS) + "/" + name; }
@@ -147,7 +147,7 @@ void ExpectInsideClient(TfrmEngrave& form) {
   }
 }
 
-class EngraveScreenshotTest : public ::testing::Test {
+class EngraveScreenshotTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();
@@ -183,7 +183,7 @@ TEST_F(EngraveScreenshotTest, APageJob) {
   Open(false, PagePicture(900, 600, 24), PagePicture(3000, 2000, 1));
   ExpectInsideClient(*form);
   // No caption written over another, within the groups as well.
-  EXPECT_EQ(controls::testing::OverlappingCaptions(*form), std::vector<std::string>{});
+  EXPECT_EQ(controls::test_support::OverlappingCaptions(*form), std::vector<std::string>{});
   EXPECT_NE(form->EnvPrev->Bitmap(), nullptr);
   EXPECT_TRUE(Screenshot(form->Handle(), ShotPath("engrave_dialog_page.png")));
 }

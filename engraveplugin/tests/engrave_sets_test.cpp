@@ -21,18 +21,18 @@ using jobcompiler::spSpeed;
 using jobcompiler::spSteps;
 using jobcompiler::spStyle;
 using jobcompiler::spSwapAxis;
-using testing::Choose;
-using testing::Click;
-using testing::CreateHostWindow;
-using testing::DialogCompiler;
-using testing::Enter;
-using testing::OpenEngraveForm;
-using testing::PagePicture;
-using testing::RemoveSettingsFile;
-using testing::Tick;
-using testing::WriteText;
+using test_support::Choose;
+using test_support::Click;
+using test_support::CreateHostWindow;
+using test_support::DialogCompiler;
+using test_support::Enter;
+using test_support::OpenEngraveForm;
+using test_support::PagePicture;
+using test_support::RemoveSettingsFile;
+using test_support::Tick;
+using test_support::WriteText;
 
-class EngraveSetsTest : public ::testing::Test {
+class EngraveSetsTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();

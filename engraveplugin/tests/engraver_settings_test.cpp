@@ -9,7 +9,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using testing::MemorySettings;
+using test_support::MemorySettings;
 
 TEST(EngraverSettingsTest, MissingFileGivesTheDefaults) {
   TEngraverSettings settings;

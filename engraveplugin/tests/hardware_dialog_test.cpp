@@ -37,20 +37,20 @@ using jobcompiler::spStyle;
 using jobcompiler::spSwapAxis;
 using jobcompiler::spSystemDPI;
 using jobcompiler::spTaskPriority;
-using testing::Choose;
-using testing::Click;
-using testing::Enter;
-using testing::FileExistsForTest;
-using testing::MarkerTexts;
-using testing::PushRecorder;
-using testing::ReadText;
-using testing::RecordingCompiler;
-using testing::RemoveSettingsFile;
-using testing::Tick;
-using testing::WriteText;
+using test_support::Choose;
+using test_support::Click;
+using test_support::Enter;
+using test_support::FileExistsForTest;
+using test_support::MarkerTexts;
+using test_support::PushRecorder;
+using test_support::ReadText;
+using test_support::RecordingCompiler;
+using test_support::RemoveSettingsFile;
+using test_support::Tick;
+using test_support::WriteText;
 using Pushes = std::vector<std::pair<std::int32_t, std::intptr_t>>;
 
-class HardwareDialogTest : public ::testing::Test {
+class HardwareDialogTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();

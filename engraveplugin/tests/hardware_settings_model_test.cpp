@@ -30,12 +30,12 @@ using jobcompiler::spStyle;
 using jobcompiler::spSwapAxis;
 using jobcompiler::spSystemDPI;
 using jobcompiler::spTaskPriority;
-using testing::MemorySettings;
-using testing::PushRecorder;
+using test_support::MemorySettings;
+using test_support::PushRecorder;
 using Pushes = std::vector<std::pair<std::int32_t, std::intptr_t>>;
 
 // A dialog opened on a file, with the recorder emptied after opening.
-class HardwareSettingsModelTest : public ::testing::Test {
+class HardwareSettingsModelTest : public testing::Test {
  protected:
   void Open() {
     model.EnterAdjustTest();

@@ -17,7 +17,7 @@
 #include "jobcompiler/job_picture.h"
 #include "jobcompiler/system_params.h"
 
-namespace tessaroxa::engraveplugin::testing {
+namespace tessaroxa::engraveplugin::test_support {
 
 using jobcompiler::JobPicture;
 
@@ -190,4 +190,4 @@ class RecordingCompiler : public CompilerParams {
   JobPicture job_picture;   // the last handed-over bitmap
 };
 
-}  // namespace tessaroxa::engraveplugin::testing
+}  // namespace tessaroxa::engraveplugin::test_support

@@ -25,12 +25,12 @@ using jobcompiler::spJobBitmap;
 using jobcompiler::spJobOffset;
 using jobcompiler::spJobScale;
 using jobcompiler::spSendAfterCompile;
-using jobcompiler::testing::IsBlack;
-using jobcompiler::testing::MonochromeBitmap;
-using jobcompiler::testing::PictureFromText;
-using jobcompiler::testing::PictureToText;
-using testing::Call;
-using testing::RecordingCompiler;
+using jobcompiler::test_support::IsBlack;
+using jobcompiler::test_support::MonochromeBitmap;
+using jobcompiler::test_support::PictureFromText;
+using jobcompiler::test_support::PictureToText;
+using test_support::Call;
+using test_support::RecordingCompiler;
 
 // A relief raster job (the laser burns white) with a locate frame `frame` of 1 mm margin.
 TEngraverSettings Relief(std::int32_t frame) {
@@ -46,13 +46,13 @@ JobPicture BlankPicture(std::int32_t w, std::int32_t h, bool black) {
       static_cast<std::size_t>(h), black ? std::string(w, '#') : std::string(w, '.')));
 }
 
-class JobPreparationTest : public ::testing::Test {
+class JobPreparationTest : public testing::Test {
  protected:
   void TearDown() override {
     for (const std::wstring& file : files_) DeleteFileW(file.c_str());
   }
   std::wstring File(const std::wstring& stem, const std::wstring& extension) {
-    files_.push_back(testing::TestFileName(stem, extension));
+    files_.push_back(test_support::TestFileName(stem, extension));
     return files_.back();
   }
   // A page picture rendered at the settings' current step and resolution.
@@ -70,7 +70,7 @@ class JobPreparationTest : public ::testing::Test {
 // drawn in one band, framed or not, with its height a multiple of the band rows or not.
 TEST_F(JobPreparationTest, BandedMetafileLeavesOneFullSizeDrawing) {
   const std::wstring emf = File(L"bands", L".emf");
-  ASSERT_TRUE(testing::WriteEmf(emf, 2540, 1778, testing::DrawSeal));  // 25.4 × 17.78 mm
+  ASSERT_TRUE(test_support::WriteEmf(emf, 2540, 1778, test_support::DrawSeal));  // 25.4 × 17.78 mm
   for (const bool framed : {false, true}) {
     for (const bool multiple : {true, false}) {
       TEngraverSettings s = framed ? Relief(2) : TEngraverSettings{};
@@ -108,8 +108,8 @@ TEST_F(JobPreparationTest, BandedMetafileLeavesOneFullSizeDrawing) {
 
 TEST_F(JobPreparationTest, EnhancedMetafileInkIsStretchedToTheJobSize) {
   const std::wstring inked = File(L"ink", L".emf"), blank = File(L"blank", L".emf");
-  ASSERT_TRUE(testing::WriteEmf(inked, 2540, 2540, testing::DrawSeal));
-  ASSERT_TRUE(testing::WriteEmf(blank, 2540, 2540, [](HDC, int, int) {}));
+  ASSERT_TRUE(test_support::WriteEmf(inked, 2540, 2540, test_support::DrawSeal));
+  ASSERT_TRUE(test_support::WriteEmf(blank, 2540, 2540, [](HDC, int, int) {}));
   TEngraverSettings s;
   s.Steps = 10;  // 100 dpi
   RecordingCompiler compiler;
@@ -132,8 +132,8 @@ TEST_F(JobPreparationTest, EnhancedMetafileInkIsStretchedToTheJobSize) {
 TEST_F(JobPreparationTest, MetafilesWithoutAUsableHeaderAreNotMeasured) {
   const std::wstring wmf = File(L"bad", L".wmf"), emf = File(L"bad", L".emf");
   const char text[] = "not a metafile, but long enough to hold a header of either kind .......";
-  ASSERT_TRUE(testing::WriteBytes(wmf, text, sizeof(text)));
-  ASSERT_TRUE(testing::WriteBytes(emf, text, sizeof(text)));
+  ASSERT_TRUE(test_support::WriteBytes(wmf, text, sizeof(text)));
+  ASSERT_TRUE(test_support::WriteBytes(emf, text, sizeof(text)));
   TEngraverSettings s;
   RecordingCompiler compiler;
   EngraveJob job;
@@ -151,7 +151,8 @@ TEST_F(JobPreparationTest, MetafilesWithoutAUsableHeaderAreNotMeasured) {
 
 TEST_F(JobPreparationTest, PlaceableMetafileJob) {
   const std::wstring wmf = File(L"seal", L".wmf");
-  ASSERT_TRUE(testing::WriteWmf(wmf, 1000, 500, 1000, testing::DrawSeal));  // 1 × 0.5 inch
+  ASSERT_TRUE(
+      test_support::WriteWmf(wmf, 1000, 500, 1000, test_support::DrawSeal));  // 1 × 0.5 inch
   TEngraverSettings s;
   s.Steps = 10;
   RecordingCompiler compiler;
@@ -174,7 +175,7 @@ TEST_F(JobPreparationTest, PlaceableMetafileJob) {
 
 TEST_F(JobPreparationTest, RefusedBandBufferDrawsNothingAndReleasesIt) {
   const std::wstring emf = File(L"refused", L".emf");
-  ASSERT_TRUE(testing::WriteEmf(emf, 1000, 1000, testing::DrawSeal));
+  ASSERT_TRUE(test_support::WriteEmf(emf, 1000, 1000, test_support::DrawSeal));
   TEngraverSettings s;
   RecordingCompiler compiler;
   compiler.give_buffer = false;
@@ -255,7 +256,7 @@ TEST_F(JobPreparationTest, CuttingJobTracesItsFrameButDrawsNone) {
 TEST_F(JobPreparationTest, PlotterJobSendsItsScaleBeforeItsSize) {
   const std::wstring plt = File(L"square", L".plt");
   const char text[] = "IN;PU0,0;PD400,0,400,400,0,400,0,0;";
-  ASSERT_TRUE(testing::WriteBytes(plt, text, sizeof(text) - 1));
+  ASSERT_TRUE(test_support::WriteBytes(plt, text, sizeof(text) - 1));
   TEngraverSettings s;
   RecordingCompiler compiler;
   EngraveJob job;
@@ -322,8 +323,8 @@ TEST_F(JobPreparationTest, FramedReliefPicturesKeepThePictureInsideTheShape) {
   }
   std::vector<std::uint8_t> bytes;
   ASSERT_TRUE(imaging::EncodePng(png, imaging::PngOptions{false, 0}, bytes));
-  EXPECT_TRUE(testing::WriteBytes(testing::TestFolder() + L"engraveplugin_frames.png", bytes.data(),
-                                  bytes.size()));
+  EXPECT_TRUE(test_support::WriteBytes(test_support::TestFolder() + L"engraveplugin_frames.png",
+                                       bytes.data(), bytes.size()));
 }
 
 }  // namespace

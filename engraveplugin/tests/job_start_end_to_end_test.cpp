@@ -57,7 +57,7 @@ using jobcompiler::spJobScale;
 using jobcompiler::spStartNextJob;
 using jobcompiler::TJobSettings;
 using jobcompiler::WM_ENGRAVER_STATUS;
-using jobcompiler::testing::Padded;
+using jobcompiler::test_support::Padded;
 
 constexpr DWORD kWaitMs = 20000;
 
@@ -101,7 +101,7 @@ class TeeCompiler : public CompilerParams {
     return reference.link.started.empty() ? std::string() : reference.link.started.back();
   }
 
-  jobcompiler::testing::LibraryFixture reference;
+  jobcompiler::test_support::LibraryFixture reference;
   std::vector<std::int32_t> codes;
   JobPicture last_picture;  // the last bitmap handed over
 
@@ -124,7 +124,8 @@ Host* g_host = nullptr;
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_RENDER_FOR_ENGRAVE && g_host != nullptr) {
     g_host->render_requests.push_back(lparam);
-    *reinterpret_cast<HBITMAP*>(wparam) = jobcompiler::testing::MonochromeBitmap(g_host->rendering);
+    *reinterpret_cast<HBITMAP*>(wparam) =
+        jobcompiler::test_support::MonochromeBitmap(g_host->rendering);
     return 0;
   }
   if (message == WM_ENGRAVER_STATUS && g_host != nullptr) {
@@ -134,11 +135,11 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-class JobStartEndToEndTest : public ::testing::Test {
+class JobStartEndToEndTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(jobcompiler::testing::AttachOnlyEngraverZero());
-    host_.window = jobcompiler::testing::CreateHostWindow();
+    ASSERT_TRUE(jobcompiler::test_support::AttachOnlyEngraverZero());
+    host_.window = jobcompiler::test_support::CreateHostWindow();
     ASSERT_NE(host_.window, nullptr);
     SetWindowLongPtrW(host_.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HostProc));
     g_host = &host_;
@@ -160,8 +161,10 @@ class JobStartEndToEndTest : public ::testing::Test {
 
   template <typename Condition>
   bool WaitUntil(Condition condition) {
-    return jobcompiler::testing::PumpUntil(
-        [&] { jobcompiler::testing::PumpMessages(host_.window, [](const MSG&) { return false; }); },
+    return jobcompiler::test_support::PumpUntil(
+        [&] {
+          jobcompiler::test_support::PumpMessages(host_.window, [](const MSG&) { return false; });
+        },
         condition, kWaitMs);
   }
   bool Seen(WPARAM kind, LPARAM value) const {
@@ -174,13 +177,13 @@ class JobStartEndToEndTest : public ::testing::Test {
   }
   JobTargets Targets() { return {settings_, compiler_, host_.window}; }
   std::wstring File(const std::wstring& stem, const std::wstring& extension) {
-    files_.push_back(testing::TestFileName(stem, extension));
+    files_.push_back(test_support::TestFileName(stem, extension));
     return files_.back();
   }
   EngraveJob PageJob() {
     EngraveJob job;
-    job.WorkBitmap =
-        jobcompiler::testing::MonochromeBitmap(jobcompiler::testing::PictureFromText(kSeal));
+    job.WorkBitmap = jobcompiler::test_support::MonochromeBitmap(
+        jobcompiler::test_support::PictureFromText(kSeal));
     job.Rendered = {CurrentStep(settings_), settings_.SystemDPI};
     return job;
   }
@@ -194,15 +197,16 @@ class JobStartEndToEndTest : public ::testing::Test {
 
   // Starts the job and checks that the engraver received the core's text for it.
   void ExpectSentAsTheCoreCompilesIt(EngraveJob& job) {
-    const std::string before = jobcompiler::testing::Received(0);
+    const std::string before = jobcompiler::test_support::Received(0);
     ASSERT_TRUE(StartJob(job, true, Targets()));
     const std::string expected = Padded(compiler_.ReferenceJob());
     ASSERT_FALSE(expected.empty());
     ASSERT_TRUE(WaitUntil([&] {
-      return jobcompiler::testing::Received(0).size() >= before.size() + expected.size() &&
+      return jobcompiler::test_support::Received(0).size() >= before.size() + expected.size() &&
              LinkIdle();
     }));
-    EXPECT_EQ(jobcompiler::testing::Received(0).substr(before.size(), expected.size()), expected);
+    EXPECT_EQ(jobcompiler::test_support::Received(0).substr(before.size(), expected.size()),
+              expected);
   }
 
   Host host_;
@@ -232,8 +236,8 @@ TEST_F(JobStartEndToEndTest, PictureAndMetafileJobs) {
   settings_.Steps = 20;  // 50 dpi keeps the jobs small
   PushSettings(settings_, compiler_);
   const std::wstring wmf = File(L"e2e", L".wmf"), emf = File(L"e2e", L".emf");
-  ASSERT_TRUE(testing::WriteWmf(wmf, 1000, 600, 1000, testing::DrawSeal));
-  ASSERT_TRUE(testing::WriteEmf(emf, 2540, 1524, testing::DrawSeal));
+  ASSERT_TRUE(test_support::WriteWmf(wmf, 1000, 600, 1000, test_support::DrawSeal));
+  ASSERT_TRUE(test_support::WriteEmf(emf, 2540, 1524, test_support::DrawSeal));
   EngraveJob wmf_job = FileJob(wmf, TJobFileKind::jfkWMF);
   ExpectSentAsTheCoreCompilesIt(wmf_job);
   EngraveJob emf_job = FileJob(emf, TJobFileKind::jfkEMF);
@@ -243,7 +247,7 @@ TEST_F(JobStartEndToEndTest, PictureAndMetafileJobs) {
 TEST_F(JobStartEndToEndTest, PlotterJob) {
   const std::wstring plt = File(L"e2e", L".plt");
   const std::string text = "IN;PU0,0;PD400,0,400,400,0,400,0,0;PU100,100;PD300,300;";
-  ASSERT_TRUE(testing::WriteBytes(plt, text.data(), text.size()));
+  ASSERT_TRUE(test_support::WriteBytes(plt, text.data(), text.size()));
   compiler_.reference.files.files[std::u16string(plt.begin(), plt.end())] = text;
   settings_.Style = kStyleCutDrawnLines;
   settings_.OutBoundsLine = true;
@@ -268,14 +272,14 @@ TEST_F(JobStartEndToEndTest, EngraveToFileWritesTheLaserPathFileAndSendsNothing)
     save.fileName = egv;
     return true;
   });
-  const std::string before = jobcompiler::testing::Received(0);
+  const std::string before = jobcompiler::test_support::Received(0);
   EngraveJob job = PageJob();
   job.FormTexts.assign(80, L"");
   job.FormTexts[7] = L"Write the job";
   ASSERT_TRUE(StartJob(job, true, Targets()));
   EXPECT_EQ(title, L"Write the job");
-  ASSERT_TRUE(WaitUntil([&] { return testing::FileExistsForTest(egv) && LinkIdle(); }));
-  EXPECT_EQ(jobcompiler::testing::Received(0), before);
+  ASSERT_TRUE(WaitUntil([&] { return test_support::FileExistsForTest(egv) && LinkIdle(); }));
+  EXPECT_EQ(jobcompiler::test_support::Received(0), before);
 
   // A cancelled question sends nothing at all.
   framework::SetDialogService([](framework::TCommonDialog&, HWND) { return false; });
@@ -287,7 +291,7 @@ TEST_F(JobStartEndToEndTest, EngraveToFileWritesTheLaserPathFileAndSendsNothing)
 }
 
 TEST_F(JobStartEndToEndTest, StepChangeAsksTheHostForANewRendering) {
-  host_.rendering = jobcompiler::testing::PictureFromText(kSeal);
+  host_.rendering = jobcompiler::test_support::PictureFromText(kSeal);
   EngraveJob job = PageJob();
   job.Rendered = {2, settings_.SystemDPI};  // rendered at step 2; the step is now 1
   ExpectSentAsTheCoreCompilesIt(job);
@@ -304,7 +308,7 @@ TEST_F(JobStartEndToEndTest, StepChangeAsksTheHostForANewRendering) {
 // compiled in adjust-test conditions, the run-in runs, and stop reaches the engraver.
 TEST_F(JobStartEndToEndTest, HardwareDialogBench) {
   framework::InitializeFramework();
-  testing::MemorySettings file;
+  test_support::MemorySettings file;
   settings_.Steps = 3;
   settings_.Rotate = 1;
   settings_.Grave = false;
@@ -312,8 +316,8 @@ TEST_F(JobStartEndToEndTest, HardwareDialogBench) {
   form->Load(file);
   ASSERT_TRUE(WaitUntil([&] { return LinkIdle(); }));
 
-  const std::string before = jobcompiler::testing::Received(0);
-  testing::Click(form->Btn1);
+  const std::string before = jobcompiler::test_support::Received(0);
+  test_support::Click(form->Btn1);
   const std::string pattern = Padded(compiler_.ReferenceJob());
   ASSERT_FALSE(pattern.empty());
   EXPECT_EQ(compiler_.last_picture.Width, 3151);
@@ -323,29 +327,31 @@ TEST_F(JobStartEndToEndTest, HardwareDialogBench) {
   EXPECT_TRUE(job.Grave);
   EXPECT_EQ(job.Rotate, 0);
   ASSERT_TRUE(WaitUntil([&] {
-    return jobcompiler::testing::Received(0).size() >= before.size() + pattern.size() && LinkIdle();
+    return jobcompiler::test_support::Received(0).size() >= before.size() + pattern.size() &&
+           LinkIdle();
   }));
-  EXPECT_EQ(jobcompiler::testing::Received(0).substr(before.size(), pattern.size()), pattern);
+  EXPECT_EQ(jobcompiler::test_support::Received(0).substr(before.size(), pattern.size()), pattern);
 
   // A short rail, a few strokes.
-  testing::Enter(form->vEdt9, L"5");
-  testing::Enter(form->vEdt11, L"4");
-  const std::string before_run_in = jobcompiler::testing::Received(0);
+  test_support::Enter(form->vEdt9, L"5");
+  test_support::Enter(form->vEdt11, L"4");
+  const std::string before_run_in = jobcompiler::test_support::Received(0);
   const std::size_t jobs = compiler_.reference.link.started.size();
-  testing::Click(form->Btn2);
+  test_support::Click(form->Btn2);
   ASSERT_GT(compiler_.reference.link.started.size(), jobs);
   const std::string run_in = Padded(compiler_.ReferenceJob());
   ASSERT_TRUE(WaitUntil([&] {
-    return jobcompiler::testing::Received(0).size() >= before_run_in.size() + run_in.size() &&
+    return jobcompiler::test_support::Received(0).size() >= before_run_in.size() + run_in.size() &&
            LinkIdle();
   }));
-  EXPECT_EQ(jobcompiler::testing::Received(0).substr(before_run_in.size(), run_in.size()), run_in);
+  EXPECT_EQ(jobcompiler::test_support::Received(0).substr(before_run_in.size(), run_in.size()),
+            run_in);
 
   // A long run-in, stopped while it is being sent.
-  testing::Enter(form->vEdt11, L"5000");
-  testing::Click(form->Btn2);
+  test_support::Enter(form->vEdt11, L"5000");
+  test_support::Click(form->Btn2);
   ASSERT_TRUE(WaitUntil([&] { return GetSystemParams(gqTransferring) != 0; }));
-  testing::Click(form->Btn3);
+  test_support::Click(form->Btn3);
   ASSERT_TRUE(WaitUntil([&] { return Seen(eskStopped, 0) && LinkIdle(); }));
   EXPECT_EQ(compiler_.reference.link.commands.back(), "I");
   form.reset();
@@ -362,15 +368,15 @@ class EngraveDialogEndToEndTest : public JobStartEndToEndTest {
     JobStartEndToEndTest::SetUp();
     framework::InitializeFramework();
     pack_ = File(L"pack", L".ini");
-    std::wstring text = testing::MarkerPack(L"ENGRAVE_FORM", kEngraveTextCount);
-    ASSERT_TRUE(testing::WriteText(pack_, text + L"21=MESSAGE_BOX#21\r\n"));
+    std::wstring text = test_support::MarkerPack(L"ENGRAVE_FORM", kEngraveTextCount);
+    ASSERT_TRUE(test_support::WriteText(pack_, text + L"21=MESSAGE_BOX#21\r\n"));
   }
 
-  static testing::DialogDriver::Step ClickOn(const std::wstring& text) {
+  static test_support::DialogDriver::Step ClickOn(const std::wstring& text) {
     return [text](HWND dialog) {
-      const HWND control = testing::FindWindowByText(dialog, text);
+      const HWND control = test_support::FindWindowByText(dialog, text);
       if (control == nullptr) return false;
-      testing::ClickWindow(control);
+      test_support::ClickWindow(control);
       return true;
     };
   }
@@ -382,8 +388,8 @@ class EngraveDialogEndToEndTest : public JobStartEndToEndTest {
       return true;
     });
     EngraveDialogRequest request{host_.window, nullptr, nullptr, L"Tessaroxa", pack_, true};
-    testing::DialogDriver driver(host_.window,
-                                 {ClickOn(L"ENGRAVE_FORM#55"), ClickOn(L"ENGRAVE_FORM#46")});
+    test_support::DialogDriver driver(host_.window,
+                                      {ClickOn(L"ENGRAVE_FORM#55"), ClickOn(L"ENGRAVE_FORM#46")});
     const int result = RunEngraveDialog(request, settings_, compiler_);
     EXPECT_TRUE(driver.AllStepsDone());
     return result;
@@ -393,7 +399,8 @@ class EngraveDialogEndToEndTest : public JobStartEndToEndTest {
     const std::string expected = Padded(compiler_.ReferenceJob());
     ASSERT_FALSE(expected.empty());
     ASSERT_TRUE(WaitUntil([&] {
-      return jobcompiler::testing::Received(0).find(expected, before.size()) != std::string::npos &&
+      return jobcompiler::test_support::Received(0).find(expected, before.size()) !=
+                 std::string::npos &&
              LinkIdle();
     }));
   }
@@ -403,11 +410,11 @@ class EngraveDialogEndToEndTest : public JobStartEndToEndTest {
 
 TEST_F(EngraveDialogEndToEndTest, APictureFileOpenedInTheDialogIsEngraved) {
   const std::wstring bmp = File(L"dialog-picture", L".bmp");
-  HBITMAP picture =
-      jobcompiler::testing::MonochromeBitmap(jobcompiler::testing::PictureFromText(kSeal));
+  HBITMAP picture = jobcompiler::test_support::MonochromeBitmap(
+      jobcompiler::test_support::PictureFromText(kSeal));
   ASSERT_EQ(SaveToFileAsAnyImage(bmp.c_str(), picture, 1000, false), 0);
   DeleteObject(picture);
-  const std::string before = jobcompiler::testing::Received(0);
+  const std::string before = jobcompiler::test_support::Received(0);
   EXPECT_EQ(EngraveFile(bmp), -1);
   EXPECT_EQ(compiler_.last_picture.Width, 14);
   ExpectReceived(before);
@@ -416,11 +423,11 @@ TEST_F(EngraveDialogEndToEndTest, APictureFileOpenedInTheDialogIsEngraved) {
 TEST_F(EngraveDialogEndToEndTest, APlotterFileOpenedInTheDialogIsEngraved) {
   const std::wstring plt = File(L"dialog-plotter", L".plt");
   const std::string text = "IN;PU0,0;PD400,0,400,400,0,400,0,0;PU100,100;PD300,300;";
-  ASSERT_TRUE(testing::WriteBytes(plt, text.data(), text.size()));
+  ASSERT_TRUE(test_support::WriteBytes(plt, text.data(), text.size()));
   compiler_.reference.files.files[std::u16string(plt.begin(), plt.end())] = text;
   settings_.Style = kStyleCutDrawnLines;
   PushSettings(settings_, compiler_);
-  const std::string before = jobcompiler::testing::Received(0);
+  const std::string before = jobcompiler::test_support::Received(0);
   EXPECT_EQ(EngraveFile(plt), -1);
   ExpectReceived(before);
   EXPECT_TRUE(compiler_.ReferenceJob().starts_with("ICV"));
@@ -436,7 +443,7 @@ TEST_F(EngraveDialogEndToEndTest, ALaserPathFileIsRun) {
   ASSERT_GT(text.size(), 8u);
   const std::wstring egv = File(L"dialog-run", L".egv");
   const std::string file = BuildLaserPathFile(text, {0, 0}, {0, 0});
-  ASSERT_TRUE(testing::WriteBytes(egv, file.data(), file.size()));
+  ASSERT_TRUE(test_support::WriteBytes(egv, file.data(), file.size()));
 
   std::wstring title;
   framework::SetDialogService([&](framework::TCommonDialog& dialog, HWND) {
@@ -446,13 +453,13 @@ TEST_F(EngraveDialogEndToEndTest, ALaserPathFileIsRun) {
     open.fileName = egv;
     return true;
   });
-  const std::string before = jobcompiler::testing::Received(0);
+  const std::string before = jobcompiler::test_support::Received(0);
   RunLaserPathFile(host_.window, L"Run a laser-path file", compiler_);
   EXPECT_EQ(title, L"Run a laser-path file");
   // Queued as the compiler's own job; the host starts it as its start command does.
   compiler_.Set(spStartNextJob, 0);
   ASSERT_TRUE(WaitUntil([&] {
-    return jobcompiler::testing::Received(0).find(text.substr(1), before.size()) !=
+    return jobcompiler::test_support::Received(0).find(text.substr(1), before.size()) !=
                std::string::npos &&
            LinkIdle();
   }));
@@ -464,7 +471,7 @@ TEST_F(EngraveDialogEndToEndTest, PageJobsThroughTheLibrary) {
   using CreateEngraveDlgFunction =
       int(WINAPI*)(HWND, HBITMAP, HBITMAP, const wchar_t*, const wchar_t*, int);
   using InitializeFunction = void(WINAPI*)(bool, bool);
-  const HMODULE library = LoadLibraryW((testing::TestFolder() + L"Burnplug.dll").c_str());
+  const HMODULE library = LoadLibraryW((test_support::TestFolder() + L"Burnplug.dll").c_str());
   ASSERT_NE(library, nullptr);
   const auto create = reinterpret_cast<CreateEngraveDlgFunction>(
       reinterpret_cast<void*>(GetProcAddress(library, "CreateEngraveDlg")));
@@ -481,8 +488,8 @@ TEST_F(EngraveDialogEndToEndTest, PageJobsThroughTheLibrary) {
       {L"HandLocate=0\r\nSteps=1\r\nGrave=0\r\nLocateFrame=2\r\nOutLine=0.2\r\n", true},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(
-        testing::WriteText(SettingsFileName(), std::wstring(L"[DeviceOptions]\r\n") + c.options));
+    ASSERT_TRUE(test_support::WriteText(SettingsFileName(),
+                                        std::wstring(L"[DeviceOptions]\r\n") + c.options));
     initialize(false, true);
     // What the core compiles for this job with the same settings, sent once here.
     settings_.Grave = !c.relief;
@@ -494,24 +501,25 @@ TEST_F(EngraveDialogEndToEndTest, PageJobsThroughTheLibrary) {
     const std::string expected = Padded(compiler_.ReferenceJob());
     initialize(false, true);  // the library's settings again
 
-    const std::string before = jobcompiler::testing::Received(0);
-    HBITMAP work =
-        jobcompiler::testing::MonochromeBitmap(jobcompiler::testing::PictureFromText(kSeal));
-    HBITMAP preview =
-        jobcompiler::testing::MonochromeBitmap(jobcompiler::testing::PictureFromText(kSeal));
+    const std::string before = jobcompiler::test_support::Received(0);
+    HBITMAP work = jobcompiler::test_support::MonochromeBitmap(
+        jobcompiler::test_support::PictureFromText(kSeal));
+    HBITMAP preview = jobcompiler::test_support::MonochromeBitmap(
+        jobcompiler::test_support::PictureFromText(kSeal));
     int result = 0;
     {
-      testing::DialogDriver driver(host_.window, {ClickOn(L"ENGRAVE_FORM#46")});
+      test_support::DialogDriver driver(host_.window, {ClickOn(L"ENGRAVE_FORM#46")});
       result = create(host_.window, preview, work, L"Tessaroxa", pack_.c_str(), 0);
       EXPECT_TRUE(driver.AllStepsDone());
     }
     EXPECT_EQ(result, -1) << c.relief;
     ASSERT_TRUE(WaitUntil([&] {
-      return jobcompiler::testing::Received(0).find(expected, before.size()) != std::string::npos &&
+      return jobcompiler::test_support::Received(0).find(expected, before.size()) !=
+                 std::string::npos &&
              LinkIdle();
     })) << c.relief;
   }
-  testing::RemoveSettingsFile();
+  test_support::RemoveSettingsFile();
   // The library stays loaded: its hidden windows live until the process ends.
 }
 

@@ -27,7 +27,7 @@ HBITMAP WhiteBitmap(int width, int height) {
   return bitmap;
 }
 
-class PreviewControlsTest : public ::testing::Test {
+class PreviewControlsTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();

@@ -15,7 +15,7 @@
 #include "jobcompiler/points.h"
 #include "jobcompiler/system_params.h"
 
-namespace tessaroxa::engraveplugin::testing {
+namespace tessaroxa::engraveplugin::test_support {
 
 class PushRecorder : public CompilerParams {
  public:
@@ -79,4 +79,4 @@ class PushRecorder : public CompilerParams {
   std::intptr_t answer = 1;
 };
 
-}  // namespace tessaroxa::engraveplugin::testing
+}  // namespace tessaroxa::engraveplugin::test_support

@@ -16,16 +16,16 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using testing::Choose;
-using testing::Click;
-using testing::Enter;
-using testing::FileExistsForTest;
-using testing::MarkerTexts;
-using testing::ReadText;
-using testing::RemoveSettingsFile;
-using testing::Tick;
+using test_support::Choose;
+using test_support::Click;
+using test_support::Enter;
+using test_support::FileExistsForTest;
+using test_support::MarkerTexts;
+using test_support::ReadText;
+using test_support::RemoveSettingsFile;
+using test_support::Tick;
 
-class RotaryDialogTest : public ::testing::Test {
+class RotaryDialogTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();

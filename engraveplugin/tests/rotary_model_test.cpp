@@ -9,7 +9,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using testing::MemorySettings;
+using test_support::MemorySettings;
 
 TEST(RotaryModelTest, TheResolutionAlongTheSurface) {
   struct Case {

@@ -17,20 +17,20 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using testing::ClickWindow;
-using testing::CreateOwnerWindow;
-using testing::DialogDriver;
-using testing::FileExistsForTest;
-using testing::FindWindowByText;
-using testing::MarkerPack;
-using testing::RemoveSettingsFile;
-using testing::TestFileName;
-using testing::TestFolder;
-using testing::WindowText;
-using testing::WriteText;
+using test_support::ClickWindow;
+using test_support::CreateOwnerWindow;
+using test_support::DialogDriver;
+using test_support::FileExistsForTest;
+using test_support::FindWindowByText;
+using test_support::MarkerPack;
+using test_support::RemoveSettingsFile;
+using test_support::TestFileName;
+using test_support::TestFolder;
+using test_support::WindowText;
+using test_support::WriteText;
 using ExportFunction = bool(WINAPI*)(HWND, const wchar_t*);
 
-class SettingsDialogExportTest : public ::testing::Test {
+class SettingsDialogExportTest : public testing::Test {
  protected:
   void SetUp() override {
     framework::InitializeFramework();

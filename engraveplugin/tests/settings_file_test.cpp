@@ -27,10 +27,10 @@ bool WriteText(const std::wstring& path, const std::wstring& text) {
     bytes.push_back(static_cast<std::uint8_t>(c));
     bytes.push_back(static_cast<std::uint8_t>(c >> 8));
   }
-  return testing::WriteBytes(path, bytes.data(), bytes.size());
+  return test_support::WriteBytes(path, bytes.data(), bytes.size());
 }
 
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public testing::Test {
  protected:
   void SetUp() override {
     Remove();
@@ -171,7 +171,7 @@ TEST_F(SettingsFileTest, OriginIsSentOnEveryCall) {
 }
 
 TEST_F(SettingsFileTest, PluginTextsComeFromTheGivenPack) {
-  const std::wstring pack = testing::TestFileName(L"pack", L".ini");
+  const std::wstring pack = test_support::TestFileName(L"pack", L".ini");
   ASSERT_TRUE(WriteText(
       pack, L"[ROTARY_FIXTURE]\r\n0=Rotary\r\n11=Round\r\n[MESSAGE_BOX]\r\n-1=\r\n21=Save?\r\n"));
   std::vector<std::wstring> texts = LoadPluginTexts(pack, L"ROTARY_FIXTURE", -1, 13);

@@ -14,9 +14,9 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using testing::MemorySettings;
+using test_support::MemorySettings;
 
-using testing::PushRecorder;
+using test_support::PushRecorder;
 
 TEST(SettingsPushTest, WithoutAFileEverySettingIsPushedInOrder) {
   PluginSettings plugin;

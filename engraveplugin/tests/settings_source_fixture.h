@@ -8,7 +8,7 @@
 
 #include "engraveplugin/engraver_settings.h"
 
-namespace tessaroxa::engraveplugin::testing {
+namespace tessaroxa::engraveplugin::test_support {
 
 class MemorySettings : public SettingsSource {
  public:
@@ -30,4 +30,4 @@ class MemorySettings : public SettingsSource {
   std::map<std::pair<std::wstring, std::wstring>, std::wstring> values_;
 };
 
-}  // namespace tessaroxa::engraveplugin::testing
+}  // namespace tessaroxa::engraveplugin::test_support

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/message_pump_win.h"
 #include "framework/comctl_controls_win.h"
 #include "framework/hints_win.h"
 #include "framework/module_win.h"
@@ -46,7 +47,7 @@ class Spot : public TGraphicControl {
   }
 };
 
-class FormTest : public ::testing::Test {
+class FormTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeFramework();
@@ -494,12 +495,8 @@ TEST_F(FormTest, AHintShowsAfterThePauseAndGoesWhenTheMouseLeaves) {
   Hints().SetPause(10);
   MoveTo(window, 210, 20);
   EXPECT_EQ(Hints().Pending(), a);
-  DWORD start = GetTickCount();
-  MSG message;
-  while (!Hints().Shown() && GetTickCount() - start < 3000) {
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    Sleep(5);
-  }
+  tessaroxa::test_support::PumpMessagesUntil([] { return Hints().Shown() != nullptr; }, 3000,
+                                             tessaroxa::test_support::DispatchWaitingMessages, 5);
   ASSERT_EQ(Hints().Shown(), a);
   wchar_t text[64] = {};
   TOOLINFOW info{};

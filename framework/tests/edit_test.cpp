@@ -11,7 +11,7 @@ namespace framework {
 namespace {
 
 template <class Edit>
-class EditChangeTest : public ::testing::Test {
+class EditChangeTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeFramework();
@@ -29,7 +29,7 @@ class EditChangeTest : public ::testing::Test {
   int changes = 0;
 };
 
-using EditKinds = ::testing::Types<TEdit, TMemo>;
+using EditKinds = testing::Types<TEdit, TMemo>;
 TYPED_TEST_SUITE(EditChangeTest, EditKinds);
 
 TYPED_TEST(EditChangeTest, ProgrammaticTextChangesFireOncePerRealChange) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/tests/message_pump_win.h"
 #include "framework/actions_win.h"
 #include "framework/application_win.h"
 #include "framework/comctl_controls_win.h"
@@ -36,7 +37,7 @@ class HeldKeys {
 
 void KeyDown(HWND window, WORD key) { SendMessageW(window, WM_KEYDOWN, key, 1); }
 
-class ActionFormTest : public ::testing::Test {
+class ActionFormTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeFramework();
@@ -286,11 +287,8 @@ TEST(TimerTest, FiresFromTheLoopUntilDisabled) {
   timer.OnTimer = [&](TTimer* sender) {
     if (++ticks == 3) sender->SetEnabled(false);
   };
-  DWORD start = GetTickCount();
-  while (ticks < 3 && GetTickCount() - start < 5000) {
-    Application().ProcessMessages();
-    Sleep(5);
-  }
+  tessaroxa::test_support::PumpMessagesUntil([&] { return ticks >= 3; }, 5000,
+                                             [] { Application().ProcessMessages(); }, 5);
   EXPECT_EQ(ticks, 3);
 }
 

@@ -14,7 +14,7 @@
 namespace framework {
 namespace {
 
-class IniFileTest : public ::testing::Test {
+class IniFileTest : public testing::Test {
  protected:
   void SetUp() override {
     wchar_t folder[MAX_PATH];

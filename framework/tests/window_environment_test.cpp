@@ -26,7 +26,7 @@ LRESULT CALLBACK CountingWndProc(HWND window, UINT message, WPARAM wparam, LPARA
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-class WindowEnvironmentTest : public ::testing::Test {
+class WindowEnvironmentTest : public testing::Test {
  protected:
   void SetUp() override {
     WNDCLASSW window_class{};

@@ -14,7 +14,7 @@
 #include "geometry/random_source.h"
 #include "geometry/shape_marks.h"
 
-namespace tessaroxa::geometry::testing {
+namespace tessaroxa::geometry::test_support {
 
 inline constexpr TPoint kUnwritten{-1, -1};
 
@@ -69,4 +69,4 @@ inline TPoint Twips(double x, double y) {
   return {static_cast<std::int32_t>(MmToTwips(x)), static_cast<std::int32_t>(MmToTwips(y))};
 }
 
-}  // namespace tessaroxa::geometry::testing
+}  // namespace tessaroxa::geometry::test_support

@@ -14,14 +14,14 @@
 namespace tessaroxa::geometry {
 namespace {
 
-using testing::kCx;
-using testing::kCy;
-using testing::KindGeometry;
-using testing::kUnwritten;
-using testing::MarkedShape;
-using testing::MarkGeometry;
-using testing::Twips;
-using testing::WithCount;
+using test_support::kCx;
+using test_support::kCy;
+using test_support::KindGeometry;
+using test_support::kUnwritten;
+using test_support::MarkedShape;
+using test_support::MarkGeometry;
+using test_support::Twips;
+using test_support::WithCount;
 
 constexpr ElementStyle kEven = sfEvenPlacement;
 

@@ -13,7 +13,7 @@ namespace {
 
 // A laid-out text "A B\rC" (N = 5) with K scratches: glyph records for A, the blank, B and
 // C; the carriage return (character 3) has none.
-class LaidOutTextTest : public ::testing::Test {
+class LaidOutTextTest : public testing::Test {
  protected:
   static constexpr int kN = 5;
   static constexpr int kM = 4;

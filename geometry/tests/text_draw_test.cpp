@@ -10,7 +10,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 bool Empty(const RECT& r) { return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0; }
 
-class TextDrawTest : public ::testing::Test {
+class TextDrawTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(InstallTestFonts()) << "font packages missing"; }
 };

@@ -45,17 +45,17 @@ Bytes RgbaPng() {
   Bytes rows(std::size_t{kWidth} * 4 * kHeight);
   for (std::size_t i = 0; i < rows.size(); ++i)
     rows[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 128 : Noise(i / 64));
-  return testing::MakePng(kWidth, kHeight, 8, 6, rows);
+  return test_support::MakePng(kWidth, kHeight, 8, 6, rows);
 }
 
 // A JPEG of `components` at full resolution; progressive with `scans` scans (the
 // library's own progression when 0).
 Bytes Jpeg(int components, int scans) {
-  return testing::MakeJpeg({kWidth, kHeight, components, true, scans},
-                           [](int y, std::vector<unsigned char>& row) {
-                             for (std::size_t i = 0; i < row.size(); ++i)
-                               row[i] = Noise(i / 32 + static_cast<std::size_t>(y) / 32);
-                           });
+  return test_support::MakeJpeg({kWidth, kHeight, components, true, scans},
+                                [](int y, std::vector<unsigned char>& row) {
+                                  for (std::size_t i = 0; i < row.size(); ++i)
+                                    row[i] = Noise(i / 32 + static_cast<std::size_t>(y) / 32);
+                                });
 }
 
 int WriteGif(GifFileType* gif, const GifByteType* data, int count) {
@@ -90,16 +90,17 @@ Bytes PaletteTiff() {
   constexpr std::uint16_t kShort = 3, kLong = 4;
   Bytes data(std::size_t{kWidth} * kHeight);
   for (std::size_t i = 0; i < data.size(); ++i) data[i] = Noise(i / 8);
-  const std::uint32_t map_at = testing::TiffDataOffset(9) + static_cast<std::uint32_t>(data.size());
+  const std::uint32_t map_at =
+      test_support::TiffDataOffset(9) + static_cast<std::uint32_t>(data.size());
   for (int i = 0; i < 3 * 256; ++i) AppendU16Le(data, static_cast<std::uint16_t>(i * 85));
-  std::vector<testing::TiffEntry> entries = {
+  std::vector<test_support::TiffEntry> entries = {
       {256, kLong, 1, kWidth},    {257, kLong, 1, kHeight},
       {258, kShort, 1, 8},        {259, kShort, 1, 1},
-      {262, kShort, 1, 3},        {273, kLong, 1, testing::TiffDataOffset(9)},
+      {262, kShort, 1, 3},        {273, kLong, 1, test_support::TiffDataOffset(9)},
       {278, kLong, 1, kHeight},   {279, kLong, 1, kWidth * kHeight},
       {320, kShort, 768, map_at},
   };
-  return testing::MakeTiff(entries, data);
+  return test_support::MakeTiff(entries, data);
 }
 
 Bytes Rle8Bmp() {
@@ -109,7 +110,7 @@ Bytes Rle8Bmp() {
     runs.insert(runs.end(), {0, 0});
   }
   runs.insert(runs.end(), {0, 1});
-  return testing::BmpFile(kWidth, kHeight, 8, 1, 256, runs);
+  return test_support::BmpFile(kWidth, kHeight, 8, 1, 256, runs);
 }
 
 double MiB(SIZE_T bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }

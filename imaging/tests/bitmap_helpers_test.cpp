@@ -8,9 +8,9 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::Facts;
-using testing::OwnedBitmap;
-using testing::PixelOf;
+using test_support::Facts;
+using test_support::OwnedBitmap;
+using test_support::PixelOf;
 
 TEST(BitmapHelpersTest, NewDibSectionsAreBlackAndBottomUp) {
   OwnedBitmap colour(Create24BitDIBitmap(7, 3));

@@ -50,7 +50,7 @@ TEST(BmpInteropTest, ImageMagickReadsOurBmpFilesWithTheirResolution) {
   Pixmap mono;
   AllocatePixmap(mono, 13, 5, 1, 0x5A);
   mono.palette = {{0, 0, 0}, {255, 255, 255}};
-  for (const Pixmap& picture : {testing::GradientPicture(7, 4), mono}) {
+  for (const Pixmap& picture : {test_support::GradientPicture(7, 4), mono}) {
     Bytes file;
     ASSERT_TRUE(WriteBmp(picture, PixelsPerMetre(300), file));
     const std::string path = (folder / "picture.bmp").string();

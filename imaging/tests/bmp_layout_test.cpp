@@ -10,7 +10,7 @@ namespace {
 
 Bytes Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits, std::uint32_t colours,
           std::size_t pixel_bytes) {
-  return testing::BmpFile(width, height, bits, 0, colours, Bytes(pixel_bytes, 0x55));
+  return test_support::BmpFile(width, height, bits, 0, colours, Bytes(pixel_bytes, 0x55));
 }
 
 TEST(BmpLayoutTest, FindsTheColourTableAndRows) {

@@ -9,10 +9,10 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::BmpWithExtra;
-using testing::Facts;
-using testing::OwnedBitmap;
-using testing::PixelOf;
+using test_support::BmpWithExtra;
+using test_support::Facts;
+using test_support::OwnedBitmap;
+using test_support::PixelOf;
 
 HBITMAP Load(const Bytes& bytes) {
   return ImageLoadFromBuffer(bytes.data(), static_cast<int>(bytes.size()));

@@ -8,7 +8,7 @@
 #include "imaging/byte_writer.h"
 #include "imaging/tests/test_pictures.h"
 
-namespace tessaroxa::imaging::testing {
+namespace tessaroxa::imaging::test_support {
 
 // A BMP with a 40-byte header that counts `colours` table entries, then `extra` (the
 // colour table or the bit-field masks) and `pixels` (the file's size is the only
@@ -126,4 +126,4 @@ inline Bytes EmfFile(const std::vector<EmfRecord>& middle, std::int32_t frame_wi
   return f;
 }
 
-}  // namespace tessaroxa::imaging::testing
+}  // namespace tessaroxa::imaging::test_support

@@ -14,9 +14,9 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::Facts;
-using testing::OwnedBitmap;
-using testing::PixelOf;
+using test_support::Facts;
+using test_support::OwnedBitmap;
+using test_support::PixelOf;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -64,7 +64,7 @@ TEST(GifTest, FirstImageOnItsScreenInEightBits) {
 
 // A 16 x 8 baseline picture of one flat colour (200 in every sample).
 Bytes MakeJpeg(int components) {
-  return testing::MakeJpeg({16, 8, components}, [](int, std::vector<unsigned char>& row) {
+  return test_support::MakeJpeg({16, 8, components}, [](int, std::vector<unsigned char>& row) {
     std::fill(row.begin(), row.end(), 200);
   });
 }

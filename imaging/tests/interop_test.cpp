@@ -28,7 +28,7 @@ bool HasTool(const char* name) {
   return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-class InteropTest : public ::testing::Test {
+class InteropTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!HasTool("tiffcp") || !HasTool("tiffinfo") || !HasTool("convert") || !HasTool("ppmtopcx")) {
@@ -90,7 +90,7 @@ Bytes Ppm(const Pixmap& picture) {
 }
 
 TEST_F(InteropTest, TheirToolsReadOurTiffFiles) {
-  const Pixmap picture = testing::GradientPicture(211, 157);  // four strips
+  const Pixmap picture = test_support::GradientPicture(211, 157);  // four strips
   for (bool compress : {false, true}) {
     Bytes file;
     ASSERT_TRUE(WriteTiff(picture, 300, compress, file));
@@ -103,7 +103,7 @@ TEST_F(InteropTest, TheirToolsReadOurTiffFiles) {
 }
 
 TEST_F(InteropTest, WeReadTheirTiffFiles) {
-  const Pixmap picture = testing::GradientPicture(150, 90);
+  const Pixmap picture = test_support::GradientPicture(150, 90);
   Save("input.ppm", Ppm(picture));
   const struct {
     const char* what;
@@ -127,7 +127,7 @@ TEST_F(InteropTest, WeReadTheirTiffFiles) {
 }
 
 TEST_F(InteropTest, TheirToolsReadOurPcxFiles) {
-  const Pixmap picture = testing::GradientPicture(101, 33);
+  const Pixmap picture = test_support::GradientPicture(101, 33);
   Bytes file;
   ASSERT_TRUE(WritePcx(picture, 96, file));
   Save("ours.pcx", file);
@@ -135,7 +135,7 @@ TEST_F(InteropTest, TheirToolsReadOurPcxFiles) {
 }
 
 TEST_F(InteropTest, WeReadTheirPcxFiles) {
-  const Pixmap picture = testing::GradientPicture(61, 20);
+  const Pixmap picture = test_support::GradientPicture(61, 20);
   // Palette colours in multiples of four survive the six bits this reader keeps.
   Pixmap coarse = picture;
   for (auto& b : coarse.pixels) b = static_cast<std::uint8_t>(b & 0xF0);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace tessaroxa::imaging::testing {
+namespace tessaroxa::imaging::test_support {
 
 struct JpegShape {
   int width = 16;
@@ -70,4 +70,4 @@ inline std::vector<std::uint8_t> MakeJpeg(
   return out;
 }
 
-}  // namespace tessaroxa::imaging::testing
+}  // namespace tessaroxa::imaging::test_support

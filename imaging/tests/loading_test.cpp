@@ -13,12 +13,12 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::BitmapFacts;
-using testing::Facts;
-using testing::MakePng;
-using testing::OwnedBitmap;
-using testing::PixelOf;
-using testing::TempFile;
+using test_support::BitmapFacts;
+using test_support::Facts;
+using test_support::MakePng;
+using test_support::OwnedBitmap;
+using test_support::PixelOf;
+using test_support::TempFile;
 
 // A 3 x 2 RGB PNG: first pixel red.
 Bytes SmallPng() {
@@ -31,7 +31,7 @@ Bytes SmallPng() {
 
 Bytes SmallTiff(bool compress) {
   Bytes file;
-  WriteTiff(testing::GradientPicture(40, 30), 0, compress, file);
+  WriteTiff(test_support::GradientPicture(40, 30), 0, compress, file);
   return file;
 }
 
@@ -122,7 +122,7 @@ TEST(LoadingTest, AZipBitmapStreamIsLeftUnchanged) {
 }
 
 TEST(LoadingTest, TiffAndPcxPicturesKeepTheirPixels) {
-  const Pixmap picture = testing::GradientPicture(40, 30);
+  const Pixmap picture = test_support::GradientPicture(40, 30);
   Bytes pcx;
   ASSERT_TRUE(WritePcx(picture, 96, pcx));
   for (const Bytes& file : {SmallTiff(true), SmallTiff(false), pcx}) {

@@ -9,10 +9,10 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::Facts;
-using testing::OwnedBitmap;
-using testing::PixelOf;
-using testing::TempFile;
+using test_support::Facts;
+using test_support::OwnedBitmap;
+using test_support::PixelOf;
+using test_support::TempFile;
 
 // An enhanced metafile of the given frame (0.01 mm) with a black rectangle over
 // its left half.

@@ -8,8 +8,8 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::GradientPicture;
-using testing::SamePixels;
+using test_support::GradientPicture;
+using test_support::SamePixels;
 
 TEST(PcxRunsTest, RunLengthRules) {
   const struct {

@@ -14,11 +14,11 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::BmpFile;
-using testing::EmfFile;
-using testing::EmfRecord;
-using testing::GreyTiff;
-using testing::PcxFile;
+using test_support::BmpFile;
+using test_support::EmfFile;
+using test_support::EmfRecord;
+using test_support::GreyTiff;
+using test_support::PcxFile;
 
 constexpr PictureError kNone = PictureError::kNone;
 constexpr PictureError kTooLarge = PictureError::kTooLarge;

@@ -23,7 +23,7 @@ TEST(PictureResolutionTest, BmpKeepsItsDepthAndCarriesTheResolution) {
   AllocatePixmap(mono, 9, 3, 1, 0);
   mono.palette = {{0, 0, 0}, {255, 255, 255}};
   mono.Row(1)[0] = 0x80;
-  for (const Pixmap& picture : {mono, testing::GradientPicture(5, 4)}) {
+  for (const Pixmap& picture : {mono, test_support::GradientPicture(5, 4)}) {
     Bytes file;
     ASSERT_TRUE(WriteBmp(picture, PixelsPerMetre(300), file));
     EXPECT_EQ(U32At(file, 38), 11812u);

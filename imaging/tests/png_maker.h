@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tessaroxa::imaging::testing {
+namespace tessaroxa::imaging::test_support {
 
 inline void AppendBe32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
@@ -52,4 +52,4 @@ inline std::vector<std::uint8_t> MakePng(std::uint32_t width, std::uint32_t heig
   return png;
 }
 
-}  // namespace tessaroxa::imaging::testing
+}  // namespace tessaroxa::imaging::test_support

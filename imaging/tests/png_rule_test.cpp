@@ -10,10 +10,10 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::Facts;
-using testing::MakePng;
-using testing::OwnedBitmap;
-using testing::PixelOf;
+using test_support::Facts;
+using test_support::MakePng;
+using test_support::OwnedBitmap;
+using test_support::PixelOf;
 
 TEST(PngRuleTest, BitDepthAndColourTypeChooseTheBitmapDepth) {
   const std::vector<std::uint8_t> two_colours = {0, 0, 0, 255, 255, 255, 10, 20, 30, 40, 50, 60};

@@ -18,17 +18,17 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::BmpFile;
-using testing::EmfFile;
-using testing::GifWithScreen;
-using testing::GreyTiff;
-using testing::OwnedBitmap;
-using testing::TempFile;
+using test_support::BmpFile;
+using test_support::EmfFile;
+using test_support::GifWithScreen;
+using test_support::GreyTiff;
+using test_support::OwnedBitmap;
+using test_support::TempFile;
 
 // A 16 x 16 grey progressive JPEG with `scans` scans, each coding the whole picture,
 // mostly as end-of-band runs.
 Bytes ManyScanJpeg(int scans) {
-  return testing::MakeJpeg({16, 16, 1, true, scans}, [](int, std::vector<unsigned char>& row) {
+  return test_support::MakeJpeg({16, 16, 1, true, scans}, [](int, std::vector<unsigned char>& row) {
     for (std::size_t x = 0; x < row.size(); ++x) row[x] = static_cast<unsigned char>(x * 16);
   });
 }
@@ -62,7 +62,7 @@ struct Refusal {
 
 std::vector<Refusal> Refusals() {
   const Bytes end_of_bitmap = {0, 1};
-  const Bytes valid_png = testing::MakePng(2, 2, 8, 0, {1, 2, 3, 4});
+  const Bytes valid_png = test_support::MakePng(2, 2, 8, 0, {1, 2, 3, 4});
   return {
       {L"screen16384.gif", GifWithScreen(16384, 16384), ERROR_FILE_TOO_LARGE},
       {L"packbits16000.tif", GreyTiff(16000, 16000, 32773, {0x81, 0x00}), ERROR_FILE_TOO_LARGE},
@@ -70,8 +70,8 @@ std::vector<Refusal> Refusals() {
       {L"rle8_23168.bmp", BmpFile(23168, 23168, 8, 1, 256, end_of_bitmap), ERROR_FILE_TOO_LARGE},
       {L"side60000.bmp", BmpFile(60000, 60000, 24, 0, 0, {0, 0, 0, 0}), ERROR_FILE_TOO_LARGE},
       {L"side2g.bmp", BmpFile(0x7FFFFFFF, 0x7FFFFFFF, 1, 0, 2, {0}), ERROR_FILE_TOO_LARGE},
-      {L"side60000.png", testing::MakePng(60000, 60000, 1, 0, {}), ERROR_FILE_TOO_LARGE},
-      {L"side2g.png", testing::MakePng(0x7FFFFFFF, 1, 8, 0, {}), ERROR_FILE_TOO_LARGE},
+      {L"side60000.png", test_support::MakePng(60000, 60000, 1, 0, {}), ERROR_FILE_TOO_LARGE},
+      {L"side2g.png", test_support::MakePng(0x7FFFFFFF, 1, 8, 0, {}), ERROR_FILE_TOO_LARGE},
       {L"scans8000.jpg", WithFrameSize(ManyScanJpeg(700), 8000, 8000), ERROR_FILE_TOO_LARGE},
       {L"frame10m.emf", EmfFile({}, 1'000'000'000, 1'000'000'000), ERROR_FILE_TOO_LARGE},
       {L"scans700.jpg", ManyScanJpeg(700), ERROR_INVALID_DATA},
@@ -124,7 +124,7 @@ TEST(RefusalTest, ThumbnailsAreRefusedWithTheLoadersReason) {
 
 TEST(RefusalTest, UnreadableFilesGiveTheFileSystemsError) {
   SetLastError(ERROR_SUCCESS);
-  TempFile present(L"present.png", testing::MakePng(2, 2, 8, 0, {1, 2, 3, 4}));
+  TempFile present(L"present.png", test_support::MakePng(2, 2, 8, 0, {1, 2, 3, 4}));
   const std::wstring missing = std::wstring(present.path()) + L".missing.png";
   EXPECT_EQ(ImageLoadFromFile(missing.c_str()), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
@@ -147,8 +147,8 @@ TEST(RefusalTest, PicturesWithinTheLimitStillLoad) {
   const Bytes at_limit = BmpFile(5000, 7000, 8, 1, 256, {0, 1});
   OwnedBitmap bmp(ImageLoadFromBuffer(at_limit.data(), static_cast<int>(at_limit.size())));
   ASSERT_TRUE(bmp);
-  EXPECT_EQ(testing::Facts(bmp.get()).width, 5000);
-  EXPECT_EQ(testing::Facts(bmp.get()).height, 7000);
+  EXPECT_EQ(test_support::Facts(bmp.get()).width, 5000);
+  EXPECT_EQ(test_support::Facts(bmp.get()).height, 7000);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::Facts;
-using testing::OwnedBitmap;
-using testing::PixelOf;
-using testing::TempFile;
+using test_support::Facts;
+using test_support::OwnedBitmap;
+using test_support::PixelOf;
+using test_support::TempFile;
 
 Pixmap PixelsOf(HBITMAP bitmap) {
   Pixmap p;
@@ -20,10 +20,12 @@ Pixmap PixelsOf(HBITMAP bitmap) {
   return p;
 }
 
-bool SamePicture(HBITMAP a, HBITMAP b) { return testing::SamePixels(PixelsOf(a), PixelsOf(b)); }
+bool SamePicture(HBITMAP a, HBITMAP b) {
+  return test_support::SamePixels(PixelsOf(a), PixelsOf(b));
+}
 
 TEST(ResampleExportsTest, DynamicKernelChoiceByRatio) {
-  OwnedBitmap source(PixmapToBitmap(testing::GradientPicture(300, 300)));
+  OwnedBitmap source(PixmapToBitmap(test_support::GradientPicture(300, 300)));
   const Pixmap before = PixelsOf(source.get());
   struct Case {
     int size;
@@ -40,11 +42,11 @@ TEST(ResampleExportsTest, DynamicKernelChoiceByRatio) {
     OwnedBitmap chosen(AntiAliasedStretchBlt(source.get(), c.kernel, c.size, c.size, nullptr));
     EXPECT_TRUE(SamePicture(dynamic.get(), chosen.get())) << c.size;
   }
-  EXPECT_TRUE(testing::SamePixels(PixelsOf(source.get()), before));
+  EXPECT_TRUE(test_support::SamePixels(PixelsOf(source.get()), before));
 }
 
 TEST(ResampleExportsTest, AAStretchBltIsTheTriangleKernel) {
-  OwnedBitmap source(PixmapToBitmap(testing::GradientPicture(90, 60)));
+  OwnedBitmap source(PixmapToBitmap(test_support::GradientPicture(90, 60)));
   OwnedBitmap plain(AAStretchBlt(source.get(), 30, 20));
   OwnedBitmap triangle(AntiAliasedStretchBlt(source.get(), 1, 30, 20, nullptr));
   ASSERT_TRUE(plain);
@@ -53,7 +55,7 @@ TEST(ResampleExportsTest, AAStretchBltIsTheTriangleKernel) {
 }
 
 TEST(ResampleExportsTest, RefusalsGiveZero) {
-  OwnedBitmap source(PixmapToBitmap(testing::GradientPicture(90, 60)));
+  OwnedBitmap source(PixmapToBitmap(test_support::GradientPicture(90, 60)));
   const bool set = true;
   const bool clear = false;
   HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));

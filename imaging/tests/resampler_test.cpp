@@ -76,7 +76,7 @@ TEST(ResamplerTest, UniformGreyIsUnchangedByEveryKernel) {
       ASSERT_TRUE(Resample(Uniform(w, h, 128, 128, 128), f, nw, nh, nullptr, result)) << f;
       ASSERT_EQ(result.width, nw);
       ASSERT_EQ(result.height, nh);
-      EXPECT_TRUE(testing::SamePixels(result, Uniform(nw, nh, 128, 128, 128))) << f;
+      EXPECT_TRUE(test_support::SamePixels(result, Uniform(nw, nh, 128, 128, 128))) << f;
     }
   }
 }
@@ -99,7 +99,7 @@ TEST(ResamplerTest, AveragesAnEdgeAndKeepsChannelsInRange) {
 }
 
 TEST(ResamplerTest, RefusesWhatItCannotDo) {
-  const Pixmap picture = testing::GradientPicture(20, 10);
+  const Pixmap picture = test_support::GradientPicture(20, 10);
   const bool set = true;
   struct Case {
     TResampleFilter filter;
@@ -115,7 +115,7 @@ TEST(ResamplerTest, RefusesWhatItCannotDo) {
     EXPECT_TRUE(result.pixels.empty());
   }
   Pixmap result;
-  EXPECT_FALSE(Resample(testing::GradientPicture(1, 10), kBoxFilter, 1, 5, nullptr, result));
+  EXPECT_FALSE(Resample(test_support::GradientPicture(1, 10), kBoxFilter, 1, 5, nullptr, result));
   Pixmap indexed;
   AllocatePixmap(indexed, 20, 10, 8);
   EXPECT_FALSE(Resample(indexed, kBoxFilter, 5, 5, nullptr, result));
@@ -124,7 +124,7 @@ TEST(ResamplerTest, RefusesWhatItCannotDo) {
 }
 
 TEST(ResamplerTest, ConcurrentCallsGiveTheSameResult) {
-  const Pixmap picture = testing::GradientPicture(240, 160);
+  const Pixmap picture = test_support::GradientPicture(240, 160);
   Pixmap expected;
   ASSERT_TRUE(Resample(picture, kLanczos3Filter, 70, 50, nullptr, expected));
   std::vector<Pixmap> results(4);
@@ -134,11 +134,11 @@ TEST(ResamplerTest, ConcurrentCallsGiveTheSameResult) {
         [&picture, &result] { Resample(picture, kLanczos3Filter, 70, 50, nullptr, result); });
   }
   for (std::thread& t : threads) t.join();
-  for (const Pixmap& result : results) EXPECT_TRUE(testing::SamePixels(result, expected));
+  for (const Pixmap& result : results) EXPECT_TRUE(test_support::SamePixels(result, expected));
 }
 
 TEST(ResamplerTest, AFlagSetByAnotherThreadStopsTheCall) {
-  const Pixmap picture = testing::GradientPicture(1500, 1500);
+  const Pixmap picture = test_support::GradientPicture(1500, 1500);
   bool abort = false;
   std::atomic<bool> started = false;
   Pixmap result;

@@ -6,8 +6,8 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::Facts;
-using testing::OwnedBitmap;
+using test_support::Facts;
+using test_support::OwnedBitmap;
 
 TEST(ResourceTest, ZipBitmapResourcesLoadByName) {
   HMODULE self = GetModuleHandleW(nullptr);

@@ -15,10 +15,10 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::Facts;
-using testing::OwnedBitmap;
-using testing::PixelOf;
-using testing::TempFile;
+using test_support::Facts;
+using test_support::OwnedBitmap;
+using test_support::PixelOf;
+using test_support::TempFile;
 
 // White with a black block and one coloured pixel.
 HBITMAP Stamp(bool mono) {
@@ -89,7 +89,7 @@ TEST(SavingTest, EveryKindReadsBackAndLeavesTheCallersBitmapAlone) {
       MemoryStream stream(Save(bitmap.get(), type, 300, false));
       OwnedBitmap back(ImageLoadFromStream(&stream));
       ASSERT_TRUE(back) << type;
-      EXPECT_TRUE(testing::SamePixels(PixelsOf(bitmap.get()), before)) << type;
+      EXPECT_TRUE(test_support::SamePixels(PixelsOf(bitmap.get()), before)) << type;
       if (type == 4) continue;  // played at the metafile's own size
       EXPECT_EQ(Facts(back.get()).width, 12) << type;
       if (type == 32) continue;  // lossy; its density is checked below
@@ -145,7 +145,7 @@ TEST(SavingTest, TransparentPngAndGifNameWhite) {
 }
 
 TEST(SavingTest, GifOfManyColoursMapsToThePaletteNearby) {
-  OwnedBitmap gradient(PixmapToBitmap(testing::GradientPicture(64, 48)));
+  OwnedBitmap gradient(PixmapToBitmap(test_support::GradientPicture(64, 48)));
   MemoryStream stream(Save(gradient.get(), 16, 96, false));
   OwnedBitmap back(ImageLoadFromStream(&stream));
   ASSERT_TRUE(back);
@@ -292,7 +292,7 @@ TEST(ClipboardTest, PlacesADeviceCopyAndTheCallerKeepsItsBitmap) {
     EXPECT_EQ(clipboard.close_count, 1);
     ASSERT_NE(clipboard.placed, nullptr);
     EXPECT_NE(clipboard.placed, bitmap);
-    EXPECT_TRUE(testing::SamePixels(PixelsOf(bitmap), before));
+    EXPECT_TRUE(test_support::SamePixels(PixelsOf(bitmap), before));
     DeleteObject(bitmap);
     EXPECT_EQ(Facts(clipboard.placed).width, 12);
     EXPECT_EQ(Facts(clipboard.placed).bits == 1, mono);

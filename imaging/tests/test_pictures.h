@@ -7,7 +7,7 @@
 #include "imaging/byte_writer.h"
 #include "imaging/pixmap.h"
 
-namespace tessaroxa::imaging::testing {
+namespace tessaroxa::imaging::test_support {
 
 // A 24-bit picture whose every pixel differs from its neighbours.
 inline Pixmap GradientPicture(int width, int height) {
@@ -61,4 +61,4 @@ inline std::uint32_t TiffDataOffset(std::size_t entry_count) {
   return static_cast<std::uint32_t>(8 + 2 + 12 * entry_count + 4);
 }
 
-}  // namespace tessaroxa::imaging::testing
+}  // namespace tessaroxa::imaging::test_support

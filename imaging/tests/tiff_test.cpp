@@ -12,10 +12,10 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using testing::GradientPicture;
-using testing::MakeTiff;
-using testing::SamePixels;
-using testing::TiffDataOffset;
+using test_support::GradientPicture;
+using test_support::MakeTiff;
+using test_support::SamePixels;
+using test_support::TiffDataOffset;
 
 constexpr std::uint16_t kShort = 3;
 constexpr std::uint16_t kLong = 4;
@@ -127,8 +127,8 @@ TEST(TiffReaderTest, ColourMapComponentsScaleLinearly) {
 
 // A 2 x 2 picture of 8-bit samples with its pixels right after the directory.
 Bytes EightBitTiff(std::uint16_t photometric, std::uint16_t compression, const Bytes& pixels,
-                   std::vector<testing::TiffEntry> extra = {}) {
-  std::vector<testing::TiffEntry> entries = {
+                   std::vector<test_support::TiffEntry> extra = {}) {
+  std::vector<test_support::TiffEntry> entries = {
       {256, kShort, 1, 2},
       {257, kShort, 1, 2},
       {258, kShort, 1, 8},
@@ -163,7 +163,7 @@ TEST(TiffReaderTest, ColourMappedPicturesBecomeTwentyFourBits) {
   const Bytes pixels = {1, 0, 0, 1};
   Bytes data = pixels;
   data.insert(data.end(), map.begin(), map.end());
-  std::vector<testing::TiffEntry> extra = {{320, kShort, 768, 0}};
+  std::vector<test_support::TiffEntry> extra = {{320, kShort, 768, 0}};
   Bytes file = EightBitTiff(3, 1, data, extra);
   // The colour map follows the four pixels.
   const std::uint32_t map_at = TiffDataOffset(8) + 4;

@@ -5,7 +5,7 @@
 #include "imaging/pixvane.h"
 #include "imaging/tests/win_test_support.h"
 
-namespace tessaroxa::imaging::testing {
+namespace tessaroxa::imaging::test_support {
 namespace {
 
 // A white 24-bit DIB with the given pixels painted.
@@ -194,4 +194,4 @@ TEST(CreateDragHandleImage, DrawsARingFilledWithTheComplement) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::imaging::testing
+}  // namespace tessaroxa::imaging::test_support

@@ -5,7 +5,7 @@
 #include "imaging/pixvane.h"
 #include "imaging/tests/win_test_support.h"
 
-namespace tessaroxa::imaging::testing {
+namespace tessaroxa::imaging::test_support {
 namespace {
 
 int gSteps = 0;
@@ -77,4 +77,4 @@ TEST(TransformProgress, EachExportReportsItsSteps) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::imaging::testing
+}  // namespace tessaroxa::imaging::test_support

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tessaroxa::imaging::testing {
+namespace tessaroxa::imaging::test_support {
 
 struct BitmapFacts {
   int width = 0;
@@ -74,4 +74,4 @@ class TempFile {
   std::wstring path_;
 };
 
-}  // namespace tessaroxa::imaging::testing
+}  // namespace tessaroxa::imaging::test_support

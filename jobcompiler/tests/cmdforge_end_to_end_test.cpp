@@ -34,7 +34,7 @@ using SetFn = INT_PTR(WINAPI*)(int, INT_PTR);
 using GetFn = INT_PTR(WINAPI*)(int);
 using FinalizeFn = BOOL(WINAPI*)();
 using Report = std::pair<WPARAM, LPARAM>;
-using testing::Padded;
+using test_support::Padded;
 
 template <typename Function>
 Function Export(HMODULE module, const char* name) {
@@ -63,18 +63,18 @@ int ThreadCount() {
 }
 
 // The engraver at index 0 is the one the library drives.
-std::string Received() { return testing::Received(0); }
+std::string Received() { return test_support::Received(0); }
 
 const std::vector<std::string_view> kSeal = {
     "..######..", ".#......#.", "#..####..#", "#..#..#..#",
     "#..####..#", ".#......#.", "..######..",
 };
 
-class CmdforgeEndToEndTest : public ::testing::Test {
+class CmdforgeEndToEndTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(testing::AttachOnlyEngraverZero());
-    host_ = testing::CreateHostWindow();
+    ASSERT_TRUE(test_support::AttachOnlyEngraverZero());
+    host_ = test_support::CreateHostWindow();
     ASSERT_NE(host_, nullptr);
     library_ = LoadLibraryW((ProgramFolder() + L"Cmdforge.dll").c_str());
     ASSERT_NE(library_, nullptr);
@@ -94,7 +94,7 @@ class CmdforgeEndToEndTest : public ::testing::Test {
   }
 
   void Pump() {
-    testing::PumpMessages(host_, [&](const MSG& message) {
+    test_support::PumpMessages(host_, [&](const MSG& message) {
       if (message.message != WM_ENGRAVER_STATUS) return false;
       reports_.emplace_back(message.wParam, message.lParam);
       if (message.wParam == eskFileWritten) {
@@ -105,7 +105,7 @@ class CmdforgeEndToEndTest : public ::testing::Test {
   }
   template <typename Condition>
   bool WaitUntil(Condition condition) {
-    return testing::PumpUntil([&] { Pump(); }, condition, kWaitMs);
+    return test_support::PumpUntil([&] { Pump(); }, condition, kWaitMs);
   }
   bool Seen(WPARAM kind, LPARAM value) {
     return std::find(reports_.begin(), reports_.end(), Report(kind, value)) != reports_.end();
@@ -152,12 +152,12 @@ class CmdforgeEndToEndTest : public ::testing::Test {
     const TPoint start = MmPointToSteps({kOrigin[0], kOrigin[1]}, 1000);
     job.StartX = start.X;
     job.StartY = start.Y;
-    testing::RecordingSink sink;
+    test_support::RecordingSink sink;
     std::atomic<bool> cancel{false};
     CompileProgress progress(sink, cancel);
     std::string text;
-    EXPECT_EQ(CompileRasterBitmap(testing::PictureFromText(kSeal), job, RasterDevice{}, progress,
-                                  sink, text),
+    EXPECT_EQ(CompileRasterBitmap(test_support::PictureFromText(kSeal), job, RasterDevice{},
+                                  progress, sink, text),
               RasterCompileResult::kCompiled);
     end = {job.EndX, job.EndY};
     return text;
@@ -193,7 +193,7 @@ class CmdforgeEndToEndTest : public ::testing::Test {
     return ok != FALSE && written == text.size();
   }
   INT_PTR HandOverSeal() {
-    HBITMAP bitmap = testing::MonochromeBitmap(testing::PictureFromText(kSeal));
+    HBITMAP bitmap = test_support::MonochromeBitmap(test_support::PictureFromText(kSeal));
     const INT_PTR result = set_(spJobBitmap, reinterpret_cast<INT_PTR>(bitmap));
     DeleteObject(bitmap);  // the library copied the pixels before it answered
     return result;
@@ -272,7 +272,7 @@ TEST_F(CmdforgeEndToEndTest, FileJobReachesTheEngraverAsTheSameText) {
 TEST_F(CmdforgeEndToEndTest, BandBufferJobIsTheSameAsTheBitmapJob) {
   PushSettings();
   const std::string before = Received();
-  const JobPicture seal = testing::PictureFromText(kSeal);
+  const JobPicture seal = test_support::PictureFromText(kSeal);
   const std::int32_t size[2] = {seal.Width, seal.Height};
   auto* buffer =
       reinterpret_cast<std::uint8_t*>(set_(spBandBuffer, reinterpret_cast<INT_PTR>(size)));

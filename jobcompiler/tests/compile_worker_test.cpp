@@ -13,9 +13,9 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::LibraryFixture;
-using testing::PictureFromText;
-using Report = testing::RecordingSink::Report;
+using test_support::LibraryFixture;
+using test_support::PictureFromText;
+using Report = test_support::RecordingSink::Report;
 
 constexpr std::intptr_t kBitmap = 5;
 
@@ -32,7 +32,7 @@ struct WorkerFixture : LibraryFixture {
   }
 };
 
-struct CompileWorkerTest : ::testing::Test, WorkerFixture {};
+struct CompileWorkerTest : testing::Test, WorkerFixture {};
 
 TEST_F(CompileWorkerTest, CompiledJobIsQueuedWithItsSnapshot) {
   Set(spLaserPower, 40);
@@ -129,7 +129,7 @@ TEST_F(CompileWorkerTest, CompilesWithoutAJobReportOnce) {
 
 TEST_F(CompileWorkerTest, CancelledCompileQueuesNothing) {
   // Cancelled when its first percent is reported, as spClearJobs would.
-  struct CancellingSink : testing::RecordingSink {
+  struct CancellingSink : test_support::RecordingSink {
     bool PostStatus(TEngraverStatusKind kind, std::intptr_t value) override {
       if (kind == eskCompilePercent) queue->ClearJobs();
       return RecordingSink::PostStatus(kind, value);

@@ -16,9 +16,9 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::PictureFromText;
-using testing::PictureToText;
-using testing::RecordingSink;
+using test_support::PictureFromText;
+using test_support::PictureToText;
+using test_support::RecordingSink;
 using Rows = std::vector<std::string_view>;
 
 // Board model 1 at the default 25.4 mm/s.
@@ -26,7 +26,7 @@ constexpr char kHeader[] = "ICV2450321";
 // The start move of a job whose first point is (0, 0), no offset.
 constexpr char kStart[] = "RS0BE";
 
-class CuttingCompilerTest : public ::testing::Test {
+class CuttingCompilerTest : public testing::Test {
  protected:
   CuttingCompilerTest() {
     job_.Style = kStyleCutDrawnLines;
@@ -187,7 +187,7 @@ TEST(OutlineTraceTest, StyleTwoVisitsEveryBlackPixelOnce) {
   std::vector<TPoint> black;
   for (std::int32_t y = 0; y < picture.Height; ++y) {
     for (std::int32_t x = 0; x < picture.Width; ++x) {
-      if (testing::IsBlack(picture, x, y)) black.push_back({x, y});
+      if (test_support::IsBlack(picture, x, y)) black.push_back({x, y});
     }
   }
   RecordingSink sink;

@@ -6,7 +6,7 @@
 
 #include "jobcompiler/job_queue.h"
 
-namespace tessaroxa::jobcompiler::testing {
+namespace tessaroxa::jobcompiler::test_support {
 
 class FakeJobLink : public JobLink {
  public:
@@ -37,4 +37,4 @@ class FakeJobLink : public JobLink {
   int pause_toggles = 0, transfer_aborts = 0, command_aborts = 0, compile_cancels = 0;
 };
 
-}  // namespace tessaroxa::jobcompiler::testing
+}  // namespace tessaroxa::jobcompiler::test_support

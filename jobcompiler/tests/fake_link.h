@@ -11,7 +11,7 @@
 #include "jobcompiler/usb_device.h"
 #include "jobcompiler/usb_packet.h"
 
-namespace tessaroxa::jobcompiler::testing {
+namespace tessaroxa::jobcompiler::test_support {
 
 class FakeClock : public LinkClock {
  public:
@@ -95,4 +95,4 @@ class ScriptedPrompt : public LinkPrompt {
   std::function<void()> on_retry_box, on_next_job;
 };
 
-}  // namespace tessaroxa::jobcompiler::testing
+}  // namespace tessaroxa::jobcompiler::test_support

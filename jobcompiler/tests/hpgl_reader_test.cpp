@@ -14,7 +14,7 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::RecordingSink;
+using test_support::RecordingSink;
 
 // The polylines that are not pen attributes.
 T2DPoints Lines(const THPGLGraphic& graphic) {

@@ -121,7 +121,7 @@ TEST(HpglRowsTest, RowsOfATurnedDrawing) {
   // An L of two lines of pen width 1, 101 x 51 pixels of ink inside a margin of 2.
   THPGLGraphic graphic = Load(kStyleRaster, "PU0,50;PD0,0,100,0;");
   graphic.Turn(false, 1);
-  testing::RecordingSink sink;
+  test_support::RecordingSink sink;
   std::atomic<bool> cancel{false};
   CompileProgress progress(sink, cancel);
   progress.Begin(2 * graphic.Height());
@@ -143,7 +143,7 @@ TEST(HpglRowsTest, RasterJobOfADrawing) {
   TJobSettings job;
   job.Steps = 1;
   job.Grave = true;
-  testing::RecordingSink sink;
+  test_support::RecordingSink sink;
   std::atomic<bool> cancel{false};
   CompileProgress progress(sink, cancel);
   std::string text;
@@ -156,7 +156,7 @@ TEST(HpglRowsTest, RasterJobOfADrawing) {
             RasterCompileResult::kEmptyPicture);
 }
 
-class HpglExportsTest : public ::testing::Test {
+class HpglExportsTest : public testing::Test {
  protected:
   void SetUp() override {
     wchar_t folder[MAX_PATH];

@@ -12,9 +12,9 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::MonochromeBitmap;
-using testing::PictureFromText;
-using testing::PictureToText;
+using test_support::MonochromeBitmap;
+using test_support::PictureFromText;
+using test_support::PictureToText;
 
 const std::vector<std::string_view> kRows = {"##....#..", ".#.......", "......###"};
 

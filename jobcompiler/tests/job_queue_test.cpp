@@ -11,11 +11,11 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::FakeJobLink;
-using testing::RecordingSink;
-using testing::ScriptedPrompt;
+using test_support::FakeJobLink;
+using test_support::RecordingSink;
+using test_support::ScriptedPrompt;
 
-struct JobQueueTest : ::testing::Test {
+struct JobQueueTest : testing::Test {
   JobQueueTest() { state.Texts = {u"Retry", u"No answer ", u"Next", u"Start the next job?"}; }
 
   // Queues a text compiled with the live settings changed by `job`.

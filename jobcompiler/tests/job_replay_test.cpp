@@ -32,9 +32,9 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::PictureFromText;
-using testing::RecordingSink;
-using testing::TurnText;
+using test_support::PictureFromText;
+using test_support::RecordingSink;
+using test_support::TurnText;
 using Text = std::vector<std::string>;
 
 struct ReplaySettings {
@@ -374,7 +374,7 @@ TEST(CuttingReplayTest, RandomPicturesAreCutAlongTheirOutlines) {
     if (job.Style == kStyleCutOutlines) {
       ASSERT_TRUE(KeepBoundary(outline, outline_progress));
     }
-    const BlackSet outline_pixels(testing::PictureToText(outline));
+    const BlackSet outline_pixels(test_support::PictureToText(outline));
     const bool any = std::any_of(turned.begin(), turned.end(), [](const std::string& row) {
       return row.find('#') != std::string::npos;
     });
@@ -400,8 +400,8 @@ TEST(CuttingReplayTest, RandomPicturesAreCutAlongTheirOutlines) {
             << "round " << round << " misses " << x << "," << y << "\n"
             << text << "\nstep " << job.Steps << " swap " << job.SwapAxis << " order "
             << job.CuttingOrder << " gap " << job.CuttingJoinGap << " style " << job.Style << "\n"
-            << ::testing::PrintToString(outline_pixels.rows) << "\n"
-            << ::testing::PrintToString(burnt);
+            << testing::PrintToString(outline_pixels.rows) << "\n"
+            << testing::PrintToString(burnt);
       }
     }
   }

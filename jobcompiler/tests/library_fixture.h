@@ -13,7 +13,7 @@
 #include "jobcompiler/tests/memory_file_store.h"
 #include "jobcompiler/tests/recording_sink.h"
 
-namespace tessaroxa::jobcompiler::testing {
+namespace tessaroxa::jobcompiler::test_support {
 
 // The compile thread's event and cancel flag, shared with the job link as in the library.
 class FakeCompileLink : public FakeJobLink, public CompileControl {
@@ -87,4 +87,4 @@ struct LibraryFixture {
   ParameterInterface params{ParameterTargets{state, queue, link, host, link, host, files, sink}};
 };
 
-}  // namespace tessaroxa::jobcompiler::testing
+}  // namespace tessaroxa::jobcompiler::test_support

@@ -113,11 +113,11 @@ TEST(LocateOffsetsTest, ReferencePointsOfBothOriginColumns) {
   }
 }
 
-struct TraceLocateFrameTest : ::testing::Test {
+struct TraceLocateFrameTest : testing::Test {
   TLibraryState state;
-  testing::FakeJobLink link;
-  testing::ScriptedPrompt prompt;
-  testing::RecordingSink sink;
+  test_support::FakeJobLink link;
+  test_support::ScriptedPrompt prompt;
+  test_support::RecordingSink sink;
   JobQueue queue{state, link, prompt, sink};
 };
 

@@ -6,7 +6,7 @@
 
 #include "jobcompiler/file_store.h"
 
-namespace tessaroxa::jobcompiler::testing {
+namespace tessaroxa::jobcompiler::test_support {
 
 class MemoryFileStore : public FileStore {
  public:
@@ -27,4 +27,4 @@ class MemoryFileStore : public FileStore {
   bool fail_writes = false;
 };
 
-}  // namespace tessaroxa::jobcompiler::testing
+}  // namespace tessaroxa::jobcompiler::test_support

@@ -10,11 +10,11 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::LibraryFixture;
-using testing::PictureFromText;
-using Report = testing::RecordingSink::Report;
+using test_support::LibraryFixture;
+using test_support::PictureFromText;
+using Report = test_support::RecordingSink::Report;
 
-struct ParameterInterfaceTest : ::testing::Test, LibraryFixture {};
+struct ParameterInterfaceTest : testing::Test, LibraryFixture {};
 
 TEST_F(ParameterInterfaceTest, RotationByOriginMode) {
   // In origin modes 0, 3, 5 and 6 the host's turns 1 and 2 are exchanged.

@@ -8,7 +8,7 @@
 
 #include "jobcompiler/job_picture.h"
 
-namespace tessaroxa::jobcompiler::testing {
+namespace tessaroxa::jobcompiler::test_support {
 
 struct MonochromeInfo {
   BITMAPINFOHEADER header;
@@ -39,4 +39,4 @@ inline HBITMAP MonochromeBitmap(const JobPicture& picture, bool top_down = false
   return bitmap;
 }
 
-}  // namespace tessaroxa::jobcompiler::testing
+}  // namespace tessaroxa::jobcompiler::test_support

@@ -10,7 +10,7 @@
 
 #include "jobcompiler/job_picture.h"
 
-namespace tessaroxa::jobcompiler::testing {
+namespace tessaroxa::jobcompiler::test_support {
 
 inline JobPicture PictureFromText(const std::vector<std::string_view>& rows) {
   JobPicture picture;
@@ -78,4 +78,4 @@ inline std::vector<std::string> TurnText(const std::vector<std::string>& rows, i
   return turned;
 }
 
-}  // namespace tessaroxa::jobcompiler::testing
+}  // namespace tessaroxa::jobcompiler::test_support

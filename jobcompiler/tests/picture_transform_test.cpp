@@ -13,8 +13,8 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::PictureFromText;
-using testing::TurnText;
+using test_support::PictureFromText;
+using test_support::TurnText;
 using Text = std::vector<std::string>;
 
 Text RandomText(std::mt19937& random, int width, int height, int black_percent) {

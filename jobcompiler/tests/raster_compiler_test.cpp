@@ -14,14 +14,14 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::PictureFromText;
-using testing::RecordingSink;
+using test_support::PictureFromText;
+using test_support::RecordingSink;
 using Rows = std::vector<std::string_view>;
 
 // Board model 5 at the default 25.4 mm/s: the speed code of every raster job here.
 constexpr char kHeader[] = "IV1881681G001";
 
-class RasterCompilerTest : public ::testing::Test {
+class RasterCompilerTest : public testing::Test {
  protected:
   RasterCompilerTest() {
     job_.Steps = 1;

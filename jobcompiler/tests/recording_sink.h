@@ -7,7 +7,7 @@
 
 #include "jobcompiler/status_report.h"
 
-namespace tessaroxa::jobcompiler::testing {
+namespace tessaroxa::jobcompiler::test_support {
 
 class RecordingSink : public StatusSink {
  public:
@@ -29,4 +29,4 @@ class RecordingSink : public StatusSink {
   std::vector<Report> reports;
 };
 
-}  // namespace tessaroxa::jobcompiler::testing
+}  // namespace tessaroxa::jobcompiler::test_support

@@ -11,7 +11,7 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::RecordingSink;
+using test_support::RecordingSink;
 
 TEST(StatusReportTest, MessageNumberIsWmUserPlus102) { EXPECT_EQ(WM_ENGRAVER_STATUS, 0x466u); }
 

@@ -12,10 +12,10 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using testing::FakeClock;
-using testing::FakeDevice;
-using testing::RecordingSink;
-using testing::ScriptedPrompt;
+using test_support::FakeClock;
+using test_support::FakeDevice;
+using test_support::RecordingSink;
+using test_support::ScriptedPrompt;
 
 TEST(UsbPacketTest, Crc8CheckValue) {
   const std::string digits = "123456789";
@@ -49,7 +49,7 @@ TEST(UsbPacketTest, StatusWords) {
 }
 
 // A link over the fakes, with one transfer.
-struct LinkFixture : ::testing::Test {
+struct LinkFixture : testing::Test {
   LinkFixture() { link.SetDeviceIndex(0); }
 
   void Start(std::string text) {

@@ -9,7 +9,7 @@ DWORD WINAPI PostReadyFromThread(void* parameter) {
   return static_cast<WindowStatusSink*>(parameter)->PostStatus(eskReady, 1) ? 0 : 1;
 }
 
-class WindowStatusSinkTest : public ::testing::Test {
+class WindowStatusSinkTest : public testing::Test {
  protected:
   void SetUp() override {
     // A message-only window of the system's own class: reports wait in its queue.

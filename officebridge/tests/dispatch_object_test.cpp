@@ -8,10 +8,10 @@
 namespace tessaroxa::office {
 namespace {
 
-using testing::FakeDispatchOffice;
-using testing::FakeOfficeScript;
+using test_support::FakeDispatchOffice;
+using test_support::FakeOfficeScript;
 
-class DispatchObjectTest : public ::testing::Test {
+class DispatchObjectTest : public testing::Test {
  protected:
   void TearDown() override {
     app_.reset();

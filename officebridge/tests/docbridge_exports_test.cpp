@@ -13,8 +13,8 @@
 namespace tessaroxa::office {
 namespace {
 
-using testing::FileExists;
-using testing::MakeTempFile;
+using test_support::FileExists;
+using test_support::MakeTempFile;
 
 TEST(DocbridgeExportsTest, ExportsAreFoundByTheirUndecoratedNames) {
   HMODULE docbridge = GetModuleHandleW(L"Docbridge.dll");
@@ -37,20 +37,20 @@ TEST(DocbridgeExportsTest, MissingPictureOrUnknownTargetDoesNothing) {
 
 TEST(DocbridgeExportsTest, RunningWordReceivesPicturesAndDocuments) {
   ComApartment apartment;
-  testing::FakeOfficeScript script;
-  testing::AnswerAsFreshOffice(script);
-  testing::FakeDispatchOffice office(script);
+  test_support::FakeOfficeScript script;
+  test_support::AnswerAsFreshOffice(script);
+  test_support::FakeDispatchOffice office(script);
   {
     IDispatch* application = office.NewApplicationReference();
-    testing::RunningOffice running(L"Word.Application", application);
+    test_support::RunningOffice running(L"Word.Application", application);
     application->Release();
     ASSERT_TRUE(running.running());  // else the bridge would wait on a message box
 
     const std::wstring picture = MakeTempFile();
-    InterfaceForOffice(nullptr, picture.c_str(), true, testing::kPictureXMm, testing::kPictureYMm,
-                       0);
+    InterfaceForOffice(nullptr, picture.c_str(), true, test_support::kPictureXMm,
+                       test_support::kPictureYMm, 0);
     EXPECT_EQ(script.log(),
-              testing::ExpectedPlacementCalls(0, picture, L"docbridge_exports_tests"));
+              test_support::ExpectedPlacementCalls(0, picture, L"docbridge_exports_tests"));
     EXPECT_FALSE(FileExists(picture));
 
     const std::wstring page_picture = MakeTempFile();

@@ -18,11 +18,11 @@
 namespace tessaroxa::office {
 namespace {
 
-using testing::AnswerAsFreshOffice;
-using testing::FakeDispatchOffice;
-using testing::FakeOfficeScript;
-using testing::FileExists;
-using testing::MakeTempFile;
+using test_support::AnswerAsFreshOffice;
+using test_support::FakeDispatchOffice;
+using test_support::FakeOfficeScript;
+using test_support::FileExists;
+using test_support::MakeTempFile;
 
 const HWND kOwner = reinterpret_cast<HWND>(static_cast<INT_PTR>(0x1234));
 constexpr wchar_t kProgram[] = L"officebridge_com_tests";
@@ -71,9 +71,9 @@ TEST(OfficeComTest, EachTargetReceivesItsCallsThroughCom) {
     SCOPED_TRACE(target);
     FakeOffice office;
     const std::wstring picture = MakeTempFile();
-    RunInterfaceForOffice(office.seams, kOwner, picture.c_str(), true, testing::kPictureXMm,
-                          testing::kPictureYMm, target);
-    EXPECT_EQ(office.script.log(), testing::ExpectedPlacementCalls(target, picture, kProgram));
+    RunInterfaceForOffice(office.seams, kOwner, picture.c_str(), true, test_support::kPictureXMm,
+                          test_support::kPictureYMm, target);
+    EXPECT_EQ(office.script.log(), test_support::ExpectedPlacementCalls(target, picture, kProgram));
     EXPECT_EQ(office.acquired, std::vector<std::wstring>{ProgId(*FindTarget(target))});
     EXPECT_TRUE(office.prompts.empty());
     EXPECT_FALSE(FileExists(picture));
@@ -88,7 +88,7 @@ TEST(OfficeComTest, RefusalAtAnyCallIsReportedDeletesThePictureAndLeaksNothing) 
     RunInterfaceForOffice(probe.seams, kOwner, probe_picture.c_str(), true, 50, 20, target);
     const OfficeTarget office_target = *FindTarget(target);
     for (int refused = 1; refused <= probe.script.operations(); ++refused) {
-      SCOPED_TRACE(::testing::Message() << "target " << target << " operation " << refused);
+      SCOPED_TRACE(testing::Message() << "target " << target << " operation " << refused);
       FakeOffice office;
       office.script.RefuseOperation(refused);
       const std::wstring picture = MakeTempFile();
@@ -196,7 +196,7 @@ TEST(OfficeComTest, RunningProgramIsFoundThroughItsProgId) {
   FakeDispatchOffice dispatch(script);
   {
     IDispatch* application = dispatch.NewApplicationReference();
-    testing::RunningOffice running(L"Tessaroxa.FakeOffice.Application", application);
+    test_support::RunningOffice running(L"Tessaroxa.FakeOffice.Application", application);
     application->Release();
     ASSERT_TRUE(running.registered());
     ASSERT_TRUE(running.running());
@@ -213,7 +213,7 @@ TEST(OfficeComTest, RunningProgramIsFoundThroughItsProgId) {
 TEST(OfficeComTest, ProgramThatIsNeitherRunningNorStartableIsNotFound) {
   ComApartment apartment;
   EXPECT_EQ(AcquireRunningOrNew(L"Tessaroxa.NoSuchOffice.Application"), nullptr);
-  testing::RunningOffice registered_only(L"Tessaroxa.IdleOffice.Application");
+  test_support::RunningOffice registered_only(L"Tessaroxa.IdleOffice.Application");
   ASSERT_TRUE(registered_only.registered());
   EXPECT_EQ(AcquireRunningOrNew(L"Tessaroxa.IdleOffice.Application"), nullptr);
 }

@@ -13,13 +13,13 @@
 namespace tessaroxa::office {
 namespace {
 
-using testing::AnswerAsFreshOffice;
-using testing::ExpectedPlacementCalls;
-using testing::FakeOfficeScript;
-using testing::FakeServices;
-using testing::kPictureXMm;
-using testing::kPictureYMm;
-using testing::RecordingObject;
+using test_support::AnswerAsFreshOffice;
+using test_support::ExpectedPlacementCalls;
+using test_support::FakeOfficeScript;
+using test_support::FakeServices;
+using test_support::kPictureXMm;
+using test_support::kPictureYMm;
+using test_support::RecordingObject;
 
 const std::wstring kPicture = L"C:\\Temp\\seal.png";
 
@@ -30,12 +30,12 @@ std::vector<std::wstring> WithoutTransparency(std::vector<std::wstring> lines) {
   return lines;
 }
 
-class PlacementTest : public ::testing::Test {
+class PlacementTest : public testing::Test {
  protected:
   void SetUp() override {
     AnswerAsFreshOffice(script_);
     services_.files.insert(kPicture);
-    services_.application = std::make_shared<RecordingObject>(script_, testing::kRootPath);
+    services_.application = std::make_shared<RecordingObject>(script_, test_support::kRootPath);
   }
 
   void Place(int target, bool transparent = true) {
@@ -49,12 +49,12 @@ class PlacementTest : public ::testing::Test {
 TEST_F(PlacementTest, EachTargetReceivesItsCallsAndThePictureIsDeleted) {
   for (bool transparent : {true, false}) {
     for (int target = 0; target < 6; ++target) {
-      SCOPED_TRACE(::testing::Message() << "target " << target << " transparent " << transparent);
+      SCOPED_TRACE(testing::Message() << "target " << target << " transparent " << transparent);
       FakeOfficeScript script;
       AnswerAsFreshOffice(script);
       FakeServices services;
       services.files.insert(kPicture);
-      services.application = std::make_shared<RecordingObject>(script, testing::kRootPath);
+      services.application = std::make_shared<RecordingObject>(script, test_support::kRootPath);
 
       PlaceIntoOffice(services, kPicture, transparent, kPictureXMm, kPictureYMm, target);
 
@@ -86,19 +86,19 @@ TEST_F(PlacementTest, RefusalAtAnyStepIsReportedAfterTheFileIsDeleted) {
     AnswerAsFreshOffice(clean);
     FakeServices probe;
     probe.files.insert(kPicture);
-    probe.application = std::make_shared<RecordingObject>(clean, testing::kRootPath);
+    probe.application = std::make_shared<RecordingObject>(clean, test_support::kRootPath);
     PlaceIntoOffice(probe, kPicture, true, kPictureXMm, kPictureYMm, target);
     ASSERT_GT(clean.operations(), 5);
 
     const OfficeTarget office = *FindTarget(target);
     for (int refused = 1; refused <= clean.operations(); ++refused) {
-      SCOPED_TRACE(::testing::Message() << "target " << target << " operation " << refused);
+      SCOPED_TRACE(testing::Message() << "target " << target << " operation " << refused);
       FakeOfficeScript script;
       AnswerAsFreshOffice(script);
       script.RefuseOperation(refused);
       FakeServices services;
       services.files.insert(kPicture);
-      services.application = std::make_shared<RecordingObject>(script, testing::kRootPath);
+      services.application = std::make_shared<RecordingObject>(script, test_support::kRootPath);
 
       PlaceIntoOffice(services, kPicture, true, kPictureXMm, kPictureYMm, target);
 

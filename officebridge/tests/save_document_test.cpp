@@ -11,9 +11,9 @@
 namespace tessaroxa::office {
 namespace {
 
-using testing::FakeOfficeScript;
-using testing::FakeServices;
-using testing::RecordingObject;
+using test_support::FakeOfficeScript;
+using test_support::FakeServices;
+using test_support::RecordingObject;
 
 const std::wstring kFirst = L"C:\\Temp\\a.png";
 const std::wstring kSecond = L"C:\\Temp\\b.png";
@@ -21,12 +21,12 @@ const std::wstring kDocument = L"C:\\Docs\\seals.doc";
 const PageLayout kLandscapeA4{297, 210, 10, 15, 20, 25};
 const std::wstring kShape = L"App.ActiveDocument.Shapes.AddPicture";
 
-class SaveDocumentTest : public ::testing::Test {
+class SaveDocumentTest : public testing::Test {
  protected:
   void SetUp() override {
     script_.Answer(L"App.Documents.Count", std::int32_t{0});
     services_.files = {kFirst, kSecond};
-    services_.application = std::make_shared<RecordingObject>(script_, testing::kRootPath);
+    services_.application = std::make_shared<RecordingObject>(script_, test_support::kRootPath);
   }
 
   void Save(bool use_wps = false) {
@@ -115,13 +115,13 @@ TEST_F(SaveDocumentTest, OtherFailuresStopQuitAndReportNotInstalled) {
       {L"App.ActiveDocument.SaveAs", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << std::string(c.path, c.path + wcslen(c.path)));
+    SCOPED_TRACE(testing::Message() << std::string(c.path, c.path + wcslen(c.path)));
     FakeOfficeScript script;
     script.Answer(L"App.Documents.Count", std::int32_t{0});
     script.RefusePath(c.path, c.occurrence);
     FakeServices services;
     services.files = {kFirst, kSecond};
-    services.application = std::make_shared<RecordingObject>(script, testing::kRootPath);
+    services.application = std::make_shared<RecordingObject>(script, test_support::kRootPath);
 
     SaveDocumentWithPictures(services, false, kDocument, kLandscapeA4,
                              {{kFirst, 50, 20}, {kSecond, 100, 30}});

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace tessaroxa::office::testing {
+namespace tessaroxa::office::test_support {
 
 std::wstring MakeTempFile(const wchar_t* suffix) {
   static unsigned counter = 0;
@@ -25,4 +25,4 @@ bool FileExists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-}  // namespace tessaroxa::office::testing
+}  // namespace tessaroxa::office::test_support

@@ -24,8 +24,8 @@ namespace {
 
 constexpr DWORD kWaitMs = 10000;
 
-using testing::Padded;
-using testing::Received;
+using test_support::Padded;
+using test_support::Received;
 
 // Answers the retry box after failed calls with Retry and after a stall with Cancel;
 // the next-job question with Cancel.
@@ -107,11 +107,11 @@ class HeldBoxes final : public LinkBoxes {
 
 using Report = std::pair<WPARAM, LPARAM>;
 
-class LinkShellTest : public ::testing::Test {
+class LinkShellTest : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(testing::AttachOnlyEngraverZero());
-    host_ = testing::CreateHostWindow();
+    ASSERT_TRUE(test_support::AttachOnlyEngraverZero());
+    host_ = test_support::CreateHostWindow();
     ASSERT_NE(host_, nullptr);
     state_.Texts = {u"Engraver", u"No answer ", u"Next job", u"Start the next job?"};
   }
@@ -131,7 +131,7 @@ class LinkShellTest : public ::testing::Test {
 
   // Serves this thread's messages (the plug window's among them) and keeps the reports.
   void Pump() {
-    testing::PumpMessages(host_, [&](const MSG& message) {
+    test_support::PumpMessages(host_, [&](const MSG& message) {
       if (message.message == WM_ENGRAVER_STATUS) {
         reports_.emplace_back(message.wParam, message.lParam);
       } else if (message.message == WM_APP) {
@@ -144,7 +144,7 @@ class LinkShellTest : public ::testing::Test {
   }
   template <typename Condition>
   bool WaitUntil(Condition condition, DWORD timeout_ms = kWaitMs) {
-    return testing::PumpUntil([&] { Pump(); }, condition, timeout_ms);
+    return test_support::PumpUntil([&] { Pump(); }, condition, timeout_ms);
   }
   // Waits for a report from the cursor on and moves the cursor past it.
   bool WaitForReport(TEngraverStatusKind kind, LPARAM value) {

@@ -45,7 +45,7 @@ class PortwireDevice : public Ch341Device {
   }
 };
 
-using testing::Received;
+using test_support::Received;
 
 // The first index 0-7 whose status answers with the engraver's signature.
 std::int32_t FindEngraver(Ch341Device& device) {
@@ -64,7 +64,7 @@ VOID CALLBACK CountPlugEvent(ULONG event) {
   if (event < 4) ++g_events[event];
 }
 
-struct PortwireTest : ::testing::Test {
+struct PortwireTest : testing::Test {
   void SetUp() override {
     // Index 0 attached from the start; the others are the test's.
     for (ULONG i = 1; i < 8; ++i) PortwireDetach(i);
@@ -78,9 +78,9 @@ struct PortwireTest : ::testing::Test {
   }
 
   PortwireDevice device;
-  testing::FakeClock clock;
-  testing::ScriptedPrompt prompt;
-  testing::RecordingSink sink;
+  test_support::FakeClock clock;
+  test_support::ScriptedPrompt prompt;
+  test_support::RecordingSink sink;
   DialogTexts texts{u"Engraver", u"No answer ", u"", u""};
   std::atomic<bool> closing{false};
   StallWatch watch{clock, prompt, texts, closing};

@@ -26,8 +26,8 @@ using jobcompiler::PacketCount;
 using jobcompiler::RasterCompileResult;
 using jobcompiler::RasterDevice;
 using jobcompiler::TJobSettings;
-using jobcompiler::testing::PictureFromText;
-using jobcompiler::testing::RecordingSink;
+using jobcompiler::test_support::PictureFromText;
+using jobcompiler::test_support::RecordingSink;
 using Rows = std::vector<std::string>;
 
 std::string CompileRows(const Rows& rows, TJobSettings& job) {

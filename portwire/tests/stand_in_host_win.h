@@ -7,9 +7,10 @@
 
 #include <string>
 
+#include "common/tests/message_pump_win.h"
 #include "portwire/portwire.h"
 
-namespace tessaroxa::jobcompiler::testing {
+namespace tessaroxa::jobcompiler::test_support {
 
 // A fresh engraver at index 0 and none elsewhere.
 inline bool AttachOnlyEngraverZero() {
@@ -51,13 +52,8 @@ void PumpMessages(HWND host, Take take) {
 // Pumps until `condition` holds (true) or `timeout_ms` has passed (false).
 template <typename Pump, typename Condition>
 bool PumpUntil(Pump pump, Condition condition, DWORD timeout_ms) {
-  const ULONGLONG end = GetTickCount64() + timeout_ms;
-  for (;;) {
-    pump();
-    if (condition()) return true;
-    if (GetTickCount64() > end) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
+  pump();
+  return tessaroxa::test_support::PumpMessagesUntil(condition, timeout_ms, pump, 5);
 }
 
-}  // namespace tessaroxa::jobcompiler::testing
+}  // namespace tessaroxa::jobcompiler::test_support

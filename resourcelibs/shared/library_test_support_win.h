@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace tessaroxa::resourcelibs::testing {
+namespace tessaroxa::resourcelibs::test_support {
 
 inline std::wstring ProgramFolder() {
   wchar_t path[MAX_PATH];
@@ -49,4 +49,4 @@ inline BitmapSize SizeOf(HBITMAP bitmap) {
   return {info.bmWidth, info.bmHeight, info.bmBitsPixel * info.bmPlanes};
 }
 
-}  // namespace tessaroxa::resourcelibs::testing
+}  // namespace tessaroxa::resourcelibs::test_support

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/tests/message_pump_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/seal_element_win.h"
@@ -23,26 +24,17 @@ namespace {
 using geometry::ekEllipse;
 using geometry::ekRectangle;
 using geometry::ekStar;
-using testing::TestPage;
+using test_support::TestPage;
 
 constexpr DWORD kBoundMs = 20000;
 
 // Serves messages (and so synchronised calls) until `done` or the bound.
 bool PumpUntil(const std::function<bool()>& done) {
-  const ULONGLONG deadline = GetTickCount64() + kBoundMs;
-  while (!done()) {
-    if (GetTickCount64() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  return true;
+  return tessaroxa::test_support::PumpMessagesUntil(
+      done, kBoundMs, tessaroxa::test_support::DispatchWaitingMessages, 20);
 }
 
-class AntiAliasingTest : public ::testing::Test {
+class AntiAliasingTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(InitializeSealModel());

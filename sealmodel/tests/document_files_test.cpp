@@ -28,7 +28,7 @@ using geometry::ekEllipse;
 using geometry::ekRectangle;
 using geometry::ekStar;
 using geometry::Section;
-using testing::TestPage;
+using test_support::TestPage;
 
 const PageGeometry kPage{210.0, 297.0, 10.0, 10.0, 12.0, 14.0};
 
@@ -74,7 +74,7 @@ HBITMAP WhitePage(int width, int height) {
   return static_cast<HBITMAP>(::CopyImage(section.bitmap(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
-class DocumentFilesTest : public ::testing::Test {
+class DocumentFilesTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(InitializeSealModel());

@@ -27,7 +27,7 @@ using geometry::ekPath;
 using geometry::ekRectangle;
 using geometry::Section;
 
-class GripTest : public ::testing::Test {
+class GripTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeSealModel();

@@ -67,7 +67,7 @@ HDROP DropOf(const std::wstring& file) {
   return static_cast<HDROP>(memory);
 }
 
-class DrawPanelTest : public ::testing::Test {
+class DrawPanelTest : public testing::Test {
  protected:
   void SetUp() override {
     InitializeSealModel();

@@ -117,7 +117,7 @@ TEST(ElementContactSheetTest, EveryKindDrawsAtScreenAndPrintResolution) {
   EXPECT_TRUE(WriteSheetPng(sheet, TESSAROXA_CONTACT_SHEET)) << TESSAROXA_CONTACT_SHEET;
 
   for (std::size_t i = 0; i < kCells.size(); ++i) {
-    SCOPED_TRACE(::testing::Message() << "kind " << kCells[i].kind);
+    SCOPED_TRACE(testing::Message() << "kind " << kCells[i].kind);
     EXPECT_GT(screen[i], 0);
     // About (300 / 96)^2 as much ink; at least twice as much allows for strokes kept thin.
     EXPECT_GT(print[i], 2 * screen[i]);

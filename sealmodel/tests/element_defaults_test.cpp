@@ -13,7 +13,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-class ElementDefaultsTest : public ::testing::Test {
+class ElementDefaultsTest : public testing::Test {
  protected:
   void SetUp() override { FillDefaultTexts(); }
   void TearDown() override { ClearUnitTexts(); }
@@ -51,7 +51,7 @@ TEST_F(ElementDefaultsTest, GeometryByKindAndSealSize) {
   };
   for (const Case& c : cases) {
     const ElementData e = DefaultElementData(c.kind, c.seal);
-    SCOPED_TRACE(::testing::Message()
+    SCOPED_TRACE(testing::Message()
                  << "kind " << c.kind << " seal " << c.seal.width << "x" << c.seal.height);
     EXPECT_EQ(e.kindWord, static_cast<std::uint32_t>(c.kind) | 0x4B00u);
     EXPECT_EQ(e.TextureScale(), 75);

@@ -49,7 +49,7 @@ TEST(StreamStringTest, CountsThatDoNotFitFail) {
   }
 }
 
-class ElementRecordTest : public ::testing::Test {
+class ElementRecordTest : public testing::Test {
  protected:
   void SetUp() override { ClearUnitTexts(); }
   void TearDown() override { ClearUnitTexts(); }

@@ -38,7 +38,7 @@ using geometry::ShapeDataSize;
 using geometry::TPoint;
 using geometry::TPoints;
 
-class ElementTest : public ::testing::Test {
+class ElementTest : public testing::Test {
  protected:
   void SetUp() override { FillDefaultTexts(); }
   void TearDown() override { ClearUnitTexts(); }

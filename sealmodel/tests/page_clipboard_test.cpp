@@ -21,7 +21,7 @@ using geometry::ekEllipse;
 using geometry::ekImage;
 using geometry::ekRectangle;
 using geometry::Section;
-using testing::PageFixture;
+using test_support::PageFixture;
 
 class PageClipboardTest : public PageFixture {
  protected:

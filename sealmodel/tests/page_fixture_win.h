@@ -16,9 +16,9 @@
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/tests/record_fixtures.h"
 
-namespace tessaroxa::sealmodel::testing {
+namespace tessaroxa::sealmodel::test_support {
 
-class PageFixture : public ::testing::Test {
+class PageFixture : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(InitializeSealModel());
@@ -95,4 +95,4 @@ inline int BitsOf(HBITMAP bitmap) {
   return b.bmBitsPixel;
 }
 
-}  // namespace tessaroxa::sealmodel::testing
+}  // namespace tessaroxa::sealmodel::test_support

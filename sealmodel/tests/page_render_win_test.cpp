@@ -23,9 +23,9 @@ using geometry::ekRectangle;
 using geometry::Section;
 using geometry::SectionCanvas;
 using geometry::WriteSheetPng;
-using testing::BitsOf;
-using testing::PageFixture;
-using testing::SizeOf;
+using test_support::BitsOf;
+using test_support::PageFixture;
+using test_support::SizeOf;
 
 class PageRenderTest : public PageFixture {};
 
@@ -195,7 +195,7 @@ TEST_F(PageRenderTest, MirroredPrintingPlacesPicturesAtTheMirroredPlace) {
   // The seal becomes a picture at 2100 - 400 - 300 - 100; the film seal stays vectors.
   EXPECT_TRUE(Holds(mirrored.pictureLefts, 1300)) << ::testing::PrintToString(mirrored.pictureLefts);
   EXPECT_TRUE(Holds(mirrored.viewportLefts, 2100 - 200 - 1200 - 100))
-      << ::testing::PrintToString(mirrored.viewportLefts);
+      << testing::PrintToString(mirrored.viewportLefts);
   EXPECT_FALSE(Holds(mirrored.viewportLefts, 200));
 }
 

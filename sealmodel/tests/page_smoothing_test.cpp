@@ -25,9 +25,9 @@ using geometry::ekStar;
 using geometry::Section;
 using geometry::WriteSheetPng;
 
-using testing::kBoundMs;
-using testing::PumpUntil;
-using testing::Smooth;
+using test_support::kBoundMs;
+using test_support::PumpUntil;
+using test_support::Smooth;
 
 // Held, the workers wait before they render.
 class RenderersHeld {
@@ -80,7 +80,7 @@ std::size_t Shades(const std::vector<COLORREF>& pixels) {
 constexpr std::size_t kFewShades = 6;
 constexpr std::size_t kManyShades = 12;
 
-class PageSmoothingTest : public testing::PageFixture {
+class PageSmoothingTest : public test_support::PageFixture {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(PageFixture::SetUp());

@@ -25,7 +25,7 @@ using geometry::ekStar;
 using geometry::Section;
 using geometry::SectionCanvas;
 using geometry::WriteSheetPng;
-using testing::TestPage;
+using test_support::TestPage;
 
 constexpr int kCell = 340;  // pixels; the 150 dpi render of a 44 mm seal is 260
 

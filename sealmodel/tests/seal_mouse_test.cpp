@@ -3,6 +3,7 @@
 // with and without live display, grouped seals, double clicks and path points.
 #include <gtest/gtest.h>
 
+#include "common/tests/message_pump_win.h"
 #include "sealmodel/freehand_drawing.h"
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/tests/page_fixture_win.h"
@@ -14,7 +15,7 @@ using geometry::ekEllipse;
 using geometry::ekLineText;
 using geometry::ekPath;
 using geometry::ekPathText;
-using testing::PageFixture;
+using test_support::PageFixture;
 
 class SealMouseTest : public PageFixture {
  protected:
@@ -49,10 +50,7 @@ class SealMouseTest : public PageFixture {
     if (midway) midway();
     Send(WM_LBUTTONUP, keysAtRelease, to);
   }
-  void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-  }
+  void Pump() { tessaroxa::test_support::DispatchWaitingMessages(); }
   POINT Centre(const TQelSealObj& seal) const {
     return POINT{seal.Left() + seal.Width() / 2, seal.Top() + seal.Height() / 2};
   }

@@ -41,7 +41,7 @@ using geometry::sfActiveMark;
 using geometry::sfDeviceStale;
 using geometry::sfRebuild;
 using geometry::sfSelected;
-using testing::TestPage;
+using test_support::TestPage;
 
 constexpr COLORREF kInk = 0x3000E6;
 
@@ -95,7 +95,7 @@ Bytes Snapshot(const TestPage& page) {
   return out;
 }
 
-class SealObjectTest : public ::testing::Test {
+class SealObjectTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(InitializeSealModel());

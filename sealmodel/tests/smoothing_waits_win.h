@@ -6,23 +6,19 @@
 
 #include <functional>
 
+#include "common/tests/message_pump_win.h"
 #include "framework/application_win.h"
 #include "sealmodel/seal_object_win.h"
 
-namespace tessaroxa::sealmodel::testing {
+namespace tessaroxa::sealmodel::test_support {
 
 // Every wait of these tests ends by this bound.
 constexpr DWORD kBoundMs = 20000;
 
 // Handles messages (and so the workers' synchronised calls) until `done` or the bound.
 inline bool PumpUntil(const std::function<bool()>& done) {
-  const ULONGLONG deadline = GetTickCount64() + kBoundMs;
-  while (!done()) {
-    if (GetTickCount64() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    framework::Application().ProcessMessages();
-  }
-  return true;
+  return tessaroxa::test_support::PumpMessagesUntil(
+      done, kBoundMs, [] { framework::Application().ProcessMessages(); }, 10);
 }
 
 // The seal has a smooth picture of what it shows now.
@@ -30,4 +26,4 @@ inline bool Smooth(const TQelSealObj& seal) {
   return seal.HasSmoothPicture() && !seal.SmoothStale();
 }
 
-}  // namespace tessaroxa::sealmodel::testing
+}  // namespace tessaroxa::sealmodel::test_support

@@ -13,7 +13,7 @@
 #include "sealmodel/seal_page_win.h"
 #include "sealmodel/undo_manager_win.h"
 
-namespace tessaroxa::sealmodel::testing {
+namespace tessaroxa::sealmodel::test_support {
 
 struct PageMessage {
   UINT message;
@@ -113,4 +113,4 @@ class TestPage final : public framework::TCustomForm, public ISealPage, public U
   }
 };
 
-}  // namespace tessaroxa::sealmodel::testing
+}  // namespace tessaroxa::sealmodel::test_support

@@ -18,7 +18,7 @@
 #include "sealmodel/seal_record.h"
 #include "sealmodel/undo_journal.h"
 
-namespace tessaroxa::sealmodel::testing {
+namespace tessaroxa::sealmodel::test_support {
 
 class FakeSeal;
 class FakePage;
@@ -358,9 +358,9 @@ class FakePage final : public UndoPage, public UndoTargets {
   }
 };
 
-}  // namespace tessaroxa::sealmodel::testing
+}  // namespace tessaroxa::sealmodel::test_support
 
-namespace tessaroxa::sealmodel::testing {
+namespace tessaroxa::sealmodel::test_support {
 
 inline FakeElement::FakeElement(UndoJournal& journal, FakeSeal* owner, int kind,
                                 std::map<std::wstring, Bytes>& files)
@@ -461,4 +461,4 @@ inline void FakeSeal::SetInteger(int code, std::int32_t value) {
   }
 }
 
-}  // namespace tessaroxa::sealmodel::testing
+}  // namespace tessaroxa::sealmodel::test_support

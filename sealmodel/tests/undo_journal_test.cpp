@@ -11,10 +11,10 @@ namespace tessaroxa::sealmodel {
 namespace {
 
 using geometry::TPoint;
-using testing::FakeElement;
-using testing::FakePage;
-using testing::FakeSeal;
-using testing::PictureBytes;
+using test_support::FakeElement;
+using test_support::FakePage;
+using test_support::FakeSeal;
+using test_support::PictureBytes;
 
 // A page of three seals: the first holds one element of every variety the journal
 // treats apart, the second one rectangle, the third is a film seal.

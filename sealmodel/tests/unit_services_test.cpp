@@ -63,7 +63,7 @@ std::wstring WriteDocumentWithThumbnail(int width, int height) {
   return path;
 }
 
-class UnitStartTest : public ::testing::Test {
+class UnitStartTest : public testing::Test {
  protected:
   void TearDown() override { FinalizeSealModel(); }
 };

@@ -87,7 +87,7 @@ TEST(ExportProbeTest, EveryDeliverableLoadsAndResolvesItsExportsByName) {
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " of " << names.size()
                                  << " exports not found by name, the first: " << missing.front();
-    ::testing::Test::RecordProperty(deliverable.dll, static_cast<int>(names.size()));
+    testing::Test::RecordProperty(deliverable.dll, static_cast<int>(names.size()));
     FreeLibrary(module);
   }
 }

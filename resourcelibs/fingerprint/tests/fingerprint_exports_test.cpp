@@ -4,13 +4,13 @@
 
 #include "resourcelibs/shared/library_test_support_win.h"
 
-namespace tessaroxa::resourcelibs::testing {
+namespace tessaroxa::resourcelibs::test_support {
 namespace {
 
 using RandomFunction = HBITMAP(WINAPI*)(int*, bool);
 using IndexFunction = HBITMAP(WINAPI*)(int);
 
-class FingerprintTest : public ::testing::Test {
+class FingerprintTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(library_.loaded());
@@ -65,4 +65,4 @@ TEST_F(FingerprintTest, RandomPicksFromTheAskedSetAndKeepsTheHighWord) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::resourcelibs::testing
+}  // namespace tessaroxa::resourcelibs::test_support

@@ -6,7 +6,7 @@
 
 #include "resourcelibs/shared/library_test_support_win.h"
 
-namespace tessaroxa::resourcelibs::testing {
+namespace tessaroxa::resourcelibs::test_support {
 namespace {
 
 using LoadFunction = HBITMAP(WINAPI*)(const wchar_t*);
@@ -34,4 +34,4 @@ TEST(Guidevault, HoldsThirteenPagesAtTheirSizes) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::resourcelibs::testing
+}  // namespace tessaroxa::resourcelibs::test_support

@@ -21,11 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 using picgen::Bytes;
 
-class PictoolTest : public ::testing::Test {
+class PictoolTest : public testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(::testing::TempDir()) /
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(testing::TempDir()) /
            ("pictool_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
