@@ -12,7 +12,7 @@ namespace tessaroxa::geometry {
 namespace {
 
 // Objects are numbers from 1 up; the fixture records which were made and freed.
-class LeasedCacheTest : public ::testing::Test {
+class LeasedCacheTest : public testing::Test {
  protected:
   using Cache = LeasedCache<std::string, int>;
 

@@ -14,7 +14,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using testing::PageFixture;
+using test_support::PageFixture;
 
 constexpr UINT kProbe = WM_APP + 77;
 constexpr int kSeals = 48;
