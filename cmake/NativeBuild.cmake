@@ -2,7 +2,7 @@
 
 if(TESSAROXA_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "TESSAROXA_FUZZ needs clang: configure with CC=clang CXX=clang++")
+    message(FATAL_ERROR "TESSAROXA_FUZZ needs clang: configure with cmake --preset fuzz")
   endif()
   # A smoke run over the corpus in every CI run; the long runs are made by hand.
   set(TESSAROXA_FUZZ_SECONDS 5 CACHE STRING "Seconds each fuzzer runs under CTest")

@@ -2,7 +2,8 @@
 # Sourced, not run.
 
 TESSAROXA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-TESSAROXA_BUILD=${TESSAROXA_BUILD:-$TESSAROXA_ROOT/build}
+# Every build folder is build/<preset> (CMakePresets.json).
+TESSAROXA_BUILD=$TESSAROXA_ROOT/build
 JOBS=${JOBS:-$(nproc)}
 
 TESSAROXA_PACKAGES=(
@@ -33,34 +34,36 @@ install_packages() {
     || die "apt-get install ${missing[*]} failed"
 }
 
-# configure_build <folder> [cmake options...]: configures once, then only builds.
+# configure_build <preset>: configures build/<preset> with its preset in CMakePresets.json,
+# every time, so that a changed option reaches a folder that exists; the output goes to
+# build/<preset>.configure.log.
 configure_build() {
-  local dir=$1
-  shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$TESSAROXA_ROOT" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 || {
-      tail -n 40 "$dir.configure.log"
-      die "configuring $dir failed (log: $dir.configure.log)"
-    }
-  fi
+  local preset=$1 log=$TESSAROXA_BUILD/$1.configure.log
+  mkdir -p "$TESSAROXA_BUILD"
+  (cd "$TESSAROXA_ROOT" && cmake --preset "$preset") >"$log" 2>&1 || {
+    tail -n 40 "$log"
+    die "configuring build/$preset failed (log: $log)"
+  }
 }
 
+# build <preset> [cmake --build options...]
 build() {
-  local dir=$1
+  local preset=$1
   shift
-  cmake --build "$dir" -j "$JOBS" "$@" || die "building $dir failed"
+  (cd "$TESSAROXA_ROOT" && cmake --build --preset "$preset" -j "$JOBS" "$@") ||
+    die "building build/$preset failed"
 }
 
-# The Windows builds share the folder of the build-time tools they run. The console and
-# core tests run on the shipped 32-bit build (the core tests natively too); the 64-bit
-# build leaves them out and runs the window tests.
-configure_windows_build() {
-  local dir=$1 triple=$2 console_tests=ON
-  [ "$triple" = x86_64-w64-mingw32 ] && console_tests=OFF
-  mkdir -p "$(dirname "$dir")"
-  configure_build "$dir" --toolchain "$TESSAROXA_ROOT/cmake/toolchains/$triple.cmake" \
-    -DTESSAROXA_WERROR=ON -DTESSAROXA_HOST_TOOLS_DIR="$(dirname "$dir")/host-tools" \
-    -DTESSAROXA_WINDOWS_CONSOLE_TESTS=$console_tests
+# build_deps <triple>: builds the Windows builds' third-party libraries into their cache
+# once (deps/build-deps.sh; later runs find them there), which configuring only looks
+# for. The output goes to build/deps-<triple>.log.
+build_deps() {
+  local triple=$1 log=$TESSAROXA_BUILD/deps-$1.log
+  mkdir -p "$TESSAROXA_BUILD"
+  bash "$TESSAROXA_ROOT/deps/build-deps.sh" "$triple" >"$log" 2>&1 || {
+    tail -n 30 "$log"
+    die "building the dependencies for $triple failed (log: $log)"
+  }
 }
 
 # Starts an Xvfb display of our own and exports DISPLAY; stopped when the script exits.
