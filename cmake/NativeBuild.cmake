@@ -14,10 +14,9 @@ if(TESSAROXA_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 else()
   # -O1 is enough for the sanitizers and for the pace of the tests, and the libraries
-  # compile in a quarter less time than at -O2. The warnings that only optimisation
-  # finds still come from the Windows builds, which compile the same core at -O2; the
-  # benchmarks that compile the core again without the sanitizers drop these options
-  # and keep -O2.
+  # compile faster than at -O2. The warnings that only optimisation finds still come
+  # from the Windows builds, which compile the same core at -O2; the benchmarks that
+  # compile the core again without the sanitizers drop these options and keep -O2.
   add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all
     -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -41,15 +41,15 @@ else()
 endif()
 set(TESSAROXA_TEST_TIMEOUT 300)
 
-# The 32-bit build's window tests run several times slower under the emulator than the
-# 64-bit ones; it builds and runs only these (docs/developing.md). Its core and console
+# The 32-bit build's window tests run much slower under the emulator than the 64-bit
+# ones; it builds and runs only these (docs/developing.md). Its core and console
 # tests all run.
 set(TESSAROXA_WIN32_WINDOW_TESTS designer_end_to_end_tests CACHE STRING
   "Window test programs the 32-bit build builds and runs")
 
 # The console test programs (the platform-free core tests among them) run on the
 # shipped 32-bit build, and the core tests natively under the sanitizers too.
-# scripts/test turns them off in the 64-bit build, where they would take a third of its
+# scripts/test turns them off in the 64-bit build, where they would add much of its
 # compile and link time for another run of the same tests; that build runs the window
 # tests, which the emulator makes too slow to run all on the 32-bit one. They stay
 # targets, built on request for a Wine debugger session, which the emulated 32-bit Wine
@@ -58,11 +58,10 @@ option(TESSAROXA_WINDOWS_CONSOLE_TESTS
   "Build and run the console and core tests as Windows programs" ON)
 
 # Debug information of the RelWithDebInfo builds: line tables and function names
-# (-g1), which is what a backtrace needs (sanitizer reports, Wine's crash dumps), at
-# two thirds of the compile time of full information (-g). The 32-bit build carries
-# none: Wine's debugger cannot attach to a process under the emulator, so no backtrace
-# would use it. For a debugger session with local variables:
-# -DTESSAROXA_DEBUG_INFO=-g.
+# (-g1), which is what a backtrace needs (sanitizer reports, Wine's crash dumps), in
+# less compile time than full information (-g). The 32-bit build carries none: Wine's
+# debugger cannot attach to a process under the emulator, so no backtrace would use it.
+# For a debugger session with local variables: -DTESSAROXA_DEBUG_INFO=-g.
 if(WIN32 AND NOT TESSAROXA_RUN_TESTS)
   set(default_debug_info -g0)
 else()
@@ -72,8 +71,8 @@ set(TESSAROXA_DEBUG_INFO ${default_debug_info} CACHE STRING
   "Debug information option of RelWithDebInfo builds (-g0, -g1 or -g)")
 # The test code of the Windows builds carries none unless full information is asked
 # for: a failure already names its file and line, and a crash in a test function is
-# still named by the symbol table. Its line tables cost 6-15 % of its compile time
-# and a quarter of its object size.
+# still named by the symbol table. Its line tables would add to its compile time and
+# object size.
 if(WIN32 AND NOT TESSAROXA_DEBUG_INFO STREQUAL "-g")
   set(test_debug_info -g0)
 else()
@@ -253,14 +252,14 @@ function(tessaroxa_precompile_windows_headers target)
 endfunction()
 
 # Test code is compiled without optimisation: the code under test keeps the build's
-# own flags (its libraries are compiled apart), and unoptimised test code compiles in
-# a third to half the time. The native tests do without a precompiled header: loading
-# one costs about what parsing GoogleTest does under the sanitizers.
+# own flags (its libraries are compiled apart), and unoptimised test code compiles
+# faster. The native tests do without a precompiled header: under the sanitizers,
+# loading one costs about what parsing GoogleTest does.
 set(TESSAROXA_TEST_COMPILE_OPTIONS -O0)
-# Unoptimised, the test code of the native build spends up to a third of its compile
-# time on UBSan's null and alignment checks of its own every access. A null dereference
-# there still faults and ASan reports it with its stack, x86 reads unaligned data as
-# such, and the libraries under test keep every check.
+# Unoptimised, the test code of the native build spends much of its compile time on
+# UBSan's null and alignment checks of its own every access. A null dereference there
+# still faults and ASan reports it with its stack, x86 reads unaligned data as such,
+# and the libraries under test keep every check.
 if(NOT WIN32)
   list(APPEND TESSAROXA_TEST_COMPILE_OPTIONS -fno-sanitize=null,alignment)
 endif()
@@ -286,14 +285,13 @@ endfunction()
 
 # Test programs, libraries and deliverables are compiled in unity batches of up to eight
 # sources: <windows.h>, GoogleTest and the templates the sources share are then compiled
-# once a batch rather than once a source, which takes a third of the time (the Win32 glue
-# spends most of its compile time in the system headers). cmake/unity_guard.py makes the
-# batches so that none can change what the code does: two sources where one declares a
-# name the other mentions (for a library, a name only that file was meant to see: its
-# anonymous namespace, statics, constants and types) go to different batches, and a
-# source that defines a macro or has a using-directive comes last in its batch. Sources
-# are scanned when the build is configured, and a changed source configures the build
-# again. Opt out: the target property UNITY_BUILD OFF, or the source property
+# once a batch rather than once a source (the Win32 glue spends most of its compile time
+# in the system headers). cmake/unity_guard.py makes the batches so that none can change
+# what the code does: two sources where one declares a name the other mentions (for a
+# library, a name only that file was meant to see: its anonymous namespace, statics,
+# constants and types) go to different batches, and a source that defines a macro or
+# has a using-directive comes last in its batch. Sources are scanned when the build is
+# configured, and a changed source configures the build again. Opt out: the target property UNITY_BUILD OFF, or the source property
 # SKIP_UNITY_BUILD_INCLUSION ON.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(TESSAROXA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
