@@ -336,13 +336,17 @@ function(_tessaroxa_guard_unity_batches)
     endforeach()
   endforeach()
   set(listing_file ${CMAKE_BINARY_DIR}/unity-sources.txt)
+  set(headers_file ${CMAKE_BINARY_DIR}/unity-headers.txt)
   file(WRITE ${listing_file} "${listing}")
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${TESSAROXA_SOURCE_DIR}/cmake/unity_guard.py ${listing_file}
+      ${headers_file}
     OUTPUT_VARIABLE batches RESULT_VARIABLE result)
   if(result)
     message(FATAL_ERROR "cmake/unity_guard.py failed; the sources cannot be batched safely")
   endif()
+  file(STRINGS ${headers_file} headers)
+  set_property(DIRECTORY ${TESSAROXA_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${headers})
   file(WRITE ${CMAKE_BINARY_DIR}/unity-batches.txt "${batches}")
   string(REPLACE "\n" ";" batches "${batches}")
   set(batched 0)

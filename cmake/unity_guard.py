@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Groups the sources of unity-built targets into batches that cannot change what the code does.
 
-Usage: unity_guard.py <list-file>
+Usage: unity_guard.py <list-file> [<headers-file>]
 The list file holds one "<target>\t<kind>\t<source path>" line per source of a
 unity-built target, in the target's order of sources, <kind> being "test" (a test
 program) or "library" (a library or a deliverable). Printed: one
 "<target>\t<group>\t<source path>" line per source that joins a batch; the sources of
 one target with one group name make one batch, in the target's order. A source not
-printed is compiled on its own.
+printed is compiled on its own. The headers-file, when given, receives the project headers
+read, one path a line: the configure step depends on them.
 
 In a batch every source sees what the sources before it declared. A name declared at
 namespace scope in one source (a helper function, a constant, a fixture class) that
@@ -442,6 +443,11 @@ def main():
             # A batch of one source is that source compiled on its own.
             if group is not None and len(batches.members[group]) > 1:
                 print(f"{target}\t{group}\t{path}")
+    if len(sys.argv) > 2:
+        # The batches depend on these headers as much as on the sources: editing one must
+        # make them again.
+        with open(sys.argv[2], "w", encoding="utf-8") as read:
+            read.writelines(f"{header}\n" for header in sorted(headers.read))
 
 
 if __name__ == "__main__":
