@@ -381,15 +381,17 @@ def scan_target(kind, paths, headers):
 
 
 class Batches:
-    """The group of every source seen so far (None: compiled on its own); group names are
-    unique across the build, since a source's group is a property of the file."""
+    """The group of every source seen so far (None: compiled on its own). A source's group
+    is a property of the file, so group names are unique across the build; each is named
+    after its target and numbered within it, so that a batch changed in one target
+    renames no batch of another (a renamed batch is compiled again)."""
 
     def __init__(self, shared):
         self.shared = shared  # the sources that more than one target compiles
         self.group_of = {}
         self.members = collections.defaultdict(list)
 
-    def batch_target(self, paths, scanned):
+    def batch_target(self, target, paths, scanned):
         """Gives the sources of one target, in its order, their groups. A source that
         must come last closes the batch it joins (CMake writes a batch in the target's
         order)."""
@@ -400,6 +402,7 @@ class Batches:
                     clashing[a].add(b)
                     clashing[b].add(a)
         open_groups = []  # this target's groups that may still take a source
+        made = []  # every group this target made
         for path in paths:
             if path in self.group_of:
                 continue  # batched by an earlier target
@@ -407,17 +410,19 @@ class Batches:
                 # Another target may list a source that must come last in another order.
                 self.group_of[path] = None
                 continue
-            group = self.join(path, open_groups, clashing[path])
+            group = self.join(path, open_groups, clashing[path], f"{target}_{len(made) + 1}")
+            if group not in made:
+                made.append(group)
             if scanned[path].reaches_later:
                 open_groups.remove(group)
 
-    def join(self, path, groups, clashing):
+    def join(self, path, groups, clashing, new_name):
         """Adds a source to the first of groups that has room and no source it clashes
-        with, or to a new group appended to groups; returns the group."""
+        with, or to a new group of that name appended to groups; returns the group."""
         group = next((g for g in groups if len(self.members[g]) < BATCH_SIZE
                       and not clashing & set(self.members[g])), None)
         if group is None:
-            group = f"batch{len(self.members) + 1}"
+            group = new_name
             groups.append(group)
         self.members[group].append(path)
         self.group_of[path] = group
@@ -437,7 +442,7 @@ def main():
     batches = Batches({path for path, count in targets_of.items() if count > 1})
     headers = Headers()
     for target, paths in programs.items():
-        batches.batch_target(paths, scan_target(kinds[target], paths, headers))
+        batches.batch_target(target, paths, scan_target(kinds[target], paths, headers))
         for path in paths:
             group = batches.group_of[path]
             # A batch of one source is that source compiled on its own.

@@ -31,21 +31,25 @@ class UnityGuardTest(unittest.TestCase):
             file.write(text)
         return path
 
-    def batches(self, targets):
-        """targets: [(target, kind, [paths])] -> {target: [[paths of one batch], ...]},
-        each batch in the order the target lists its sources."""
+    def run_guard(self, targets, *more_arguments):
+        """targets: [(target, kind, [paths])] -> the guard's output lines."""
         listing = self.source("listing.txt", "".join(
             f"{target}\t{kind}\t{path}\n" for target, kind, paths in targets for path in paths))
         output = io.StringIO()
         argv = sys.argv
-        sys.argv = ["unity_guard.py", listing]
+        sys.argv = ["unity_guard.py", listing, *more_arguments]
         try:
             with contextlib.redirect_stdout(output):
                 unity_guard.main()
         finally:
             sys.argv = argv
+        return output.getvalue().splitlines()
+
+    def batches(self, targets):
+        """targets: [(target, kind, [paths])] -> {target: [[paths of one batch], ...]},
+        each batch in the order the target lists its sources."""
         grouped = {}
-        for line in output.getvalue().splitlines():
+        for line in self.run_guard(targets):
             target, group, path = line.split("\t")
             grouped.setdefault(target, {}).setdefault(group, []).append(os.path.basename(path))
         return {target: sorted(groups.values()) for target, groups in grouped.items()}
@@ -111,6 +115,25 @@ class UnityGuardTest(unittest.TestCase):
         batches = self.batches([("first", "test", [a, b, u]), ("second", "test", [u, b, c, a])])
         self.assertEqual(batches["first"], [["a.cpp", "b.cpp"]])
         self.assertEqual(batches["second"], [["b.cpp", "a.cpp"]])
+
+    def test_a_new_clash_in_one_target_renames_no_batch_of_another(self):
+        plain = [self.source(f"p{i}.cpp", PLAIN.format(name=f"P{i}")) for i in range(3)]
+        other = [self.source(f"o{i}.cpp", PLAIN.format(name=f"O{i}")) for i in range(3)]
+        before = self.run_guard([("first", "test", plain), ("second", "test", other)])
+        clashing = [self.source("a.cpp", HELPER_A), self.source("b.cpp", HELPER_B)] + plain
+        after = self.run_guard([("first", "test", clashing), ("second", "test", other)])
+        self.assertEqual([line for line in before if line.startswith("second")],
+                         [line for line in after if line.startswith("second")])
+
+    def test_the_headers_read_are_listed_for_the_configure_step(self):
+        header = self.source("seal.h", "int MakeSeal();\n")
+        nested = self.source("nested.h", '#include "seal.h"\n')
+        a = self.source("a.cpp", '#include "nested.h"\n' + PLAIN.format(name="A"))
+        b = self.source("b.cpp", PLAIN.format(name="B"))
+        listed = os.path.join(self.folder.name, "headers.txt")
+        self.run_guard([("t", "test", [a, b])], listed)
+        with open(listed, encoding="utf-8") as file:
+            self.assertEqual(sorted(file.read().splitlines()), sorted([header, nested]))
 
 
 if __name__ == "__main__":
