@@ -75,11 +75,11 @@ FontFacts GdiTextMeasure::UseCell(TPoint cell) {
   const auto key = std::make_pair(cell.x, cell.y);
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
-    FontCache::Lease font = ModuleFontCache().Acquire(CellFont(cell, face_.c_str(), 0, false));
+    CachedFont font(CellFont(cell, face_.c_str(), 0, false));
     if (!font) return facts;
     found = fonts_.emplace(key, std::move(font)).first;
   }
-  const HGDIOBJ old = SelectObject(dc_.get(), FontCache::FontOf(found->second));
+  const HGDIOBJ old = SelectObject(dc_.get(), found->second.get());
   if (first_font_ == nullptr) first_font_ = old;
   TEXTMETRICW tm{};
   if (GetTextMetricsW(dc_.get(), &tm) != 0) {

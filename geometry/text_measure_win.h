@@ -42,7 +42,7 @@ class GdiTextMeasure final : public TextMeasure {
  private:
   MemoryDC dc_;
   std::wstring face_;
-  std::map<std::pair<std::int32_t, std::int32_t>, FontCache::Lease> fonts_;
+  std::map<std::pair<std::int32_t, std::int32_t>, CachedFont> fonts_;
   HGDIOBJ first_font_ = nullptr;
 };
 
