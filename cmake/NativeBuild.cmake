@@ -24,10 +24,3 @@ endif()
 
 find_package(GTest REQUIRED)
 find_package(ZLIB REQUIRED)
-
-if(BUILD_TESTING)
-  # The configure step's own script, which decides what may share a unity batch.
-  add_test(NAME native.unity_guard_tests
-    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/tests/unity_guard_test.py)
-  set_tests_properties(native.unity_guard_tests PROPERTIES LABELS native)
-endif()

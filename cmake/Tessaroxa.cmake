@@ -268,7 +268,7 @@ endif()
 function(_tessaroxa_compile_as_test target mode)
   set_target_properties(${target} PROPERTIES TESSAROXA_TEST_CODE ON)
   target_compile_options(${target} PRIVATE ${TESSAROXA_TEST_COMPILE_OPTIONS})
-  _tessaroxa_batch(${target} test)
+  tessaroxa_compile_in_batches(${target})
   if(NOT WIN32)
     return()
   endif()
@@ -283,15 +283,14 @@ function(_tessaroxa_compile_as_test target mode)
   endif()
 endfunction()
 
-# Test programs, libraries and deliverables are compiled in unity batches of up to eight
-# sources: <windows.h>, GoogleTest and the templates the sources share are then compiled
-# once a batch rather than once a source (the Win32 glue spends most of its compile time
-# in the system headers). cmake/unity_guard.py makes the batches so that none can change
-# what the code does: two sources where one declares a name the other mentions (for a
-# library, a name only that file was meant to see: its anonymous namespace, statics,
-# constants and types) go to different batches, and a source that defines a macro or
-# has a using-directive comes last in its batch. Sources are scanned when the build is
-# configured, and a changed source configures the build again. Opt out: the target property UNITY_BUILD OFF, or the source property
+# Test programs, libraries and deliverables are compiled in CMake's unity batches of up to
+# eight sources: <windows.h>, GoogleTest and the templates the sources share are then
+# compiled once a batch rather than once a source (the Win32 glue spends most of its
+# compile time in the system headers). A source sees what the sources before it in its
+# batch declared, so the file-local names of a target's sources (anonymous namespaces,
+# statics, test helpers) must differ, and a macro a source defines is #undef'd at its end.
+# The compiler reports a clash as a redefinition or an ambiguous call.
+# Opt out: the target property UNITY_BUILD OFF, or the source property
 # SKIP_UNITY_BUILD_INCLUSION ON.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(TESSAROXA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
@@ -299,68 +298,8 @@ set(TESSAROXA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 # tessaroxa_compile_in_batches(<target>): for a library made without the functions here
 # (an object library, say); theirs already are.
 function(tessaroxa_compile_in_batches target)
-  _tessaroxa_batch(${target} library)
-endfunction()
-
-function(_tessaroxa_batch target kind)
   set_target_properties(${target} PROPERTIES
-    UNITY_BUILD ON UNITY_BUILD_MODE GROUP TESSAROXA_UNITY_KIND ${kind})
-  set_property(GLOBAL APPEND PROPERTY TESSAROXA_UNITY_TARGETS ${target})
-  get_property(deferred GLOBAL PROPERTY TESSAROXA_UNITY_GUARD_DEFERRED)
-  if(NOT deferred)
-    # Folders may add sources to a target after declaring it: the scan waits until
-    # every folder has been read.
-    set_property(GLOBAL PROPERTY TESSAROXA_UNITY_GUARD_DEFERRED ON)
-    cmake_language(DEFER DIRECTORY ${TESSAROXA_SOURCE_DIR} CALL _tessaroxa_guard_unity_batches)
-  endif()
-endfunction()
-
-function(_tessaroxa_guard_unity_batches)
-  get_property(targets GLOBAL PROPERTY TESSAROXA_UNITY_TARGETS)
-  set(listing "")
-  foreach(target IN LISTS targets)
-    get_target_property(unity ${target} UNITY_BUILD)
-    if(NOT unity)
-      continue()
-    endif()
-    get_target_property(kind ${target} TESSAROXA_UNITY_KIND)
-    get_target_property(dir ${target} SOURCE_DIR)
-    get_target_property(sources ${target} SOURCES)
-    foreach(source IN LISTS sources)
-      if(NOT source MATCHES "\\.(cpp|cc|cxx)$")
-        continue()
-      endif()
-      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE)
-      string(APPEND listing "${target}\t${kind}\t${source}\n")
-      set_property(DIRECTORY ${TESSAROXA_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
-    endforeach()
-  endforeach()
-  set(listing_file ${CMAKE_BINARY_DIR}/unity-sources.txt)
-  set(headers_file ${CMAKE_BINARY_DIR}/unity-headers.txt)
-  file(WRITE ${listing_file} "${listing}")
-  execute_process(
-    COMMAND ${Python3_EXECUTABLE} ${TESSAROXA_SOURCE_DIR}/cmake/unity_guard.py ${listing_file}
-      ${headers_file}
-    OUTPUT_VARIABLE batches RESULT_VARIABLE result)
-  if(result)
-    message(FATAL_ERROR "cmake/unity_guard.py failed; the sources cannot be batched safely")
-  endif()
-  file(STRINGS ${headers_file} headers)
-  set_property(DIRECTORY ${TESSAROXA_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${headers})
-  file(WRITE ${CMAKE_BINARY_DIR}/unity-batches.txt "${batches}")
-  string(REPLACE "\n" ";" batches "${batches}")
-  set(batched 0)
-  foreach(line IN LISTS batches)
-    if(line MATCHES "^([^\t]+)\t([^\t]+)\t(.+)$")
-      set_source_files_properties(${CMAKE_MATCH_3} TARGET_DIRECTORY ${CMAKE_MATCH_1}
-        PROPERTIES UNITY_GROUP ${CMAKE_MATCH_2})
-      math(EXPR batched "${batched} + 1")
-    endif()
-  endforeach()
-  string(REGEX MATCHALL "\n" all "${listing}")
-  list(LENGTH all all)
-  math(EXPR alone "${all} - ${batched}")
-  message(STATUS "Sources compiled on their own rather than batched: ${alone} of ${all}")
+    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # tessaroxa_add_test(<name> MODE core|console|window SOURCES ... [LINKS ...])

@@ -17,7 +17,7 @@ using framework::TMessage;
 
 namespace {
 
-constexpr framework::TColor kDefaultFontColor = 0x8000FF;
+constexpr framework::TColor kSpinDefaultFontColor = 0x8000FF;
 
 wchar_t LocaleDecimalSeparator() {
   wchar_t buffer[8] = {};
@@ -329,7 +329,8 @@ void TQelUnicodeSpinEdit::WndProc(TMessage& message) {
     case framework::CN_CTLCOLOREDIT:
     case framework::CN_CTLCOLORSTATIC:
       framework::TCustomEdit::WndProc(message);
-      if (defColorOfFont_) SetTextColor(reinterpret_cast<HDC>(message.wParam), kDefaultFontColor);
+      if (defColorOfFont_)
+        SetTextColor(reinterpret_cast<HDC>(message.wParam), kSpinDefaultFontColor);
       return;
   }
   framework::TCustomEdit::WndProc(message);

@@ -6,10 +6,6 @@ namespace tessaroxa::ctlpaint {
 
 namespace {
 
-constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return r | (g << 8) | (b << 16);
-}
-
 // The sides a drag moves, as multipliers of dx and dy: +1 with the mouse, -1
 // against it (the mirrored side of a symmetric grip), 0 left alone.
 struct SideFactors {

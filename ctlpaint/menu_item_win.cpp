@@ -1,7 +1,10 @@
 // One owner-drawn item of the designer's main menu.
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paintvane.h"
 
 namespace {
+
+using tessaroxa::ctlpaint::FillSolid;
 
 constexpr COLORREF kSelectedText = RGB(255, 0, 0);
 constexpr COLORREF kShortcutText = RGB(0, 128, 255);
@@ -18,12 +21,6 @@ void Box(HDC dc, int l, int t, int r, int b, COLORREF pen_color, COLORREF brush_
   SelectObject(dc, old_pen);
   SelectObject(dc, old_brush);
   DeleteObject(pen);
-  DeleteObject(brush);
-}
-
-void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
   DeleteObject(brush);
 }
 

@@ -8,6 +8,11 @@
 
 namespace tessaroxa::ctlpaint {
 
+// A colour as the painting's pixel buffers and COLORREF hold it: red in the low byte.
+constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return r | (g << 8) | (b << 16);
+}
+
 struct Rect {
   std::int32_t left = 0;
   std::int32_t top = 0;

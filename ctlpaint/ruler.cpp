@@ -9,10 +9,6 @@ namespace tessaroxa::ctlpaint {
 
 namespace {
 
-constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return r | (g << 8) | (b << 16);
-}
-
 constexpr std::uint32_t kWhite = Rgb(255, 255, 255);
 constexpr std::uint32_t kMarginColor = Rgb(74, 122, 201);
 constexpr std::uint32_t kOutsideColor = Rgb(144, 185, 229);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/numeric.h"
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paintvane.h"
 #include "ctlpaint/scroll_band.h"
 #include "ctlpaint/status_bar_win.h"
@@ -46,12 +47,6 @@ std::uint8_t PartUnder(HWND wnd, WPARAM hit_code, LPARAM lparam, int button_size
   }
   return cp::BandPartAt(band, GET_X_LPARAM(lparam) - window.left,
                         GET_Y_LPARAM(lparam) - window.top);
-}
-
-void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
 }
 
 void Outline(HDC dc, const RECT& rect, COLORREF line, COLORREF face) {
@@ -167,11 +162,11 @@ void PaintBand(HDC dc, const cp::BandGeometry& band, BandColors colors) {
   HBITMAP bitmap = memory != nullptr ? CreateCompatibleBitmap(dc, w, h) : nullptr;
   if (bitmap != nullptr) {
     HGDIOBJ old = SelectObject(memory, bitmap);
-    FillSolid(memory, RECT{0, 0, w, h}, colors.bevel);
+    cp::FillSolid(memory, RECT{0, 0, w, h}, colors.bevel);
     const RECT first = band.vertical ? RECT{0, 0, 1, h} : RECT{0, 0, w, 1};
     const RECT last = band.vertical ? RECT{w - 1, 0, w, h} : RECT{0, h - 1, w, h};
-    FillSolid(memory, first, colors.border);
-    FillSolid(memory, last, colors.border);
+    cp::FillSolid(memory, first, colors.border);
+    cp::FillSolid(memory, last, colors.border);
     const POINT offset{-strip.left, -strip.top};
     const std::uint8_t ends[2] = {band.vertical ? cp::kBandUp : cp::kBandLeft,
                                   band.vertical ? cp::kBandDown : cp::kBandRight};
@@ -188,7 +183,7 @@ void PaintBand(HDC dc, const cp::BandGeometry& band, BandColors colors) {
 }
 
 void BorderLine(HDC dc, const RECT& line, bool in_set, COLORREF border, COLORREF color) {
-  FillSolid(dc, line, in_set ? border : color);
+  cp::FillSolid(dc, line, in_set ? border : color);
 }
 
 // Runs one tracking step on the caller's state and repaints what changed.

@@ -6,10 +6,6 @@ namespace tessaroxa::ctlpaint {
 
 namespace {
 
-constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return r | (g << 8) | (b << 16);
-}
-
 constexpr std::uint32_t kSelectedRed = Rgb(255, 0, 0);
 constexpr std::uint32_t kSelectedBlue = Rgb(32, 32, 208);
 constexpr std::uint32_t kOddListItem = Rgb(80, 111, 240);

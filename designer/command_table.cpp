@@ -223,7 +223,8 @@ static_assert(kAll.back().id < kRecentFileIdFirst,
               "drawing tools reach into the recent-file range");
 static_assert(kMain.size() == 120 && kTools.size() == 48);
 
-using std::string_view_literals::operator""sv;
+using namespace std::string_view_literals;
+
 constexpr std::string_view S = "-";
 
 constexpr std::array kFileMenu{"FileNew"sv,

@@ -6,6 +6,8 @@
 
 namespace tessaroxa::designer {
 
+using namespace jobcompiler;
+
 namespace {
 
 // The table's entries by what they say.
@@ -82,27 +84,26 @@ StatusDisplay StatusDisplayOf(const StatusTexts& texts, std::int32_t kind, std::
   StatusDisplay display;
   display.balloon = true;
   switch (kind) {
-    case jobcompiler::eskReady:
+    case eskReady:
       display.info = Text(texts, value != 0 ? kReady : kNotReady);
       break;
-    case jobcompiler::eskSendPercent:
-    case jobcompiler::eskCompilePercent:
-      display.info =
-          WithPercent(texts, kind == jobcompiler::eskSendPercent ? kSending : kCompiling, value);
+    case eskSendPercent:
+    case eskCompilePercent:
+      display.info = WithPercent(texts, kind == eskSendPercent ? kSending : kCompiling, value);
       display.balloon = value == 0 || value == 100;
       break;
-    case jobcompiler::eskStopped:
+    case eskStopped:
       display.info = Text(texts, kStopped);
       break;
-    case jobcompiler::eskPaused:
+    case eskPaused:
       display.info = Text(texts, value != 0 ? kPaused : kResumed);
       break;
-    case jobcompiler::eskJobFinished:
+    case eskJobFinished:
       return JobFinishedDisplay(texts, value);
-    case jobcompiler::eskCompileStarted:
+    case eskCompileStarted:
       display.processMessages = true;
       break;
-    case jobcompiler::eskFileWritten:
+    case eskFileWritten:
       display.info = Text(texts, kFileWritten) + L"\r" + fileName;
       break;
     default:

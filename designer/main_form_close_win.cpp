@@ -11,6 +11,8 @@
 
 namespace tessaroxa::designer {
 
+using namespace jobcompiler;
+
 namespace {
 
 // The one pause after the stop request, so the compiler's threads see it before the
@@ -25,9 +27,9 @@ std::intptr_t TfrmMain::Closing::Query(std::int32_t code) const {
   return form_.engraver_ ? form_.engraver_->Get(code) : 0;
 }
 
-bool TfrmMain::Closing::Transferring() const { return Query(jobcompiler::gqTransferring) != 0; }
+bool TfrmMain::Closing::Transferring() const { return Query(gqTransferring) != 0; }
 
-bool TfrmMain::Closing::DeviceOpen() const { return Query(jobcompiler::gqDeviceOpen) != 0; }
+bool TfrmMain::Closing::DeviceOpen() const { return Query(gqDeviceOpen) != 0; }
 
 bool TfrmMain::Closing::AskYesNo(const std::wstring& text) {
   return sealmodel::MsgBoxYesNo(form_.Handle(), text) == IDYES;
@@ -39,7 +41,7 @@ void TfrmMain::Closing::ShowError(const std::wstring& text) {
 
 // 1: the program is closing, so every wait and retry of the compiler ends at once.
 void TfrmMain::Closing::StopJobForExit() {
-  if (form_.engraver_) form_.engraver_->Set(jobcompiler::spStop, 1);
+  if (form_.engraver_) form_.engraver_->Set(spStop, 1);
 }
 
 // The floating windows leave the screen with the frame's routine for them; the main

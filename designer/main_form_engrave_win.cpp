@@ -27,19 +27,7 @@
 
 namespace tessaroxa::designer {
 
-using jobcompiler::eskDevice;
-using jobcompiler::eskFileWritten;
-using jobcompiler::gqDeviceOpen;
-using jobcompiler::gqJobCount;
-using jobcompiler::gqJobRunning;
-using jobcompiler::gqPaused;
-using jobcompiler::spAutoUnlockMoto;
-using jobcompiler::spClearJobs;
-using jobcompiler::spDialogTexts;
-using jobcompiler::spPauseResume;
-using jobcompiler::spStartNextJob;
-using jobcompiler::spStop;
-using jobcompiler::spUnlockMotors;
+using namespace jobcompiler;
 
 namespace {
 

@@ -29,7 +29,8 @@ constexpr int kMenuEntryCkAllFont = 134;
 constexpr int kTrayHintEntry = 17;
 constexpr int kTrayTitleEntry = 18;
 
-using std::string_view_literals::operator""sv;
+using namespace std::string_view_literals;
+
 constexpr std::string_view S = "-";
 constexpr std::array kTlBar1{"FitPageWidth"sv};
 constexpr std::array kTlBar2{"InstallFont"sv};

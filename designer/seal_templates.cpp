@@ -9,6 +9,7 @@ namespace tessaroxa::designer {
 
 namespace {
 
+using namespace geometry;
 using T = TemplateText;
 
 // Geometry indexes and style fields the designs set.
@@ -16,9 +17,7 @@ constexpr int kScratchWidth = 10;
 constexpr int kCellHeight = 12;
 constexpr int kCorner = 12;  // rounded and chamfered corners
 
-TemplatePart Ring(double w, double h, double line) {
-  return {geometry::ekEllipse, 0, 0, w, h, line};
-}
+TemplatePart Ring(double w, double h, double line) { return {ekEllipse, 0, 0, w, h, line}; }
 TemplatePart Box(int kind, double w, double h, double line, double corner = 0) {
   TemplatePart part{kind, 0, 0, w, h, line};
   if (corner > 0) part.geometry.push_back({kCorner, corner});
@@ -27,35 +26,20 @@ TemplatePart Box(int kind, double w, double h, double line, double corner = 0) {
 TemplatePart WornRing(double size, double line, int scratches) {
   TemplatePart part = Ring(size, size, line);
   part.geometry.push_back({kScratchWidth, 0.35});
-  part.fields.push_back({geometry::kFieldScratchCount, static_cast<double>(scratches)});
+  part.fields.push_back({kFieldScratchCount, static_cast<double>(scratches)});
   return part;
 }
-TemplatePart Star(double size, double y = 0) { return {geometry::ekStar, 0, y, size, size}; }
+TemplatePart Star(double size, double y = 0) { return {ekStar, 0, y, size, size}; }
 // A text on the upper arc of an ellipse of w x h with characters of cw x ch.
 TemplatePart ArcText(double w, double h, double cw, double ch) {
-  return {geometry::ekArcText,
-          0,
-          0,
-          w,
-          h,
-          -1,
-          T::kOrganisation,
-          {{kTemplateCellWidth, cw}, {kCellHeight, ch}}};
+  return {
+      ekArcText, 0, 0, w, h, -1, T::kOrganisation, {{kTemplateCellWidth, cw}, {kCellHeight, ch}}};
 }
 // A line of text centred at y, w wide, in characters of cw x ch.
 TemplatePart Line(TemplateText text, double y, double w, double cw, double ch) {
-  return {geometry::ekLineText,
-          0,
-          y,
-          w,
-          ch + 2,
-          -1,
-          text,
-          {{kTemplateCellWidth, cw}, {kCellHeight, ch}}};
+  return {ekLineText, 0, y, w, ch + 2, -1, text, {{kTemplateCellWidth, cw}, {kCellHeight, ch}}};
 }
-TemplatePart Rules(double y, double w, double h) {
-  return {geometry::ekRuleLines, 0, y, w, h, 0.4};
-}
+TemplatePart Rules(double y, double w, double h) { return {ekRuleLines, 0, y, w, h, 0.4}; }
 
 // One row a design, as a table reads best.
 // clang-format off
@@ -82,31 +66,31 @@ std::vector<TemplateDesign> MakeDesigns() {
       {"DrawFCW", 40, 28, false,
        {Ring(38, 26, 1.0), ArcText(32, 20, 3.2, 4.2), Line(T::kFinance, 5, 20, 3.0, 3.8)}},
       {"DrawZZS", 20, 20, false,
-       {Box(geometry::ekRectangle, 19, 19, 1.0), Line(T::kName2Top, -4.5, 16, 7, 7), Line(T::kName2Bottom, 4.5, 16, 7, 7)}},
+       {Box(ekRectangle, 19, 19, 1.0), Line(T::kName2Top, -4.5, 16, 7, 7), Line(T::kName2Bottom, 4.5, 16, 7, 7)}},
       {"DrawFZLA", 25, 25, false,
-       {Box(geometry::ekRectangle, 24, 24, 1.2), Line(T::kOrganisationLine, -5, 21, 2.4, 5),
+       {Box(ekRectangle, 24, 24, 1.2), Line(T::kOrganisationLine, -5, 21, 2.4, 5),
         Line(T::kPurpose, 5, 21, 3.6, 5)}},
       {"DrawFZLB", 25, 25, false,
-       {Box(geometry::ekRoundRect, 24, 24, 1.0, 3), Line(T::kOrganisationLine, -5, 21, 2.4, 5),
+       {Box(ekRoundRect, 24, 24, 1.0, 3), Line(T::kOrganisationLine, -5, 21, 2.4, 5),
         Line(T::kPurpose, 5, 21, 3.6, 5)}},
-      {"DrawRhomb", 40, 28, false, {Box(geometry::ekLozenge, 38, 26, 1.0), Line(T::kPurpose, 0, 18, 2.6, 4)}},
-      {"DrawSJ", 40, 35, false, {Box(geometry::ekTriangle, 38, 33, 1.0), Line(T::kPurpose, 7, 18, 2.6, 4)}},
+      {"DrawRhomb", 40, 28, false, {Box(ekLozenge, 38, 26, 1.0), Line(T::kPurpose, 0, 18, 2.6, 4)}},
+      {"DrawSJ", 40, 35, false, {Box(ekTriangle, 38, 33, 1.0), Line(T::kPurpose, 7, 18, 2.6, 4)}},
       {"Draw22MZ", 16, 9, false, {Line(T::kName2, 0, 15, 7, 7)}},
-      {"Draw3ZFZ", 22, 10, false, {Box(geometry::ekRectangle, 21, 9, 0.8), Line(T::kName3, 0, 19, 5.8, 6.2)}},
+      {"Draw3ZFZ", 22, 10, false, {Box(ekRectangle, 21, 9, 0.8), Line(T::kName3, 0, 19, 5.8, 6.2)}},
       {"Draw3ZFZA", 22, 10, false,
-       {Box(geometry::ekChamferRect, 21, 9, 0.8, 1.5), Line(T::kName3, 0, 18, 5.6, 6.0)}},
-      {"Draw2ZFZ", 16, 10, false, {Box(geometry::ekRectangle, 15, 9, 0.8), Line(T::kName2, 0, 13, 6, 6.2)}},
+       {Box(ekChamferRect, 21, 9, 0.8, 1.5), Line(T::kName3, 0, 18, 5.6, 6.0)}},
+      {"Draw2ZFZ", 16, 10, false, {Box(ekRectangle, 15, 9, 0.8), Line(T::kName2, 0, 13, 6, 6.2)}},
       {"Draw3ZFZB", 22, 10, false,
-       {Box(geometry::ekRoundRect, 21, 9, 0.8, 1.5), Line(T::kName3, 0, 19, 5.8, 6.2)}},
+       {Box(ekRoundRect, 21, 9, 0.8, 1.5), Line(T::kName3, 0, 19, 5.8, 6.2)}},
       {"Draw3ZFZC", 21, 9, false, {Line(T::kName3, 0, 20, 6.2, 6.4)}},
       {"Draw2ZFZA", 16, 10, false,
-       {Box(geometry::ekChamferRect, 15, 9, 0.8, 1.5), Line(T::kName2, 0, 12, 5.6, 6.0)}},
+       {Box(ekChamferRect, 15, 9, 0.8, 1.5), Line(T::kName2, 0, 12, 5.6, 6.0)}},
       {"Draw3ZBMZ", 24, 11, false,
-       {Box(geometry::ekRectangle, 23, 10, 1.2), Box(geometry::ekRectangle, 20.5, 7.5, 0.3), Line(T::kName3, 0, 18, 5.4, 5.6)}},
+       {Box(ekRectangle, 23, 10, 1.2), Box(ekRectangle, 20.5, 7.5, 0.3), Line(T::kName3, 0, 18, 5.4, 5.6)}},
       {"Draw2ZBMZ", 18, 11, false,
-       {Box(geometry::ekRectangle, 17, 10, 1.2), Box(geometry::ekRectangle, 14.5, 7.5, 0.3), Line(T::kName2, 0, 12, 5.4, 5.6)}},
+       {Box(ekRectangle, 17, 10, 1.2), Box(ekRectangle, 14.5, 7.5, 0.3), Line(T::kName2, 0, 12, 5.4, 5.6)}},
       {"Draw4ZBMZ", 20, 20, false,
-       {Box(geometry::ekRectangle, 19, 19, 1.2), Box(geometry::ekRectangle, 16.5, 16.5, 0.3), Line(T::kName2Top, -3.8, 13, 6, 6),
+       {Box(ekRectangle, 19, 19, 1.2), Box(ekRectangle, 16.5, 16.5, 0.3), Line(T::kName2Top, -3.8, 13, 6, 6),
         Line(T::kName2Bottom, 3.8, 13, 6, 6)}},
   };
 }

@@ -12,27 +12,7 @@ namespace tessaroxa::designer {
 
 namespace {
 
-using sealmodel::acFontName;
-using sealmodel::acStyleField;
-using sealmodel::acText;
-using sealmodel::ObjectRef;
-using sealmodel::PixelRect;
-using sealmodel::SaveSealToFile;
-using sealmodel::TQelSeal32Basic;
-using sealmodel::TQelSealObj;
-using sealmodel::TUndoRedoManager;
-using sealmodel::UndoPage;
-
-// The page side of a journal that records nothing: no seal of it is on a page.
-class NoPage final : public UndoPage {
- public:
-  int SealIndex(ObjectRef) const override { return -1; }
-  void MoveSealTo(ObjectRef, int) override {}
-  void SetRedrawing(bool) override {}
-  void FitSelectionFrame() override {}
-  void Repaint(const PixelRect&) override {}
-  void UpdateGroupingFlags() override {}
-};
+using namespace sealmodel;
 
 void ApplyPart(TQelSeal32Basic& element, const TemplatePart& part, const TemplateTexts& texts) {
   element.SetSize(part.width, part.height);
@@ -62,6 +42,17 @@ std::vector<std::wstring> TemplatePackTexts(const std::wstring& pack) {
 }
 
 struct TemplateSeals::Journal {
+  // The page side of a journal that records nothing: no seal of it is on a page.
+  class NoPage final : public UndoPage {
+   public:
+    int SealIndex(ObjectRef) const override { return -1; }
+    void MoveSealTo(ObjectRef, int) override {}
+    void SetRedrawing(bool) override {}
+    void FitSelectionFrame() override {}
+    void Repaint(const PixelRect&) override {}
+    void UpdateGroupingFlags() override {}
+  };
+
   NoPage page;
   TUndoRedoManager manager{page};
 };

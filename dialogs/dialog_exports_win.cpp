@@ -10,11 +10,7 @@
 #include "dialogs/office_dialog_win.h"
 #include "dialogs/print_dialog_win.h"
 
-using tessaroxa::dialogs::RunExportDialog;
-using tessaroxa::dialogs::RunOfficeDialog;
-using tessaroxa::dialogs::RunPrintDialog;
-using tessaroxa::dialogs::TImageOptions;
-using tessaroxa::dialogs::TPrintOptions;
+using namespace tessaroxa::dialogs;
 
 namespace {
 

@@ -12,14 +12,14 @@ namespace tessaroxa::dialogs {
 
 namespace {
 
-constexpr const wchar_t* kSection = L"HELP_WINDOW";
+constexpr const wchar_t* kHelpSection = L"HELP_WINDOW";
 constexpr framework::TColor kTopicColor = 0xFF8000;
 constexpr framework::TColor kSelectedColor = 0x0000FF;  // red
-constexpr framework::TColor kHotColor = 0xFF0000;       // blue
+constexpr framework::TColor kHelpHotColor = 0xFF0000;   // blue
 constexpr COLORREF kMarkColor = 0x8000FF;
-constexpr COLORREF kLineColor = 0xEFE8CF;
+constexpr COLORREF kHelpLineColor = 0xEFE8CF;
 constexpr COLORREF kPageTransparent = 0xFCFEFC;
-constexpr int kHandCursor = 10;
+constexpr int kHelpHandCursor = 10;
 constexpr int kClientHeight = 500;
 
 using LoadPageFunction = HBITMAP(WINAPI*)(const wchar_t*);
@@ -38,12 +38,12 @@ TfrmHelp::TfrmHelp(framework::TComponent* owner, const HelpWindowArgs& args)
     : framework::TCustomForm(owner),
       library_(args.library.empty() ? AppFolder() + L"Guidevault.dll" : args.library) {
   SetBorderStyle(framework::TFormBorderStyle::Dialog);
-  framework::Screen().SetCursorHandle(kHandCursor, LoadCursorW(nullptr, IDC_HAND));
+  framework::Screen().SetCursorHandle(kHelpHandCursor, LoadCursorW(nullptr, IDC_HAND));
   ApplyDialogFonts(this);
   framework::TFont font = Font();
   font.SetColor(kTopicColor);
   SetFont(font);
-  const TDialogTexts texts(args.pack, kSection);
+  const TDialogTexts texts(args.pack, kHelpSection);
   SetText(args.caption + L" " + texts[0]);
   if (args.icon != nullptr) {
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(args.icon));
@@ -57,7 +57,7 @@ TfrmHelp::TfrmHelp(framework::TComponent* owner, const HelpWindowArgs& args)
     auto* label = new controls::TQelUnicodeLabel(this);
     label->SetParent(this);
     label->SetText(texts[2 + tag]);
-    label->SetCursor(kHandCursor);
+    label->SetCursor(kHelpHandCursor);
     label->OnClick = [this, tag](framework::TControl*) { Select(tag); };
     label->OnMouseEnter = [this, tag](framework::TControl*) {
       hot_ = tag;
@@ -69,7 +69,7 @@ TfrmHelp::TfrmHelp(framework::TComponent* owner, const HelpWindowArgs& args)
     };
     Topics[tag] = label;
   }
-  LL->SetCursor(kHandCursor);
+  LL->SetCursor(kHelpHandCursor);
 
   const int h = Topics[0]->Height();
   const HelpColumn column = HelpTopicColumn(h, GetWin32MajorVersion() >= 6);
@@ -117,7 +117,7 @@ void TfrmHelp::Recolor(int topic) {
   if (selected_ == topic) {
     SetLabelLook(label, kSelectedColor, hot);
   } else {
-    SetLabelLook(label, hot ? kHotColor : kTopicColor, hot);
+    SetLabelLook(label, hot ? kHelpHotColor : kTopicColor, hot);
   }
 }
 
@@ -146,7 +146,7 @@ void TfrmHelp::PaintWindow(HDC dc) {
     DeleteObject(brush);
     DeleteObject(pen);
   }
-  HPEN line = CreatePen(PS_SOLID, 1, kLineColor);
+  HPEN line = CreatePen(PS_SOLID, 1, kHelpLineColor);
   HGDIOBJ old = SelectObject(dc, line);
   const controls::TQelUnicodeLabel* first = Topics[0];
   const int column = first->Left() + first->Width() + 8;

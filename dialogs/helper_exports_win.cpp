@@ -11,8 +11,7 @@
 #include "imaging/pixvane.h"
 #include "resourcelibs/brandmint/brandmint.h"
 
-using tessaroxa::dialogs::ShellOpen;
-using tessaroxa::dialogs::WithBits;
+using namespace tessaroxa::dialogs;
 
 namespace {
 

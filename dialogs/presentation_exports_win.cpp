@@ -18,37 +18,38 @@ std::wstring TextOrEmpty(const wchar_t* text) { return text != nullptr ? text : 
 
 }  // namespace
 
+using namespace tessaroxa::dialogs;
+
 extern "C" bool WINAPI CreatePasswordDlg(HWND owner, int mode, const wchar_t* languageFile) {
   const auto word = static_cast<std::uint32_t>(mode);
   const bool accepted = tessaroxa::Guarded([&] {
-    tessaroxa::dialogs::InitializeDialogs();
-    tessaroxa::dialogs::FileDigestStore store(tessaroxa::dialogs::StartupDigestPath());
-    tessaroxa::dialogs::PasswordCheck check(word, store,
-                                            tessaroxa::dialogs::SystemPasswordDigester());
+    InitializeDialogs();
+    FileDigestStore store(StartupDigestPath());
+    PasswordCheck check(word, store, SystemPasswordDigester());
     if (check.AcceptsWithoutDialog()) return true;
     if (check.StartupCheck() && owner != nullptr) {
       // The program's window leaves the taskbar while the dialog stands for it.
       SetWindowLongPtrW(owner, GWL_EXSTYLE,
                         GetWindowLongPtrW(owner, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
     }
-    tessaroxa::dialogs::TDialogOwnerBinding binding(owner);
-    auto form = tessaroxa::dialogs::NewPasswordForm(check, TextOrEmpty(languageFile));
+    TDialogOwnerBinding binding(owner);
+    auto form = NewPasswordForm(check, TextOrEmpty(languageFile));
     return form->ShowModal() == framework::mrOk;
   });
   // A refused start ends the program at once, as if it had never started.
-  if ((word & tessaroxa::dialogs::kStartupCheck) != 0 && !accepted) ExitProcess(0);
+  if ((word & kStartupCheck) != 0 && !accepted) ExitProcess(0);
   return accepted;
 }
 
 extern "C" void WINAPI CreateSplash(HWND appWindow, const wchar_t* languageFile) {
   tessaroxa::Guarded([&] {
-    tessaroxa::dialogs::InitializeDialogs();
-    tessaroxa::dialogs::OpenSplash(appWindow, TextOrEmpty(languageFile));
+    InitializeDialogs();
+    OpenSplash(appWindow, TextOrEmpty(languageFile));
   });
 }
 
 extern "C" void WINAPI UpdateSplash(const wchar_t* text, int index) {
-  tessaroxa::Guarded([&] { tessaroxa::dialogs::UpdateCurrentSplash(text, index); });
+  tessaroxa::Guarded([&] { UpdateCurrentSplash(text, index); });
 }
 
 extern "C" void WINAPI CreateAboutBox(HWND owner, const wchar_t* extraText,
@@ -57,18 +58,17 @@ extern "C" void WINAPI CreateAboutBox(HWND owner, const wchar_t* extraText,
   (void)extraText;
   (void)reserved;
   tessaroxa::Guarded([&] {
-    tessaroxa::dialogs::InitializeDialogs();
-    tessaroxa::dialogs::TDialogOwnerBinding binding(owner);
-    tessaroxa::dialogs::ShowAboutBox(owner, {TextOrEmpty(languageFile), TextOrEmpty(versionText)});
+    InitializeDialogs();
+    TDialogOwnerBinding binding(owner);
+    ShowAboutBox(owner, {TextOrEmpty(languageFile), TextOrEmpty(versionText)});
   });
 }
 
 extern "C" void WINAPI CreateHelpDlg(HWND owner, HICON icon, WORD topic, const wchar_t* caption,
                                      const wchar_t* languageFile) {
   tessaroxa::Guarded([&] {
-    tessaroxa::dialogs::InitializeDialogs();
-    tessaroxa::dialogs::TDialogOwnerBinding binding(owner);
-    tessaroxa::dialogs::ShowHelpWindow(
-        owner, {icon, topic, TextOrEmpty(caption), TextOrEmpty(languageFile), L""});
+    InitializeDialogs();
+    TDialogOwnerBinding binding(owner);
+    ShowHelpWindow(owner, {icon, topic, TextOrEmpty(caption), TextOrEmpty(languageFile), L""});
   });
 }

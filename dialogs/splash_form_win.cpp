@@ -12,12 +12,12 @@ namespace tessaroxa::dialogs {
 
 namespace {
 
-constexpr const wchar_t* kSection = L"SPLASH_FORM";
+constexpr const wchar_t* kSplashSection = L"SPLASH_FORM";
 constexpr framework::TColor kProgressColor = 0xFF8000;
 constexpr COLORREF kEdgeColor = 0xD8D0B8;
-constexpr COLORREF kPictureTransparent = 0xFCFEFC;
+constexpr COLORREF kSplashTransparent = 0xFCFEFC;
 constexpr COLORREF kBannerTransparent = 0xFFFFFF;
-constexpr DWORD kFadeMilliseconds = 1500;
+constexpr DWORD kSplashFadeMilliseconds = 1500;
 
 SplashClock gClock;
 TfrmSplash* gSplash = nullptr;
@@ -71,7 +71,7 @@ TfrmSplash::TfrmSplash(framework::TComponent* owner, const std::wstring& pack)
   SetFormStyle(framework::TFormStyle::StayOnTop);
   SetCursor(framework::crHourGlass);
   ApplyDialogFonts(this);
-  const TDialogTexts texts(pack, kSection);
+  const TDialogTexts texts(pack, kSplashSection);
   for (int i = 0; i < kSplashTextCount; ++i) texts_[i] = texts[i];
   BuildFace();
   Label3 = new controls::TQelUnicodeLabel(this);
@@ -116,7 +116,7 @@ void TfrmSplash::BuildFace() {
                     COLORONCOLOR);
       }
       StretchDraw(dc, picture, 1, bannerHeight + 1, size.cx - 2, size.cy - bannerHeight - 2, true,
-                  false, kPictureTransparent, COLORONCOLOR);
+                  false, kSplashTransparent, COLORONCOLOR);
     });
     if (banner != nullptr) DeleteObject(banner);
     if (picture != nullptr) DeleteObject(picture);
@@ -174,7 +174,7 @@ void UpdateCurrentSplash(const wchar_t* text, int index) {
     return;
   }
   gSplash = nullptr;
-  AnimateWindow(splash->Handle(), kFadeMilliseconds, AW_BLEND | AW_HIDE);
+  AnimateWindow(splash->Handle(), kSplashFadeMilliseconds, AW_BLEND | AW_HIDE);
   splash->Release();
 }
 

@@ -4,12 +4,14 @@
 #include "engraveplugin/engrave_dialog_win.h"
 #include "engraveplugin/plugin_state_win.h"
 
+using namespace tessaroxa::engraveplugin;
+
 extern "C" int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work,
                                        const wchar_t* title, const wchar_t* language_file,
                                        int file_mode) {
   const int answer = tessaroxa::Guarded([&] {
-    tessaroxa::engraveplugin::InitializeSettings(false, false);
-    tessaroxa::engraveplugin::EngraveDialogRequest request;
+    InitializeSettings(false, false);
+    EngraveDialogRequest request;
     request.Host = host;
     request.Title = title != nullptr ? title : L"";
     request.LanguageFile = language_file != nullptr ? language_file : L"";
@@ -17,9 +19,7 @@ extern "C" int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work,
     request.Preview = preview;
     request.Work = work;
     preview = work = nullptr;  // RunEngraveDialog deletes them on every path
-    return tessaroxa::engraveplugin::RunEngraveDialog(request,
-                                                      tessaroxa::engraveplugin::Plugin().Settings(),
-                                                      tessaroxa::engraveplugin::Compiler());
+    return RunEngraveDialog(request, Plugin().Settings(), Compiler());
   });
   // Still set only when it failed before the bitmaps were handed on: then they are ours
   // to delete.
@@ -30,8 +30,7 @@ extern "C" int WINAPI CreateEngraveDlg(HWND host, HBITMAP preview, HBITMAP work,
 
 extern "C" void WINAPI LoadLaserPathFile(HWND host, const wchar_t* dialog_title) {
   tessaroxa::Guarded([&] {
-    tessaroxa::engraveplugin::InitializeSettings(false, false);
-    tessaroxa::engraveplugin::RunLaserPathFile(host, dialog_title != nullptr ? dialog_title : L"",
-                                               tessaroxa::engraveplugin::Compiler());
+    InitializeSettings(false, false);
+    RunLaserPathFile(host, dialog_title != nullptr ? dialog_title : L"", Compiler());
   });
 }

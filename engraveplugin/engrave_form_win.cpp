@@ -16,6 +16,7 @@ using controls::TQelUnicodeButton;
 using controls::TQelUnicodeCheckBox;
 using controls::TQelUnicodeLabelComboBoxEx;
 using controls::TQelUnicodeLabelSpinEdit;
+using namespace jobcompiler;
 
 constexpr double kMaxPosition = 10000.0;  // mm
 constexpr double kMaxIncrement = 25.4;    // mm: jog step, margin and join gap
@@ -407,9 +408,9 @@ void TfrmEngrave::UpdateStyleControls() {
 void TfrmEngrave::LoadSettings() {
   controls_ready_ = false;
   ++loading_;
-  compiler_.Set(jobcompiler::spOriginMode, OriginModeCode(record_));
-  compiler_.Set(jobcompiler::spMirror, Flag(record_.Mirror));
-  compiler_.Set(jobcompiler::spRotate, record_.Rotate);
+  compiler_.Set(spOriginMode, OriginModeCode(record_));
+  compiler_.Set(spMirror, Flag(record_.Mirror));
+  compiler_.Set(spRotate, record_.Rotate);
 
   Panel->SetOriginCorner(record_.OrgPosition);
   Panel->SetLocateMode(record_.LocateMode);
@@ -484,9 +485,9 @@ void TfrmEngrave::ApplyOrigin(bool forced) {
   if (!forced && x == record_.LogicOrgX && y == record_.LogicOrgY) return;
   record_.LogicOrgX = x;
   record_.LogicOrgY = y;
-  const jobcompiler::TFPoint origin = DeviceOrigin(record_);
+  const TFPoint origin = DeviceOrigin(record_);
   const double mm[2] = {origin.X, origin.Y};
-  compiler_.SetAddress(jobcompiler::spMoveToOrigin, mm);
+  compiler_.SetAddress(spMoveToOrigin, mm);
   Panel->SetOrigin({x, y});
   job_.ReturnToOriginFirst = false;
 }
@@ -543,19 +544,19 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
     case etRotate:
       if (controls_ready_ && Combo3->ItemIndex() >= 0 && Combo3->ItemIndex() != s.Rotate) {
         s.Rotate = Combo3->ItemIndex();
-        compiler_.Set(jobcompiler::spRotate, s.Rotate);
+        compiler_.Set(spRotate, s.Rotate);
         RenderThumbnails();
       }
       break;
     case etMirror:
       s.Mirror = ckBox2->Checked();
-      compiler_.Set(jobcompiler::spMirror, Flag(s.Mirror));
+      compiler_.Set(spMirror, Flag(s.Mirror));
       RenderThumbnails();
       break;
     case etStyle:
       if (Combo4->ItemIndex() >= 0 && Combo4->ItemIndex() != s.Style) {
         s.Style = Combo4->ItemIndex();
-        compiler_.Set(jobcompiler::spStyle, s.Style);
+        compiler_.Set(spStyle, s.Style);
         UpdateStyleControls();
         vEdt1->SetValue(CurrentSpeed(s));
         vEdt5->SetValue(CurrentStep(s));
@@ -564,20 +565,20 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
     case etNegativeOrNearest:
       if (CuttingStyle()) {
         s.CuttingNearest = ckBox3->Checked();
-        compiler_.Set(jobcompiler::spCuttingNearest, Flag(s.CuttingNearest));
+        compiler_.Set(spCuttingNearest, Flag(s.CuttingNearest));
       } else {
         s.Grave = ckBox3->Checked();
-        compiler_.Set(jobcompiler::spGrave, Flag(s.Grave));
+        compiler_.Set(spGrave, Flag(s.Grave));
       }
       break;
     case etSpeed:
       SpeedSlot(s) = vEdt1->Value();
-      compiler_.SetAddress(jobcompiler::spSpeed, &CurrentSpeed(s));
+      compiler_.SetAddress(spSpeed, &CurrentSpeed(s));
       break;
     case etMarginOrGap:
       if (CuttingStyle()) {
         s.CuttingJoinGap = vEdt2->Value();
-        compiler_.SetAddress(jobcompiler::spCuttingJoinGap, &s.CuttingJoinGap);
+        compiler_.SetAddress(spCuttingJoinGap, &s.CuttingJoinGap);
       } else {
         s.OutLine = vEdt2->Value();
       }
@@ -590,18 +591,18 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
       break;
     case etHandLocate:
       s.HandLocate = ckBox4->Checked();
-      compiler_.Set(jobcompiler::spHandLocate, Flag(s.HandLocate));
+      compiler_.Set(spHandLocate, Flag(s.HandLocate));
       break;
     case etUnlock:
-      compiler_.Set(jobcompiler::spUnlockMotors, 0);
+      compiler_.Set(spUnlockMotors, 0);
       break;
     case etCompilerMode:
       s.CompilerMode = Combo7->ItemIndex() > 0;
-      compiler_.Set(jobcompiler::spCompilerMode, Flag(s.CompilerMode));
+      compiler_.Set(spCompilerMode, Flag(s.CompilerMode));
       break;
     case etStep:
       StepSlot(s) = static_cast<std::int32_t>(std::trunc(vEdt5->Value()));
-      compiler_.Set(jobcompiler::spSteps, CurrentStep(s));
+      compiler_.Set(spSteps, CurrentStep(s));
       if (job_.FileMode && controls_ready_) {
         Panel->Invalidate();
         const TJobFileKind kind = FileKind();
@@ -614,11 +615,11 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
       break;
     case etCount:
       s.EngraveCount = static_cast<std::int32_t>(std::trunc(vEdt6->Value()));
-      compiler_.Set(jobcompiler::spEngraveCount, s.EngraveCount);
+      compiler_.Set(spEngraveCount, s.EngraveCount);
       break;
     case etPower:
       s.LaserPower = static_cast<std::int32_t>(std::trunc(vEdt7->Value()));
-      compiler_.Set(jobcompiler::spLaserPower, s.LaserPower);
+      compiler_.Set(spLaserPower, s.LaserPower);
       break;
     case etIncrement:
       s.Increment = vEdt8->Value();
@@ -630,44 +631,44 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
       ShowSaveSetPanel();
       break;
     case etLocate:
-      compiler_.Set(jobcompiler::spReturnToOrigin, 0);
-      if (compiler_.Get(jobcompiler::gqCommandBusy) != 0) job_.ReturnToOriginFirst = false;
+      compiler_.Set(spReturnToOrigin, 0);
+      if (compiler_.Get(gqCommandBusy) != 0) job_.ReturnToOriginFirst = false;
       break;
     case etAdd:
       StartJob(job_, ckBox5->Checked(), Targets());
       break;
     case etStop:
-      if (compiler_.Get(jobcompiler::gqJobRunning) != 0 &&
+      if (compiler_.Get(gqJobRunning) != 0 &&
           framework::ShowPrompt(Handle(), texts_.empty() ? L"" : texts_.back(), Text(),
                                 MB_ICONWARNING | MB_YESNO) == IDYES) {
-        job_.ReturnToOriginFirst = compiler_.Set(jobcompiler::spStop, 0) != 0;
+        job_.ReturnToOriginFirst = compiler_.Set(spStop, 0) != 0;
       }
       break;
     case etUnidirectional:
       s.Unidirectional = ckBox6->Checked();
-      compiler_.Set(jobcompiler::spUnidirectional, Flag(s.Unidirectional));
+      compiler_.Set(spUnidirectional, Flag(s.Unidirectional));
       break;
     case etSwapAxis:
       s.SwapAxis = ckBox7->Checked();
-      compiler_.Set(jobcompiler::spSwapAxis, Flag(s.SwapAxis));
+      compiler_.Set(spSwapAxis, Flag(s.SwapAxis));
       break;
     case etLocateMode: {
       const std::int32_t m = ViewToLocateMode(s.OrgPosition, Combo6->ItemIndex());
       if (m >= 0 && m != Panel->LocateMode()) {
         Panel->SetLocateMode(m);
         s.LocateMode = m;
-        compiler_.Set(jobcompiler::spLocateMode, m);
+        compiler_.Set(spLocateMode, m);
         UpdatePositionRanges(CurrentViewRotation());
       }
       break;
     }
     case etOutBoundsLine:
       s.OutBoundsLine = ckBox8->Checked();
-      compiler_.Set(jobcompiler::spOutBoundsLine, Flag(s.OutBoundsLine));
+      compiler_.Set(spOutBoundsLine, Flag(s.OutBoundsLine));
       break;
     case etCuttingOrder:
       s.CuttingOrder = Combo8->ItemIndex();
-      compiler_.Set(jobcompiler::spCuttingOrder, s.CuttingOrder);
+      compiler_.Set(spCuttingOrder, s.CuttingOrder);
       break;
     case etRotary:
       ShowRotaryDialog(Handle(), language_file_);

@@ -9,23 +9,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using jobcompiler::spAdjustTest;
-using jobcompiler::spAntiDisturb;
-using jobcompiler::spBacklashAmend;
-using jobcompiler::spCornerSpeedRatio;
-using jobcompiler::spGrave;
-using jobcompiler::spHandLocate;
-using jobcompiler::spMainboardModel;
-using jobcompiler::spMoveToOrigin;
-using jobcompiler::spRotate;
-using jobcompiler::spRunInTest;
-using jobcompiler::spSpeed;
-using jobcompiler::spSteps;
-using jobcompiler::spStop;
-using jobcompiler::spStyle;
-using jobcompiler::spSwapAxis;
-using jobcompiler::spSystemDPI;
-using jobcompiler::spTaskPriority;
+using namespace jobcompiler;
 
 constexpr double kRunInMargin = 100;       // below the highest speed, on opening
 constexpr double kFastRunInMargin = 20;    // below it when the X rail is chosen again

@@ -13,17 +13,7 @@ namespace tessaroxa::engraveplugin {
 
 namespace {
 
-using jobcompiler::gqCompiling;
-using jobcompiler::gqJobRunning;
-using jobcompiler::spEgvOutputFile;
-using jobcompiler::spHPGLFile;
-using jobcompiler::spHPGLSize;
-using jobcompiler::spJobBitmap;
-using jobcompiler::spJobOffset;
-using jobcompiler::spJobScale;
-using jobcompiler::spLocateFrame;
-using jobcompiler::spReturnToOrigin;
-using jobcompiler::spSendAfterCompile;
+using namespace jobcompiler;
 
 constexpr int kSaveTitleText = 7;
 constexpr int kAppendTitleText = 59;

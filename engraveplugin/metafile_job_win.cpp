@@ -12,9 +12,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using jobcompiler::JobPictureBytes;
-using jobcompiler::spBandBuffer;
-using jobcompiler::spBandsDone;
+using namespace jobcompiler;
 
 struct BandBitmap {
   OwnedGdi<HBITMAP> bitmap;

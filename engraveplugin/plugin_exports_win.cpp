@@ -4,24 +4,26 @@
 #include "engraveplugin/burnplug.h"
 #include "engraveplugin/plugin_state_win.h"
 
+using namespace tessaroxa::engraveplugin;
+
 extern "C" {
 
 void WINAPI BurnpluggerInitialize(bool apply_origin, bool reload) {
-  tessaroxa::Guarded([&] { tessaroxa::engraveplugin::InitializeSettings(apply_origin, reload); });
+  tessaroxa::Guarded([&] { InitializeSettings(apply_origin, reload); });
 }
 
 bool WINAPI BurnpluggerSaveParams() {
-  return tessaroxa::Guarded([&] { return tessaroxa::engraveplugin::SaveJobOptions(); });
+  return tessaroxa::Guarded([&] { return SaveJobOptions(); });
 }
 
 UINT WINAPI GetDeviceDPI() {
-  tessaroxa::Guarded([&] { tessaroxa::engraveplugin::InitializeSettings(false, false); });
-  return static_cast<UINT>(tessaroxa::engraveplugin::Plugin().Settings().SystemDPI);
+  tessaroxa::Guarded([&] { InitializeSettings(false, false); });
+  return static_cast<UINT>(Plugin().Settings().SystemDPI);
 }
 
 int WINAPI GetWorkDPI() {
   GetDeviceDPI();
-  return tessaroxa::engraveplugin::WorkDpi(tessaroxa::engraveplugin::Plugin().Settings());
+  return WorkDpi(Plugin().Settings());
 }
 
 }  // extern "C"

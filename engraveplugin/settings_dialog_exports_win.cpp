@@ -4,12 +4,13 @@
 #include "engraveplugin/hardware_dialog_win.h"
 #include "engraveplugin/plugin_state_win.h"
 
+using namespace tessaroxa::engraveplugin;
+
 extern "C" bool WINAPI CreateEgvSettingDlg(HWND host, const wchar_t* language_file) {
   return tessaroxa::Guarded([&] {
     // Opened before anything loaded the record, closing would give the compiler an
     // empty record's step, speed and resolution.
-    tessaroxa::engraveplugin::InitializeSettings(false, false);
-    return tessaroxa::engraveplugin::ShowHardwareDialog(
-        host, language_file != nullptr ? language_file : L"");
+    InitializeSettings(false, false);
+    return ShowHardwareDialog(host, language_file != nullptr ? language_file : L"");
   });
 }

@@ -10,16 +10,18 @@
 
 namespace framework {
 
+using namespace detail;
+
 // ---- TControl ----
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
   BeginDestruction();
-  if (detail::gMouseControl == this) detail::gMouseControl = nullptr;
+  if (gMouseControl == this) gMouseControl = nullptr;
   if (Hints().Pending() == this || Hints().Shown() == this) Hints().Cancel();
-  if (detail::gCaptureControl == this) {
-    detail::gCaptureControl = nullptr;
+  if (gCaptureControl == this) {
+    gCaptureControl = nullptr;
     ReleaseCapture();
   }
   if (parent_) parent_->RemoveControl(this);
@@ -203,7 +205,7 @@ void TControl::WndProc(TMessage& message) {
       MouseLeave();
       return;
     default:
-      if (detail::IsMouseMessage(message.msg)) {
+      if (IsMouseMessage(message.msg)) {
         HandleMouseMessage(message);
         return;
       }
@@ -215,7 +217,7 @@ void TControl::DefaultHandler(TMessage& message) { message.result = 0; }
 
 void TControl::HandleMouseMessage(TMessage& message) {
   const int x = GET_X_LPARAM(message.lParam), y = GET_Y_LPARAM(message.lParam);
-  TShiftState shift = detail::ShiftFromMouseKeys(message.wParam);
+  TShiftState shift = ShiftFromMouseKeys(message.wParam);
   switch (message.msg) {
     case WM_MOUSEMOVE:
       MouseMove(shift, x, y);
@@ -231,7 +233,7 @@ void TControl::HandleMouseMessage(TMessage& message) {
       Hints().Cancel();
       pressed_ = true;
       if (controlStyle_ & csCaptureMouse) {
-        detail::gCaptureControl = this;
+        gCaptureControl = this;
         HWND window = IsWindowed() ? static_cast<TWinControl*>(this)->Handle()
                                    : (parent_ ? parent_->Handle() : nullptr);
         if (window) SetCapture(window);
@@ -250,8 +252,8 @@ void TControl::HandleMouseMessage(TMessage& message) {
     case WM_LBUTTONUP: {
       bool wasPressed = pressed_;
       pressed_ = false;
-      if (detail::gCaptureControl == this) {
-        detail::gCaptureControl = nullptr;
+      if (gCaptureControl == this) {
+        gCaptureControl = nullptr;
         ReleaseCapture();
       }
       MouseUp(TMouseButton::Left, shift, x, y);

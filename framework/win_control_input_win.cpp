@@ -9,10 +9,12 @@
 
 namespace framework {
 
+using namespace detail;
+
 void TWinControl::SetMouseControl(TControl* control) {
-  if (control == detail::gMouseControl) return;
-  TControl* old = detail::gMouseControl;
-  detail::gMouseControl = control;
+  if (control == gMouseControl) return;
+  TControl* old = gMouseControl;
+  gMouseControl = control;
   if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
   if (control) control->Perform(CM_MOUSEENTER, 0, 0);
 }
@@ -33,10 +35,10 @@ void TWinControl::RouteMouse(TMessage& message) {
     }
   }
   TControl* target = this;
-  if (detail::gCaptureControl && detail::gCaptureControl != this &&
-      detail::gCaptureControl->parent_ == this && !detail::gCaptureControl->IsWindowed()) {
-    target = detail::gCaptureControl;
-  } else if (!(detail::gCaptureControl == this)) {
+  if (gCaptureControl && gCaptureControl != this && gCaptureControl->parent_ == this &&
+      !gCaptureControl->IsWindowed()) {
+    target = gCaptureControl;
+  } else if (!(gCaptureControl == this)) {
     if (TControl* child = ControlAtPos(point)) target = child;
   }
   if (target != this) {
@@ -179,22 +181,20 @@ void TWinControl::WndProc(TMessage& message) {
       RouteMouse(message);
       return;
     case WM_MOUSELEAVE:
-      if (detail::gMouseControl == this ||
-          (detail::gMouseControl && detail::gMouseControl->parent_ == this &&
-           !detail::gMouseControl->IsWindowed())) {
+      if (gMouseControl == this ||
+          (gMouseControl && gMouseControl->parent_ == this && !gMouseControl->IsWindowed())) {
         SetMouseControl(nullptr);
       }
       break;
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(message.lParam) != handle_ &&
-          (detail::gCaptureControl == this ||
-           (detail::gCaptureControl && detail::gCaptureControl->parent_ == this))) {
-        detail::gCaptureControl->pressed_ = false;
-        detail::gCaptureControl = nullptr;
+          (gCaptureControl == this || (gCaptureControl && gCaptureControl->parent_ == this))) {
+        gCaptureControl->pressed_ = false;
+        gCaptureControl = nullptr;
       }
       break;
     case WM_MOUSEWHEEL: {
-      TShiftState shift = detail::ShiftFromMouseKeys(GET_KEYSTATE_WPARAM(message.wParam));
+      TShiftState shift = ShiftFromMouseKeys(GET_KEYSTATE_WPARAM(message.wParam));
       int delta = GET_WHEEL_DELTA_WPARAM(message.wParam);
       POINT mouse{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
       for (TControl* c = this; c; c = c->parent_) {

@@ -9,6 +9,8 @@
 
 namespace framework {
 
+using namespace detail;
+
 // ---- TWinControl ----
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
@@ -22,7 +24,7 @@ TWinControl::~TWinControl() {
 }
 
 TWinControl* TWinControl::FromHandle(HWND window) {
-  return window ? static_cast<TWinControl*>(GetPropW(window, detail::ControlPropName())) : nullptr;
+  return window ? static_cast<TWinControl*>(GetPropW(window, ControlPropName())) : nullptr;
 }
 
 HWND TWinControl::Handle() {
@@ -62,27 +64,26 @@ void TWinControl::CreateHandle() {
 void TWinControl::CreateWnd() {
   TCreateParams params;
   CreateParams(params);
-  const detail::RegisteredClass* windowClass = detail::EnsureClass(params);
+  const RegisteredClass* windowClass = EnsureClass(params);
   if (!windowClass) return;
   defWndProc_ = windowClass->original;
   HWND parentWindow = Parent() ? Parent()->handle_ : params.parentWindow;
-  HMENU id =
-      Parent() ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(detail::NextChildId())) : nullptr;
-  detail::gCreating = this;
+  HMENU id = Parent() ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextChildId())) : nullptr;
+  gCreating = this;
   HWND window = CreateWindowExW(params.exStyle, windowClass->name.c_str(), text_.c_str(),
                                 params.style & ~WS_VISIBLE, left_, top_, width_, height_,
                                 parentWindow, id, ModuleInstance(), nullptr);
-  detail::gCreating = nullptr;
+  gCreating = nullptr;
   if (window && !handle_) AttachWindow(window);
 }
 
 void TWinControl::AttachWindow(HWND window) {
   handle_ = window;
-  SetPropW(window, detail::ControlPropName(), this);
+  SetPropW(window, ControlPropName(), this);
 }
 
 void TWinControl::DetachWindow() {
-  if (handle_) RemovePropW(handle_, detail::ControlPropName());
+  if (handle_) RemovePropW(handle_, ControlPropName());
   handle_ = nullptr;
 }
 
@@ -97,9 +98,8 @@ void TWinControl::SaveWindowState() {
 void TWinControl::DestroyHandle() {
   if (!handle_) return;
   // Each window keeps its state at WM_DESTROY, children included.
-  if (detail::gCaptureControl == this ||
-      (detail::gCaptureControl && detail::gCaptureControl->parent_ == this))
-    detail::gCaptureControl = nullptr;
+  if (gCaptureControl == this || (gCaptureControl && gCaptureControl->parent_ == this))
+    gCaptureControl = nullptr;
   DestroyWindow(handle_);
   DetachWindow();
 }
@@ -142,7 +142,7 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
   tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
-  if (detail::gMouseControl == control) detail::gMouseControl = nullptr;
+  if (gMouseControl == control) gMouseControl = nullptr;
   if (!IsDestroying()) {
     if (!control->IsWindowed()) {
       RECT bounds = control->BoundsRect();

@@ -18,10 +18,12 @@ TControl* gCaptureControl = nullptr;
 
 }  // namespace detail
 
+using namespace detail;
+
 namespace {
 
-std::vector<detail::RegisteredClass>& Classes() {
-  static std::vector<detail::RegisteredClass> classes;
+std::vector<RegisteredClass>& Classes() {
+  static std::vector<RegisteredClass> classes;
   return classes;
 }
 
@@ -30,7 +32,7 @@ int gNextChildId = 100;
 WNDPROC OriginalProcOf(HWND window) {
   wchar_t name[256];
   if (GetClassNameW(window, name, 256)) {
-    for (const detail::RegisteredClass& c : Classes()) {
+    for (const RegisteredClass& c : Classes()) {
       if (c.name == name) return c.original;
     }
   }
@@ -39,10 +41,10 @@ WNDPROC OriginalProcOf(HWND window) {
 
 }  // namespace
 
-const detail::RegisteredClass* detail::EnsureClass(const TCreateParams& params) {
+const RegisteredClass* detail::EnsureClass(const TCreateParams& params) {
   std::wstring name =
       params.exactClassName ? params.className : ModuleClassName(params.className);
-  for (const detail::RegisteredClass& c : Classes()) {
+  for (const RegisteredClass& c : Classes()) {
     if (c.name == name) return &c;
   }
   WNDCLASSEXW windowClass{};
@@ -89,16 +91,15 @@ const wchar_t* detail::ControlPropName() {
 int detail::NextChildId() { return gNextChildId++; }
 
 void UnregisterControlClasses() {
-  for (const detail::RegisteredClass& c : Classes())
-    UnregisterClassW(c.name.c_str(), ModuleInstance());
+  for (const RegisteredClass& c : Classes()) UnregisterClassW(c.name.c_str(), ModuleInstance());
   Classes().clear();
 }
 
 LRESULT CALLBACK FrameworkWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* control = static_cast<TWinControl*>(GetPropW(window, detail::ControlPropName()));
-  if (!control && detail::gCreating) {
-    control = detail::gCreating;
-    detail::gCreating = nullptr;
+  auto* control = static_cast<TWinControl*>(GetPropW(window, ControlPropName()));
+  if (!control && gCreating) {
+    control = gCreating;
+    gCreating = nullptr;
     control->AttachWindow(window);
   }
   if (!control) return CallWindowProcW(OriginalProcOf(window), window, msg, wParam, lParam);

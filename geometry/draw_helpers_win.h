@@ -16,6 +16,9 @@ inline constexpr DWORD kPenRoundEnds = 0;                               // round
 inline constexpr DWORD kPenFlatMiter = PS_ENDCAP_FLAT | PS_JOIN_MITER;  // 0x2200
 inline constexpr DWORD kPenFlatBevel = PS_ENDCAP_FLAT | PS_JOIN_BEVEL;  // 0x1200
 
+// Outlines thinner than this many pixels get a region this wide, so they can be hit.
+inline constexpr DWORD kMinRegionWidth = 3;
+
 // A geometric pen of pen style 0-7 (ElementColors[0]), `width` device pixels, the end and
 // join style, `color`, and `pattern` as its brush when one is given. Width 0 or style
 // PS_NULL gives the stock null pen. The dash entries are used by style 7 (PS_USERSTYLE)

@@ -19,7 +19,6 @@ namespace tessaroxa::geometry {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSecondControl = 0.75;
 
 double Positive(double v) { return PositiveDivisor(v); }
@@ -115,7 +114,7 @@ void EllipticPiece(WaveWriter& out, const ShapeFrame& f, const EdgeBand& band, d
 }
 
 void EllipseWave(WaveWriter& out, const ShapeFrame& f, const EdgeBand& band, int k) {
-  EllipticPiece(out, f, band, 0.0, 2 * kPi / k, k);
+  EllipticPiece(out, f, band, 0.0, 2 * std::numbers::pi / k, k);
 }
 
 void RectangleWave(WaveWriter& out, const ShapeFrame& f, const EdgeBand& band, double crest,
@@ -200,12 +199,13 @@ void ClippedEllipseWave(WaveWriter& out, const ShapeFrame& f, const EdgeBand& ba
   const double h = f.w / 2 - (a0 - band.ao);
   const double phi0 = std::acos(ClampUnit(h / band.ao));
   const double o = band.bo * std::sin(phi0);
-  const double arc = EllipticArcLength(band.ao, band.bo, phi0, kPi - phi0);
+  const double arc = EllipticArcLength(band.ao, band.bo, phi0, std::numbers::pi - phi0);
   const std::array<int, 4> counts = ClippedEllipseSegmentCounts(arc, o, k);
-  const double sweep = kPi - 2 * phi0;
+  const double sweep = std::numbers::pi - 2 * phi0;
   if (counts[0] > 0) EllipticPiece(out, f, band, phi0, sweep / counts[0], counts[0]);
   StraightPiece(out, {f.cx - h, f.cy - o}, {f.cx - h, f.cy + o}, {f.cx, f.cy}, crest, counts[1]);
-  if (counts[2] > 0) EllipticPiece(out, f, band, kPi + phi0, sweep / counts[2], counts[2]);
+  if (counts[2] > 0)
+    EllipticPiece(out, f, band, std::numbers::pi + phi0, sweep / counts[2], counts[2]);
   StraightPiece(out, {f.cx + h, f.cy + o}, {f.cx + h, f.cy - o}, {f.cx, f.cy}, crest, counts[3]);
 }
 
@@ -215,14 +215,16 @@ void PointedEllipseWave(WaveWriter& out, const ShapeFrame& f, const EdgeBand& ba
   const double phi = PointedHalfAngle(f, length, opening);
   const double psi = std::asin(ClampUnit(ends.e / band.bo));
   const double edge = std::hypot(ends.e, ends.xe - ends.xa);
-  const double arc = EllipticArcLength(band.ao, band.bo, kPi + psi, kPi - psi);
+  const double arc =
+      EllipticArcLength(band.ao, band.bo, std::numbers::pi + psi, std::numbers::pi - psi);
   const std::array<int, 2> counts = PointedEllipseSegmentCounts(edge, arc, k);
   const double c = std::cos(phi), s = std::sin(phi);
   if (counts[0] > 0) {
     out.Piece(counts[0], edge / counts[0], Straight({ends.xa, f.cy}, {c, s}, {s, -c}, crest));
   }
   if (counts[1] > 0) {
-    EllipticPiece(out, f, band, kPi + psi, 2 * (kPi - psi) / counts[1], counts[1]);
+    EllipticPiece(out, f, band, std::numbers::pi + psi, 2 * (std::numbers::pi - psi) / counts[1],
+                  counts[1]);
   }
   if (counts[0] > 0) {
     out.Piece(counts[0], edge / counts[0],

@@ -62,4 +62,10 @@ enum ColorIndex : std::size_t {
 
 using ElementColors = std::span<const std::uint32_t>;
 
+// The geometry an export receives as a pointer and its highest index; empty when absent.
+inline ElementGeometry GeometryOf(const double* geometry, int high) {
+  if (geometry == nullptr || high < 0) return ElementGeometry{};
+  return ElementGeometry({geometry, static_cast<std::size_t>(high) + 1});
+}
+
 }  // namespace tessaroxa::geometry

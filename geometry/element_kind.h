@@ -32,4 +32,7 @@ inline bool IsShapeKind(int kind) { return kind >= 0 && kind < kShapeKindEnd; }
 // Texts have the text layout of the point buffer.
 inline bool IsTextKind(int kind) { return kind >= ekArcText && kind <= ekPathText; }
 
+// A path or a text along a path: both keep their own point list.
+inline bool IsPathKind(int kind) { return kind == ekPath || kind == ekPathText; }
+
 }  // namespace tessaroxa::geometry

@@ -10,7 +10,6 @@ namespace tessaroxa::geometry {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 TPointF Rotated(TPointF v, bool clockwise) {
   // On the page (y down), the right-hand side of a direction (dx, dy) is (-dy, dx).
   return clockwise ? TPointF{-v.y, v.x} : TPointF{v.y, -v.x};
@@ -32,8 +31,8 @@ void OutlineWalk::AddArc(TPointF centre, double radius, double from_degrees, dou
   seg.arc = true;
   seg.a = centre;
   seg.radius = std::max(radius, 0.0);
-  seg.from = from_degrees * kPi / 180;
-  seg.sweep = sweep_degrees * kPi / 180;
+  seg.from = from_degrees * std::numbers::pi / 180;
+  seg.sweep = sweep_degrees * std::numbers::pi / 180;
   seg.length = seg.radius * std::fabs(seg.sweep);
   segments_.push_back(seg);
   length_ += seg.length;

@@ -17,12 +17,11 @@ namespace tessaroxa::geometry {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTenthsPerRadian = 1800 / kPi;
+constexpr double kTenthsPerRadian = 1800 / std::numbers::pi;
 constexpr double kFullTurnTenths = 3600;
 
 // The ellipse rule's smallest angular gap: 6300 / pi / (W + H) tenths of a degree.
-constexpr double kGapTenths = 6300 / kPi;
+constexpr double kGapTenths = 6300 / std::numbers::pi;
 
 struct Ellipse {
   double cx, cy, rx, ry;
@@ -202,7 +201,7 @@ void ClippedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets
     walk.AddLine({x, f.cy + from_y * c.o}, {x, f.cy + to_y * c.o});
     return walk;
   };
-  const double arc = EllipticArcLength(o.e.rx, o.e.ry, o.phi, kPi - o.phi);
+  const double arc = EllipticArcLength(o.e.rx, o.e.ry, o.phi, std::numbers::pi - o.phi);
   const int on_sides = static_cast<int>(Trunc(k * side / (side + arc)));
   const int on_arcs = k - on_sides;
   int top = on_arcs / 2;
@@ -215,8 +214,9 @@ void ClippedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets
   out.LengthRule(side_walk(o, f.cx - o.h, -1, 1), side_walk(i, f.cx - i.h, -1, 1), on_left);
   out.LengthRule(side_walk(o, f.cx + o.h, 1, -1), side_walk(i, f.cx + i.h, 1, -1),
                  on_sides - on_left);
-  out.AngleRule(o.e, i.e, Tenths(o.phi), Tenths(kPi - o.phi), top);
-  out.AngleRule(o.e, i.e, Tenths(kPi + o.phi), Tenths(2 * kPi - o.phi), on_arcs - top);
+  out.AngleRule(o.e, i.e, Tenths(o.phi), Tenths(std::numbers::pi - o.phi), top);
+  out.AngleRule(o.e, i.e, Tenths(std::numbers::pi + o.phi), Tenths(2 * std::numbers::pi - o.phi),
+                on_arcs - top);
 }
 
 void PointedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets in,
@@ -239,7 +239,8 @@ void PointedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets
     walk.AddLine({p.ends.xa, f.cy}, {p.ends.xe, f.cy + p.ends.e});
     return walk;
   };
-  const double arc = EllipticArcLength(o.e.rx, o.e.ry, kPi + o.psi, kPi - o.psi);
+  const double arc =
+      EllipticArcLength(o.e.rx, o.e.ry, std::numbers::pi + o.psi, std::numbers::pi - o.psi);
   const double edge = std::hypot(o.ends.e, o.ends.xe - o.ends.xa);
   int on_arc = static_cast<int>(Trunc(k * arc / (arc + 2 * edge)));
   int on_edges = k - on_arc;
@@ -256,7 +257,8 @@ void PointedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets
     }
   }
   out.LengthRule(edges(o), edges(i), on_edges);
-  out.AngleRule(o.e, i.e, Tenths(kPi + o.psi), Tenths(3 * kPi - o.psi), on_arc);
+  out.AngleRule(o.e, i.e, Tenths(std::numbers::pi + o.psi), Tenths(3 * std::numbers::pi - o.psi),
+                on_arc);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "common/numeric.h"
+#include "geometry/draw_helpers.h"
 #include "geometry/element_kind.h"
 #include "geometry/point_layout.h"
 #include "geometry/rebuild.h"
@@ -17,10 +18,8 @@ namespace {
 
 constexpr double kEdgeInset = 0.06;  // the outer edge lies this far inside the box
 constexpr double kTinyLength = 1e-10;
-constexpr double kPi = std::numbers::pi;
 
-double DegreesToRadians(double degrees) { return degrees * kPi / 180.0; }
-double ClampUnit(double v) { return std::clamp(v, -1.0, 1.0); }
+double DegreesToRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // Writes the model points one after the other from a start index; the caller has
 // checked that the buffer holds the whole layout.

@@ -16,8 +16,6 @@ namespace tessaroxa::geometry {
 namespace {
 
 constexpr FLOAT kMiterLimit = 3.75F;
-// Outlines thinner than this many pixels get a region this wide, so they can be hit.
-constexpr DWORD kMinRegionWidth = 3;
 
 const POINT& P(ConstPointSpan device, std::int64_t i) {
   return AsWinPoints(device.data())[static_cast<std::size_t>(i)];

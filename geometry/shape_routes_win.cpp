@@ -26,7 +26,6 @@ namespace {
 
 constexpr double kMinResolution = 10;  // dots per inch
 constexpr double kMinSize = 0.1;       // millimetres
-constexpr DWORD kMinRegionWidth = 3;
 constexpr int kSmoothPrecision = 16;
 
 // Device indexes, counted back from n, of the centre line, outer and inner edge.

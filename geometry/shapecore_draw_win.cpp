@@ -8,15 +8,6 @@
 
 namespace geo = tessaroxa::geometry;
 
-namespace {
-
-geo::ElementGeometry GeometryOf(const double* geometry, int high) {
-  if (geometry == nullptr || high < 0) return {};
-  return geo::ElementGeometry({geometry, static_cast<std::size_t>(high) + 1});
-}
-
-}  // namespace
-
 extern "C" void WINAPI GetShapeBounds(const double* geometry, int geometry_high, HRGN rgn, int kind,
                                       RECT* r) {
   tessaroxa::Guarded([&] {
@@ -26,7 +17,7 @@ extern "C" void WINAPI GetShapeBounds(const double* geometry, int geometry_high,
       if (rgn == nullptr || GetRgnBox(rgn, r) == 0) *r = RECT{};
       return;
     }
-    const geo::BoundsRect b = geo::ShapeBounds(GeometryOf(geometry, geometry_high));
+    const geo::BoundsRect b = geo::ShapeBounds(geo::GeometryOf(geometry, geometry_high));
     *r = RECT{b.left, b.top, b.right, b.bottom};
   });
 }

@@ -1,19 +1,11 @@
 // Exports of the hover and editing feedback.
 #include "common/export_guard.h"
+#include "geometry/element_geometry.h"
 #include "geometry/feedback_win.h"
 #include "geometry/point_span_win.h"
 #include "geometry/shapecore.h"
 
 namespace geo = tessaroxa::geometry;
-
-namespace {
-
-geo::ElementGeometry GeometryOf(const double* geometry, int high) {
-  if (geometry == nullptr || high < 0) return geo::ElementGeometry{};
-  return geo::ElementGeometry({geometry, static_cast<std::size_t>(high) + 1});
-}
-
-}  // namespace
 
 extern "C" void WINAPI GraphicActivate(HDC dc, const double* geometry, int geometry_high,
                                        POINT* points, int points_high, int active, HRGN rgn,
@@ -24,7 +16,8 @@ extern "C" void WINAPI GraphicActivate(HDC dc, const double* geometry, int geome
     const geo::PointSpan buffer = geo::PointsOf(points, points_high);
     const geo::Feedback feedback = geo::ActivateElement(buffer, active, word, kind, paint);
     *style = word;
-    geo::DrawFeedback(dc, feedback, GeometryOf(geometry, geometry_high), buffer, word, rgn, kind);
+    geo::DrawFeedback(dc, feedback, geo::GeometryOf(geometry, geometry_high), buffer, word, rgn,
+                      kind);
   });
 }
 
@@ -32,7 +25,8 @@ extern "C" void WINAPI DrawStatus(HDC dc, const double* geometry, int geometry_h
                                   const POINT* points, int points_high, DWORD style, HRGN rgn,
                                   int kind) {
   tessaroxa::Guarded([&] {
-    geo::DrawFeedback(dc, geo::StatusFeedback(style, kind), GeometryOf(geometry, geometry_high),
-                      geo::PointsOf(points, points_high), style, rgn, kind);
+    geo::DrawFeedback(dc, geo::StatusFeedback(style, kind),
+                      geo::GeometryOf(geometry, geometry_high), geo::PointsOf(points, points_high),
+                      style, rgn, kind);
   });
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/export_guard.h"
+#include "geometry/element_geometry.h"
 #include "geometry/point_span_win.h"
 #include "geometry/shapecore.h"
 #include "geometry/text_device.h"
@@ -12,11 +13,6 @@
 namespace geo = tessaroxa::geometry;
 
 namespace {
-
-geo::ElementGeometry GeometryOf(const double* geometry, int high) {
-  if (geometry == nullptr || high < 0) return {};
-  return geo::ElementGeometry({geometry, static_cast<std::size_t>(high) + 1});
-}
 
 geo::ElementColors ColorsOf(const DWORD* colors, int high) {
   static_assert(sizeof(DWORD) == sizeof(std::uint32_t));
@@ -38,7 +34,7 @@ extern "C" bool WINAPI TextDraw(HDC dc, const double* geometry, int geometry_hig
   return tessaroxa::Guarded([&] {
     if (style == nullptr) return false;
     geo::TextElementRef element;
-    element.geometry = GeometryOf(geometry, geometry_high);
+    element.geometry = geo::GeometryOf(geometry, geometry_high);
     element.points = geo::PointsOf(points, points_high);
     element.colors = ColorsOf(colors, colors_high);
     element.text = TextOf(text);
@@ -54,7 +50,7 @@ extern "C" bool WINAPI TextDraw(HDC dc, const double* geometry, int geometry_hig
 extern "C" POINT WINAPI GetCharSize(const double* geometry, int geometry_high, const POINT* points,
                                     int points_high, int char_index) {
   return tessaroxa::Guarded([&] {
-    const geo::TPoint size = geo::CharSize(GeometryOf(geometry, geometry_high),
+    const geo::TPoint size = geo::CharSize(geo::GeometryOf(geometry, geometry_high),
                                            geo::PointsOf(points, points_high), char_index);
     return POINT{size.x, size.y};
   });

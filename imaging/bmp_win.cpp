@@ -4,16 +4,11 @@
 
 #include "imaging/bmp_layout.h"
 #include "imaging/bmp_rle.h"
+#include "imaging/dib_win.h"
 
 namespace tessaroxa::imaging {
 
 namespace {
-
-struct DibInfo {
-  BITMAPINFOHEADER header{};
-  RGBQUAD colours[256]{};
-  BITMAPINFO* get() { return reinterpret_cast<BITMAPINFO*>(this); }
-};
 
 void FillInfo(const BmpLayout& layout, std::span<const std::uint8_t> file, DibInfo& info) {
   info.header.biSize = sizeof(BITMAPINFOHEADER);

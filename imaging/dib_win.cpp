@@ -8,14 +8,6 @@ namespace tessaroxa::imaging {
 
 namespace {
 
-// BITMAPINFO with room for a full colour table, kept as plain bytes so the
-// header and the 256 entries are laid out exactly as GDI reads them.
-struct DibInfo {
-  BITMAPINFOHEADER header{};
-  RGBQUAD colours[256]{};
-  BITMAPINFO* get() { return reinterpret_cast<BITMAPINFO*>(this); }
-};
-
 void FillHeader(DibInfo& info, int width, int height, int bits_per_pixel,
                 const std::vector<Rgb>& palette) {
   info.header.biSize = sizeof(BITMAPINFOHEADER);

@@ -8,6 +8,14 @@
 
 namespace tessaroxa::imaging {
 
+// BITMAPINFO with room for a full colour table, kept as plain bytes so the
+// header and the 256 entries are laid out exactly as GDI reads them.
+struct DibInfo {
+  BITMAPINFOHEADER header{};
+  RGBQUAD colours[256]{};
+  BITMAPINFO* get() { return reinterpret_cast<BITMAPINFO*>(this); }
+};
+
 // A bottom-up DIB section of 1, 4, 8, 24 or 32 bits with every pixel zero and the
 // given colour table; 0 on failure. `bits` receives the section's pixels.
 HBITMAP CreateDibSection(int width, int height, int bits_per_pixel, const std::vector<Rgb>& palette,

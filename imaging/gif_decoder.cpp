@@ -11,13 +11,13 @@ namespace tessaroxa::imaging {
 
 namespace {
 
-struct ReadSource {
+struct GifSource {
   std::span<const std::uint8_t> bytes;
   std::size_t position = 0;
 };
 
 int ReadFromSpan(GifFileType* gif, GifByteType* out, int count) {
-  auto* source = static_cast<ReadSource*>(gif->UserData);
+  auto* source = static_cast<GifSource*>(gif->UserData);
   if (count < 0) return 0;
   const std::size_t moved =
       std::min(static_cast<std::size_t>(count), source->bytes.size() - source->position);
@@ -61,7 +61,7 @@ bool FindFirstImage(GifFileType* gif, int& transparent) {
 PictureResult DecodeGif(std::span<const std::uint8_t> bytes, Pixmap& picture,
                         std::size_t max_pixel_bytes) {
   picture = Pixmap{};
-  ReadSource source{bytes, 0};
+  GifSource source{bytes, 0};
   int error = 0;
   std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, ReadFromSpan, &error));
   if (!gif) return PictureError::kDamaged;

@@ -4,34 +4,18 @@
 #include <cstdio>
 #include <new>
 
-#include <jpeglib.h>
-
-#include <jerror.h>
+#include "imaging/jpeg_errors.h"
 
 namespace tessaroxa::imaging {
 
 namespace {
-
-struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-  PictureError reason = PictureError::kDamaged;
-};
-
-[[noreturn]] void JumpOnError(j_common_ptr info) {
-  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-  if (errors->base.msg_code == JERR_OUT_OF_MEMORY) errors->reason = PictureError::kNoMemory;
-  std::longjmp(errors->jump, 1);
-}
-
-void SilentMessage(j_common_ptr) {}
 
 // Called between the rows libjpeg takes in: a file with too many scans is stopped
 // there, before it has cost more than kMaxJpegScans passes over the picture.
 void StopAfterTooManyScans(j_common_ptr info) {
   const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
   if (decompress->input_scan_number > kMaxJpegScans) {
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
     errors->reason = PictureError::kDamaged;
     std::longjmp(errors->jump, 1);
   }
@@ -55,7 +39,7 @@ bool Allocate(Pixmap& picture, const jpeg_decompress_struct& info, bool grey,
 
 // Everything between setjmp and the reads; no C++ object with a destructor lives in
 // the frames libjpeg may jump over.
-bool DecodeWithLibjpeg(jpeg_decompress_struct& info, ErrorManager& errors,
+bool DecodeWithLibjpeg(jpeg_decompress_struct& info, JpegErrors& errors,
                        jpeg_progress_mgr& progress, std::span<const std::uint8_t> bytes,
                        Pixmap& picture, std::size_t max_pixel_bytes) {
   if (setjmp(errors.jump)) return false;
@@ -88,10 +72,8 @@ PictureResult DecodeJpeg(std::span<const std::uint8_t> bytes, Pixmap& picture,
   picture = Pixmap{};
   if (bytes.empty()) return PictureError::kDamaged;
   jpeg_decompress_struct info{};
-  ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = JumpOnError;
-  errors.base.output_message = SilentMessage;
+  JpegErrors errors{};
+  info.err = UseJpegErrors(errors);
   jpeg_progress_mgr progress{};
   progress.progress_monitor = StopAfterTooManyScans;
   const bool ok = DecodeWithLibjpeg(info, errors, progress, bytes, picture, max_pixel_bytes);

@@ -4,26 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <jpeglib.h>
+#include "imaging/jpeg_errors.h"
 
 namespace tessaroxa::imaging {
 
 namespace {
 
-struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void JumpOnError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
-
-void SilentMessage(j_common_ptr) {}
-
 // Everything between setjmp and the writes; no C++ object with a destructor lives in
 // the frames libjpeg may jump over.
-bool EncodeWithLibjpeg(jpeg_compress_struct& info, ErrorManager& errors, const Pixmap& picture,
+bool EncodeWithLibjpeg(jpeg_compress_struct& info, JpegErrors& errors, const Pixmap& picture,
                        unsigned char** buffer, unsigned long* size) {
   if (setjmp(errors.jump)) return false;
   jpeg_create_compress(&info);
@@ -51,10 +40,8 @@ bool EncodeJpeg(const Pixmap& picture, std::vector<std::uint8_t>& jpeg) {
   jpeg.clear();
   if (picture.bits_per_pixel != 24 || picture.width <= 0 || picture.height <= 0) return false;
   jpeg_compress_struct info{};
-  ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = JumpOnError;
-  errors.base.output_message = SilentMessage;
+  JpegErrors errors{};
+  info.err = UseJpegErrors(errors);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   const bool ok = EncodeWithLibjpeg(info, errors, picture, &buffer, &size);

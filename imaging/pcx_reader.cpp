@@ -10,19 +10,7 @@ namespace tessaroxa::imaging {
 
 namespace {
 
-using pcx::kBitsPerPixel;
-using pcx::kBytesPerLine;
-using pcx::kDefaultPalette;
-using pcx::kHeaderBytes;
-using pcx::kHeaderPalette;
-using pcx::kManufacturer;
-using pcx::kMaxRun;
-using pcx::kPaletteBytes;
-using pcx::kPaletteMarker;
-using pcx::kPlanes;
-using pcx::kRunFlag;
-using pcx::kVersion;
-using pcx::kWindow;
+using namespace pcx;
 
 struct PcxHeader {
   std::uint8_t version = 0;

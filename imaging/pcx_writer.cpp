@@ -9,11 +9,7 @@ namespace tessaroxa::imaging {
 
 namespace {
 
-using pcx::kHeaderBytes;
-using pcx::kManufacturer;
-using pcx::kMaxRun;
-using pcx::kPaletteMarker;
-using pcx::kRunFlag;
+using namespace pcx;
 
 // The palette as it is kept while writing: three 6-bit components per entry.
 using WorkingPalette = std::array<std::array<std::uint8_t, 3>, 256>;

@@ -12,6 +12,8 @@
 #include "imaging/resampler.h"
 #include "imaging/transform_steps_win.h"
 
+using namespace tessaroxa::imaging;
+
 namespace {
 
 std::mt19937 ClockSeededRandom() {
@@ -22,10 +24,10 @@ std::mt19937 ClockSeededRandom() {
 
 // Shrinks to (W div divisor) x (H div divisor) with the triangle kernel; false when
 // the resampler refuses (a side of 1 or less).
-bool ReduceBy(tessaroxa::imaging::Pixmap& picture, int divisor) {
-  tessaroxa::imaging::Pixmap reduced;
-  if (!Resample(picture, tessaroxa::imaging::kTriangleFilter, picture.width / divisor,
-                picture.height / divisor, nullptr, reduced)) {
+bool ReduceBy(Pixmap& picture, int divisor) {
+  Pixmap reduced;
+  if (!Resample(picture, kTriangleFilter, picture.width / divisor, picture.height / divisor,
+                nullptr, reduced)) {
     return false;
   }
   picture = std::move(reduced);
@@ -34,8 +36,8 @@ bool ReduceBy(tessaroxa::imaging::Pixmap& picture, int divisor) {
 
 // A device-dependent copy; 1-bit when `mono`: white stays white, every other colour
 // becomes black.
-HBITMAP ToDeviceBitmap(const tessaroxa::imaging::Pixmap& picture, bool mono) {
-  HBITMAP colour = tessaroxa::imaging::PixmapToScreenBitmap(picture);
+HBITMAP ToDeviceBitmap(const Pixmap& picture, bool mono) {
+  HBITMAP colour = PixmapToScreenBitmap(picture);
   if (colour == nullptr || !mono) return colour;
   HBITMAP mono_bitmap = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
   if (mono_bitmap != nullptr) {
@@ -60,12 +62,12 @@ HBITMAP ToDeviceBitmap(const tessaroxa::imaging::Pixmap& picture, bool mono) {
 extern "C" HBITMAP WINAPI BitmapAddNoise(HBITMAP bitmap, int noise_level, int aa_divisor) {
   if (noise_level <= 0 && aa_divisor <= 1) return bitmap;
   const HBITMAP result = tessaroxa::Guarded([&]() -> HBITMAP {
-    tessaroxa::imaging::Pixmap picture;
-    if (!tessaroxa::imaging::Read24(bitmap, picture)) return nullptr;
+    Pixmap picture;
+    if (!Read24(bitmap, picture)) return nullptr;
     std::mt19937 random = ClockSeededRandom();
-    tessaroxa::imaging::AddSpeckleNoise(picture, noise_level, random);
+    AddSpeckleNoise(picture, noise_level, random);
     if (aa_divisor >= 2 && !ReduceBy(picture, aa_divisor)) return nullptr;
-    return tessaroxa::imaging::PixmapToBitmap(picture);
+    return PixmapToBitmap(picture);
   });
   if (bitmap != nullptr) DeleteObject(bitmap);
   return result;
@@ -75,21 +77,21 @@ extern "C" HBITMAP WINAPI MirrorRotateClipNoiseAAImage(HBITMAP bitmap, int angle
                                                        int noise_level, int aa_divisor, int mono,
                                                        int mirror, HWND progress) {
   return tessaroxa::Guarded([&]() -> HBITMAP {
-    tessaroxa::imaging::Pixmap picture;
-    if (!tessaroxa::imaging::Read24(bitmap, picture)) return nullptr;
-    picture = tessaroxa::imaging::RotateTenths(picture, angle_tenths);
+    Pixmap picture;
+    if (!Read24(bitmap, picture)) return nullptr;
+    picture = RotateTenths(picture, angle_tenths);
     if (picture.pixels.empty()) return nullptr;
-    picture = tessaroxa::imaging::CropTo(picture, tessaroxa::imaging::FindInkBox(picture));
-    tessaroxa::imaging::ReportStep(progress);
+    picture = CropTo(picture, FindInkBox(picture));
+    ReportStep(progress);
     std::mt19937 random = ClockSeededRandom();
-    tessaroxa::imaging::AddSpeckleNoise(picture, noise_level, random);
-    tessaroxa::imaging::ReportStep(progress);
+    AddSpeckleNoise(picture, noise_level, random);
+    ReportStep(progress);
     if (aa_divisor > 1 && !ReduceBy(picture, aa_divisor)) return nullptr;
-    tessaroxa::imaging::ReportStep(progress);
-    if (mirror > 0) picture = tessaroxa::imaging::MirrorLeftRight(picture);
-    tessaroxa::imaging::ReportStep(progress);
+    ReportStep(progress);
+    if (mirror > 0) picture = MirrorLeftRight(picture);
+    ReportStep(progress);
     HBITMAP result = ToDeviceBitmap(picture, mono > 0);
-    tessaroxa::imaging::ReportStep(progress);
+    ReportStep(progress);
     return result;
   });
 }
@@ -113,10 +115,8 @@ extern "C" HBITMAP WINAPI CreateDragHandleImage(int size, COLORREF colour) {
   DeleteObject(pen);
   SelectObject(dc, old_bitmap);
   DeleteDC(dc);
-  const HBITMAP small = tessaroxa::Guarded([&] {
-    return tessaroxa::imaging::ResampleBitmap(large, tessaroxa::imaging::kBellFilter, size, size,
-                                              nullptr);
-  });
+  const HBITMAP small =
+      tessaroxa::Guarded([&] { return ResampleBitmap(large, kBellFilter, size, size, nullptr); });
   DeleteObject(large);
   return small;
 }

@@ -10,13 +10,13 @@ namespace tessaroxa::imaging {
 
 namespace {
 
-struct ReadSource {
+struct PngSource {
   std::span<const std::uint8_t> bytes;
   std::size_t position = 0;
 };
 
 void ReadFromSpan(png_structp png, png_bytep out, png_size_t count) {
-  auto* source = static_cast<ReadSource*>(png_get_io_ptr(png));
+  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
   if (count > source->bytes.size() - source->position) png_error(png, "PNG stream cut short");
   std::memcpy(out, source->bytes.data() + source->position, count);
   source->position += count;
@@ -209,7 +209,7 @@ PictureResult DecodePng(std::span<const std::uint8_t> bytes, Pixmap& picture,
     png_destroy_read_struct(&png, nullptr, nullptr);
     return PictureError::kNoMemory;
   }
-  ReadSource source{bytes, 0};
+  PngSource source{bytes, 0};
   png_set_read_fn(png, &source, ReadFromSpan);
   std::vector<png_bytep> rows;
   PictureError reason = PictureError::kDamaged;

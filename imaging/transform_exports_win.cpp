@@ -11,6 +11,8 @@
 #include "imaging/pixvane.h"
 #include "imaging/transform_steps_win.h"
 
+using namespace tessaroxa::imaging;
+
 namespace {
 
 bool IsOneBitDibSection(HBITMAP bitmap) {
@@ -32,10 +34,10 @@ HBITMAP TakingOver(HBITMAP bitmap, Body body) {
 
 extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND progress) {
   return tessaroxa::Guarded([&]() -> HBITMAP {
-    tessaroxa::imaging::Pixmap picture;
-    if (!tessaroxa::imaging::Read24(bitmap, picture)) return bitmap;
-    const tessaroxa::imaging::InkBox box = tessaroxa::imaging::FindInkBox(picture);
-    for (int step = 0; step < 4; ++step) tessaroxa::imaging::ReportStep(progress);
+    Pixmap picture;
+    if (!Read24(bitmap, picture)) return bitmap;
+    const InkBox box = FindInkBox(picture);
+    for (int step = 0; step < 4; ++step) ReportStep(progress);
     if (size != nullptr) {
       size[0] = box.right - box.left;
       size[1] = box.bottom - box.top;
@@ -44,9 +46,9 @@ extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND
     const long long height = static_cast<long long>(box.bottom - box.top) + 2LL * margin;
     if (width <= 0 || height <= 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return nullptr;
     // Pixels of the margin that lie outside the source stay white.
-    tessaroxa::imaging::Pixmap out;
-    if (!tessaroxa::imaging::AllocatePixmap(out, static_cast<std::uint64_t>(width),
-                                            static_cast<std::uint64_t>(height), 24, 255)) {
+    Pixmap out;
+    if (!AllocatePixmap(out, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
+                        24, 255)) {
       return nullptr;
     }
     for (int y = 0; y < out.height; ++y) {
@@ -58,8 +60,8 @@ extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND
         for (int ch = 0; ch < 3; ++ch) out.Row(y)[3 * x + ch] = picture.Row(sy)[3 * sx + ch];
       }
     }
-    HBITMAP result = tessaroxa::imaging::PixmapToBitmap(out);
-    tessaroxa::imaging::ReportStep(progress);
+    HBITMAP result = PixmapToBitmap(out);
+    ReportStep(progress);
     return result;
   });
 }
@@ -67,28 +69,28 @@ extern "C" HBITMAP WINAPI ClipBitmap(HBITMAP bitmap, int margin, int* size, HWND
 extern "C" HBITMAP WINAPI ClipMonochrome(HBITMAP bitmap, HWND progress) {
   return tessaroxa::Guarded([&]() -> HBITMAP {
     if (!IsOneBitDibSection(bitmap)) {
-      tessaroxa::imaging::ReportStep(progress);
+      ReportStep(progress);
       return bitmap;
     }
-    tessaroxa::imaging::Pixmap picture;
-    if (!tessaroxa::imaging::BitmapToPixmap(bitmap, picture) || picture.bits_per_pixel != 1) {
-      tessaroxa::imaging::ReportStep(progress);
+    Pixmap picture;
+    if (!BitmapToPixmap(bitmap, picture) || picture.bits_per_pixel != 1) {
+      ReportStep(progress);
       return bitmap;
     }
     bool has_ink = false;
-    const tessaroxa::imaging::InkBox box = FindOneBitInkBox(picture, has_ink);
-    for (int step = 0; step < 4; ++step) tessaroxa::imaging::ReportStep(progress);
+    const InkBox box = FindOneBitInkBox(picture, has_ink);
+    for (int step = 0; step < 4; ++step) ReportStep(progress);
     HBITMAP result = nullptr;
     if (!has_ink) {
       result = nullptr;
-    } else if (box == tessaroxa::imaging::InkBox{0, 0, picture.width, picture.height}) {
+    } else if (box == InkBox{0, 0, picture.width, picture.height}) {
       result = bitmap;
     } else {
-      tessaroxa::imaging::Pixmap cropped = CropOneBit(picture, box);
+      Pixmap cropped = CropOneBit(picture, box);
       cropped.palette = {{0, 0, 0}, {255, 255, 255}};
-      if (!cropped.pixels.empty()) result = tessaroxa::imaging::PixmapToBitmap(cropped);
+      if (!cropped.pixels.empty()) result = PixmapToBitmap(cropped);
     }
-    tessaroxa::imaging::ReportStep(progress);
+    ReportStep(progress);
     return result;
   });
 }
@@ -96,23 +98,23 @@ extern "C" HBITMAP WINAPI ClipMonochrome(HBITMAP bitmap, HWND progress) {
 extern "C" HBITMAP WINAPI RotateMirrorBitmap(HBITMAP bitmap, std::uint32_t flags) {
   if (flags == 0) return bitmap;
   return TakingOver(bitmap, [&]() -> HBITMAP {
-    tessaroxa::imaging::Pixmap picture;
-    if (!tessaroxa::imaging::Read24(bitmap, picture)) return nullptr;
-    if (flags & 0x10) picture = tessaroxa::imaging::MirrorLeftRight(picture);
-    picture = tessaroxa::imaging::TurnOrMirror(picture, static_cast<int>(flags & 0xF));
-    if (flags & 0x20) picture = tessaroxa::imaging::ToOneBit(picture, false);
-    return picture.pixels.empty() ? nullptr : tessaroxa::imaging::PixmapToBitmap(picture);
+    Pixmap picture;
+    if (!Read24(bitmap, picture)) return nullptr;
+    if (flags & 0x10) picture = MirrorLeftRight(picture);
+    picture = TurnOrMirror(picture, static_cast<int>(flags & 0xF));
+    if (flags & 0x20) picture = ToOneBit(picture, false);
+    return picture.pixels.empty() ? nullptr : PixmapToBitmap(picture);
   });
 }
 
 extern "C" HBITMAP WINAPI RotateAndClipImage(HBITMAP bitmap, int angle_tenths) {
   return TakingOver(bitmap, [&]() -> HBITMAP {
-    tessaroxa::imaging::Pixmap picture;
-    if (!tessaroxa::imaging::Read24(bitmap, picture)) return nullptr;
-    picture = tessaroxa::imaging::RotateTenths(picture, angle_tenths);
+    Pixmap picture;
+    if (!Read24(bitmap, picture)) return nullptr;
+    picture = RotateTenths(picture, angle_tenths);
     if (picture.pixels.empty()) return nullptr;
-    picture = tessaroxa::imaging::CropTo(picture, tessaroxa::imaging::FindInkBox(picture));
-    return tessaroxa::imaging::PixmapToBitmap(picture);
+    picture = CropTo(picture, FindInkBox(picture));
+    return PixmapToBitmap(picture);
   });
 }
 

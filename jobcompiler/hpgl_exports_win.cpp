@@ -35,15 +35,15 @@ std::int32_t DesktopClientHeight() {
 }  // namespace
 }  // namespace tessaroxa::jobcompiler
 
+using namespace tessaroxa::jobcompiler;
+
 extern "C" void WINAPI GetHPGLImageSize(int* size, const wchar_t* file_name) {
   if (size == nullptr) return;
   size[0] = size[1] = 0;
   tessaroxa::Guarded([&] {
-    tessaroxa::jobcompiler::THPGLGraphic graphic =
-        tessaroxa::jobcompiler::LoadPlotterFile(file_name, 1.0);
+    THPGLGraphic graphic = LoadPlotterFile(file_name, 1.0);
     if (graphic.Empty()) return;
-    if (graphic.Style() == tessaroxa::jobcompiler::kStyleRaster)
-      tessaroxa::jobcompiler::TrimToInk(graphic);
+    if (graphic.Style() == kStyleRaster) TrimToInk(graphic);
     size[0] = graphic.Width();
     size[1] = graphic.Height();
   });
@@ -52,20 +52,17 @@ extern "C" void WINAPI GetHPGLImageSize(int* size, const wchar_t* file_name) {
 extern "C" HBITMAP WINAPI HPGLLoadFromFile(const wchar_t* file_name, double scale) {
   if (!(scale > 0)) return nullptr;
   return tessaroxa::Guarded([&]() -> HBITMAP {
-    tessaroxa::jobcompiler::THPGLGraphic graphic =
-        tessaroxa::jobcompiler::LoadPlotterFile(file_name, scale);
-    return graphic.Empty() ? nullptr : tessaroxa::jobcompiler::Render(graphic);
+    THPGLGraphic graphic = LoadPlotterFile(file_name, scale);
+    return graphic.Empty() ? nullptr : Render(graphic);
   });
 }
 
 extern "C" HBITMAP WINAPI HPGLLoadFromFileEx(const wchar_t* file_name) {
   return tessaroxa::Guarded([&]() -> HBITMAP {
-    tessaroxa::jobcompiler::THPGLGraphic graphic =
-        tessaroxa::jobcompiler::LoadPlotterFile(file_name, 1.0);
+    THPGLGraphic graphic = LoadPlotterFile(file_name, 1.0);
     if (graphic.Empty() || graphic.Height() <= 2) return nullptr;
     // Height after rescaling is round((height - 2) * s) + 2.
-    graphic.Rescale(static_cast<double>(tessaroxa::jobcompiler::DesktopClientHeight() - 2) /
-                    (graphic.Height() - 2));
-    return graphic.Empty() ? nullptr : tessaroxa::jobcompiler::Render(graphic);
+    graphic.Rescale(static_cast<double>(DesktopClientHeight() - 2) / (graphic.Height() - 2));
+    return graphic.Empty() ? nullptr : Render(graphic);
   });
 }

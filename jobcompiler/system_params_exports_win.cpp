@@ -4,9 +4,7 @@
 #include "jobcompiler/cmdforge.h"
 #include "jobcompiler/cmdforge_library_win.h"
 
-using tessaroxa::jobcompiler::ParameterInterface;
-using tessaroxa::jobcompiler::StartedParameters;
-using tessaroxa::jobcompiler::StopLibrary;
+using namespace tessaroxa::jobcompiler;
 
 extern "C" INT_PTR WINAPI SetSystemParams(int code, INT_PTR value) {
   return tessaroxa::Guarded([&] {

@@ -64,17 +64,7 @@ void WaitWhileHung(std::int32_t i) {
 }  // namespace tessaroxa::portwire
 
 using tessaroxa::Guarded;
-using tessaroxa::portwire::Bank;
-using tessaroxa::portwire::FirePlugEvent;
-using tessaroxa::portwire::g_hang_changed;
-using tessaroxa::portwire::g_hang_lock;
-using tessaroxa::portwire::g_hung;
-using tessaroxa::portwire::g_hung_writes;
-using tessaroxa::portwire::g_notify;
-using tessaroxa::portwire::g_notify_lock;
-using tessaroxa::portwire::IndexOf;
-using tessaroxa::portwire::LaserSegment;
-using tessaroxa::portwire::WaitWhileHung;
+using namespace tessaroxa::portwire;
 
 extern "C" {
 

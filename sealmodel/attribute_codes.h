@@ -52,6 +52,10 @@ enum ElementCode : AttributeCode {
   acNegative = 200,
 };
 
+// Style bits that both the element's drawing and its setters read by name.
+inline constexpr int kInkKeyCode = 54;
+inline constexpr int kTextureInkCode = 74;
+
 // Codes of seals.
 enum SealCode : AttributeCode {
   acSealFilm = 0,

@@ -71,7 +71,7 @@ namespace tessaroxa::sealmodel {
 
 namespace {
 
-std::uint32_t U32At(std::span<const std::uint8_t> bytes, std::size_t at) {
+std::uint32_t BlockU32At(std::span<const std::uint8_t> bytes, std::size_t at) {
   return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
          static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
@@ -80,10 +80,10 @@ std::uint32_t U32At(std::span<const std::uint8_t> bytes, std::size_t at) {
 
 std::optional<DroppedName> FirstDroppedName(std::span<const std::uint8_t> block) {
   if (block.size() < kDropFilesHeaderBytes) return std::nullopt;
-  const std::uint32_t offset = U32At(block, 0);
+  const std::uint32_t offset = BlockU32At(block, 0);
   if (offset < kDropFilesHeaderBytes || offset >= block.size()) return std::nullopt;
   DroppedName name;
-  name.wide = U32At(block, 16) != 0;
+  name.wide = BlockU32At(block, 16) != 0;
   const std::span<const std::uint8_t> names = block.subspan(offset);
   const std::size_t unit = name.wide ? 2 : 1;
   for (std::size_t i = 0; i + unit <= names.size(); i += unit) {

@@ -23,7 +23,6 @@ constexpr double kMmPerInch = 25.4;
 constexpr int kCellWidthDelta = 92;
 constexpr int kCellHeightDelta = 93;
 
-PixelRect ToPixelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 int WidthOf(const RECT& r) { return r.right - r.left; }
 int HeightOf(const RECT& r) { return r.bottom - r.top; }
 bool SameBox(const SealDragBox& a, const SealDragBox& b) {

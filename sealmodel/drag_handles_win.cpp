@@ -27,10 +27,6 @@ constexpr COLORREF kNormalMaskColor = 0x00DF40;
 constexpr COLORREF kHoverMaskColor = 0xEF4040;
 constexpr COLORREF kPressedMaskColor = 0xEFEF00;
 
-PixelRect ToPixelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
-
-bool IsPathKind(int kind) { return kind == geometry::ekPath || kind == geometry::ekPathText; }
-
 void DeleteBitmap(HBITMAP& bitmap) {
   if (bitmap != nullptr) DeleteObject(bitmap);
   bitmap = nullptr;
@@ -183,7 +179,7 @@ TQelDragHandles::~TQelDragHandles() {
 
 std::vector<PixelPoint> TQelDragHandles::ElementPathPoints() const {
   std::vector<PixelPoint> points;
-  if (element_ == nullptr || !IsPathKind(element_->Kind())) return points;
+  if (element_ == nullptr || !geometry::IsPathKind(element_->Kind())) return points;
   const geometry::TPoints onPage = element_->GetPathPointsOnPage();
   const int count = PathGripCount(static_cast<int>(onPage.size()), element_->GetBoolean(53),
                                   element_->GetBoolean(54), element_->GetBoolean(55));
@@ -264,7 +260,7 @@ GripScene TQelDragHandles::Scene() const {
 }
 
 RECT TQelDragHandles::ElementBoxOnPage() const {
-  if (element_ == nullptr || !IsPathKind(element_->Kind()))
+  if (element_ == nullptr || !geometry::IsPathKind(element_->Kind()))
     return element_ != nullptr ? element_->GetBoundsOnPage() : RECT{};
   // A path's box is the box of its points: its outline is kept in other coordinates.
   const geometry::TPoints points = element_->GetPathPointsOnPage();

@@ -16,6 +16,8 @@
 
 namespace tessaroxa::sealmodel {
 
+inline PixelRect ToPixelRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
 class TQelDrawPanel;
 class TQelDragHandles;
 class TQelSealObj;

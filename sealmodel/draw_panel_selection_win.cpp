@@ -5,6 +5,7 @@
 
 #include "ctlpaint/paintvane.h"
 #include "framework/services_win.h"
+#include "geometry/element_kind.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/drag_handles_win.h"
 #include "sealmodel/draw_panel_win.h"
@@ -39,8 +40,6 @@ PixelRect UnionOfSeals(const std::vector<TQelSealObj*>& seals) {
   for (const TQelSealObj* seal : seals) all = UnionOf(all, ControlRect(*seal));
   return all;
 }
-
-bool IsPathKind(int kind) { return kind == 10 || kind == 22; }
 
 std::vector<ObjectRef> RefsOf(const std::vector<TQelSealObj*>& seals) {
   std::vector<ObjectRef> refs;
@@ -151,7 +150,7 @@ void TQelDrawPanel::OnSelectChange(WPARAM wParam, LPARAM lParam) {
     currentChar_ = static_cast<int>(lParam);
   }
   UpdateGroupFlags();
-  if (currentElement_ != nullptr && IsPathKind(currentElement_->Kind()))
+  if (currentElement_ != nullptr && geometry::IsPathKind(currentElement_->Kind()))
     SendMessageW(Handle(), WM_PATHCHANGED, static_cast<WPARAM>(-1), 0);
 }
 

@@ -10,8 +10,6 @@ int GripUnit(int screenDpi) { return (screenDpi / 24) * 2; }
 
 PixelPoint Centre(const PixelRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-bool IsPathKind(int kind) { return kind == geometry::ekPath || kind == geometry::ekPathText; }
-
 // Grips 0-7 (seal) or 12-19 (element) round a rectangle, clockwise from top-left.
 PixelPoint FramePoint(int corner, const PixelRect& r) {
   const int hw = (r.right - r.left) / 2;
@@ -59,7 +57,7 @@ PathMaskSides PathMaskSidesAt(int screenDpi) {
 bool GripVisible(int kind, const GripScene& s) {
   if (IsSealGrip(kind)) return true;
   if (!s.hasElement) return false;
-  const bool moveGripVisible = !(IsPathKind(s.elementKind) && PathGripPressed(s));
+  const bool moveGripVisible = !(geometry::IsPathKind(s.elementKind) && PathGripPressed(s));
   if (kind == kElementMoveGrip) return moveGripVisible;
   if (IsTextGrip(kind))
     return geometry::IsTextKind(s.elementKind) && moveGripVisible && (s.pressed < 0 || s.pressed >= 20);

@@ -5,6 +5,7 @@
 #include "geometry/element_kind.h"
 #include "geometry/shapecore.h"
 #include "imaging/pixvane.h"
+#include "sealmodel/attribute_codes.h"
 #include "sealmodel/pictures_win.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_model_win.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr geometry::ElementStyle kScratchesOnceMask = 0x100;
 constexpr int kInvertPictureCode = 52;
-constexpr int kInkKeyCode = 54;
-constexpr int kTextureInkCode = 74;
 
 static_assert(sizeof(DWORD) == sizeof(geometry::ElementStyle) &&
               sizeof(COLORREF) == sizeof(std::uint32_t));

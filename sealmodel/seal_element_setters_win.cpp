@@ -6,6 +6,7 @@
 #include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
 #include "imaging/pixvane.h"
+#include "sealmodel/attribute_codes.h"
 #include "sealmodel/element_defaults.h"
 #include "sealmodel/pictures_win.h"
 #include "sealmodel/seal_element_win.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr geometry::ElementStyle kPictureRedrawMask = 0x40;  // style mask 0x40
 constexpr int kKeepAspectCode = 53;
-constexpr int kInkKeyCode = 54;
-constexpr int kTextureInkCode = 74;
 // Fingerprint patterns are drawn at random until one differs from the last; without the
 // library every draw fails, so the tries are bounded.
 constexpr int kFingerprintTries = 64;

@@ -25,8 +25,6 @@ constexpr int kSealHintText = 10;
 constexpr double kMinResolution = 10.0;
 constexpr double kPictureMarginMm = 2.0;
 
-bool IsPathKind(int kind) { return kind == geometry::ekPath || kind == geometry::ekPathText; }
-
 }  // namespace
 
 TQelSealObj::TQelSealObj(framework::TComponent* owner)
@@ -340,7 +338,7 @@ void TQelSealObj::FitToElements() {
   for (TQelSeal32Basic* e : elements_) {
     if (!e->Active()) continue;
     std::vector<double>& geometry = e->DataForEngine().geometry;
-    const bool path = IsPathKind(e->Kind());
+    const bool path = geometry::IsPathKind(e->Kind());
     geometry[acPosX] += path ? fit->pathShiftX : fit->shiftX;
     geometry[acPosY] += path ? fit->pathShiftY : fit->shiftY;
   }

@@ -10,6 +10,9 @@
 
 namespace tessaroxa::ctlpaint::test_support {
 
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+
 class DibSurface {
  public:
   DibSurface(int width, int height, COLORREF fill)

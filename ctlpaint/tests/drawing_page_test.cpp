@@ -7,13 +7,15 @@
 
 namespace {
 
+using namespace tessaroxa::ctlpaint;
+
 TEST(GridCellTest, ByZoomAndScale) {
-  EXPECT_DOUBLE_EQ(tessaroxa::ctlpaint::GridCell(3.78, 50), 37.8);
-  EXPECT_DOUBLE_EQ(tessaroxa::ctlpaint::GridCell(3.78, 51), 18.9);
-  EXPECT_EQ(tessaroxa::ctlpaint::GridCell(0, 100), 0);
-  EXPECT_EQ(tessaroxa::ctlpaint::GridCell(-2, 100), 0);
-  EXPECT_EQ(tessaroxa::ctlpaint::GridCell(std::numeric_limits<double>::quiet_NaN(), 100), 0);
-  EXPECT_EQ(tessaroxa::ctlpaint::GridCell(std::numeric_limits<double>::infinity(), 100), 0);
+  EXPECT_DOUBLE_EQ(GridCell(3.78, 50), 37.8);
+  EXPECT_DOUBLE_EQ(GridCell(3.78, 51), 18.9);
+  EXPECT_EQ(GridCell(0, 100), 0);
+  EXPECT_EQ(GridCell(-2, 100), 0);
+  EXPECT_EQ(GridCell(std::numeric_limits<double>::quiet_NaN(), 100), 0);
+  EXPECT_EQ(GridCell(std::numeric_limits<double>::infinity(), 100), 0);
 }
 
 TEST(GridLineRangeTest, ClipWidenedByOneLineWithinTheArray) {
@@ -22,7 +24,7 @@ TEST(GridLineRangeTest, ClipWidenedByOneLineWithinTheArray) {
     int high;
     double cell;
     int count;
-    tessaroxa::ctlpaint::IndexRange expected;
+    IndexRange expected;
   };
   const Case cases[] = {
       {0, 100, 20, 50, {0, 6}},       // -1 clipped to 0; 100 / 20 + 1
@@ -33,18 +35,17 @@ TEST(GridLineRangeTest, ClipWidenedByOneLineWithinTheArray) {
       {0, 100, 20, 0, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(tessaroxa::ctlpaint::GridLineRange(c.low, c.high, c.cell, c.count), c.expected)
-        << c.low << ".." << c.high;
+    EXPECT_EQ(GridLineRange(c.low, c.high, c.cell, c.count), c.expected) << c.low << ".." << c.high;
   }
 }
 
 TEST(PrintableLinesNeededTest, OnlyWhenTheClipReachesTheLines) {
-  const tessaroxa::ctlpaint::Rect printable{10, 10, 200, 300};
-  EXPECT_FALSE(tessaroxa::ctlpaint::PrintableLinesNeeded({20, 20, 100, 100}, printable));
-  EXPECT_FALSE(tessaroxa::ctlpaint::PrintableLinesNeeded({11, 11, 199, 299}, printable));
-  EXPECT_TRUE(tessaroxa::ctlpaint::PrintableLinesNeeded({10, 20, 100, 100}, printable));
-  EXPECT_TRUE(tessaroxa::ctlpaint::PrintableLinesNeeded({20, 20, 200, 100}, printable));
-  EXPECT_TRUE(tessaroxa::ctlpaint::PrintableLinesNeeded({0, 0, 500, 500}, printable));
+  const Rect printable{10, 10, 200, 300};
+  EXPECT_FALSE(PrintableLinesNeeded({20, 20, 100, 100}, printable));
+  EXPECT_FALSE(PrintableLinesNeeded({11, 11, 199, 299}, printable));
+  EXPECT_TRUE(PrintableLinesNeeded({10, 20, 100, 100}, printable));
+  EXPECT_TRUE(PrintableLinesNeeded({20, 20, 200, 100}, printable));
+  EXPECT_TRUE(PrintableLinesNeeded({0, 0, 500, 500}, printable));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The dialogs' gradient rows and bands.
 #include "ctlpaint/form_background.h"
+#include "ctlpaint/paint_values.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,7 @@ namespace {
 using tessaroxa::ctlpaint::GradientBand;
 using tessaroxa::ctlpaint::GradientBands;
 using tessaroxa::ctlpaint::GradientRowColor;
-
-constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return r | (g << 8) | (b << 16);
-}
+using tessaroxa::ctlpaint::Rgb;
 
 TEST(GradientTest, HeightOneIsOneWhiteRow) {
   EXPECT_EQ(GradientBands(1), (std::vector<GradientBand>{{0, 1, Rgb(255, 255, 255)}}));

@@ -5,12 +5,7 @@
 
 namespace {
 
-using tessaroxa::ctlpaint::kPageItemChecked;
-using tessaroxa::ctlpaint::kPageItemNormal;
-using tessaroxa::ctlpaint::PageItemState;
-using tessaroxa::ctlpaint::PageStatesOnClick;
-using tessaroxa::ctlpaint::PageStatesOnMouseMove;
-using tessaroxa::ctlpaint::PageStatesWithChecked;
+using namespace tessaroxa::ctlpaint;
 
 // A state word from the five items' states, item 0 first.
 std::uint16_t Word(int s0, int s1, int s2, int s3, int s4, unsigned high = 0) {

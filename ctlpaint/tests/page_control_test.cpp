@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace tessaroxa::ctlpaint;
+
 std::uint16_t Word(int s0, int s1, int s2 = 0, int s3 = 0, int s4 = 0) {
   return static_cast<std::uint16_t>(s0 | (s1 << 2) | (s2 << 4) | (s3 << 6) | (s4 << 8));
 }
@@ -31,8 +33,7 @@ TEST(PageControlLayoutTest, TabsByCaptionAndCheckedState) {
       {Word(1, 1), 68, 58, 126, 0},  // a tie keeps tab 0 on top
   };
   for (const Case& c : cases) {
-    const tessaroxa::ctlpaint::PageControlLayout layout =
-        tessaroxa::ctlpaint::LayoutPageControl(kWidth, kHeight, kBand, 30, 40, c.states);
+    const PageControlLayout layout = LayoutPageControl(kWidth, kHeight, kBand, 30, 40, c.states);
     ASSERT_TRUE(layout.has_tabs);
     EXPECT_EQ(layout.tabs[0].left, kBand);
     EXPECT_EQ(layout.tabs[0].end, c.end0) << c.states;
@@ -41,22 +42,19 @@ TEST(PageControlLayoutTest, TabsByCaptionAndCheckedState) {
     EXPECT_EQ(layout.upper_tab, c.upper) << c.states;
     EXPECT_EQ(layout.tabs[0].caption_left, kBand + 7);
   }
-  const auto corners =
-      tessaroxa::ctlpaint::LayoutPageControl(kWidth, kHeight, kBand, 30, 40, 0).tabs[0].Corners();
-  EXPECT_EQ(corners[0], (tessaroxa::ctlpaint::Point{10, 24}));
-  EXPECT_EQ(corners[1], (tessaroxa::ctlpaint::Point{10, 4}));
-  EXPECT_EQ(corners[2], (tessaroxa::ctlpaint::Point{48, 4}));
-  EXPECT_EQ(corners[3], (tessaroxa::ctlpaint::Point{68, 24}));
+  const auto corners = LayoutPageControl(kWidth, kHeight, kBand, 30, 40, 0).tabs[0].Corners();
+  EXPECT_EQ(corners[0], (Point{10, 24}));
+  EXPECT_EQ(corners[1], (Point{10, 4}));
+  EXPECT_EQ(corners[2], (Point{48, 4}));
+  EXPECT_EQ(corners[3], (Point{68, 24}));
 }
 
 TEST(PageControlLayoutTest, IconButtonsFromTheRight) {
-  const tessaroxa::ctlpaint::PageControlLayout layout =
-      tessaroxa::ctlpaint::LayoutPageControl(kWidth, kHeight, kBand, 30, 40, 0);
+  const PageControlLayout layout = LayoutPageControl(kWidth, kHeight, kBand, 30, 40, 0);
   ASSERT_TRUE(layout.has_buttons);
-  EXPECT_EQ(layout.buttons[2],
-            (tessaroxa::ctlpaint::Rect{274, 1, 297, 24}));  // 3 inside, H - 2 square
-  EXPECT_EQ(layout.buttons[1], (tessaroxa::ctlpaint::Rect{247, 1, 270, 24}));  // 4 further left
-  EXPECT_EQ(layout.buttons[0], (tessaroxa::ctlpaint::Rect{220, 1, 243, 24}));
+  EXPECT_EQ(layout.buttons[2], (Rect{274, 1, 297, 24}));  // 3 inside, H - 2 square
+  EXPECT_EQ(layout.buttons[1], (Rect{247, 1, 270, 24}));  // 4 further left
+  EXPECT_EQ(layout.buttons[0], (Rect{220, 1, 243, 24}));
 }
 
 TEST(PageControlLayoutTest, HitTest) {
@@ -81,25 +79,19 @@ TEST(PageControlLayoutTest, HitTest) {
       {0, 298, 10, 255},
   };
   for (const Case& c : cases) {
-    const tessaroxa::ctlpaint::PageControlLayout layout =
-        tessaroxa::ctlpaint::LayoutPageControl(kWidth, kHeight, kBand, 30, 40, c.states);
-    EXPECT_EQ(tessaroxa::ctlpaint::PageControlItemAt(layout, c.x, c.y), c.item)
-        << c.x << "," << c.y;
+    const PageControlLayout layout = LayoutPageControl(kWidth, kHeight, kBand, 30, 40, c.states);
+    EXPECT_EQ(PageControlItemAt(layout, c.x, c.y), c.item) << c.x << "," << c.y;
   }
 }
 
 TEST(PageControlLayoutTest, LowClientArea) {
   // Below 6 pixels there is no tab; below 3 no button either.
   for (int height : {-4, 0, 2, 5}) {
-    const tessaroxa::ctlpaint::PageControlLayout layout =
-        tessaroxa::ctlpaint::LayoutPageControl(kWidth, height, kBand, 30, 40, 0);
+    const PageControlLayout layout = LayoutPageControl(kWidth, height, kBand, 30, 40, 0);
     EXPECT_FALSE(layout.has_tabs) << height;
     EXPECT_EQ(layout.has_buttons, height > 2) << height;
     for (int y = -1; y <= 6; ++y) {
-      for (int x : {0, 12, 60})
-        EXPECT_EQ(tessaroxa::ctlpaint::PageControlItemAt(layout, x, y),
-                  tessaroxa::ctlpaint::kNoPageItem)
-            << height;
+      for (int x : {0, 12, 60}) EXPECT_EQ(PageControlItemAt(layout, x, y), kNoPageItem) << height;
     }
   }
 }
@@ -107,11 +99,11 @@ TEST(PageControlLayoutTest, LowClientArea) {
 TEST(GripLinesTest, MiddleThird) {
   struct Case {
     int thickness;
-    tessaroxa::ctlpaint::GripOffsets expected;
+    GripOffsets expected;
   };
   const Case cases[] = {{12, {4, 8}}, {9, {3, 6}}, {2, {0, 1}}, {0, {0, 0}}, {-3, {0, 0}}};
   for (const Case& c : cases) {
-    const tessaroxa::ctlpaint::GripOffsets g = tessaroxa::ctlpaint::GripLineOffsets(c.thickness);
+    const GripOffsets g = GripLineOffsets(c.thickness);
     EXPECT_EQ(g.first, c.expected.first) << c.thickness;
     EXPECT_EQ(g.end, c.expected.end) << c.thickness;
   }

@@ -7,24 +7,7 @@
 
 namespace {
 
-using tessaroxa::ctlpaint::ColoredRect;
-using tessaroxa::ctlpaint::IntPoint;
-using tessaroxa::ctlpaint::kMaxRulerTicks;
-using tessaroxa::ctlpaint::RulerArgs;
-using tessaroxa::ctlpaint::RulerBackground;
-using tessaroxa::ctlpaint::RulerLabelColor;
-using tessaroxa::ctlpaint::RulerLabelLeft;
-using tessaroxa::ctlpaint::RulerLabelTop;
-using tessaroxa::ctlpaint::RulerMarker;
-using tessaroxa::ctlpaint::RulerShowsLabels;
-using tessaroxa::ctlpaint::RulerTick;
-using tessaroxa::ctlpaint::RulerTicks;
-using tessaroxa::ctlpaint::RulerType;
-using tessaroxa::ctlpaint::TickKind;
-
-constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return r | (g << 8) | (b << 16);
-}
+using namespace tessaroxa::ctlpaint;
 
 constexpr std::uint32_t kWhite = Rgb(255, 255, 255);
 constexpr std::uint32_t kDark = Rgb(74, 122, 201);

@@ -1,21 +1,13 @@
 // Select box texts by language and push button colours.
 #include <gtest/gtest.h>
 
+#include "ctlpaint/paint_values.h"
 #include "ctlpaint/push_button.h"
 #include "ctlpaint/select_box_texts.h"
 
 namespace {
 
-using tessaroxa::ctlpaint::ButtonColors;
-using tessaroxa::ctlpaint::PushButtonColors;
-using tessaroxa::ctlpaint::SelectBoxStyle;
-using tessaroxa::ctlpaint::SelectBoxText;
-using tessaroxa::ctlpaint::TextGroup;
-using tessaroxa::ctlpaint::TextGroupOfLanguage;
-
-constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return r | (g << 8) | (b << 16);
-}
+using namespace tessaroxa::ctlpaint;
 
 TEST(SelectBoxTextsTest, LanguageGroups) {
   struct Case {

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "ctlpaint/paintvane.h"
+#include "ctlpaint/tests/dib_surface.h"
 #include "imaging/pixvane.h"
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+using tessaroxa::ctlpaint::test_support::kBlack;
+using tessaroxa::ctlpaint::test_support::kWhite;
 constexpr COLORREF kGreen = RGB(0, 160, 64);
 
 // A 24-bit DIB selected into a memory DC for the scope.

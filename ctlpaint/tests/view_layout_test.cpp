@@ -8,37 +8,7 @@
 
 namespace {
 
-using tessaroxa::ctlpaint::AnchorDotCentre;
-using tessaroxa::ctlpaint::AnchorDotColor;
-using tessaroxa::ctlpaint::CappedSelectIndex;
-using tessaroxa::ctlpaint::CaptionBandHeight;
-using tessaroxa::ctlpaint::ControlBarFrame;
-using tessaroxa::ctlpaint::ControlBarGripBand;
-using tessaroxa::ctlpaint::ControlBarHasFrame;
-using tessaroxa::ctlpaint::ControlBarNestedFrames;
-using tessaroxa::ctlpaint::ControlBarOrientation;
-using tessaroxa::ctlpaint::DirviewIconRect;
-using tessaroxa::ctlpaint::DirviewObjectHeight;
-using tessaroxa::ctlpaint::EdgePatternSegments;
-using tessaroxa::ctlpaint::IsListItem;
-using tessaroxa::ctlpaint::LayoutPictureTile;
-using tessaroxa::ctlpaint::LayoutTileLabel;
-using tessaroxa::ctlpaint::PictureTileLayout;
-using tessaroxa::ctlpaint::Point;
-using tessaroxa::ctlpaint::Rect;
-using tessaroxa::ctlpaint::Segment;
-using tessaroxa::ctlpaint::SelectBoxItemHeight;
-using tessaroxa::ctlpaint::SelectBoxStyle;
-using tessaroxa::ctlpaint::SelectItemColorInput;
-using tessaroxa::ctlpaint::SelectItemDrawColor;
-using tessaroxa::ctlpaint::SelectItemLayout;
-using tessaroxa::ctlpaint::TileLabelLayout;
-using tessaroxa::ctlpaint::ViewCaptionRect;
-using tessaroxa::ctlpaint::VisiblePartOf;
-
-constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
-  return r | (g << 8) | (b << 16);
-}
+using namespace tessaroxa::ctlpaint;
 
 TEST(ViewTileTest, CaptionBandAndRect) {
   EXPECT_EQ(ViewCaptionRect(80, 100, 13, true), (Rect{0, 84, 80, 101}));

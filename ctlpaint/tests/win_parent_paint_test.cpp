@@ -8,10 +8,10 @@
 namespace {
 
 using tessaroxa::ctlpaint::test_support::DibSurface;
+using tessaroxa::ctlpaint::test_support::kBlack;
 
 constexpr COLORREF kParentFill = RGB(10, 20, 30);
 constexpr COLORREF kMark = RGB(200, 0, 0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // Erases far beyond its client area, with a mark at (50, 60) of it.
 LRESULT CALLBACK EraseProc(HWND wnd, UINT msg, WPARAM wparam, LPARAM lparam) {

@@ -7,8 +7,8 @@
 namespace {
 
 using tessaroxa::ctlpaint::test_support::DibSurface;
+using tessaroxa::ctlpaint::test_support::kBlack;
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kFace = RGB(250, 250, 250);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(32, 32, 208);

@@ -9,9 +9,9 @@
 namespace {
 
 using tessaroxa::ctlpaint::test_support::DibSurface;
+using tessaroxa::ctlpaint::test_support::kBlack;
+using tessaroxa::ctlpaint::test_support::kWhite;
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kTileFrame = RGB(150, 162, 191);
 
 HFONT GuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }

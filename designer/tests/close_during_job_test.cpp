@@ -31,23 +31,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using jobcompiler::eskDevice;
-using jobcompiler::eskJobFinished;
-using jobcompiler::eskSendPercent;
-using jobcompiler::eskStopped;
-using jobcompiler::gqCommandBusy;
-using jobcompiler::gqCompiling;
-using jobcompiler::gqDeviceOpen;
-using jobcompiler::gqJobRunning;
-using jobcompiler::gqTransferring;
-using jobcompiler::spMainboardModel;
-using jobcompiler::spRunInTest;
-using jobcompiler::spSpeed;
-using jobcompiler::spSteps;
-using jobcompiler::spStop;
-using jobcompiler::spSystemDPI;
-using jobcompiler::TEngraverStatusKind;
-using jobcompiler::WM_ENGRAVER_STATUS;
+using namespace jobcompiler;
 
 constexpr DWORD kJobWaitMs = 20000;
 

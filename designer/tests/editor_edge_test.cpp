@@ -15,6 +15,7 @@
 namespace tessaroxa::designer::test_support {
 namespace {
 
+using namespace geometry;
 using sealmodel::TQelSeal32Basic;
 using sealmodel::TQelSealObj;
 
@@ -64,7 +65,7 @@ TEST_F(EditorEdgeTest, ThreeValuesTypedIntoOneFieldAreOneUndoStep) {
 }
 
 TEST_F(EditorEdgeTest, ValuesOutsideTheRangeAreClamped) {
-  TQelSealObj& seal = AddSeal(geometry::ekStar);
+  TQelSealObj& seal = AddSeal(ekStar);
   TQelSeal32Basic* star = ElementOf(seal);
   TfrmEditor& editor = Show(&seal, star);
   // Nothing is written while the text is out of range; leaving the field writes the
@@ -116,7 +117,7 @@ TEST_F(EditorEdgeTest, FilmSealsShowPositionSizeAndLockOrdinarySealsTheRest) {
 }
 
 TEST_F(EditorEdgeTest, TextEditingOnZoomsOnceAndOffForgetsTheCharacter) {
-  TQelSealObj& seal = AddSeal(geometry::ekArcText);
+  TQelSealObj& seal = AddSeal(ekArcText);
   TQelSeal32Basic& text = TextElement(seal);
   seal.SetCurrentElement(&text);
   TfrmEditor& editor = Show(&seal, &text, 2);
@@ -133,7 +134,7 @@ TEST_F(EditorEdgeTest, TextEditingOnZoomsOnceAndOffForgetsTheCharacter) {
 }
 
 TEST_F(EditorEdgeTest, EscWithTheKeyboardOpenRestoresTextAndOffsets) {
-  TQelSealObj& seal = AddSeal(geometry::ekLineText);
+  TQelSealObj& seal = AddSeal(ekLineText);
   TQelSeal32Basic& text = TextElement(seal);
   text.SetTextDelta(1, 90, 700);
   page->UndoManager().Clear();
@@ -161,7 +162,7 @@ TEST_F(EditorEdgeTest, EscWithTheKeyboardOpenRestoresTextAndOffsets) {
 }
 
 TEST_F(EditorEdgeTest, TheCloseBoxClosesTheKeyboardFirstThenTheWindow) {
-  TQelSealObj& seal = AddSeal(geometry::ekArcText);
+  TQelSealObj& seal = AddSeal(ekArcText);
   TQelSeal32Basic& text = TextElement(seal);
   TfrmEditor& editor = Show(&seal, &text);
   editor.Btn(6)->Click();
@@ -182,7 +183,7 @@ TEST_F(EditorEdgeTest, WithATaskBarAtTheBottomTheKeyboardWindowSitsOnIt) {
       CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, screenHeight - 40,
                       screenWidth, 40, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(bar, nullptr);
-  TQelSealObj& seal = AddSeal(geometry::ekPathText);
+  TQelSealObj& seal = AddSeal(ekPathText);
   TQelSeal32Basic& text = TextElement(seal);
   TfrmEditor& editor = Show(&seal, &text);
   editor.FindTaskBar = [bar] { return bar; };
@@ -199,7 +200,7 @@ TEST_F(EditorEdgeTest, WithATaskBarAtTheBottomTheKeyboardWindowSitsOnIt) {
 }
 
 TEST_F(EditorEdgeTest, AnEdgePatternSwitchesBetweenTheShapeLayouts) {
-  TQelSealObj& seal = AddSeal(geometry::ekEllipse);
+  TQelSealObj& seal = AddSeal(ekEllipse);
   TQelSeal32Basic* shape = ElementOf(seal);
   TfrmEditor& editor = Show(&seal, shape);
   ASSERT_EQ(editor.LayoutKind(), 5);
@@ -217,7 +218,7 @@ TEST_F(EditorEdgeTest, AnEdgePatternSwitchesBetweenTheShapeLayouts) {
 }
 
 TEST_F(EditorEdgeTest, RuleLayoutsGiveTheirEnablesAndLineWidthCaption) {
-  TQelSealObj& seal = AddSeal(geometry::ekRuleLines);
+  TQelSealObj& seal = AddSeal(ekRuleLines);
   TQelSeal32Basic* rules = ElementOf(seal);
   TfrmEditor& editor = Show(&seal, rules);
   ASSERT_EQ(editor.LayoutKind(), 8);
@@ -241,9 +242,9 @@ TEST_F(EditorEdgeTest, RuleLayoutsGiveTheirEnablesAndLineWidthCaption) {
 // Another rule element of the same seal brings its own line-width caption, though the
 // layout is not rebuilt.
 TEST_F(EditorEdgeTest, AnotherRuleElementOfTheSameSealRenewsTheCaption) {
-  TQelSealObj& seal = AddSeal(geometry::ekRuleLines);
+  TQelSealObj& seal = AddSeal(ekRuleLines);
   TQelSeal32Basic* first = ElementOf(seal);
-  TQelSeal32Basic* second = seal.NewElement(geometry::ekRuleLines);
+  TQelSeal32Basic* second = seal.NewElement(ekRuleLines);
   second->SetDWord(83, 6);
   page->UndoManager().Clear();
   TfrmEditor& editor = Show(&seal, first);
@@ -255,7 +256,7 @@ TEST_F(EditorEdgeTest, AnotherRuleElementOfTheSameSealRenewsTheCaption) {
 }
 
 TEST_F(EditorEdgeTest, KeepingThePicturesAspectDisablesAndFollowsTheHeight) {
-  TQelSealObj& seal = AddSeal(geometry::ekImage);
+  TQelSealObj& seal = AddSeal(ekImage);
   TQelSeal32Basic* picture = ElementOf(seal);
   TfrmEditor& editor = Show(&seal, picture);
   ASSERT_EQ(editor.LayoutKind(), 3);
@@ -280,9 +281,9 @@ TEST_F(EditorEdgeTest, KeepingThePicturesAspectDisablesAndFollowsTheHeight) {
 // The picture dialog leaves the documents usable: when the selection changes or goes
 // while it is open, the chosen file goes nowhere.
 TEST_F(EditorEdgeTest, APictureChosenAfterTheSelectionChangedIsDropped) {
-  TQelSealObj& seal = AddSeal(geometry::ekImage);
+  TQelSealObj& seal = AddSeal(ekImage);
   TQelSeal32Basic* picture = ElementOf(seal);
-  TQelSealObj& other = AddSeal(geometry::ekImage, 80, 20);
+  TQelSealObj& other = AddSeal(ekImage, 80, 20);
   TQelSeal32Basic* otherPicture = ElementOf(other);
   const std::wstring before = picture->GetString(sealmodel::acText),
                      otherBefore = otherPicture->GetString(sealmodel::acText);
@@ -312,7 +313,7 @@ TEST_F(EditorEdgeTest, APictureChosenAfterTheSelectionChangedIsDropped) {
 }
 
 TEST_F(EditorEdgeTest, DeletingPointsDownToTwoThenOnceMoreDeletesTheElement) {
-  TQelSealObj& seal = AddSeal(geometry::ekPath);
+  TQelSealObj& seal = AddSeal(ekPath);
   TQelSeal32Basic* path = ElementOf(seal);
   geometry::TPoints points{{1000, 1000}, {12062, 2000}, {5000, 9000}, {8000, 3000}};
   path->SetPathPoints(points);
@@ -341,7 +342,7 @@ TEST_F(EditorEdgeTest, DeletingPointsDownToTwoThenOnceMoreDeletesTheElement) {
 }
 
 TEST_F(EditorEdgeTest, InsertingAPointZoomsAndStartsTheDrawingMode) {
-  TQelSealObj& seal = AddSeal(geometry::ekPath);
+  TQelSealObj& seal = AddSeal(ekPath);
   TQelSeal32Basic* path = ElementOf(seal);
   path->SetPathPoints({{1000, 1000}, {5000, 2000}, {9000, 1000}});
   TfrmEditor& editor = Show(&seal, path);
@@ -354,7 +355,7 @@ TEST_F(EditorEdgeTest, InsertingAPointZoomsAndStartsTheDrawingMode) {
 }
 
 TEST_F(EditorEdgeTest, TheSpacingCaptionFollowsTheOutlineFlagRightAfterBuilding) {
-  for (int kind : {geometry::ekArcText, geometry::ekLineText, geometry::ekPathText}) {
+  for (int kind : {ekArcText, ekLineText, ekPathText}) {
     for (bool outline : {true, false}) {
       TQelSealObj& seal = AddSeal(kind);
       TQelSeal32Basic& text = TextElement(seal);
@@ -370,7 +371,7 @@ TEST_F(EditorEdgeTest, TheSpacingCaptionFollowsTheOutlineFlagRightAfterBuilding)
 }
 
 TEST_F(EditorEdgeTest, AnArcTextShowsTenthsOfADegreeAndStoresTypedDegreesInTenths) {
-  TQelSealObj& seal = AddSeal(geometry::ekArcText);
+  TQelSealObj& seal = AddSeal(ekArcText);
   TQelSeal32Basic& text = TextElement(seal);
   text.SetDWord(85, 455);
   TfrmEditor& editor = Show(&seal, &text);
@@ -399,7 +400,7 @@ TEST_F(EditorEdgeTest, AClickAfterTypingIsItsOwnUndoStep) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TQelSealObj& seal = AddSeal(geometry::ekStar);
+    TQelSealObj& seal = AddSeal(ekStar);
     TQelSeal32Basic* star = ElementOf(seal);
     const double left = star->GetDouble(5);
     const int before = c.read(*star);
@@ -442,7 +443,7 @@ TEST_F(EditorEdgeTest, TheGroupLayoutOffersTheEnabledCommands) {
 }
 
 TEST_F(EditorEdgeTest, TheSecondPageReturnsToTheFirstOnAnyRefresh) {
-  TQelSealObj& seal = AddSeal(geometry::ekRoundRect);
+  TQelSealObj& seal = AddSeal(ekRoundRect);
   TfrmEditor& editor = Show(&seal, ElementOf(seal));
   ASSERT_TRUE(editor.Btn(5)->Visible());
   editor.Btn(5)->Click();
@@ -453,7 +454,7 @@ TEST_F(EditorEdgeTest, TheSecondPageReturnsToTheFirstOnAnyRefresh) {
   EXPECT_FALSE(editor.SecondPage());
   EXPECT_FALSE(editor.VEdt(10)->Visible());
   // An ellipse has no second page: the same layout without its button.
-  TQelSealObj& round = AddSeal(geometry::ekEllipse);
+  TQelSealObj& round = AddSeal(ekEllipse);
   editor.SetSelection(&round, ElementOf(round), -1);
   editor.Refresh(false);
   EXPECT_EQ(editor.LayoutKind(), 5);
@@ -461,7 +462,7 @@ TEST_F(EditorEdgeTest, TheSecondPageReturnsToTheFirstOnAnyRefresh) {
 }
 
 TEST_F(EditorEdgeTest, ThePagesSelectionAndANewPackReachTheWindow) {
-  TQelSealObj& seal = AddSeal(geometry::ekStar);
+  TQelSealObj& seal = AddSeal(ekStar);
   TfrmEditor& editor = Show(nullptr, nullptr);
   ASSERT_EQ(page->CurrentSeal(), &seal);
   EXPECT_TRUE(editor.FollowPage(*page));
@@ -476,7 +477,7 @@ TEST_F(EditorEdgeTest, ThePagesSelectionAndANewPackReachTheWindow) {
 
 TEST_F(EditorEdgeTest, LeavingTheWindowClosesTheKeyboardDocksAndRecordsAgain) {
   host.checked["SmartFloatWnd"] = true;
-  TQelSealObj& seal = AddSeal(geometry::ekLineText);
+  TQelSealObj& seal = AddSeal(ekLineText);
   TQelSeal32Basic& text = TextElement(seal);
   TfrmEditor& editor = Show(&seal, &text);
   editor.Btn(6)->Click();

@@ -23,22 +23,7 @@
 namespace tessaroxa::designer::test_support {
 namespace {
 
-using jobcompiler::eskDevice;
-using jobcompiler::eskFileWritten;
-using jobcompiler::eskJobFinished;
-using jobcompiler::eskSendPercent;
-using jobcompiler::gqDeviceOpen;
-using jobcompiler::gqJobCount;
-using jobcompiler::gqJobRunning;
-using jobcompiler::gqPaused;
-using jobcompiler::spAutoUnlockMoto;
-using jobcompiler::spClearJobs;
-using jobcompiler::spPauseResume;
-using jobcompiler::spStartNextJob;
-using jobcompiler::spStop;
-using jobcompiler::spUnlockMotors;
-using jobcompiler::TEngraverStatusKind;
-using jobcompiler::WM_ENGRAVER_STATUS;
+using namespace jobcompiler;
 using Call = std::pair<std::int32_t, std::intptr_t>;
 
 class FakeCompiler : public EngraverControl {

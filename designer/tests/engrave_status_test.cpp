@@ -9,14 +9,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using jobcompiler::eskCompilePercent;
-using jobcompiler::eskCompileStarted;
-using jobcompiler::eskFileWritten;
-using jobcompiler::eskJobFinished;
-using jobcompiler::eskPaused;
-using jobcompiler::eskReady;
-using jobcompiler::eskSendPercent;
-using jobcompiler::eskStopped;
+using namespace jobcompiler;
 
 StatusTexts NamedTexts() {
   StatusTexts texts;

@@ -16,10 +16,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using test_support::Choose;
-using test_support::PushRecorder;
-using test_support::RemoveSettingsFile;
-using test_support::Screenshot;
+using namespace test_support;
 
 const std::vector<std::wstring> kHardwareTexts = {
     L"Engraver hardware",

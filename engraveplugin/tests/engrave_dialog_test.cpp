@@ -18,33 +18,8 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using jobcompiler::spJobBitmap;
-using jobcompiler::spLocateMode;
-using jobcompiler::spMirror;
-using jobcompiler::spMoveToOrigin;
-using jobcompiler::spOriginMode;
-using jobcompiler::spRotate;
-using jobcompiler::spSendAfterCompile;
-using jobcompiler::spSteps;
-using jobcompiler::spStop;
-using test_support::Call;
-using test_support::Choose;
-using test_support::Click;
-using test_support::ClickWindow;
-using test_support::CreateHostWindow;
-using test_support::DialogCompiler;
-using test_support::DialogDriver;
-using test_support::DrawSeal;
-using test_support::EngraveMarkerPack;
-using test_support::FindWindowByText;
-using test_support::OpenEngraveForm;
-using test_support::PagePicture;
-using test_support::RemoveSettingsFile;
-using test_support::TestFileName;
-using test_support::TheHostLog;
-using test_support::WriteBytes;
-using test_support::WriteEmf;
-using test_support::WriteText;
+using namespace jobcompiler;
+using namespace test_support;
 
 class EngraveDialogTest : public testing::Test {
  protected:

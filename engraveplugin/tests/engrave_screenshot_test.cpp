@@ -15,14 +15,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using test_support::CreateHostWindow;
-using test_support::DialogCompiler;
-using test_support::PagePicture;
-using test_support::RemoveSettingsFile;
-using test_support::Screenshot;
-using test_support::TestFileName;
-using test_support::WriteBytes;
-using test_support::WriteText;
+using namespace test_support;
 
 std::vector<std::wstring> EnglishTexts() {
   std::vector<std::wstring> t(kEngraveTextCount);

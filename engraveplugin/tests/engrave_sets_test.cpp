@@ -16,21 +16,8 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using jobcompiler::spMirror;
-using jobcompiler::spSpeed;
-using jobcompiler::spSteps;
-using jobcompiler::spStyle;
-using jobcompiler::spSwapAxis;
-using test_support::Choose;
-using test_support::Click;
-using test_support::CreateHostWindow;
-using test_support::DialogCompiler;
-using test_support::Enter;
-using test_support::OpenEngraveForm;
-using test_support::PagePicture;
-using test_support::RemoveSettingsFile;
-using test_support::Tick;
-using test_support::WriteText;
+using namespace jobcompiler;
+using namespace test_support;
 
 class EngraveSetsTest : public testing::Test {
  protected:

@@ -18,36 +18,8 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using jobcompiler::spAdjustTest;
-using jobcompiler::spAntiDisturb;
-using jobcompiler::spBacklashAmend;
-using jobcompiler::spCornerSpeedRatio;
-using jobcompiler::spGrave;
-using jobcompiler::spHandLocate;
-using jobcompiler::spJobBitmap;
-using jobcompiler::spMainboardModel;
-using jobcompiler::spMoveToOrigin;
-using jobcompiler::spRotate;
-using jobcompiler::spRunInTest;
-using jobcompiler::spSendAfterCompile;
-using jobcompiler::spSpeed;
-using jobcompiler::spSteps;
-using jobcompiler::spStop;
-using jobcompiler::spStyle;
-using jobcompiler::spSwapAxis;
-using jobcompiler::spSystemDPI;
-using jobcompiler::spTaskPriority;
-using test_support::Choose;
-using test_support::Click;
-using test_support::Enter;
-using test_support::FileExistsForTest;
-using test_support::MarkerTexts;
-using test_support::PushRecorder;
-using test_support::ReadText;
-using test_support::RecordingCompiler;
-using test_support::RemoveSettingsFile;
-using test_support::Tick;
-using test_support::WriteText;
+using namespace jobcompiler;
+using namespace test_support;
 using Pushes = std::vector<std::pair<std::int32_t, std::intptr_t>>;
 
 class HardwareDialogTest : public testing::Test {

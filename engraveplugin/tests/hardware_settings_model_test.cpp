@@ -13,23 +13,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using jobcompiler::spAdjustTest;
-using jobcompiler::spAntiDisturb;
-using jobcompiler::spBacklashAmend;
-using jobcompiler::spCornerSpeedRatio;
-using jobcompiler::spGrave;
-using jobcompiler::spHandLocate;
-using jobcompiler::spMainboardModel;
-using jobcompiler::spMoveToOrigin;
-using jobcompiler::spRotate;
-using jobcompiler::spRunInTest;
-using jobcompiler::spSpeed;
-using jobcompiler::spSteps;
-using jobcompiler::spStop;
-using jobcompiler::spStyle;
-using jobcompiler::spSwapAxis;
-using jobcompiler::spSystemDPI;
-using jobcompiler::spTaskPriority;
+using namespace jobcompiler;
 using test_support::MemorySettings;
 using test_support::PushRecorder;
 using Pushes = std::vector<std::pair<std::int32_t, std::intptr_t>>;

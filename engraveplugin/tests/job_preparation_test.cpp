@@ -16,15 +16,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using jobcompiler::JobPicture;
-using jobcompiler::spBandBuffer;
-using jobcompiler::spBandsDone;
-using jobcompiler::spHPGLFile;
-using jobcompiler::spHPGLSize;
-using jobcompiler::spJobBitmap;
-using jobcompiler::spJobOffset;
-using jobcompiler::spJobScale;
-using jobcompiler::spSendAfterCompile;
+using namespace jobcompiler;
 using jobcompiler::test_support::IsBlack;
 using jobcompiler::test_support::MonochromeBitmap;
 using jobcompiler::test_support::PictureFromText;

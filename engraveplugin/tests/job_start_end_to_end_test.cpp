@@ -36,27 +36,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using jobcompiler::BuildLaserPathFile;
-using jobcompiler::eskReady;
-using jobcompiler::eskStopped;
-using jobcompiler::gqCommandBusy;
-using jobcompiler::gqCompiling;
-using jobcompiler::gqJobRunning;
-using jobcompiler::gqTransferring;
-using jobcompiler::JobPicture;
-using jobcompiler::kStyleCutDrawnLines;
-using jobcompiler::ReadJobBitmap;
-using jobcompiler::RowStride;
-using jobcompiler::spBandBuffer;
-using jobcompiler::spBandsDone;
-using jobcompiler::spHostWindow;
-using jobcompiler::spHPGLFile;
-using jobcompiler::spHPGLSize;
-using jobcompiler::spJobBitmap;
-using jobcompiler::spJobScale;
-using jobcompiler::spStartNextJob;
-using jobcompiler::TJobSettings;
-using jobcompiler::WM_ENGRAVER_STATUS;
+using namespace jobcompiler;
 using jobcompiler::test_support::Padded;
 
 constexpr DWORD kWaitMs = 20000;

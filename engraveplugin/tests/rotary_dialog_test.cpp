@@ -16,14 +16,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using test_support::Choose;
-using test_support::Click;
-using test_support::Enter;
-using test_support::FileExistsForTest;
-using test_support::MarkerTexts;
-using test_support::ReadText;
-using test_support::RemoveSettingsFile;
-using test_support::Tick;
+using namespace test_support;
 
 class RotaryDialogTest : public testing::Test {
  protected:

@@ -17,17 +17,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-using test_support::ClickWindow;
-using test_support::CreateOwnerWindow;
-using test_support::DialogDriver;
-using test_support::FileExistsForTest;
-using test_support::FindWindowByText;
-using test_support::MarkerPack;
-using test_support::RemoveSettingsFile;
-using test_support::TestFileName;
-using test_support::TestFolder;
-using test_support::WindowText;
-using test_support::WriteText;
+using namespace test_support;
 using ExportFunction = bool(WINAPI*)(HWND, const wchar_t*);
 
 class SettingsDialogExportTest : public testing::Test {

@@ -14,6 +14,7 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
+using namespace jobcompiler;
 using test_support::MemorySettings;
 
 using test_support::PushRecorder;
@@ -28,8 +29,8 @@ TEST(SettingsPushTest, WithoutAFileEverySettingIsPushedInOrder) {
   EXPECT_EQ(compiler.Codes(), order);
   const std::vector<std::intptr_t> first = {5, 0, 1000, 0, 2, 0};
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(compiler.calls[i].second, first[i]);
-  EXPECT_EQ(compiler.Value(jobcompiler::spSpeed), 32000);  // the address of 320 mm/s
-  EXPECT_EQ(compiler.Value(jobcompiler::spSteps), 2);
+  EXPECT_EQ(compiler.Value(spSpeed), 32000);  // the address of 320 mm/s
+  EXPECT_EQ(compiler.Value(spSteps), 2);
   EXPECT_EQ(WorkDpi(plugin.Settings()), 500);
 }
 
@@ -42,13 +43,13 @@ TEST(SettingsPushTest, PushedValuesFollowTheSettings) {
     std::intptr_t expected;
   };
   const Case cases[] = {
-      {kHardSection, L"AntiDisturb", L"1", jobcompiler::spTaskPriority, 0},
-      {kHardSection, L"AntiDisturb", L"0", jobcompiler::spTaskPriority, 4},
-      {kDeviceSection, L"Style", L"1", jobcompiler::spSpeed, 2032},
-      {kDeviceSection, L"Style", L"1", jobcompiler::spSteps, 3},
-      {kDeviceSection, L"Style", L"0", jobcompiler::spSteps, 2},
-      {kHardSection, L"VertLaserHead", L"1", jobcompiler::spOriginMode, 5},
-      {kDeviceSection, L"SmartSkipBlank", L"0", jobcompiler::spSmartSkipBlank, 0},
+      {kHardSection, L"AntiDisturb", L"1", spTaskPriority, 0},
+      {kHardSection, L"AntiDisturb", L"0", spTaskPriority, 4},
+      {kDeviceSection, L"Style", L"1", spSpeed, 2032},
+      {kDeviceSection, L"Style", L"1", spSteps, 3},
+      {kDeviceSection, L"Style", L"0", spSteps, 2},
+      {kHardSection, L"VertLaserHead", L"1", spOriginMode, 5},
+      {kDeviceSection, L"SmartSkipBlank", L"0", spSmartSkipBlank, 0},
   };
   for (const Case& c : cases) {
     MemorySettings file;
@@ -69,13 +70,13 @@ TEST(SettingsPushTest, OriginIsMovedToWhenItDiffersAndReturnedToOtherwise) {
   PluginSettings plugin;
   PushRecorder compiler;
   plugin.Initialize(true, false, {file}, compiler);
-  ASSERT_EQ(compiler.calls.back().first, jobcompiler::spMoveToOrigin);
-  EXPECT_EQ(compiler.origin, (jobcompiler::TFPoint{21, 11}));
+  ASSERT_EQ(compiler.calls.back().first, spMoveToOrigin);
+  EXPECT_EQ(compiler.origin, (TFPoint{21, 11}));
 
   // Loaded once: the second call only compares and sends the origin.
   compiler.Clear();
   plugin.Initialize(true, false, {file}, compiler);
-  EXPECT_EQ(compiler.Codes(), std::vector<std::int32_t>{jobcompiler::spReturnToOrigin});
+  EXPECT_EQ(compiler.Codes(), std::vector<std::int32_t>{spReturnToOrigin});
 
   compiler.Clear();
   plugin.Initialize(false, false, {file}, compiler);
@@ -85,16 +86,16 @@ TEST(SettingsPushTest, OriginIsMovedToWhenItDiffersAndReturnedToOtherwise) {
   file.Set(kHardSection, L"PageOrginX", L"2");
   plugin.Initialize(true, true, {file}, compiler);
   EXPECT_EQ(compiler.calls.size(), 25u);
-  EXPECT_EQ(compiler.calls.back().first, jobcompiler::spMoveToOrigin);
-  EXPECT_EQ(compiler.origin, (jobcompiler::TFPoint{21, 12}));
+  EXPECT_EQ(compiler.calls.back().first, spMoveToOrigin);
+  EXPECT_EQ(compiler.origin, (TFPoint{21, 12}));
 }
 
 TEST(SettingsPushTest, ACompilerWithoutAnOriginIsSentTheMove) {
   TEngraverSettings settings;
   PushRecorder compiler;
   ApplyOrigin(settings, compiler);
-  EXPECT_EQ(compiler.Codes(), std::vector<std::int32_t>{jobcompiler::spMoveToOrigin});
-  EXPECT_EQ(compiler.origin, (jobcompiler::TFPoint{1, 1}));
+  EXPECT_EQ(compiler.Codes(), std::vector<std::int32_t>{spMoveToOrigin});
+  EXPECT_EQ(compiler.origin, (TFPoint{1, 1}));
 }
 
 TEST(SettingsPushTest, ManufacturerFileIsReadWhenGiven) {

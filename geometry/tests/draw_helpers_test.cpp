@@ -9,8 +9,6 @@
 namespace tessaroxa::geometry {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 TEST(DrawHelpersTest, LengthsThatMustNotVanish) {
   struct Case {
     double mm;
@@ -54,8 +52,10 @@ TEST(DrawHelpersTest, SegmentDirectionIsNeverNegativeForVerticals) {
     double dx, dy, angle;
   };
   const Case cases[] = {
-      {0, 0, kPi / 2}, {0, 3, kPi / 2}, {0, -3, 3 * kPi / 2}, {1, 0, 0},
-      {-1, 0, kPi},    {1, 1, kPi / 4}, {1, -1, -kPi / 4},
+      {0, 0, std::numbers::pi / 2},      {0, 3, std::numbers::pi / 2},
+      {0, -3, 3 * std::numbers::pi / 2}, {1, 0, 0},
+      {-1, 0, std::numbers::pi},         {1, 1, std::numbers::pi / 4},
+      {1, -1, -std::numbers::pi / 4},
   };
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(SegmentDirection(c.dx, c.dy), c.angle) << c.dx << "," << c.dy;
@@ -100,11 +100,11 @@ TEST(DrawHelpersTest, NotFilledReadsTheFilledFlagOnly) {
 // than the tolerance used here for these proportions).
 double EllipsePerimeter(double a, double b) {
   const double h = (a - b) * (a - b) / ((a + b) * (a + b));
-  return kPi * (a + b) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
+  return std::numbers::pi * (a + b) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
 }
 
 TEST(DrawHelpersTest, EllipticArcLengthInMillimetres) {
-  const double inch_circle = kPi * 25.4;  // a circle of 1440 twips across
+  const double inch_circle = std::numbers::pi * 25.4;  // a circle of 1440 twips across
   const double wide = EllipsePerimeter(1000, 500) * 25.4 / 1440;
   struct Case {
     double width, height, start, end, mm;
@@ -112,12 +112,13 @@ TEST(DrawHelpersTest, EllipticArcLengthInMillimetres) {
   const Case cases[] = {
       {1440, 1440, 0, 0, inch_circle},  // equal angles: the whole ellipse
       {1440, 1440, 1, 1, inch_circle},
-      {1440, 1440, 0, kPi, inch_circle / 2},
-      {1440, 1440, 3 * kPi / 2, kPi / 2, inch_circle / 2},  // through angle 0
-      {-1440, 1440, 0, kPi / 2, inch_circle / 4},           // a box given right to left
-      {2000, 1000, 0, 2 * kPi, wide},
-      {2000, 1000, kPi / 2, kPi, wide / 4},
-      {2000, 1000, 5 * kPi, 5.5 * kPi, wide / 4},
+      {1440, 1440, 0, std::numbers::pi, inch_circle / 2},
+      {1440, 1440, 3 * std::numbers::pi / 2, std::numbers::pi / 2,
+       inch_circle / 2},                                        // through angle 0
+      {-1440, 1440, 0, std::numbers::pi / 2, inch_circle / 4},  // a box given right to left
+      {2000, 1000, 0, 2 * std::numbers::pi, wide},
+      {2000, 1000, std::numbers::pi / 2, std::numbers::pi, wide / 4},
+      {2000, 1000, 5 * std::numbers::pi, 5.5 * std::numbers::pi, wide / 4},
   };
   for (const auto& c : cases)
     EXPECT_NEAR(EllipticArcLengthMm(c.width, c.height, c.start, c.end), c.mm, c.mm * 1e-5)
@@ -126,8 +127,8 @@ TEST(DrawHelpersTest, EllipticArcLengthInMillimetres) {
 
 TEST(DrawHelpersTest, EllipticArcRunsCounterclockwise) {
   // Around the right side of a wide ellipse the short way and the long way add up to it.
-  const double right = EllipticArcLengthMm(2000, 1000, -kPi / 4, kPi / 4);
-  const double rest = EllipticArcLengthMm(2000, 1000, kPi / 4, -kPi / 4);
+  const double right = EllipticArcLengthMm(2000, 1000, -std::numbers::pi / 4, std::numbers::pi / 4);
+  const double rest = EllipticArcLengthMm(2000, 1000, std::numbers::pi / 4, -std::numbers::pi / 4);
   EXPECT_LT(right, rest / 3);
   EXPECT_NEAR(right + rest, EllipticArcLengthMm(2000, 1000, 0, 0), 1e-9);
 }
@@ -135,9 +136,9 @@ TEST(DrawHelpersTest, EllipticArcRunsCounterclockwise) {
 TEST(DrawHelpersTest, DegenerateArcsKeepAPositiveLength) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(EllipticArcLengthMm(0, 0, 0, kPi), 1e-10);
-  EXPECT_EQ(EllipticArcLengthMm(1440, 1440, nan, kPi), 1e-10);
-  EXPECT_EQ(EllipticArcLengthMm(inf, 1440, 0, kPi), 1e-10);
+  EXPECT_EQ(EllipticArcLengthMm(0, 0, 0, std::numbers::pi), 1e-10);
+  EXPECT_EQ(EllipticArcLengthMm(1440, 1440, nan, std::numbers::pi), 1e-10);
+  EXPECT_EQ(EllipticArcLengthMm(inf, 1440, 0, std::numbers::pi), 1e-10);
   EXPECT_EQ(EllipticArcLengthMm(1440, 1440, 0, inf), 1e-10);
 }
 

@@ -13,14 +13,7 @@
 namespace tessaroxa::geometry {
 namespace {
 
-using test_support::kCx;
-using test_support::kCy;
-using test_support::KindGeometry;
-using test_support::kUnwritten;
-using test_support::MarkedShape;
-using test_support::MarkGeometry;
-using test_support::Twips;
-using test_support::WithCount;
+using namespace test_support;  // the mark fixture's
 
 TEST(EdgePatternTest, BulgeRatioByPattern) {
   EXPECT_EQ(BulgeRatio(1), 0.5);

@@ -7,7 +7,7 @@
 namespace tessaroxa::geometry {
 namespace {
 
-ElementStyle WithScratches(int k, int edge_pattern = 0) {
+ElementStyle ScratchStyle(int k, int edge_pattern = 0) {
   return (static_cast<ElementStyle>(k) << 16) | static_cast<ElementStyle>(edge_pattern);
 }
 
@@ -17,12 +17,12 @@ TEST(PointLayoutTest, ShapePointCountPerKindAndEdgePattern) {
   for (int kind = 0; kind < 13; ++kind) {
     for (int k : {0, 3, 511}) {
       const int with_plain = kind == ekPath ? 5 * k : plain[kind] + 4 * k;
-      EXPECT_EQ(ShapePointCount(WithScratches(k), kind), with_plain) << kind << "/" << k;
+      EXPECT_EQ(ShapePointCount(ScratchStyle(k), kind), with_plain) << kind << "/" << k;
       int with_edge = edge[kind] + 3 * k + (kind == ekPath || kind == ekImage ? 0 : 4);
       if (kind == ekPath || kind == ekImage) with_edge = 4 * k + 4;
       if (kind == ekStar || kind == ekRuleLines) with_edge = plain[kind] + 4 * k;
       for (int pattern = 1; pattern <= 7; ++pattern) {
-        EXPECT_EQ(ShapePointCount(WithScratches(k, pattern), kind), with_edge)
+        EXPECT_EQ(ShapePointCount(ScratchStyle(k, pattern), kind), with_edge)
             << kind << "/" << k << "/" << pattern;
       }
     }
@@ -31,20 +31,20 @@ TEST(PointLayoutTest, ShapePointCountPerKindAndEdgePattern) {
 
 TEST(PointLayoutTest, KindsOutsideTheShapesCountTheirScratchesOnly) {
   for (int kind : {-1, 13, 19, 20, 22, 255}) {
-    EXPECT_EQ(ShapePointCount(WithScratches(7), kind), 7) << kind;
-    EXPECT_EQ(ShapePointCount(WithScratches(7, 2), kind), 7) << kind;
+    EXPECT_EQ(ShapePointCount(ScratchStyle(7), kind), 7) << kind;
+    EXPECT_EQ(ShapePointCount(ScratchStyle(7, 2), kind), 7) << kind;
   }
 }
 
 TEST(PointLayoutTest, DataSizesOfPathsStarsAndTexts) {
   for (int k : {0, 1, 4, 511}) {
-    EXPECT_EQ(ShapeDataSize(WithScratches(k), ekPath), 10 * k + 2);
-    EXPECT_EQ(ShapeDataSize(WithScratches(k, 3), ekPath), 8 * k + 10);
-    EXPECT_EQ(ShapeDataSize(WithScratches(k), ekStar), 2 * (10 + 4 * k) + 2);
-    EXPECT_EQ(ShapeDataSize(WithScratches(k, 5), ekStar), 2 * (10 + 4 * k) + 2);
+    EXPECT_EQ(ShapeDataSize(ScratchStyle(k), ekPath), 10 * k + 2);
+    EXPECT_EQ(ShapeDataSize(ScratchStyle(k, 3), ekPath), 8 * k + 10);
+    EXPECT_EQ(ShapeDataSize(ScratchStyle(k), ekStar), 2 * (10 + 4 * k) + 2);
+    EXPECT_EQ(ShapeDataSize(ScratchStyle(k, 5), ekStar), 2 * (10 + 4 * k) + 2);
   }
-  EXPECT_EQ(TextDataSize(0, 0, WithScratches(0)), 8);
-  EXPECT_EQ(TextDataSize(2, 5, WithScratches(2)), 63);
+  EXPECT_EQ(TextDataSize(0, 0, ScratchStyle(0)), 8);
+  EXPECT_EQ(TextDataSize(2, 5, ScratchStyle(2)), 63);
 }
 
 TEST(PointLayoutTest, TextBlocksFollowOneAnother) {
@@ -63,7 +63,7 @@ TEST(PointLayoutTest, TextBlocksFollowOneAnother) {
   EXPECT_EQ(layout.DeviceScratches(), 93);
   EXPECT_EQ(layout.Scratches(), 101);
   EXPECT_EQ(layout.GuidePath(), 109);
-  EXPECT_EQ(layout.GuidePath(), TextDataSize(5, 0, WithScratches(2)));
+  EXPECT_EQ(layout.GuidePath(), TextDataSize(5, 0, ScratchStyle(2)));
 }
 
 }  // namespace

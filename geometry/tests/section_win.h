@@ -10,6 +10,10 @@
 
 namespace tessaroxa::geometry {
 
+// The colours the section tests paint and look for, as COLORREF.
+inline constexpr COLORREF kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kBlack = 0,
+                          kWhite = 0xFFFFFF, kGrey = 0x808080, kMagenta = 0xFF00FF;
+
 class Section {
  public:
   Section(int bits, int width, int height) : bits_(bits), width_(width), height_(height) {

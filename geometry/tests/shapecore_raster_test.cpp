@@ -12,9 +12,6 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr COLORREF kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kBlack = 0,
-                   kWhite = 0xFFFFFF, kGrey = 0x808080, kMagenta = 0xFF00FF;
-
 COLORREF Legend(char c) {
   switch (c) {
     case 'r':

@@ -12,7 +12,6 @@ namespace tessaroxa::geometry {
 namespace {
 
 constexpr int kImage = 12;
-constexpr COLORREF kRed = 0x0000FF, kMagenta = 0xFF00FF, kWhite = 0xFFFFFF;
 
 // A picture element of 1 x 1 mm centred on a 2 x 2 mm seal at 254 dpi (10 pixels a
 // millimetre): its box is (5, 5)-(15, 15) on the device, and its 4 x 3 picture is red

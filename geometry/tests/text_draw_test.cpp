@@ -6,8 +6,6 @@
 namespace tessaroxa::geometry {
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-
 bool Empty(const RECT& r) { return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0; }
 
 class TextDrawTest : public testing::Test {

@@ -18,6 +18,7 @@
 namespace tessaroxa::imaging {
 namespace {
 
+using test_support::RgbBytes;
 namespace fs = std::filesystem;
 
 // Runs a command and answers what it printed, or nullopt when it failed.
@@ -28,18 +29,6 @@ std::optional<std::string> Output(const std::string& command) {
   char buffer[256];
   while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr) text += buffer;
   return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
-}
-
-Bytes RgbBytes(const Pixmap& picture) {
-  const Pixmap rgb = picture.bits_per_pixel == 24 ? picture : ExpandToRgb24(picture);
-  Bytes out;
-  for (int y = 0; y < rgb.height; ++y) {
-    for (int x = 0; x < rgb.width; ++x) {
-      const std::uint8_t* px = rgb.Row(y) + 3 * x;
-      out.insert(out.end(), {px[2], px[1], px[0]});
-    }
-  }
-  return out;
 }
 
 TEST(BmpInteropTest, ImageMagickReadsOurBmpFilesWithTheirResolution) {

@@ -22,7 +22,7 @@ Pixmap BasePicture(int index) {
   return picture;
 }
 
-Pixmap PixelsOf(HBITMAP bitmap) {
+Pixmap TakePixels(HBITMAP bitmap) {
   Pixmap picture;
   EXPECT_TRUE(BitmapToPixmap(bitmap, picture));
   DeleteObject(bitmap);
@@ -34,14 +34,14 @@ bool Bit(const Pixmap& p, int x, int y) { return (p.Row(y)[x / 8] >> (7 - x % 8)
 TEST(FingerprintAccess, StoredCodeReplaysItsPicture) {
   const Pixmap base = BasePicture(7);
   ASSERT_EQ(base.width, 320);
-  const Pixmap plain = PixelsOf(FingerprintFromIndex(7));
+  const Pixmap plain = TakePixels(FingerprintFromIndex(7));
   EXPECT_EQ(plain.pixels, base.pixels);
 
-  const Pixmap inverted = PixelsOf(FingerprintFromIndex(static_cast<std::int32_t>(0x80000007u)));
+  const Pixmap inverted = TakePixels(FingerprintFromIndex(static_cast<std::int32_t>(0x80000007u)));
   ASSERT_EQ(inverted.width, 320);
   for (int x = 0; x < 320; x += 7) EXPECT_NE(Bit(inverted, x, 160), Bit(base, x, 160));
 
-  const Pixmap turned = PixelsOf(FingerprintFromIndex(0x00050000 | 27));
+  const Pixmap turned = TakePixels(FingerprintFromIndex(0x00050000 | 27));
   const Pixmap base27 = BasePicture(27);
   ASSERT_EQ(turned.width, 240);
   for (int i = 0; i < 240; ++i) ASSERT_EQ(Bit(turned, 0, 239 - i), Bit(base27, i, 0));

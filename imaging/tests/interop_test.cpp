@@ -22,6 +22,7 @@
 namespace tessaroxa::imaging {
 namespace {
 
+using test_support::RgbBytes;
 namespace fs = std::filesystem;
 
 bool HasTool(const char* name) {
@@ -66,18 +67,6 @@ class InteropTest : public testing::Test {
 
   fs::path folder_;
 };
-
-Bytes RgbBytes(const Pixmap& picture) {
-  const Pixmap rgb = picture.bits_per_pixel == 24 ? picture : ExpandToRgb24(picture);
-  Bytes out;
-  for (int y = 0; y < rgb.height; ++y) {
-    for (int x = 0; x < rgb.width; ++x) {
-      const std::uint8_t* px = rgb.Row(y) + 3 * x;
-      out.insert(out.end(), {px[2], px[1], px[0]});
-    }
-  }
-  return out;
-}
 
 // A PPM of the picture, the common input of the other tools.
 Bytes Ppm(const Pixmap& picture) {

@@ -12,13 +12,8 @@ namespace {
 using test_support::Facts;
 using test_support::OwnedBitmap;
 using test_support::PixelOf;
+using test_support::PixelsOf;
 using test_support::TempFile;
-
-Pixmap PixelsOf(HBITMAP bitmap) {
-  Pixmap p;
-  BitmapToPixmap(bitmap, p);
-  return p;
-}
 
 bool SamePicture(HBITMAP a, HBITMAP b) {
   return test_support::SamePixels(PixelsOf(a), PixelsOf(b));

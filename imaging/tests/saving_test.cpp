@@ -18,6 +18,7 @@ namespace {
 using test_support::Facts;
 using test_support::OwnedBitmap;
 using test_support::PixelOf;
+using test_support::PixelsOf;
 using test_support::TempFile;
 
 // White with a black block and one coloured pixel.
@@ -32,12 +33,6 @@ HBITMAP Stamp(bool mono) {
   SelectObject(dc, old);
   DeleteDC(dc);
   return bitmap;
-}
-
-Pixmap PixelsOf(HBITMAP bitmap) {
-  Pixmap p;
-  BitmapToPixmap(bitmap, p);
-  return p;
 }
 
 std::vector<std::uint8_t> Save(HBITMAP bitmap, int type, int dpi, bool transparent) {

@@ -9,6 +9,19 @@
 
 namespace tessaroxa::imaging::test_support {
 
+// The picture's pixels as R, G, B bytes, top-down, as the image tools write raw RGB.
+inline Bytes RgbBytes(const Pixmap& picture) {
+  const Pixmap rgb = picture.bits_per_pixel == 24 ? picture : ExpandToRgb24(picture);
+  Bytes out;
+  for (int y = 0; y < rgb.height; ++y) {
+    for (int x = 0; x < rgb.width; ++x) {
+      const std::uint8_t* px = rgb.Row(y) + 3 * x;
+      out.insert(out.end(), {px[2], px[1], px[0]});
+    }
+  }
+  return out;
+}
+
 // A 24-bit picture whose every pixel differs from its neighbours.
 inline Pixmap GradientPicture(int width, int height) {
   Pixmap p;

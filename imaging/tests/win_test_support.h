@@ -7,7 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "imaging/dib_win.h"
+
 namespace tessaroxa::imaging::test_support {
+
+// The pixels of a bitmap the caller keeps.
+inline Pixmap PixelsOf(HBITMAP bitmap) {
+  Pixmap p;
+  BitmapToPixmap(bitmap, p);
+  return p;
+}
 
 struct BitmapFacts {
   int width = 0;

@@ -19,7 +19,7 @@ using test_support::RecordingSink;
 using Rows = std::vector<std::string_view>;
 
 // Board model 5 at the default 25.4 mm/s: the speed code of every raster job here.
-constexpr char kHeader[] = "IV1881681G001";
+constexpr char kRasterHeader[] = "IV1881681G001";
 
 class RasterCompilerTest : public testing::Test {
  protected:
@@ -91,13 +91,13 @@ TEST_F(RasterCompilerTest, StartMoveNamesBothAxes) {
   job_.OffsetY = 26;
   ASSERT_EQ(Compile({".", "#"}), RasterCompileResult::kCompiled);
   // x = 1 row + offset + start = -259; y = 26.
-  EXPECT_EQ(text_, std::string(kHeader) + "LzdS0B|aEaDFNSE");
+  EXPECT_EQ(text_, std::string(kRasterHeader) + "LzdS0B|aEaDFNSE");
 
   text_.clear();
   job_.SwapAxis = true;
   ASSERT_EQ(Compile({".", "#"}), RasterCompileResult::kCompiled);
   // Swapped: the y part comes first and the row lies along y (1 + 26); x = -260.
-  EXPECT_EQ(text_, std::string(kHeader) + "B|bS0LzeEaDFNSE");
+  EXPECT_EQ(text_, std::string(kRasterHeader) + "B|bS0LzeEaDFNSE");
 }
 
 TEST_F(RasterCompilerTest, SwappedAxesUseOtherLetters) {
@@ -164,13 +164,13 @@ TEST_F(RasterCompilerTest, RotationExchangesWidthAndHeight) {
   job_.Rotate = 1;
   ASSERT_EQ(Compile({"..#"}), RasterCompileResult::kCompiled);
   // A quarter turn clockwise makes the row a column: the pixel lands in row 2.
-  EXPECT_EQ(text_, std::string(kHeader) + "RbS0BEaDFNSE");
+  EXPECT_EQ(text_, std::string(kRasterHeader) + "RbS0BEaDFNSE");
 
   // The end point follows the turned picture too: row 2, one pixel wide.
   text_.clear();
   job_.HandLocate = true;
   ASSERT_EQ(Compile({"..#"}), RasterCompileResult::kCompiled);
-  EXPECT_EQ(text_, std::string(kHeader) + "RbNRBS1EaDFNSE");
+  EXPECT_EQ(text_, std::string(kRasterHeader) + "RbNRBS1EaDFNSE");
   EXPECT_EQ((TPoint{job_.EndX, job_.EndY}), (TPoint{2, 1}));
 }
 

@@ -13,10 +13,10 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-constexpr DWORD kWaitMs = 10000;
+constexpr DWORD kAnswerWaitMs = 10000;
 
 HWND WaitForBox(const wchar_t* caption) {
-  const ULONGLONG end = GetTickCount64() + kWaitMs;
+  const ULONGLONG end = GetTickCount64() + kAnswerWaitMs;
   while (GetTickCount64() < end) {
     if (HWND box = FindWindowW(L"#32770", caption)) return box;
     Sleep(10);
@@ -58,10 +58,10 @@ TEST(MessageBoxesTest, AnOpenBoxIsAnsweredByItsCaption) {
     } else {
       boxes.CancelOpenNextJobQuestion();
     }
-    const bool ended = answered.WaitFor(kWaitMs);
+    const bool ended = answered.WaitFor(kAnswerWaitMs);
     EXPECT_TRUE(ended);
     if (!ended && box != nullptr) PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-    if (answered.WaitFor(kWaitMs)) {
+    if (answered.WaitFor(kAnswerWaitMs)) {
       asker.join();
     } else {
       asker.detach();
@@ -79,7 +79,7 @@ BOOL CALLBACK TakeFirstDialog(HWND window, LPARAM found) {
 }
 
 HWND WaitForDialogOf(DWORD thread) {
-  const ULONGLONG end = GetTickCount64() + kWaitMs;
+  const ULONGLONG end = GetTickCount64() + kAnswerWaitMs;
   while (GetTickCount64() < end) {
     HWND found = nullptr;
     EnumThreadWindows(thread, TakeFirstDialog, reinterpret_cast<LPARAM>(&found));
@@ -115,7 +115,7 @@ TEST(MessageBoxesTest, ADialogOfTheSameTitleElsewhereIsLeftAlone) {
   EXPECT_EQ(FindWindowW(L"#32770", wide.c_str()), other);
 
   boxes.AnswerOpenRetryBox(true);
-  EXPECT_TRUE(answered.WaitFor(kWaitMs));
+  EXPECT_TRUE(answered.WaitFor(kAnswerWaitMs));
   EXPECT_TRUE(answer);
   EXPECT_TRUE(other != nullptr && IsWindow(other));  // not answered
 
@@ -123,7 +123,7 @@ TEST(MessageBoxesTest, ADialogOfTheSameTitleElsewhereIsLeftAlone) {
   if (!answered.WaitFor(0)) boxes.AnswerOpenRetryBox(false);
   if (other != nullptr) PostMessageW(other, WM_COMMAND, IDCANCEL, 0);
   decoy.join();
-  if (!answered.WaitFor(kWaitMs)) {
+  if (!answered.WaitFor(kAnswerWaitMs)) {
     if (HWND box = FindWindowW(L"#32770", wide.c_str())) PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
   }
   asker.join();

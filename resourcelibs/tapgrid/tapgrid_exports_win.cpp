@@ -11,24 +11,7 @@
 #include "resourcelibs/tapgrid/keyboard_paint_win.h"
 #include "resourcelibs/tapgrid/tapgrid.h"
 
-using tessaroxa::tapgrid::IsSendableKey;
-using tessaroxa::tapgrid::kCapsLockKey;
-using tessaroxa::tapgrid::KeyAt;
-using tessaroxa::tapgrid::KeyBounds;
-using tessaroxa::tapgrid::KeyDownEvents;
-using tessaroxa::tapgrid::KeyRect;
-using tessaroxa::tapgrid::KeyResult;
-using tessaroxa::tapgrid::KeyUpEvents;
-using tessaroxa::tapgrid::kHighKeyIndex;
-using tessaroxa::tapgrid::kKeyCount;
-using tessaroxa::tapgrid::kNoKey;
-using tessaroxa::tapgrid::kNoKeyResult;
-using tessaroxa::tapgrid::PaintCapsLamp;
-using tessaroxa::tapgrid::PaintKeyDown;
-using tessaroxa::tapgrid::PaintKeyUp;
-using tessaroxa::tapgrid::PaintPictureWithFrame;
-using tessaroxa::tapgrid::SendKeys;
-using tessaroxa::tapgrid::StandardKeyBounds;
+using namespace tessaroxa::tapgrid;
 
 namespace {
 

@@ -16,20 +16,19 @@
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/tests/record_fixtures.h"
+#include "sealmodel/tests/smoothing_waits_win.h"
 #include "sealmodel/tests/test_page_win.h"
 
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekEllipse;
-using geometry::ekRectangle;
-using geometry::ekStar;
+using namespace geometry;
 using test_support::TestPage;
 
-constexpr DWORD kBoundMs = 20000;
+using test_support::kBoundMs;
 
 // Serves messages (and so synchronised calls) until `done` or the bound.
-bool PumpUntil(const std::function<bool()>& done) {
+bool DispatchUntil(const std::function<bool()>& done) {
   return tessaroxa::test_support::PumpMessagesUntil(
       done, kBoundMs, tessaroxa::test_support::DispatchWaitingMessages, 20);
 }
@@ -46,7 +45,7 @@ class AntiAliasingTest : public testing::Test {
   void TearDown() override {
     ReleaseRenderers();
     if (AntiAliasedManager() != nullptr) {
-      EXPECT_TRUE(PumpUntil([] { return AntiAliasedManager()->WorkerCount() == 0; }));
+      EXPECT_TRUE(DispatchUntil([] { return AntiAliasedManager()->WorkerCount() == 0; }));
     }
     GAntiAliased = false;
     ClearUnitTexts();
@@ -80,7 +79,7 @@ TEST_F(AntiAliasingTest, SmoothPicturesArriveWithAtMostTwoWorkers) {
   for (TQelSealObj* seal : seals) RequestSmoothing(*seal);
   RequestSmoothing(film);
   EXPECT_FALSE(AntiAliasedManager()->Queued(&film));
-  ASSERT_TRUE(PumpUntil([&] {
+  ASSERT_TRUE(DispatchUntil([&] {
     return std::all_of(seals.begin(), seals.end(), [](TQelSealObj* s) { return s->HasSmoothPicture(); });
   }));
   EXPECT_LE(AntiAliasedManager()->PeakWorkerCount(), 2);
@@ -97,7 +96,7 @@ TEST_F(AntiAliasingTest, QualityTwoDrawsDirectly) {
   TestPage page;
   TQelSealObj& seal = page.AddSeal({ekEllipse});
   RequestSmoothing(seal);
-  ASSERT_TRUE(PumpUntil([&] { return !AntiAliasedManager()->Queued(&seal) && NoWorkers(); }));
+  ASSERT_TRUE(DispatchUntil([&] { return !AntiAliasedManager()->Queued(&seal) && NoWorkers(); }));
   EXPECT_FALSE(seal.HasSmoothPicture());
 }
 
@@ -124,10 +123,10 @@ TEST_F(AntiAliasingTest, ASealChangedWhileItsWorkerRendersGetsNoPicture) {
     TQelSealObj* seal = &page.AddSeal({ekEllipse, ekRectangle});
     HoldRenderers();
     RequestSmoothing(*seal);
-    ASSERT_TRUE(PumpUntil(WorkerStarted)) << c.name;
+    ASSERT_TRUE(DispatchUntil(WorkerStarted)) << c.name;
     c.change(page, seal);
     ReleaseRenderers();
-    ASSERT_TRUE(PumpUntil(NoWorkers)) << c.name;
+    ASSERT_TRUE(DispatchUntil(NoWorkers)) << c.name;
     if (seal != nullptr) {
       EXPECT_FALSE(seal->HasSmoothPicture()) << c.name;
     }
@@ -140,15 +139,15 @@ TEST_F(AntiAliasingTest, PauseEmptiesTheQueueAndResumeServesNewRequests) {
   TQelSealObj& b = page.AddSeal({ekStar});
   HoldRenderers();
   RequestSmoothing(a);
-  ASSERT_TRUE(PumpUntil(WorkerStarted));
+  ASSERT_TRUE(DispatchUntil(WorkerStarted));
   PauseSmoothing();
   RequestSmoothing(b);
   EXPECT_TRUE(AntiAliasedManager()->Queued(&b));
   ReleaseRenderers();
-  ASSERT_TRUE(PumpUntil(NoWorkers));
+  ASSERT_TRUE(DispatchUntil(NoWorkers));
   EXPECT_FALSE(a.HasSmoothPicture());
   ResumeSmoothing();
-  ASSERT_TRUE(PumpUntil([&] { return b.HasSmoothPicture(); }));
+  ASSERT_TRUE(DispatchUntil([&] { return b.HasSmoothPicture(); }));
 }
 
 // Finalising with a worker held mid-render ends every thread, and a new start makes a
@@ -160,7 +159,7 @@ TEST_F(AntiAliasingTest, FinalizingEndsEveryWorker) {
   HoldRenderers();
   RequestSmoothing(a);
   RequestSmoothing(b);
-  ASSERT_TRUE(PumpUntil([] { return AntiAliasedManager()->WorkerCount() == 2; }));
+  ASSERT_TRUE(DispatchUntil([] { return AntiAliasedManager()->WorkerCount() == 2; }));
   HANDLE manager = nullptr;
   ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), AntiAliasedManager()->Handle(), GetCurrentProcess(),
                               &manager, SYNCHRONIZE, FALSE, 0));

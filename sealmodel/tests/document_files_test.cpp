@@ -24,10 +24,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekEllipse;
-using geometry::ekRectangle;
-using geometry::ekStar;
-using geometry::Section;
+using namespace geometry;
 using test_support::TestPage;
 
 const PageGeometry kPage{210.0, 297.0, 10.0, 10.0, 12.0, 14.0};

@@ -20,12 +20,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekArcText;
-using geometry::ekEllipse;
-using geometry::ekImage;
-using geometry::ekPath;
-using geometry::ekRectangle;
-using geometry::Section;
+using namespace geometry;
 
 class GripTest : public testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/tests/temp_path_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
@@ -25,29 +26,20 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekArcText;
-using geometry::ekEllipse;
-using geometry::ekPath;
-using geometry::ekRectangle;
-using geometry::ekStar;
-using geometry::Section;
+using namespace geometry;
 
-std::wstring TempFile(const wchar_t* name) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  return std::wstring(folder) + name;
-}
+using tessaroxa::test_support::TempPath;
 
 std::wstring WritePicture(const wchar_t* name, int width, int height) {
   Section section(24, width, height);
   section.Fill(RGB(200, 30, 30));
-  const std::wstring path = TempFile(name);
+  const std::wstring path = TempPath(name);
   SaveToFileAsAnyImage(path.c_str(), section.bitmap(), 96, false);
   return path;
 }
 
 std::wstring WriteText(const wchar_t* name, const char* text) {
-  const std::wstring path = TempFile(name);
+  const std::wstring path = TempPath(name);
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
   WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
@@ -395,7 +387,7 @@ TEST_F(DrawPanelTest, ALoadedDocumentSetsThePrinterOrientation) {
     framework::TPrinterOrientation orientation;
   } cases[] = {{297, 210, framework::TPrinterOrientation::Landscape},
                {210, 297, framework::TPrinterOrientation::Portrait}};
-  const std::wstring file = TempFile(L"tessaroxa_orientation.dyz");
+  const std::wstring file = TempPath(L"tessaroxa_orientation.dyz");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
     page->SetPageValue(4, c.width);
@@ -551,7 +543,7 @@ TEST_F(DrawPanelTest, ADocumentSavedAndLoadedGivesThePageAndItsSeals) {
   page->AddSeal(*empty);  // writes no record
   EXPECT_EQ(page->MakeHeader().sealCount, 2u);
   EXPECT_EQ(page->MakeHeader().page.width, 150);
-  const std::wstring file = TempFile(L"tessaroxa_page.dyz");
+  const std::wstring file = TempPath(L"tessaroxa_page.dyz");
   ASSERT_TRUE(page->SaveToFile(file));
   EXPECT_FALSE(page->Modified());
 
@@ -569,7 +561,7 @@ TEST_F(DrawPanelTest, ADocumentSavedAndLoadedGivesThePageAndItsSeals) {
   framework::TMemoryStream again;
   EXPECT_TRUE(other->SaveToStream(again));
   EXPECT_EQ(again.Size(), stream->Size());
-  const std::wstring picture = TempFile(L"tessaroxa_page.png");
+  const std::wstring picture = TempPath(L"tessaroxa_page.png");
   EXPECT_TRUE(other->SaveAsImage(picture, 96, false, false));
   EXPECT_NE(GetFileAttributesW(picture.c_str()), INVALID_FILE_ATTRIBUTES);
   DeleteFileW(picture.c_str());
@@ -594,7 +586,7 @@ TEST_F(DrawPanelTest, APastedPictureFileGoesWhereThePageWantsIt) {
   EXPECT_FALSE(seal.Elements()[0]->GetBoolean(54));  // the document's picture has no key colour
   // A one-bit picture keeps its white out (style mask 0x20).
   Section mono(1, 16, 8);
-  const std::wstring monoFile = TempFile(L"tessaroxa_mono.bmp");
+  const std::wstring monoFile = TempPath(L"tessaroxa_mono.bmp");
   SaveToFileAsAnyImage(monoFile.c_str(), mono.bitmap(), 96, false);
   seal.SetCurrentElement(nullptr);
   ASSERT_TRUE(page->PastePictureFile(monoFile));

@@ -17,19 +17,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekImage;
-using geometry::ekPath;
-using geometry::ekPathText;
-using geometry::InstallTestFonts;
-using geometry::IsTextKind;
-using geometry::kGeoResolution;
-using geometry::kGeoSealHeight;
-using geometry::kGeoSealWidth;
-using geometry::kGeoWidth;
-using geometry::kLatinFace;
-using geometry::Section;
-using geometry::SectionCanvas;
-using geometry::WriteSheetPng;
+using namespace geometry;
 
 constexpr double kCellMm = 44;
 constexpr int kColumns = 6;

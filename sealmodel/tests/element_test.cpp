@@ -20,23 +20,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekArcText;
-using geometry::ekEllipse;
-using geometry::ekImage;
-using geometry::ekLineText;
-using geometry::ekPath;
-using geometry::ekPathText;
-using geometry::ekRectangle;
-using geometry::ekStar;
-using geometry::kGeoHeight;
-using geometry::kGeoOffsetX;
-using geometry::kGeoOffsetY;
-using geometry::kGeoWidth;
-using geometry::sfNegative;
-using geometry::sfRebuild;
-using geometry::ShapeDataSize;
-using geometry::TPoint;
-using geometry::TPoints;
+using namespace geometry;
 
 class ElementTest : public testing::Test {
  protected:

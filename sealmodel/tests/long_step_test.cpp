@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_path_win.h"
 #include "framework/application_win.h"
 #include "sealmodel/document_files_win.h"
 #include "sealmodel/seal_messages.h"
@@ -86,11 +87,7 @@ ProgressRuns ReadRuns(const std::vector<ProgressRecorder::Message>& messages) {
   return read;
 }
 
-std::wstring TempFile(const wchar_t* name) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  return std::wstring(folder) + name;
-}
+using tessaroxa::test_support::TempPath;
 
 class LongStepTest : public PageFixture {
  protected:
@@ -127,7 +124,7 @@ class LongStepTest : public PageFixture {
   void HandleTheRest() { framework::Application().ProcessMessages(); }
 
   ProgressRecorder* bar = nullptr;
-  const std::wstring file = TempFile(L"tessaroxa_long_step.dyz");
+  const std::wstring file = TempPath(L"tessaroxa_long_step.dyz");
 };
 
 TEST_F(LongStepTest, ASaveWithItsThumbnailReportsEverySealAndAnswersMeanwhile) {

@@ -17,10 +17,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekEllipse;
-using geometry::ekImage;
-using geometry::ekRectangle;
-using geometry::Section;
+using namespace geometry;
 using test_support::PageFixture;
 
 class PageClipboardTest : public PageFixture {

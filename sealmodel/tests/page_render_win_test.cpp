@@ -7,6 +7,7 @@
 #include <map>
 
 #include "common/gdi_holders_win.h"
+#include "common/tests/temp_path_win.h"
 #include "geometry/tests/contact_sheet_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/qel_bitmap_win.h"
@@ -15,25 +16,14 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekArcText;
-using geometry::ekEllipse;
-using geometry::ekImage;
-using geometry::ekLineText;
-using geometry::ekRectangle;
-using geometry::Section;
-using geometry::SectionCanvas;
-using geometry::WriteSheetPng;
+using namespace geometry;
 using test_support::BitsOf;
 using test_support::PageFixture;
 using test_support::SizeOf;
 
 class PageRenderTest : public PageFixture {};
 
-std::wstring TempFile(const wchar_t* name) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  return std::wstring(folder) + name;
-}
+using tessaroxa::test_support::TempPath;
 
 int CountInk(HBITMAP bitmap) {
   const SIZE size = SizeOf(bitmap);
@@ -181,7 +171,7 @@ TEST_F(PageRenderTest, MirroredPrintingPlacesPicturesAtTheMirroredPlace) {
   for (int i = 0; i < 2; ++i) page->SetPageValue(i, 10);
   Seal(30, 40, 40, 40, {ekEllipse});
   FilmSeal(120, 40, 20, 20);
-  const std::wstring file = TempFile(L"tessaroxa_mirrored.emf");
+  const std::wstring file = TempPath(L"tessaroxa_mirrored.emf");
   std::filesystem::remove(file);
 
   ASSERT_TRUE(page->SaveToMetafile(file, false, false, true, 254));
@@ -201,7 +191,7 @@ TEST_F(PageRenderTest, MirroredPrintingPlacesPicturesAtTheMirroredPlace) {
 
 TEST_F(PageRenderTest, AMetafileWithoutAPrinterGetsTheAskedResolution) {
   Seal(30, 40, 40, 40, {ekEllipse});
-  const std::wstring file = TempFile(L"tessaroxa_resolution.emf");
+  const std::wstring file = TempPath(L"tessaroxa_resolution.emf");
   std::filesystem::remove(file);
   EXPECT_FALSE(page->SaveToMetafile(file, false, false, true, 0));
   EXPECT_FALSE(page->SaveToMetafile(file, false, false, true, -300));
@@ -231,8 +221,8 @@ TEST_F(PageRenderTest, ASavedAndAnExportedPageReopenWithTheSameSeals) {
   TQelSealObj& round = Seal(20, 30, 44, 44, {ekEllipse, ekArcText});
   FilmSeal(100, 30, 20, 20);
   round.SetGroupId(0);
-  const std::wstring document = TempFile(L"tessaroxa_roundtrip.dyz");
-  const std::wstring picture = TempFile(L"tessaroxa_roundtrip.png");
+  const std::wstring document = TempPath(L"tessaroxa_roundtrip.dyz");
+  const std::wstring picture = TempPath(L"tessaroxa_roundtrip.png");
   GSaveWithThumbnail = true;
   ASSERT_TRUE(SavePageToFile(page->Description(), document));
   GSaveWithThumbnail = false;

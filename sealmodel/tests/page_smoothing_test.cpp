@@ -18,12 +18,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekArcText;
-using geometry::ekEllipse;
-using geometry::ekRectangle;
-using geometry::ekStar;
-using geometry::Section;
-using geometry::WriteSheetPng;
+using namespace geometry;
 
 using test_support::kBoundMs;
 using test_support::PumpUntil;

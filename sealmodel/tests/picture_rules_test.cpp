@@ -10,13 +10,14 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
+using namespace geometry;
+
 ElementData Picture(bool keep_aspect) {
-  ElementData e = DefaultElementData(geometry::ekImage, {});
-  geometry::SetBooleanStyle(keep_aspect, geometry::GetDWordBool(1, geometry::ekImage), e.styleWord,
-                            geometry::ekImage);
-  e.geometry[geometry::kGeoResolution] = 254;  // 10 pixels per mm
-  e.geometry[geometry::kGeoWidth] = 20;
-  e.geometry[geometry::kGeoHeight] = 5;
+  ElementData e = DefaultElementData(ekImage, {});
+  SetBooleanStyle(keep_aspect, GetDWordBool(1, ekImage), e.styleWord, ekImage);
+  e.geometry[kGeoResolution] = 254;  // 10 pixels per mm
+  e.geometry[kGeoWidth] = 20;
+  e.geometry[kGeoHeight] = 5;
   return e;
 }
 
@@ -31,30 +32,27 @@ TEST(PictureAspectTest, TheOtherSideFollowsOnlyWhenTheAspectIsKept) {
     bool concerned;
   };
   const Case cases[] = {
-      {"width sets height", geometry::ekImage, true, {400, 100}, geometry::kGeoWidth, 20, 5, true},
-      {"height sets width", geometry::ekImage, true, {400, 100}, geometry::kGeoHeight, 20, 5, true},
-      {"aspect off", geometry::ekImage, false, {400, 100}, geometry::kGeoWidth, 20, 5, true},
-      {"no picture size", geometry::ekImage, true, {0, 100}, geometry::kGeoWidth, 20, 5, false},
-      {"not a picture", geometry::ekRectangle, true, {400, 100}, geometry::kGeoWidth, 20, 5, false},
+      {"width sets height", ekImage, true, {400, 100}, kGeoWidth, 20, 5, true},
+      {"height sets width", ekImage, true, {400, 100}, kGeoHeight, 20, 5, true},
+      {"aspect off", ekImage, false, {400, 100}, kGeoWidth, 20, 5, true},
+      {"no picture size", ekImage, true, {0, 100}, kGeoWidth, 20, 5, false},
+      {"not a picture", ekRectangle, true, {400, 100}, kGeoWidth, 20, 5, false},
   };
   for (const Case& c : cases) {
     ElementData e = Picture(c.keep);
     e.kindWord = (e.kindWord & ~kKindMask) | static_cast<std::uint32_t>(c.kind);
-    e.geometry[geometry::kGeoWidth] = 20;
-    e.geometry[geometry::kGeoHeight] = 5;
+    e.geometry[kGeoWidth] = 20;
+    e.geometry[kGeoHeight] = 5;
     // A picture four times as wide as high: the side not set follows.
-    if (c.index == geometry::kGeoWidth) e.geometry[geometry::kGeoHeight] = 99;
-    if (c.index == geometry::kGeoHeight) e.geometry[geometry::kGeoWidth] = 99;
+    if (c.index == kGeoWidth) e.geometry[kGeoHeight] = 99;
+    if (c.index == kGeoHeight) e.geometry[kGeoWidth] = 99;
     const bool concerned = ApplyPictureAspect(e, c.index, c.picture);
     EXPECT_EQ(concerned, c.concerned) << c.what;
     if (c.keep && c.concerned) {
-      EXPECT_DOUBLE_EQ(e.geometry[geometry::kGeoWidth], c.width) << c.what;
-      EXPECT_DOUBLE_EQ(e.geometry[geometry::kGeoHeight], c.height) << c.what;
+      EXPECT_DOUBLE_EQ(e.geometry[kGeoWidth], c.width) << c.what;
+      EXPECT_DOUBLE_EQ(e.geometry[kGeoHeight], c.height) << c.what;
     } else {
-      EXPECT_DOUBLE_EQ(
-          e.geometry[c.index == geometry::kGeoWidth ? geometry::kGeoHeight : geometry::kGeoWidth],
-          99)
-          << c.what;
+      EXPECT_DOUBLE_EQ(e.geometry[c.index == kGeoWidth ? kGeoHeight : kGeoWidth], 99) << c.what;
     }
   }
 }
@@ -62,10 +60,10 @@ TEST(PictureAspectTest, TheOtherSideFollowsOnlyWhenTheAspectIsKept) {
 TEST(PictureAspectTest, TakingOverAPictureFitsTheHeight) {
   ElementData e = Picture(true);
   EXPECT_TRUE(FitHeightToPicture(e, {100, 300}));
-  EXPECT_DOUBLE_EQ(e.geometry[geometry::kGeoHeight], 60);
+  EXPECT_DOUBLE_EQ(e.geometry[kGeoHeight], 60);
   ElementData free = Picture(false);
   EXPECT_FALSE(FitHeightToPicture(free, {100, 300}));
-  EXPECT_DOUBLE_EQ(free.geometry[geometry::kGeoHeight], 5);
+  EXPECT_DOUBLE_EQ(free.geometry[kGeoHeight], 5);
 }
 
 TEST(PictureAspectTest, TargetPixelSize) {

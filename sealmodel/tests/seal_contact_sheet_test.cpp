@@ -17,14 +17,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekArcText;
-using geometry::ekEllipse;
-using geometry::ekLineText;
-using geometry::ekRectangle;
-using geometry::ekStar;
-using geometry::Section;
-using geometry::SectionCanvas;
-using geometry::WriteSheetPng;
+using namespace geometry;
 using test_support::TestPage;
 
 constexpr int kCell = 340;  // pixels; the 150 dpi render of a 44 mm seal is 260

@@ -11,10 +11,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekEllipse;
-using geometry::ekLineText;
-using geometry::ekPath;
-using geometry::ekPathText;
+using namespace geometry;
 using test_support::PageFixture;
 
 class SealMouseTest : public PageFixture {

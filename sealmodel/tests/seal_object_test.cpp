@@ -10,6 +10,7 @@
 
 #include "common/gdi_holders_win.h"
 #include "common/numeric.h"
+#include "common/tests/temp_path_win.h"
 #include "framework/stream.h"
 #include "geometry/element_kind.h"
 #include "geometry/tests/section_win.h"
@@ -26,36 +27,18 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekArc;
-using geometry::ekArcText;
-using geometry::ekEllipse;
-using geometry::ekImage;
-using geometry::ekLineText;
-using geometry::ekPath;
-using geometry::ekRectangle;
-using geometry::ekStar;
-using geometry::HeldGdiObjects;
-using geometry::Section;
-using geometry::SectionCanvas;
-using geometry::sfActiveMark;
-using geometry::sfDeviceStale;
-using geometry::sfRebuild;
-using geometry::sfSelected;
+using namespace geometry;
 using test_support::TestPage;
 
 constexpr COLORREF kInk = 0x3000E6;
 
-std::wstring TempFile(const wchar_t* name) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  return std::wstring(folder) + name;
-}
+using tessaroxa::test_support::TempPath;
 
 // A small picture file of one colour.
 std::wstring WritePicture(const wchar_t* name, COLORREF color) {
   Section section(24, 6, 4);
   section.Fill(color);
-  const std::wstring path = TempFile(name);
+  const std::wstring path = TempPath(name);
   SaveToFileAsAnyImage(path.c_str(), section.bitmap(), 96, false);
   return path;
 }

@@ -18,36 +18,21 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using geometry::ekArcText;
-using geometry::ekEllipse;
-using geometry::ekLineText;
-using geometry::ekRectangle;
-using geometry::ekRoundRect;
-using geometry::ekStar;
-using geometry::kGeoHeight;
-using geometry::kGeoLineWidth;
-using geometry::kGeoOffsetX;
-using geometry::kGeoOffsetY;
-using geometry::kGeoParam11;
-using geometry::kGeoParam12;
-using geometry::kGeoResolution;
-using geometry::kGeoScratchWidth;
-using geometry::kGeoSealWidth;
-using geometry::kGeoWidth;
+using namespace geometry;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kOneKm = 1'000'000.0;
 constexpr double kHuge = 5.68e8;
-const DateTimeCode kStamp = DateTimeCodesOf({2024, 5, 7, 13, 45, 9});
-const PageGeometry kA4{210.0, 297.0, 6.0, 6.0, 6.0, 6.0};
+const DateTimeCode kSavedAt = DateTimeCodesOf({2024, 5, 7, 13, 45, 9});
+const PageGeometry kA4NarrowMargins{210.0, 297.0, 6.0, 6.0, 6.0, 6.0};
 constexpr int kLargestZoom = 1000;  // the designer's largest zoom
 constexpr double kScreenPixelsPerMm = 96 / 25.4;
 
 Bytes PageWith(const PageGeometry& page, const std::vector<StoredSeal>& seals = {}) {
   std::vector<Bytes> records;
   for (const StoredSeal& s : seals) records.push_back(SealRecordBytes(s));
-  return WritePageDocument(page, records, kStamp);
+  return WritePageDocument(page, records, kSavedAt);
 }
 
 // The failure code the page reader gives: the opener's, else the records'.
@@ -117,7 +102,8 @@ TEST(SizeBoundsTest, ElementValuesNoSealCanHaveAreRefusedWithTheirFailureCode) {
     EXPECT_FALSE(ReadSealRecord(sealSource, kGroupIdVersion, seal, elements, &failure)) << c.name;
     EXPECT_EQ(failure, RecordFailure::kImpossibleSize) << c.name;
 
-    EXPECT_EQ(PageFailure(PageWith(kA4, {SealOf(element)})), kImpossibleSizeFailure) << c.name;
+    EXPECT_EQ(PageFailure(PageWith(kA4NarrowMargins, {SealOf(element)})), kImpossibleSizeFailure)
+        << c.name;
   }
 }
 
@@ -139,15 +125,15 @@ TEST(SizeBoundsTest, SealValuesNoPageCanHaveAreRefusedWithTheirFailureCode) {
   for (const Case& c : cases) {
     StoredSeal seal = SealOf(DefaultElementData(ekEllipse, {}));
     seal.seal.*c.field = c.value;
-    EXPECT_EQ(PageFailure(PageWith(kA4, {seal})), kImpossibleSizeFailure) << c.name;
-    const Bytes file = WriteSealFile(SealRecordBytes(seal), std::nullopt, kStamp);
+    EXPECT_EQ(PageFailure(PageWith(kA4NarrowMargins, {seal})), kImpossibleSizeFailure) << c.name;
+    const Bytes file = WriteSealFile(SealRecordBytes(seal), std::nullopt, kSavedAt);
     int failure = 0;
     EXPECT_FALSE(ReadSealFile(file, ValidateDocument(file, DocumentKind::kSealFile), &failure))
         << c.name;
     EXPECT_EQ(failure, kImpossibleSizeFailure) << c.name;
   }
   // A record that does not fit keeps its own code.
-  Bytes cut = PageWith(kA4, {SealOf(DefaultElementData(ekEllipse, {}))});
+  Bytes cut = PageWith(kA4NarrowMargins, {SealOf(DefaultElementData(ekEllipse, {}))});
   PutU32Le(cut, 8, 2);
   EXPECT_EQ(PageFailure(cut), 3);
 }
@@ -172,7 +158,7 @@ TEST(SizeBoundsTest, EverythingTheProgramMakesIsRead) {
 
   const PageGeometry largestPage{kMaxPageSideMm, kMaxPageSideMm, 0, 0, 0, 0};
   const PageGeometry printerMargins{210.0, 297.0, 3.4, 3.4, -0.4, 0.2};
-  for (const PageGeometry& page : {kA4, largestPage, printerMargins})
+  for (const PageGeometry& page : {kA4NarrowMargins, largestPage, printerMargins})
     EXPECT_EQ(PageFailure(PageWith(page, {seal})), 0) << page.width << " " << page.right;
 }
 
@@ -208,11 +194,11 @@ TEST(SizeBoundsTest, PagesNoPageCanHaveAreRefusedWithTheirFailureCode) {
   // The same page behind an exported picture.
   const Bytes png = FakePng(1);
   const Bytes embedded =
-      WriteEmbeddedDocument(png, page(kHuge, 297), std::vector<Bytes>{}, 300, kStamp);
+      WriteEmbeddedDocument(png, page(kHuge, 297), std::vector<Bytes>{}, 300, kSavedAt);
   EXPECT_EQ(ValidateDocument(embedded, DocumentKind::kAny).code, kImpossibleSizeFailure);
   // Seal files carry no page.
   const Bytes sealFile =
-      WriteSealFile(SealRecordBytes(SealOf(DefaultElementData(0, {}))), std::nullopt, kStamp);
+      WriteSealFile(SealRecordBytes(SealOf(DefaultElementData(0, {}))), std::nullopt, kSavedAt);
   EXPECT_EQ(ValidateDocument(sealFile, DocumentKind::kAny).code, 0);
 }
 

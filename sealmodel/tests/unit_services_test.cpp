@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_path_win.h"
 #include "framework/application_win.h"
 #include "framework/bitmap_win.h"
 #include "framework/controls_win.h"
@@ -35,11 +36,7 @@ HBITMAP CopyOf(const Section& section) {
       ::CopyImage(section.bitmap(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
-std::wstring TempFile(const wchar_t* name) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  return std::wstring(folder) + name;
-}
+using tessaroxa::test_support::TempPath;
 
 // A page document holding nothing but its header and a thumbnail of `width` x `height`.
 std::wstring WriteDocumentWithThumbnail(int width, int height) {
@@ -54,7 +51,7 @@ std::wstring WriteDocumentWithThumbnail(int width, int height) {
   const std::uint8_t present[4] = {1, 0, 0, 0};
   stream.Write(present, 4);
   SaveBitmapToStreamAsPNG(thumbnail.bitmap(), &stream);
-  const std::wstring path = TempFile(L"sealmodel_thumbnail.dyz");
+  const std::wstring path = TempPath(L"sealmodel_thumbnail.dyz");
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
   WriteFile(file, stream.bytes().data(), static_cast<DWORD>(stream.bytes().size()), &written,

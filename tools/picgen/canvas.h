@@ -15,6 +15,9 @@ struct Rgba {
   friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
+inline constexpr Rgba kWhite{255, 255, 255, 255};
+inline constexpr Rgba kBlack{0, 0, 0, 255};
+
 // Resource pictures are small; the cap keeps width * height * 4 far from overflow.
 inline constexpr int kMaxCanvasSide = 16384;
 

@@ -11,7 +11,6 @@
 namespace tessaroxa::picgen {
 namespace {
 
-constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kSealRed{200, 30, 36, 255};
 constexpr Rgba kNavy{40, 56, 96, 255};
 constexpr Rgba kSteel{127, 157, 185, 255};

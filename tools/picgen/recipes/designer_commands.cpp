@@ -10,17 +10,9 @@ namespace tessaroxa::picgen {
 
 namespace {
 
-using pen::Cell;
-using pen::kBlue;
-using pen::kGreen;
-using pen::kGrey;
-using pen::kInk;
-using pen::kKey;
-using pen::kOrange;
-using pen::kPaper;
-using pen::kRed;
-using pen::kYellow;
-constexpr int kSide = designer::kPictureSide;
+using namespace pen;
+
+constexpr int kCommandSide = designer::kPictureSide;
 
 // Four small squares stacked to show a layer moving up or down.
 void Layers(Cell& c, bool up, bool toEnd) {
@@ -252,10 +244,10 @@ void Draw(Cell& c, std::string_view name) {
 
 Picture MakeDesignerCommands() {
   const int count = static_cast<int>(designer::kCommandPictures.size());
-  Canvas canvas(kSide * count, kSide);
-  canvas.FillRect(0, 0, canvas.width(), kSide, kKey);
+  Canvas canvas(kCommandSide * count, kCommandSide);
+  canvas.FillRect(0, 0, canvas.width(), kCommandSide, kKey);
   for (int i = 0; i < count; ++i) {
-    Cell cell(canvas, i * kSide);
+    Cell cell(canvas, i * kCommandSide);
     Draw(cell, designer::kCommandPictures[static_cast<size_t>(i)]);
   }
   return Picture{std::move(canvas), {}, false};

@@ -10,16 +10,9 @@ namespace tessaroxa::picgen {
 
 namespace {
 
-using pen::Cell;
-using pen::kBlue;
-using pen::kGreen;
-using pen::kGrey;
-using pen::kInk;
-using pen::kKey;
-using pen::kPaper;
-using pen::kRed;
-using pen::kYellow;
-constexpr int kSide = designer::kPictureSide;
+using namespace pen;
+
+constexpr int kToolSide = designer::kPictureSide;
 
 void Star(Cell& c, int cx, int cy, int r, Rgba colour) {
   constexpr double kPi = 3.14159265358979;
@@ -128,26 +121,26 @@ void Template(Cell& c, int index) {
 }
 
 Canvas Strip(int cells, int width) {
-  Canvas canvas(width * cells, kSide);
-  canvas.FillRect(0, 0, canvas.width(), kSide, kKey);
+  Canvas canvas(width * cells, kToolSide);
+  canvas.FillRect(0, 0, canvas.width(), kToolSide, kKey);
   return canvas;
 }
 
 }  // namespace
 
 Picture MakeDesignerTools() {
-  Canvas canvas = Strip(designer::kToolCount, kSide);
+  Canvas canvas = Strip(designer::kToolCount, kToolSide);
   for (int i = 0; i < designer::kToolCount; ++i) {
-    Cell cell(canvas, i * kSide);
+    Cell cell(canvas, i * kToolSide);
     Tool(cell, i + 1);
   }
   return Picture{std::move(canvas), {}, false};
 }
 
 Picture MakeDesignerTemplates() {
-  Canvas canvas = Strip(designer::kTemplateCount, kSide);
+  Canvas canvas = Strip(designer::kTemplateCount, kToolSide);
   for (int i = 0; i < designer::kTemplateCount; ++i) {
-    Cell cell(canvas, i * kSide);
+    Cell cell(canvas, i * kToolSide);
     Template(cell, i);
   }
   return Picture{std::move(canvas), {}, false};
@@ -160,7 +153,7 @@ Picture MakeDesignerTemplateSwitch() {
   Tool(cell, 2);
   cell.Arrow(17, 8, 26, 8, kBlue);
   cell.Arrow(26, 8, 17, 8, kBlue);
-  Cell right(canvas, designer::kSwitchPictureWidth - kSide);
+  Cell right(canvas, designer::kSwitchPictureWidth - kToolSide);
   Template(right, 0);
   return Picture{std::move(canvas), {}, false};
 }

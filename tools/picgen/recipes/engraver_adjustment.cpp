@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kWidth = 3151;
 constexpr int kHeight = 218;
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kBlack{0, 0, 0, 255};
 
 // A block of lines `pitch` apart, each `pitch / 2` (at least 1) thick.
 void Grating(Canvas& canvas, int x, int y, int width, int height, int pitch, bool vertical) {

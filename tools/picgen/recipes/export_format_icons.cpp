@@ -13,7 +13,6 @@ namespace tessaroxa::picgen {
 namespace {
 
 constexpr int kIconSize = 16;
-constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kPageEdge{96, 96, 112, 255};
 constexpr Rgba kPageFace{250, 250, 246, 255};
 constexpr Rgba kFold{200, 200, 208, 255};

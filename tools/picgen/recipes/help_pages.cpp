@@ -12,8 +12,8 @@ namespace {
 constexpr int kPageWidth = 570;
 constexpr int kMargin = 16;
 constexpr int kLineHeight = 13;
-constexpr Rgba kPaper{255, 255, 255, 255};
-constexpr Rgba kInk{24, 32, 48, 255};
+constexpr Rgba kHelpPaper{255, 255, 255, 255};
+constexpr Rgba kHelpInk{24, 32, 48, 255};
 constexpr Rgba kTitleBar{127, 157, 185, 255};
 
 struct HelpPage {
@@ -123,7 +123,7 @@ int DrawParagraph(Canvas& canvas, int y, std::string_view paragraph) {
       line =
           line.substr(0, cut == std::string_view::npos ? static_cast<std::size_t>(max_chars) : cut);
     }
-    DrawText(canvas, kMargin, y, line, kInk);
+    DrawText(canvas, kMargin, y, line, kHelpInk);
     y += kLineHeight;
     paragraph.remove_prefix(line.size());
     while (!paragraph.empty() && paragraph.front() == ' ') paragraph.remove_prefix(1);
@@ -134,9 +134,9 @@ int DrawParagraph(Canvas& canvas, int y, std::string_view paragraph) {
 Picture DrawHelpPage(int number) {
   const HelpPage& page = kPages[number];
   Canvas canvas(kPageWidth, page.height);
-  canvas.FillRect(0, 0, kPageWidth, page.height, kPaper);
+  canvas.FillRect(0, 0, kPageWidth, page.height, kHelpPaper);
   canvas.FillRect(0, 0, kPageWidth, 40, kTitleBar);
-  DrawText(canvas, kMargin, 13, page.title, kPaper, 2);
+  DrawText(canvas, kMargin, 13, page.title, kHelpPaper, 2);
   int y = 56;
   std::string_view text = page.text;
   while (!text.empty()) {

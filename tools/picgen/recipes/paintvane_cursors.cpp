@@ -15,8 +15,8 @@ namespace tessaroxa::picgen {
 
 namespace {
 
-constexpr int kSide = 32;
-constexpr Rgba kInk{0, 0, 0, 255};
+constexpr int kCursorSide = 32;
+constexpr Rgba kCursorInk{0, 0, 0, 255};
 constexpr Rgba kHalo{255, 255, 255, 255};
 
 struct Point {
@@ -28,7 +28,7 @@ struct Point {
 // so that crossing strokes do not cut each other's outline.
 class CursorPen {
  public:
-  CursorPen() : canvas_(kSide, kSide) {}
+  CursorPen() : canvas_(kCursorSide, kCursorSide) {}
 
   void Line(Point a, Point b) { lines_.push_back({a, b}); }
   void Polyline(std::initializer_list<Point> points) {
@@ -67,12 +67,12 @@ class CursorPen {
         for (int dx = -1; dx <= 1; ++dx) Set(p.x + dx, p.y + dy, kHalo);
       }
     } else {
-      Set(p.x, p.y, kInk);
+      Set(p.x, p.y, kCursorInk);
     }
   }
   void Set(int x, int y, Rgba colour) {
-    if (x < 0 || y < 0 || x >= kSide || y >= kSide) return;
-    if (colour == kHalo && canvas_.pixel(x, y) == kInk) return;
+    if (x < 0 || y < 0 || x >= kCursorSide || y >= kCursorSide) return;
+    if (colour == kHalo && canvas_.pixel(x, y) == kCursorInk) return;
     canvas_.set_pixel(x, y, colour);
   }
   void Stroke(Point a, Point b, bool halo) {

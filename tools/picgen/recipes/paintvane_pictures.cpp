@@ -11,9 +11,6 @@ namespace tessaroxa::picgen {
 
 namespace {
 
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kBlack{0, 0, 0, 255};
-
 Canvas Filled(int width, int height, Rgba colour) {
   Canvas canvas(width, height);
   canvas.FillRect(0, 0, width, height, colour);
