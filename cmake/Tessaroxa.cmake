@@ -292,9 +292,7 @@ endfunction()
 # The compiler reports a clash as a redefinition or an ambiguous call.
 # Opt out: the target property UNITY_BUILD OFF, or the source property
 # SKIP_UNITY_BUILD_INCLUSION ON.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(TESSAROXA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-
+#
 # tessaroxa_compile_in_batches(<target>): for a library made without the functions here
 # (an object library, say); theirs already are.
 function(tessaroxa_compile_in_batches target)

@@ -26,6 +26,9 @@ if(TESSAROXA_RUN_TESTS OR TESSAROXA_EMULATED_TESTS)
     set(TESSAROXA_WINE_LOADER ${CMAKE_BINARY_DIR}/wine-run.sh)
     set(TESSAROXA_WINESERVER "${CMAKE_BINARY_DIR}/wine-run.sh --server")
   endif()
+  # The session starts the test display's window-state keeper, a Python script.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(TESSAROXA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-session.sh.in ${CMAKE_BINARY_DIR}/wine-session.sh @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
