@@ -351,14 +351,21 @@ function(tessaroxa_add_test name)
   endif()
 endfunction()
 
-# tessaroxa_add_fuzzer(<name> SOURCES ... [LINKS ...] [CORPUS <dir>])
+# tessaroxa_add_fuzzer(<name> SOURCES ... [LINKS ...] [CORPUS <dir>] [MALLOC_LIMIT_MB <n>])
 # A libFuzzer target of a parser of outside input; only in the clang fuzz build.
-# CTest runs each briefly over its corpus; longer runs are made by hand.
+# CTest runs each briefly over its corpus; longer runs are made by hand. An input fails
+# the run when it takes longer than TESSAROXA_FUZZ_INPUT_SECONDS, when the process
+# grows past 2 GB, or when one allocation asks for more than MALLOC_LIMIT_MB (2 GB
+# unless given): a parser with a cap of its own names a lower one, so that a tiny
+# input costing a large block shows even where it fits the machine.
 function(tessaroxa_add_fuzzer name)
   if(NOT TESSAROXA_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS;MALLOC_LIMIT_MB" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_MALLOC_LIMIT_MB)
+    set(ARG_MALLOC_LIMIT_MB 2048)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tessaroxa_settings ${ARG_LINKS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -373,6 +380,6 @@ function(tessaroxa_add_fuzzer name)
   # A per-input time limit makes a hang a failure, not a slow run.
   add_test(NAME fuzz.${name}
     COMMAND ${name} -max_total_time=${TESSAROXA_FUZZ_SECONDS} -timeout=${TESSAROXA_FUZZ_INPUT_SECONDS}
-            -rss_limit_mb=2048 ${corpus_args})
+            -rss_limit_mb=2048 -malloc_limit_mb=${ARG_MALLOC_LIMIT_MB} ${corpus_args})
   set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz TIMEOUT ${TESSAROXA_TEST_TIMEOUT})
 endfunction()

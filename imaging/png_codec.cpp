@@ -94,6 +94,13 @@ bool DecodeWithLibpng(png_structp png, png_infop info, Pixmap& picture, std::siz
   reason = PictureError::kDamaged;
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
+  // Only the chunks the picture is made of are read (header, palette, transparency,
+  // data, end); every other one, known or not, is skipped as it streams past. libpng
+  // takes a text, profile or calibration chunk into a buffer of the length the chunk
+  // declares, cleared, before it reads a byte of it (its chunk limit only warns when
+  // reading), so a file of 57 bytes cost a gigabyte before it was refused. None of
+  // them changes the pixels this decoder asks for.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);

@@ -8,7 +8,7 @@ JOBS=${JOBS:-$(nproc)}
 
 TESSAROXA_PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev ccache python3 dpkg-dev nasm
-  googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev libgif-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev libgif-dev libpng-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev
   wine64 xvfb xauth
   libtiff-tools imagemagick netpbm locales

@@ -1,6 +1,7 @@
 // Time and peak memory of loading the largest pictures the limit accepts, one kind per
 // process so that each peak is its own. Usage:
-//   load_limit_benchmark make <folder>    writes the pictures (5000 x 7000, the limit)
+//   load_limit_benchmark make <folder>    writes the pictures (5000 x 7000, the limit),
+//                                         and a tiny one that must be refused at once
 //   load_limit_benchmark load <file>      loads one with ImageLoadFromFile and reports
 // The reference is the bitmap's own size: the peak is reported as a multiple of it.
 #include <windows.h>
@@ -126,7 +127,8 @@ int Load(const wchar_t* file) {
   PROCESS_MEMORY_COUNTERS after{};
   GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after);
   if (bitmap == nullptr) {
-    std::printf("%ls: refused, error %lu, %.0f ms\n", file, error, ms);
+    std::printf("%ls: refused, error %lu, %.0f ms; peak %.0f MiB above the start\n", file, error,
+                ms, MiB(after.PeakWorkingSetSize) - MiB(before.WorkingSetSize));
     return 1;
   }
   DIBSECTION section{};
@@ -161,5 +163,7 @@ int wmain(int argc, wchar_t** argv) {
   Save(folder + "/limit.gif", Gif());
   Save(folder + "/limit_palette.tif", PaletteTiff());
   Save(folder + "/limit_rle8.bmp", Rle8Bmp());
+  // Refused: 57 bytes whose text chunk declares a gigabyte.
+  Save(folder + "/lying_text.png", test_support::PngWithLyingChunk("tEXt", 0x3FFFFFF0, 16));
   return 0;
 }

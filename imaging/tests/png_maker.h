@@ -52,4 +52,23 @@ inline std::vector<std::uint8_t> MakePng(std::uint32_t width, std::uint32_t heig
   return png;
 }
 
+// A 1 x 1 grey PNG whose next chunk, of `type`, declares `declared` bytes and is cut
+// off after `present` of them: the file ends there, so a decoder that takes the
+// declared length at its word allocates it for nothing.
+inline std::vector<std::uint8_t> PngWithLyingChunk(const char* type, std::uint32_t declared,
+                                                   std::size_t present = 0) {
+  std::vector<std::uint8_t> png = MakePng(1, 1, 8, 0, {0x80});
+  std::vector<std::uint8_t> header;
+  header.assign(png.begin(), png.begin() + 33);  // the signature and the header chunk
+  AppendBe32(header, declared);
+  header.insert(header.end(), type, type + 4);
+  for (std::size_t i = 0; i < present; ++i) header.push_back(i == 0 ? 'T' : 0);
+  return header;
+}
+
+// The chunk kinds a decoder holds in memory whole when it reads them: texts, palette
+// suggestions, calibrations, profiles, and one no decoder knows.
+inline constexpr const char* kHeldChunkTypes[] = {"tEXt", "zTXt", "iTXt", "sPLT", "pCAL",
+                                                  "sCAL", "iCCP", "eXIf", "zzZz"};
+
 }  // namespace tessaroxa::imaging::test_support

@@ -83,6 +83,9 @@ std::vector<Refusal> Refusals() {
       {L"runs_cut.bmp", BmpFile(8, 2, 8, 1, 256, {0, 6, 1, 2}), ERROR_INVALID_DATA},
       {L"jpeg_named.png", ManyScanJpeg(3), ERROR_INVALID_DATA},
       {L"empty.tif", {}, ERROR_INVALID_DATA},
+      {L"text1g.png", test_support::PngWithLyingChunk("tEXt", 0x3FFFFFF0, 16), ERROR_INVALID_DATA},
+      {L"profile2g.png", test_support::PngWithLyingChunk("iCCP", 0x7FFFFFFF), ERROR_INVALID_DATA},
+      {L"unknown1g.png", test_support::PngWithLyingChunk("zzZz", 0x3FFFFFF0), ERROR_INVALID_DATA},
   };
 }
 
