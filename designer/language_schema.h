@@ -31,7 +31,7 @@ struct NumberedSection {
 
 inline constexpr std::array kNumberedSections{
     NumberedSection{"SYSTEM_GUI", 0, 20, PackReader::kDesigner},
-    NumberedSection{"MESSAGE_BOX", 0, 27, PackReader::kDesigner},
+    NumberedSection{"MESSAGE_BOX", 0, 28, PackReader::kDesigner},
     NumberedSection{"MAIN_FORM", 0, 187, PackReader::kDesigner},
     NumberedSection{"PRINT_FORM", 0, 21, PackReader::kDesigner},
     NumberedSection{"EDITOR_FORM", 0, 157, PackReader::kDesigner},
@@ -151,7 +151,7 @@ consteval int Entry(TextTable table, int key) {
   return key;
 }
 
-static_assert(TableSize(TextTable::kSystemGui) == 21 && TableSize(TextTable::kMessageBox) == 28 &&
+static_assert(TableSize(TextTable::kSystemGui) == 21 && TableSize(TextTable::kMessageBox) == 29 &&
               TableSize(TextTable::kMainForm) == 188 && TableSize(TextTable::kPrintForm) == 22 &&
               TableSize(TextTable::kEditorForm) == 158 &&
               TableSize(TextTable::kSysTemplates) == 26 &&

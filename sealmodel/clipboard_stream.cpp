@@ -6,6 +6,7 @@
 #include "sealmodel/element_record.h"
 #include "sealmodel/record_source.h"
 #include "sealmodel/seal_record.h"
+#include "sealmodel/size_bounds.h"
 
 namespace tessaroxa::sealmodel {
 
@@ -28,8 +29,9 @@ bool HoldsSealData(std::size_t blockSize) { return blockSize > kEmptyClipboardBl
 
 namespace {
 
-bool PositiveSize(const std::optional<double>& value) {
-  return value && std::isfinite(*value) && *value > 0;
+// A seal's side as its own record would have it (SealPossible).
+bool PossibleSealSide(const std::optional<double>& value) {
+  return value && std::isfinite(*value) && *value > 0 && *value <= kMaxLengthMm;
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ std::optional<ClipboardContent> ReadClipboardStream(std::span<const std::uint8_t
   if (*count == 0) {
     const auto width = ReadF64(source);
     const auto height = ReadF64(source);
-    if (!PositiveSize(width) || !PositiveSize(height)) return std::nullopt;
+    if (!PossibleSealSide(width) || !PossibleSealSide(height)) return std::nullopt;
     const std::size_t start = source.Position();
     ElementData element;
     ElementPictures pictures;

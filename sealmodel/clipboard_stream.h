@@ -33,9 +33,11 @@ struct ClipboardContent {
 };
 
 bool HoldsSealData(std::size_t blockSize);
+// The "MESSAGE_BOX" entry a paste shows when a block of seal data does not read.
+inline constexpr int kDamagedClipboardText = 28;
 // Every record is read and checked before anything is returned: a negative count, a
-// count the bytes cannot hold, a record that does not fit or a size that is not a
-// positive finite number gives nothing. Bytes after the last record are ignored (a
+// count the bytes cannot hold, a record that does not fit or an element's seal size
+// that no seal can have (not above 0, or beyond kMaxLengthMm) gives nothing. Bytes after the last record are ignored (a
 // clipboard block may be larger than what was put on it).
 std::optional<ClipboardContent> ReadClipboardStream(std::span<const std::uint8_t> bytes);
 

@@ -6,6 +6,7 @@
 #include "controls/text_routines.h"
 #include "designer/language_choice.h"
 #include "designer/language_pack.h"
+#include "sealmodel/clipboard_stream.h"
 #include "sealmodel/picture_failure.h"
 
 namespace tessaroxa::designer {
@@ -177,18 +178,18 @@ TEST(EngraverStatusJoinTest, APackWithFewerKeysStillGives20Entries) {
 
 TEST(TextTablesTest, EveryTableHasItsSchemaSizeAndMissingKeysAreEmpty) {
   MapPack pack;
-  pack.values[{L"MESSAGE_BOX", L"27"}] = L"last";
-  pack.values[{L"MESSAGE_BOX", L"28"}] = L"beyond";
+  pack.values[{L"MESSAGE_BOX", L"28"}] = L"last";
+  pack.values[{L"MESSAGE_BOX", L"29"}] = L"beyond";
   pack.values[{L"MAIN_FORM", L"187"}] = L"Draw4ZBMZ hint";
   const TextTables texts = LoadTextTables(pack);
   EXPECT_EQ(texts.Table(TextTable::kSystemGui).size(), 21u);
-  EXPECT_EQ(texts.Table(TextTable::kMessageBox).size(), 28u);
+  EXPECT_EQ(texts.Table(TextTable::kMessageBox).size(), 29u);
   EXPECT_EQ(texts.Table(TextTable::kMainForm).size(), 188u);
   EXPECT_EQ(texts.Table(TextTable::kPrintForm).size(), 22u);
   EXPECT_EQ(texts.Table(TextTable::kEditorForm).size(), 158u);
   EXPECT_EQ(texts.Table(TextTable::kSysTemplates).size(), 26u);
-  EXPECT_EQ(texts.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 27)), L"last");
-  EXPECT_EQ(texts.At(TextTable::kMessageBox, 28), L"");  // outside: empty, never read
+  EXPECT_EQ(texts.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 28)), L"last");
+  EXPECT_EQ(texts.At(TextTable::kMessageBox, 29), L"");  // outside: empty, never read
   EXPECT_EQ(texts.At(TextTable::kMainForm, 187), L"Draw4ZBMZ hint");
   EXPECT_EQ(texts.At(TextTable::kMainForm, 0), L"");
 }
@@ -200,7 +201,8 @@ static_assert(!IsSchemaKey("MAIN_FORM", 107) && !IsSchemaKey("MESSAGE_BOX", -1) 
 // The seal model names a refused picture's reason by these entries.
 static_assert(IsSchemaKey("MESSAGE_BOX", sealmodel::kPictureTooLargeText) &&
               IsSchemaKey("MESSAGE_BOX", sealmodel::kPictureDamagedText) &&
-              IsSchemaKey("MESSAGE_BOX", sealmodel::kPictureMemoryText));
+              IsSchemaKey("MESSAGE_BOX", sealmodel::kPictureMemoryText) &&
+              IsSchemaKey("MESSAGE_BOX", sealmodel::kDamagedClipboardText));
 
 TEST(PackTextsTest, CaptionsAndBoxTexts) {
   EXPECT_EQ(PackActionCaption(L"Deutsch", true), L"Deutsch");

@@ -12,6 +12,8 @@
 #include "sealmodel/element_record.h"
 #include "sealmodel/record_source.h"
 #include "sealmodel/seal_record.h"
+#include "sealmodel/size_bounds.h"
+#include "sealmodel/tests/clipboard_blocks.h"
 #include "sealmodel/tests/record_fixtures.h"
 
 namespace tessaroxa::sealmodel {
@@ -108,6 +110,15 @@ TEST(ClipboardStreamTest, TruncatedOrLyingBlocksGiveNothing) {
       {"infinite width", Element(std::numeric_limits<double>::infinity(), 20)},
   };
   for (const Case& c : cases) EXPECT_FALSE(ReadClipboardStream(c.bytes)) << c.name;
+}
+
+TEST(ClipboardStreamTest, EveryDamagedBlockIsRefused) {
+  for (const auto& block : test_support::DamagedClipboardBlocks()) {
+    EXPECT_TRUE(HoldsSealData(block.bytes.size())) << block.name;
+    EXPECT_FALSE(ReadClipboardStream(block.bytes)) << block.name;
+  }
+  // The largest seal any page can hold still pastes.
+  EXPECT_TRUE(ReadClipboardStream(test_support::ClipboardElementBlock(kMaxLengthMm, kMaxLengthMm)));
 }
 
 // Leaves blocks in the build tree, the fuzzer's corpus is copied from there; each must
