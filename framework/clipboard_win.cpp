@@ -1,5 +1,6 @@
 #include "framework/clipboard_win.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "framework/application_win.h"
@@ -11,18 +12,20 @@ namespace {
 constexpr int kOpenAttempts = 20;
 constexpr DWORD kOpenRetryMs = 10;
 
-// Opens the clipboard for the length of a scope when it was not open.
-class ScopedOpen {
+// A global block locked for the length of a scope.
+class LockedGlobal {
  public:
-  explicit ScopedOpen(TClipboard& clipboard) : clipboard_(clipboard), ok_(clipboard.Open()) {}
-  ~ScopedOpen() {
-    if (ok_) clipboard_.Close();
+  explicit LockedGlobal(HANDLE memory) : memory_(memory), data_(GlobalLock(memory)) {}
+  ~LockedGlobal() {
+    if (data_) GlobalUnlock(memory_);
   }
-  bool ok() const { return ok_; }
+  LockedGlobal(const LockedGlobal&) = delete;
+  LockedGlobal& operator=(const LockedGlobal&) = delete;
+  void* data() const { return data_; }
 
  private:
-  TClipboard& clipboard_;
-  bool ok_;
+  HANDLE memory_;
+  void* data_;
 };
 
 }  // namespace
@@ -50,7 +53,7 @@ void TClipboard::Close() {
 }
 
 bool TClipboard::Clear() {
-  ScopedOpen open(*this);
+  TClipboardScope open(nullptr, *this);
   if (!open.ok() || !EmptyClipboard()) return false;
   emptied_ = true;
   return true;
@@ -64,7 +67,7 @@ bool TClipboard::HasFormat(UINT format) const { return IsClipboardFormatAvailabl
 
 std::vector<UINT> TClipboard::Formats() {
   std::vector<UINT> formats;
-  ScopedOpen open(*this);
+  TClipboardScope open(nullptr, *this);
   if (!open.ok()) return formats;
   for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format))
     formats.push_back(format);
@@ -72,7 +75,7 @@ std::vector<UINT> TClipboard::Formats() {
 }
 
 bool TClipboard::SetData(UINT format, const void* data, size_t size) {
-  ScopedOpen open(*this);
+  TClipboardScope open(nullptr, *this);
   if (!open.ok()) return false;
   // Writing replaces what others put there; several formats may go in one open.
   if (!emptied_) {
@@ -81,13 +84,14 @@ bool TClipboard::SetData(UINT format, const void* data, size_t size) {
   }
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size ? size : 1);
   if (!memory) return false;
-  void* target = GlobalLock(memory);
-  if (!target) {
-    GlobalFree(memory);
-    return false;
+  {
+    const LockedGlobal target(memory);
+    if (!target.data()) {
+      GlobalFree(memory);
+      return false;
+    }
+    if (size) std::memcpy(target.data(), data, size);
   }
-  if (size) std::memcpy(target, data, size);
-  GlobalUnlock(memory);
   if (!SetClipboardData(format, memory)) {
     GlobalFree(memory);
     return false;
@@ -95,17 +99,17 @@ bool TClipboard::SetData(UINT format, const void* data, size_t size) {
   return true;
 }
 
-std::vector<uint8_t> TClipboard::GetData(UINT format) {
+std::vector<uint8_t> TClipboard::GetData(UINT format, size_t limit) {
   std::vector<uint8_t> bytes;
-  ScopedOpen open(*this);
+  TClipboardScope open(nullptr, *this);
   if (!open.ok()) return bytes;
   HANDLE memory = GetClipboardData(format);
   if (!memory) return bytes;
-  SIZE_T size = GlobalSize(memory);
-  const void* source = GlobalLock(memory);
-  if (!source) return bytes;
-  bytes.assign(static_cast<const uint8_t*>(source), static_cast<const uint8_t*>(source) + size);
-  GlobalUnlock(memory);
+  const SIZE_T size = std::min<SIZE_T>(GlobalSize(memory), limit);
+  const LockedGlobal source(memory);
+  if (!source.data()) return bytes;
+  const auto* first = static_cast<const uint8_t*>(source.data());
+  bytes.assign(first, first + size);
   return bytes;
 }
 

@@ -26,8 +26,9 @@ class TClipboard {
   std::vector<UINT> Formats();
 
   bool SetData(UINT format, const void* data, size_t size);
-  // Empty when the format is missing.
-  std::vector<uint8_t> GetData(UINT format);
+  // Empty when the format is missing. At most the first `limit` bytes of the block: a
+  // header can be read without copying what follows it.
+  std::vector<uint8_t> GetData(UINT format, size_t limit = SIZE_MAX);
   bool SetAsText(const std::wstring& text);
   std::wstring AsText();
 
@@ -37,5 +38,24 @@ class TClipboard {
 };
 
 TClipboard& Clipboard();
+
+// The clipboard open for the length of a scope, when it could be opened, and closed on
+// every way out of it, an exception's included: a routine that leaves it open keeps
+// every other program from copying or pasting until this one ends.
+class TClipboardScope {
+ public:
+  explicit TClipboardScope(HWND owner = nullptr, TClipboard& clipboard = Clipboard())
+      : clipboard_(clipboard), ok_(clipboard.Open(owner)) {}
+  ~TClipboardScope() {
+    if (ok_) clipboard_.Close();
+  }
+  TClipboardScope(const TClipboardScope&) = delete;
+  TClipboardScope& operator=(const TClipboardScope&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  TClipboard& clipboard_;
+  bool ok_;
+};
 
 }  // namespace framework

@@ -104,3 +104,29 @@ std::optional<DroppedName> FirstDroppedName(std::span<const std::uint8_t> block)
 }
 
 }  // namespace tessaroxa::sealmodel
+
+namespace tessaroxa::sealmodel {
+
+std::optional<PictureSize> PackedDibSize(std::span<const std::uint8_t> block) {
+  constexpr std::size_t kCoreHeaderBytes = 12, kInfoHeaderBytes = 40;
+  if (block.size() < 4) return std::nullopt;
+  const std::uint32_t headerSize = BlockU32At(block, 0);
+  PictureSize size;
+  if (headerSize == kCoreHeaderBytes && block.size() >= kCoreHeaderBytes) {
+    size.width = block[4] | block[5] << 8;
+    size.height = block[6] | block[7] << 8;
+  } else if (headerSize >= kInfoHeaderBytes && headerSize <= block.size()) {
+    const auto width = static_cast<std::int32_t>(BlockU32At(block, 4));
+    const auto height = static_cast<std::int32_t>(BlockU32At(block, 8));
+    // A bottom-up picture has a positive height, a top-down one a negative height.
+    if (height == std::numeric_limits<std::int32_t>::min()) return std::nullopt;
+    size.width = width;
+    size.height = height < 0 ? -height : height;
+  } else {
+    return std::nullopt;
+  }
+  if (!size.Known()) return std::nullopt;
+  return size;
+}
+
+}  // namespace tessaroxa::sealmodel

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/byte_append.h"
+#include "sealmodel/picture_rules.h"
 
 namespace tessaroxa::sealmodel {
 
@@ -33,7 +34,8 @@ struct ClipboardContent {
 };
 
 bool HoldsSealData(std::size_t blockSize);
-// The "MESSAGE_BOX" entry a paste shows when a block of seal data does not read.
+// The "MESSAGE_BOX" entry a paste shows when what the clipboard holds does not read: a
+// block of seal data, or a picture whose header says nothing usable.
 inline constexpr int kDamagedClipboardText = 28;
 // Every record is read and checked before anything is returned: a negative count, a
 // count the bytes cannot hold, a record that does not fit or an element's seal size
@@ -58,5 +60,14 @@ inline constexpr std::size_t kMaxDroppedNameLength = 259;
 // Nothing for a block that does not hold a whole first name, an empty one, or one
 // longer than kMaxDroppedNameLength characters.
 std::optional<DroppedName> FirstDroppedName(std::span<const std::uint8_t> block);
+
+// The picture size the header of a packed DIB declares (the clipboard's device-
+// independent bitmap blocks): a 12-byte core header or an info header of 40 bytes or
+// more, the sign of the height (the row order) dropped. Nothing for a block too short
+// for its header, a header of no known size, or a side that is not above 0. Only the
+// header is read: the size decides before anything of the picture is made.
+std::optional<PictureSize> PackedDibSize(std::span<const std::uint8_t> block);
+// The longest header a packed DIB can have (version 5): enough of a block to read.
+inline constexpr std::size_t kLargestDibHeaderBytes = 124;
 
 }  // namespace tessaroxa::sealmodel

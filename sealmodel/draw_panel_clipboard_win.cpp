@@ -14,6 +14,7 @@
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/clipboard_stream.h"
 #include "sealmodel/draw_panel_win.h"
+#include "sealmodel/message_boxes_win.h"
 #include "sealmodel/page_render.h"
 #include "sealmodel/picture_extensions.h"
 #include "sealmodel/seal_clipboard_win.h"
@@ -23,6 +24,7 @@
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/seal_record.h"
 #include "sealmodel/shared_routines_win.h"
+#include "sealmodel/text_table.h"
 
 namespace tessaroxa::sealmodel {
 
@@ -82,6 +84,9 @@ void GivePicture(TQelSeal32Basic& element, const std::wstring& fileName, HBITMAP
     element.SetPictureFile(fileName, picture);
 }
 
+// One box with the "MESSAGE_BOX" entry that says why a paste placed nothing.
+void SayPasteRefused(int text) { MsgBoxError(OwnerWindow(), UnitText(kMessageBoxSection, text)); }
+
 }  // namespace
 
 // The current seal while it is selected: after DeselectAll the page keeps its last
@@ -130,7 +135,12 @@ bool TQelDrawPanel::CopyAsPicture() {
 bool TQelDrawPanel::PasteFromClipboard() {
   if (ClipboardHoldsSealFormat()) {
     const std::vector<std::uint8_t> block = GetClipboardStream();
-    if (HoldsSealData(block.size())) return PasteSealData(block);
+    if (HoldsSealData(block.size())) {
+      if (PasteSealData(block)) return true;
+      // Nothing of the block reached the page; the user hears why nothing came.
+      SayPasteRefused(kDamagedClipboardText);
+      return false;
+    }
   }
   return PastePicture();
 }
@@ -198,8 +208,12 @@ bool TQelDrawPanel::PasteSealData(const std::vector<std::uint8_t>& block) {
 bool TQelDrawPanel::PastePicture() {
   std::wstring file;
   if (ClipboardImageFile(file)) return PastePictureFile(file);
-  HBITMAP bitmap = ClipboardBitmapCopy();
-  if (bitmap == nullptr) return false;
+  const ClipboardPicture picture = ClipboardBitmapCopy();
+  if (picture.copy == nullptr) {
+    if (picture.refusalText != 0) SayPasteRefused(picture.refusalText);
+    return false;
+  }
+  HBITMAP bitmap = picture.copy;
   if (SelectedCurrentSeal() != nullptr) {
     InsertPictureIntoCurrent({}, bitmap);
   } else {

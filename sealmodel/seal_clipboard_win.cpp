@@ -1,10 +1,13 @@
 #include "sealmodel/seal_clipboard_win.h"
 
+#include <optional>
 #include <span>
 
 #include "framework/clipboard_win.h"
+#include "imaging/picture_limit.h"
 #include "sealmodel/clipboard_stream.h"
 #include "sealmodel/picture_extensions.h"
+#include "sealmodel/picture_failure.h"
 #include "sealmodel/pictures_win.h"
 #include "sealmodel/seal_model_win.h"
 
@@ -12,20 +15,24 @@ namespace tessaroxa::sealmodel {
 
 namespace {
 
-// The clipboard open for a group of calls, closed when it goes.
-class OpenClipboardScope {
- public:
-  explicit OpenClipboardScope(HWND owner = nullptr) : open_(framework::Clipboard().Open(owner)) {}
-  ~OpenClipboardScope() {
-    if (open_) framework::Clipboard().Close();
+// The size of the bitmap another program offers, read from the first of the bitmap
+// forms the clipboard lists (they come in the order they were put, the ones the
+// platform would make from them after): a bitmap's own size, or the header of a DIB.
+// Asked for a bitmap, the platform makes one from a DIB at the screen's depth, which
+// alone can take gigabytes; a DIB's header is read without that.
+std::optional<PictureSize> OfferedBitmapSize() {
+  for (const UINT format : framework::Clipboard().Formats()) {
+    if (format == CF_BITMAP) {
+      const SIZE size = BitmapSize(static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)));
+      if (size.cx <= 0 || size.cy <= 0) return std::nullopt;
+      return PictureSize{size.cx, size.cy};
+    }
+    if (format == CF_DIB || format == CF_DIBV5) {
+      return PackedDibSize(framework::Clipboard().GetData(format, kLargestDibHeaderBytes));
+    }
   }
-  OpenClipboardScope(const OpenClipboardScope&) = delete;
-  OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
-  bool ok() const { return open_; }
-
- private:
-  bool open_;
-};
+  return std::nullopt;
+}
 
 std::wstring WidenedName(const DroppedName& name) {
   if (name.wide) return std::wstring(name.wideName.begin(), name.wideName.end());
@@ -41,7 +48,7 @@ std::wstring WidenedName(const DroppedName& name) {
 }  // namespace
 
 bool PutClipboardStream(HWND owner, const std::vector<std::uint8_t>& bytes) {
-  OpenClipboardScope open(owner);
+  framework::TClipboardScope open(owner);
   return open.ok() && framework::Clipboard().Clear() &&
          framework::Clipboard().SetData(SealClipboardFormat, bytes.data(), bytes.size());
 }
@@ -65,13 +72,19 @@ bool ClipboardImageFile(std::wstring& fileName) {
   return true;
 }
 
-HBITMAP ClipboardBitmapCopy() {
-  OpenClipboardScope open;
-  if (!open.ok()) return nullptr;
+ClipboardPicture ClipboardBitmapCopy() {
+  framework::TClipboardScope open;
+  if (!open.ok() || !framework::Clipboard().HasFormat(CF_BITMAP)) return {};
+  const std::optional<PictureSize> size = OfferedBitmapSize();
+  if (!size) return {nullptr, kDamagedClipboardText};
+  if (!imaging::WithinPictureLimit(static_cast<std::uint64_t>(size->width),
+                                   static_cast<std::uint64_t>(size->height)))
+    return {nullptr, kPictureTooLargeText};
   auto* bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
-  if (bitmap == nullptr) return nullptr;
+  if (bitmap == nullptr) return {nullptr, kDamagedClipboardText};
   HBITMAP copy = EngineCopyImage(bitmap, 0, false, false);
-  return copy != bitmap ? copy : nullptr;
+  if (copy == nullptr || copy == bitmap) return {nullptr, kPictureMemoryText};
+  return {copy, 0};
 }
 
 }  // namespace tessaroxa::sealmodel

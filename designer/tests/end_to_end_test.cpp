@@ -6,9 +6,12 @@
 // compiler's laser-path reader.
 #include <windows.h>
 
+#include <psapi.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +25,9 @@
 
 #include "designer/tests/automation_client_win.h"
 #include "designer/tests/damaged_pictures.h"
+#include "sealmodel/clipboard_stream.h"
+#include "sealmodel/picture_failure.h"
+#include "sealmodel/tests/clipboard_blocks.h"
 #include "jobcompiler/laser_path_file.h"
 #include "sealmodel/document_format.h"
 #include "sealmodel/seal_record.h"
@@ -621,6 +627,95 @@ TEST(EndToEndTest, PicturesThatDoNotLoadAreRefusedOnceAndCloseNothing) {
     }
   }
   EXPECT_TRUE(program.Shot("e2e_pictures_03_blank_kept"));
+  program.Exit();
+}
+
+// Puts one form on the clipboard as another program would.
+void OfferOnClipboard(UINT format, HANDLE data) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(format, data);
+  CloseClipboard();
+}
+
+HGLOBAL MovableCopy(const Bytes& bytes) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
+  GlobalUnlock(memory);
+  return memory;
+}
+
+// Pastes as a user meets them, with data another program put on the clipboard: with a
+// blank document, Edit > Paste by its command. Bitmaps beyond the picture limit and
+// damaged seal data are each refused within the step's bound with one box naming the
+// reason, the document stays blank, and the clipboard is free afterwards; a small
+// picture still pastes. The time and the program's peak memory after each paste are
+// printed for the record (the peak only grows: each line is the largest so far).
+TEST(EndToEndTest, PastesFromOtherProgramsAreBoundedSaidOnceAndLeaveTheClipboardFree) {
+  const fs::path folder = PrepareProgramFolder();
+  AutomatedProgram program(folder, BuildFolder());
+  ASSERT_TRUE(program.Start()) << "the program did not report ready within a minute";
+  ASSERT_TRUE(program.Run("FileNew"));
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, program.Id());
+  const UINT sealFormat = RegisterClipboardFormatW(L"TESSAROXA_DATA");
+  ASSERT_NE(sealFormat, 0u);
+  PROCESS_MEMORY_COUNTERS started{};
+  GetProcessMemoryInfo(process, &started, sizeof started);
+  std::cout << "before the pastes: peak working set " << started.PeakWorkingSetSize / (1024 * 1024)
+            << " MiB\n";
+
+  struct Paste {
+    std::string name;
+    std::function<void()> offer;
+    int reasonText;  // its "MESSAGE_BOX" entry; 0 for a paste that places a seal
+  };
+  std::vector<Paste> pastes = {
+      {"1-bit bitmap 16000 x 16000",
+       [] { OfferOnClipboard(CF_BITMAP, CreateBitmap(16000, 16000, 1, 1, nullptr)); },
+       sealmodel::kPictureTooLargeText},
+      {"1-bit bitmap 30000 x 30000",
+       [] { OfferOnClipboard(CF_BITMAP, CreateBitmap(30000, 30000, 1, 1, nullptr)); },
+       sealmodel::kPictureTooLargeText},
+  };
+  for (const auto& block : sealmodel::test_support::DamagedClipboardBlocks()) {
+    pastes.push_back({"seal data: " + block.name,
+                      [&, bytes = block.bytes] { OfferOnClipboard(sealFormat, MovableCopy(bytes)); },
+                      sealmodel::kDamagedClipboardText});
+  }
+  pastes.push_back(
+      {"bitmap 40 x 30", [] { OfferOnClipboard(CF_BITMAP, CreateBitmap(40, 30, 1, 32, nullptr)); },
+       0});
+
+  for (const Paste& paste : pastes) {
+    SCOPED_TRACE(paste.name);
+    paste.offer();
+    const size_t boxes = CancelledBoxes(program).size();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(program.Run("EditPaste")) << "not done within the step's bound";
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    PROCESS_MEMORY_COUNTERS memory{};
+    GetProcessMemoryInfo(process, &memory, sizeof memory);
+    std::cout << "paste of " << paste.name << ": " << seconds << " s, peak working set "
+              << memory.PeakWorkingSetSize / (1024 * 1024) << " MiB\n";
+    EXPECT_EQ(GetOpenClipboardWindow(), nullptr) << "the program kept the clipboard open";
+    ASSERT_TRUE(OpenClipboard(nullptr)) << "another program cannot open the clipboard";
+    CloseClipboard();
+    const std::vector<std::string> after = CancelledBoxes(program);
+    const auto state = program.State();
+    if (paste.reasonText == 0) {
+      EXPECT_EQ(after.size(), boxes);
+      EXPECT_EQ(state.at(L"active.modified"), L"1");
+      continue;
+    }
+    ASSERT_EQ(after.size(), boxes + 1);
+    EXPECT_TRUE(after.back().ends_with("MESSAGE_BOX#" + std::to_string(paste.reasonText)))
+        << after.back();
+    EXPECT_EQ(state.at(L"active.selected"), L"0");
+    EXPECT_EQ(state.at(L"active.modified"), L"0");
+  }
+  EXPECT_TRUE(program.Shot("e2e_paste_01_picture_kept"));
+  CloseHandle(process);
   program.Exit();
 }
 

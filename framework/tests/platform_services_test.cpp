@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <string>
 #include <vector>
 
@@ -141,6 +143,40 @@ TEST(ClipboardTest, TextAndAPrivateFormatGoInOneOpenAndComeBack) {
   EXPECT_TRUE(clipboard.Clear());
   EXPECT_FALSE(clipboard.HasFormat(seal));
   EXPECT_TRUE(clipboard.GetData(seal).empty());
+}
+
+TEST(ClipboardTest, AScopeClosesTheClipboardOnEveryWayOut) {
+  InitializeFramework();
+  TClipboard& clipboard = Clipboard();
+  {
+    TClipboardScope outer;
+    ASSERT_TRUE(outer.ok());
+    {
+      TClipboardScope inner;  // nested: only the outermost opens and closes
+      EXPECT_TRUE(inner.ok());
+    }
+    EXPECT_TRUE(clipboard.IsOpen());
+    EXPECT_NE(GetOpenClipboardWindow(), nullptr);
+  }
+  EXPECT_FALSE(clipboard.IsOpen());
+  EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
+
+  EXPECT_THROW(
+      {
+        TClipboardScope open;
+        ASSERT_TRUE(open.ok());
+        throw std::bad_alloc();
+      },
+      std::bad_alloc);
+  EXPECT_FALSE(clipboard.IsOpen());
+  EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
+
+  // Only the head of a block when asked for it.
+  const std::vector<uint8_t> block(4096, 7);
+  ASSERT_TRUE(clipboard.SetData(CF_DIB, block.data(), block.size()));
+  EXPECT_EQ(clipboard.GetData(CF_DIB, 124).size(), 124u);
+  EXPECT_GE(clipboard.GetData(CF_DIB).size(), block.size());
+  EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
 }
 
 TEST(DialogTest, TheServiceAnswersAndThePlatformFormsAreRight) {

@@ -197,3 +197,58 @@ TEST(DroppedNameTest, TheFirstNameOnlyWhenItEndsInsideTheBlock) {
 
 }  // namespace
 }  // namespace tessaroxa::sealmodel
+
+namespace tessaroxa::sealmodel {
+namespace {
+
+Bytes DibHeader(std::uint32_t headerSize, std::int32_t width, std::int32_t height) {
+  Bytes block;
+  AppendU32Le(block, headerSize);
+  if (headerSize == 12) {
+    AppendU16Le(block, static_cast<std::uint16_t>(width));
+    AppendU16Le(block, static_cast<std::uint16_t>(height));
+    AppendU16Le(block, 1);
+    AppendU16Le(block, 1);
+    return block;
+  }
+  AppendU32Le(block, static_cast<std::uint32_t>(width));
+  AppendU32Le(block, static_cast<std::uint32_t>(height));
+  block.resize(headerSize, 0);
+  return block;
+}
+
+TEST(PackedDibSizeTest, TheHeaderAloneGivesTheSize) {
+  const struct {
+    const char* name;
+    Bytes block;
+    int width, height;  // 0: no size
+  } cases[] = {
+      {"info header", DibHeader(40, 16000, 16000), 16000, 16000},
+      {"top-down", DibHeader(40, 30000, -30000), 30000, 30000},
+      {"version 5 header", DibHeader(124, 7, 9), 7, 9},
+      {"core header", DibHeader(12, 640, 480), 640, 480},
+      {"zero width", DibHeader(40, 0, 10), 0, 0},
+      {"negative width", DibHeader(40, -5, 10), 0, 0},
+      {"lowest height", DibHeader(40, 5, std::numeric_limits<std::int32_t>::min()), 0, 0},
+      {"unknown header size", DibHeader(20, 5, 5), 0, 0},
+      {"header longer than the block",
+       [] {
+         Bytes b = DibHeader(40, 5, 5);
+         b.pop_back();
+         return b;
+       }(),
+       0, 0},
+      {"empty", {}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const std::optional<PictureSize> size = PackedDibSize(c.block);
+    EXPECT_EQ(size.has_value(), c.width != 0) << c.name;
+    if (size) {
+      EXPECT_EQ(size->width, c.width) << c.name;
+      EXPECT_EQ(size->height, c.height) << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessaroxa::sealmodel
