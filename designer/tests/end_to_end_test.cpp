@@ -708,11 +708,12 @@ TEST(EndToEndTest, PastesFromOtherProgramsAreBoundedSaidOnceAndLeaveTheClipboard
       EXPECT_EQ(state.at(L"active.modified"), L"1");
       continue;
     }
-    ASSERT_EQ(after.size(), boxes + 1);
+    EXPECT_EQ(state.at(L"active.modified"), L"0");
+    EXPECT_EQ(after.size(), boxes + 1);
+    if (after.size() != boxes + 1) continue;
     EXPECT_TRUE(after.back().ends_with("MESSAGE_BOX#" + std::to_string(paste.reasonText)))
         << after.back();
     EXPECT_EQ(state.at(L"active.selected"), L"0");
-    EXPECT_EQ(state.at(L"active.modified"), L"0");
   }
   EXPECT_TRUE(program.Shot("e2e_paste_01_picture_kept"));
   CloseHandle(process);
