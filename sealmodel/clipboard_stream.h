@@ -39,8 +39,9 @@ bool HoldsSealData(std::size_t blockSize);
 inline constexpr int kDamagedClipboardText = 28;
 // Every record is read and checked before anything is returned: a negative count, a
 // count the bytes cannot hold, a record that does not fit or an element's seal size
-// that no seal can have (not above 0, or beyond kMaxLengthMm) gives nothing. Bytes after the last record are ignored (a
-// clipboard block may be larger than what was put on it).
+// that no seal can have (not above 0, or beyond kMaxLengthMm) gives nothing. Bytes
+// after the last record are ignored (a clipboard block may be larger than what was put
+// on it).
 std::optional<ClipboardContent> ReadClipboardStream(std::span<const std::uint8_t> bytes);
 
 }  // namespace tessaroxa::sealmodel

@@ -25,17 +25,20 @@
 
 #include "designer/tests/automation_client_win.h"
 #include "designer/tests/damaged_pictures.h"
-#include "sealmodel/clipboard_stream.h"
-#include "sealmodel/picture_failure.h"
-#include "sealmodel/tests/clipboard_blocks.h"
 #include "jobcompiler/laser_path_file.h"
+#include "sealmodel/clipboard_stream.h"
 #include "sealmodel/document_format.h"
+#include "sealmodel/picture_failure.h"
 #include "sealmodel/seal_record.h"
+#include "sealmodel/tests/clipboard_blocks.h"
+#include "sealmodel/tests/clipboard_offers_win.h"
 
 namespace tessaroxa::designer {
 namespace {
 
 namespace fs = std::filesystem;
+using sealmodel::test_support::OfferOnClipboard;
+using sealmodel::test_support::PackedDib;
 using test_support::AutomatedProgram;
 using test_support::WaitFor;
 
@@ -630,14 +633,6 @@ TEST(EndToEndTest, PicturesThatDoNotLoadAreRefusedOnceAndCloseNothing) {
   program.Exit();
 }
 
-// Puts one form on the clipboard as another program would.
-void OfferOnClipboard(UINT format, HANDLE data) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  SetClipboardData(format, data);
-  CloseClipboard();
-}
-
 HGLOBAL MovableCopy(const Bytes& bytes) {
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
   std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
@@ -676,15 +671,17 @@ TEST(EndToEndTest, PastesFromOtherProgramsAreBoundedSaidOnceAndLeaveTheClipboard
       {"1-bit bitmap 30000 x 30000",
        [] { OfferOnClipboard(CF_BITMAP, CreateBitmap(30000, 30000, 1, 1, nullptr)); },
        sealmodel::kPictureTooLargeText},
+      {"1-bit DIB 16000 x 16000", [] { OfferOnClipboard(CF_DIB, PackedDib(16000, 16000, 1)); },
+       sealmodel::kPictureTooLargeText},
   };
   for (const auto& block : sealmodel::test_support::DamagedClipboardBlocks()) {
-    pastes.push_back({"seal data: " + block.name,
-                      [&, bytes = block.bytes] { OfferOnClipboard(sealFormat, MovableCopy(bytes)); },
-                      sealmodel::kDamagedClipboardText});
+    pastes.push_back(
+        {"seal data: " + block.name,
+         [&, bytes = block.bytes] { OfferOnClipboard(sealFormat, MovableCopy(bytes)); },
+         sealmodel::kDamagedClipboardText});
   }
-  pastes.push_back(
-      {"bitmap 40 x 30", [] { OfferOnClipboard(CF_BITMAP, CreateBitmap(40, 30, 1, 32, nullptr)); },
-       0});
+  pastes.push_back({"bitmap 40 x 30",
+                    [] { OfferOnClipboard(CF_BITMAP, CreateBitmap(40, 30, 1, 32, nullptr)); }, 0});
 
   for (const Paste& paste : pastes) {
     SCOPED_TRACE(paste.name);

@@ -22,7 +22,8 @@ inline Bytes ClipboardSealRecord(std::int32_t groupId, int elements) {
   SealData seal;
   seal.groupId = groupId;
   std::vector<StoredElement> stored;
-  for (int i = 0; i < elements; ++i) stored.push_back({DefaultElementData(geometry::ekEllipse, {}), {}});
+  for (int i = 0; i < elements; ++i)
+    stored.push_back({DefaultElementData(geometry::ekEllipse, {}), {}});
   Bytes out;
   WriteSealRecord(seal, stored, out);
   return out;

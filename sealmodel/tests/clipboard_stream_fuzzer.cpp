@@ -1,5 +1,6 @@
-// Private clipboard blocks and dropped-file lists as another process may leave them. The reader must stay
-// inside the bytes, and every record it hands out must read whole as a record again.
+// Private clipboard blocks, dropped-file lists and picture headers as another process
+// may leave them. The reader must stay inside the bytes, and every record it hands out
+// must read whole as a record again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto name = sm::FirstDroppedName(std::span<const std::uint8_t>(data, size))) {
     const std::size_t length = name->wide ? name->wideName.size() : name->narrowName.size();
     if (length == 0 || length > sm::kMaxDroppedNameLength) std::abort();
+  }
+  // And as a picture's header: any size it gives is one a picture can have.
+  if (const auto dib = sm::PackedDibSize(std::span<const std::uint8_t>(data, size))) {
+    if (!dib->Known()) std::abort();
   }
   const auto content = sm::ReadClipboardStream(std::span<const std::uint8_t>(data, size));
   if (!content) return 0;

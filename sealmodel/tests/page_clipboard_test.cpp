@@ -5,7 +5,6 @@
 
 #include <shlobj.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -16,12 +15,15 @@
 #include "sealmodel/picture_failure.h"
 #include "sealmodel/seal_clipboard_win.h"
 #include "sealmodel/tests/clipboard_blocks.h"
+#include "sealmodel/tests/clipboard_offers_win.h"
 #include "sealmodel/tests/page_fixture_win.h"
 
 namespace tessaroxa::sealmodel {
 namespace {
 
 using namespace geometry;
+using test_support::OfferOnClipboard;
+using test_support::PackedDib;
 using test_support::PageFixture;
 
 class PageClipboardTest : public PageFixture {
@@ -171,63 +173,36 @@ TEST_F(PageClipboardTest, DamagedBlocksPasteNothingAndSaySoOnce) {
   EXPECT_EQ(page->CanUndoRedo(false), undoable);
 }
 
-// A packed DIB of width x height at `bits` per pixel with a grey table, its rows zero,
-// in a movable block as the clipboard takes it; `rows` false leaves the rows out.
-HGLOBAL PackedDib(LONG width, LONG height, WORD bits, bool rows = true) {
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof header;
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = bits;
-  const std::size_t colours = bits <= 8 ? std::size_t{1} << bits : 0;
-  const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-  const std::size_t size = sizeof header + colours * 4 +
-                           (rows ? stride * static_cast<std::size_t>(std::abs(height)) : 0);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  auto* bytes = static_cast<std::uint8_t*>(GlobalLock(memory));
-  std::memcpy(bytes, &header, sizeof header);
-  for (std::size_t i = 0; i < colours; ++i)
-    std::memset(bytes + sizeof header + i * 4, static_cast<int>(i * 255 / (colours - 1)), 3);
-  GlobalUnlock(memory);
-  return memory;
-}
-
 // Bitmaps another program puts on the clipboard: held to the picture limit by the size
 // the form it put declares, refused with one box before any copy is made, and the
 // clipboard closed again after every paste, refused, failed or done.
 TEST_F(PageClipboardTest, BitmapsBeyondThePictureLimitAreRefusedOnceAndTheClipboardIsFree) {
   SetUnitText(kMessageBoxSection, kPictureTooLargeText, L"box 25");
   SetUnitText(kMessageBoxSection, kDamagedClipboardText, L"box 28");
-  const auto put = [](UINT format, HANDLE data) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    SetClipboardData(format, data);
-    CloseClipboard();
-  };
   const struct {
     const char* name;
     std::function<void()> offer;
     const wchar_t* box;  // nullptr: pasted
   } cases[] = {
       {"1-bit bitmap 16000 x 16000",
-       [&] { put(CF_BITMAP, CreateBitmap(16000, 16000, 1, 1, nullptr)); }, L"box 25"},
-      {"1-bit DIB 16000 x 16000", [&] { put(CF_DIB, PackedDib(16000, 16000, 1)); }, L"box 25"},
+       [&] { OfferOnClipboard(CF_BITMAP, CreateBitmap(16000, 16000, 1, 1, nullptr)); }, L"box 25"},
+      {"1-bit DIB 16000 x 16000", [&] { OfferOnClipboard(CF_DIB, PackedDib(16000, 16000, 1)); },
+       L"box 25"},
       {"DIB header of 30000 x 30000 without rows",
-       [&] { put(CF_DIB, PackedDib(30000, -30000, 1, false)); }, L"box 25"},
+       [&] { OfferOnClipboard(CF_DIB, PackedDib(30000, -30000, 1, false)); }, L"box 25"},
       {"DIB header of 2^31 - 1 x 1",
-       [&] { put(CF_DIB, PackedDib(0x7FFFFFFF, 1, 24, false)); }, L"box 25"},
+       [&] { OfferOnClipboard(CF_DIB, PackedDib(0x7FFFFFFF, 1, 24, false)); }, L"box 25"},
       {"DIB of no known header",
        [&] {
          HGLOBAL dib = PackedDib(40, 30, 1);
          *static_cast<DWORD*>(GlobalLock(dib)) = 20;
          GlobalUnlock(dib);
-         put(CF_DIB, dib);
+         OfferOnClipboard(CF_DIB, dib);
        },
        L"box 28"},
-      {"24-bit DIB 40 x 30", [&] { put(CF_DIB, PackedDib(40, 30, 24)); }, nullptr},
+      {"24-bit DIB 40 x 30", [&] { OfferOnClipboard(CF_DIB, PackedDib(40, 30, 24)); }, nullptr},
       {"1-bit bitmap 5000 x 7000, the limit",
-       [&] { put(CF_BITMAP, CreateBitmap(5000, 7000, 1, 1, nullptr)); }, nullptr},
+       [&] { OfferOnClipboard(CF_BITMAP, CreateBitmap(5000, 7000, 1, 1, nullptr)); }, nullptr},
   };
   for (const auto& c : cases) {
     c.offer();
