@@ -19,7 +19,8 @@ namespace {
 // forms the clipboard lists (they come in the order they were put, the ones the
 // platform would make from them after): a bitmap's own size, or the header of a DIB.
 // Asked for a bitmap, the platform makes one from a DIB at the screen's depth, which
-// alone can take gigabytes; a DIB's header is read without that.
+// alone can take gigabytes; a DIB's header is read without that. A bitmap put as one
+// is a shared handle on Windows; Wine hands a copy of its bits over, the one cost left.
 std::optional<PictureSize> OfferedBitmapSize() {
   for (const UINT format : framework::Clipboard().Formats()) {
     if (format == CF_BITMAP) {
