@@ -159,6 +159,9 @@ TfrmChild* TfrmMain::LoadValidatedDocument(const std::wstring& file,
   }
   TfrmChild* active = ActiveDocument();
   const std::wstring activeCaption = active != nullptr ? active->Text() : std::wstring();
+  // Seals arriving are not painted one by one, in a reused window either: the zoom
+  // that ends the open (or the give-back) lets the client draw again.
+  if (ClientHandle() != nullptr) SendMessageW(ClientHandle(), WM_SETREDRAW, FALSE, 0);
   TfrmChild* child = DocumentWindowFor(file);
   if (!child->Page()->LoadFromStream(stream)) {
     // The reader has said why and left the page as it was.

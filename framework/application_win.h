@@ -42,6 +42,9 @@ class TApplication {
   // waits for it: what could end or change that step's work (a command, a close, a
   // dropped file) is refused then.
   bool AnsweringDuringLongStep() const { return answering_; }
+  // Whether a long step of this thread runs: what it would repaint at once is left to
+  // the loop after it, which paints once what is invalid then.
+  bool InLongStep() const { return longSteps_ > 0; }
   // Ends Run (and any modal loop) once the current message is handled.
   void Terminate();
   bool Terminated() const { return terminated_; }
