@@ -5,7 +5,6 @@
 #include "designer/command_table.h"
 #include "designer/frame_layout.h"
 #include "designer/nudge_table.h"
-#include "framework/application_win.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/message_boxes_win.h"
@@ -329,9 +328,7 @@ void TfrmChild::FormDeactivate() {
 }
 
 void TfrmChild::FormCloseQuery(bool& canClose) {
-  // A document being opened or saved waits for this message: its window stays.
-  canClose = !framework::Application().AnsweringDuringLongStep();
-  if (!canClose) return;
+  canClose = true;
   if (!host_.ClosingAfterStop() && page_->Modified()) {
     const std::wstring question =
         FileNameOf(Text()) + L" " +

@@ -5,7 +5,6 @@
 #include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/tray_notify_win.h"
-#include "framework/application_win.h"
 #include "jobcompiler/system_params.h"
 #include "sealmodel/message_boxes_win.h"
 
@@ -76,19 +75,13 @@ std::wstring BoxText(const TextTables& texts, int entry) {
 }  // namespace
 
 void TfrmMain::FormCloseQuery(bool& can_close) {
-  // A document being opened or saved waits for this message: the program stays.
-  if (framework::Application().AnsweringDuringLongStep()) {
-    can_close = false;
-    return;
-  }
   closing_->Wait().SetTexts(BoxText(texts_, Entry(TextTable::kMessageBox, 20)),
                             BoxText(texts_, Entry(TextTable::kMessageBox, 22)));
   can_close = closing_->Wait().CloseQuery();
 }
 
 void TfrmMain::SharedTimerTick() {
-  // The close wait may close the program: not while a document is opened or saved.
-  if (framework::Application().AnsweringDuringLongStep()) return;
+  // The close wait may close the program; timers wait for the end of a long step.
   closing_->Wait().TimerTick();
 }
 

@@ -159,7 +159,14 @@ TfrmChild* TfrmMain::LoadValidatedDocument(const std::wstring& file,
   }
   TfrmChild* active = ActiveDocument();
   const std::wstring activeCaption = active != nullptr ? active->Text() : std::wstring();
+  // Seals arriving are not painted one by one, in a reused window either: the zoom
+  // that ends the open (or the give-back) lets the client draw again.
+  if (ClientHandle() != nullptr) SendMessageW(ClientHandle(), WM_SETREDRAW, FALSE, 0);
   TfrmChild* child = DocumentWindowFor(file);
+  // A reused window's page is filled hidden, as a new window's is: each seal placed on a
+  // shown page asks the platform to repaint its place, and enters the undo journal. The
+  // zoom shows it again.
+  child->Page()->Hide();
   if (!child->Page()->LoadFromStream(stream)) {
     // The reader has said why and left the page as it was.
     GiveBackDocumentWindow(*child, active, activeCaption);

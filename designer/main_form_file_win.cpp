@@ -282,8 +282,6 @@ void TfrmMain::WMDropFiles(HDROP drop) {
     paths.emplace_back(path);
   }
   DragFinish(drop);
-  // Dropped while a document is opened or saved, which waits for this message: refused.
-  if (framework::Application().AnsweringDuringLongStep()) return;
   DocumentStep step;
   for (const std::wstring& path : paths)
     if (FileExists(path)) OpenFile(OpenCommand::kDropped, path);

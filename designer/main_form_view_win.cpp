@@ -220,6 +220,18 @@ void TfrmMain::ViewFullScreenExecute() {
 
 // ---- The zoom routine ----
 
+// The frame redraws the whole client at once on WM_MDIREDRAW, every seal of the page
+// drawn directly. Inside a long step (a document opened) the loop after the step paints
+// that once instead, so the step costs its own work only.
+void TfrmMain::ResumeDrawingAfterZoom() {
+  if (!framework::Application().InLongStep()) {
+    SendMessageW(Handle(), WM_MDIREDRAW, 1, 0);
+    return;
+  }
+  SetPagesDoubleBuffered(true);
+  ResumeClientDrawing();
+}
+
 bool TfrmMain::ZoomDocument(TfrmChild& child, int value, int flags) {
   sealmodel::TQelDrawPanel& page = *child.Page();
   controls::TQelUnicodeScrollBox& box = *child.Box();
@@ -257,7 +269,7 @@ bool TfrmMain::ZoomDocument(TfrmChild& child, int value, int flags) {
     sealmodel::ClipCursorToControl(page.CurrentSeal(), confined);
   }
   page.Show();
-  SendMessageW(Handle(), WM_MDIREDRAW, 1, 0);
+  ResumeDrawingAfterZoom();
   return true;
 }
 

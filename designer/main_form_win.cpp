@@ -60,6 +60,9 @@ TfrmMain::TfrmMain(framework::TComponent* owner) : TCustomForm(owner) {
   SetText(kApplicationTitle);
   SetBounds(0, 0, 900, 640);
   CreateActions();
+  // A command by message, as the automation sends it, waits for no document being
+  // opened or saved: the framework's gate refuses it meanwhile, with closes and drops.
+  framework::Application().RefuseDuringLongStep(WM_RUN_COMMAND);
   CreateMenus();
   CreateFrameBars();
   WireHelpAddresses();
@@ -277,8 +280,6 @@ TAction* TfrmMain::ActionByName(std::string_view name) const {
 }
 
 bool TfrmMain::RunCommand(int id) {
-  // A document being opened or saved waits for this message: nothing starts meanwhile.
-  if (framework::Application().AnsweringDuringLongStep()) return false;
   TAction* action = ActionById(id);
   if (!action) return false;
   action->Update();

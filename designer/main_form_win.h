@@ -456,6 +456,7 @@ class TfrmMain : public framework::TCustomForm,
   // frame's text: " - [caption]" is taken off again.
   std::wstring WithoutMaximisedDocumentName(const std::wstring& text) const;
   void ResumeClientDrawing();
+  void ResumeDrawingAfterZoom();
 
   framework::TActionList* actions_ = nullptr;
   framework::TMainMenu* menu_ = nullptr;

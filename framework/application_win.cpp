@@ -1,6 +1,10 @@
 #include "framework/application_win.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 #include "framework/actions_win.h"
 #include "framework/controls_win.h"
@@ -95,9 +99,9 @@ void TApplication::Run() {
   while (!terminated_) HandleMessage();
 }
 
-bool TApplication::ProcessMessage(UINT filter) {
+bool TApplication::ProcessMessage(UINT filter, UINT first, UINT last) {
   MSG message;
-  if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | filter)) return false;
+  if (!PeekMessageW(&message, nullptr, first, last, PM_REMOVE | filter)) return false;
   if (message.message == WM_QUIT) {
     terminated_ = true;
     // A loop of our own inside a host's loop (a modal form of a DLL) hands the quit on.
@@ -119,10 +123,16 @@ void TApplication::ProcessMessages() {
   }
 }
 
+bool TApplication::AnswerOneMessage() {
+  constexpr UINT kAnswered = PM_QS_PAINT | PM_QS_SENDMESSAGE | PM_QS_POSTMESSAGE;
+  return ProcessMessage(kAnswered, 0, WM_TIMER - 1) ||
+         ProcessMessage(kAnswered, WM_TIMER + 1, UINT_MAX);
+}
+
 void TApplication::KeepResponsive() {
   if (longSteps_ == 0 || answering_) return;
-  const ULONGLONG now = GetTickCount64();
-  if (lastKeptResponsive_ != 0 && now - lastKeptResponsive_ < kLongStepPumpMs) return;
+  const ULONGLONG start = GetTickCount64();
+  if (lastKeptResponsive_ != 0 && start - lastKeptResponsive_ < kLongStepPumpMs) return;
   {
     struct Answering {
       bool& flag;
@@ -130,19 +140,47 @@ void TApplication::KeepResponsive() {
       ~Answering() { flag = before; }
     } answering{answering_};
     answering_ = true;
-    // A quit ends the pumping: it is handed on for the loop outside the step.
-    while (!terminated_ && ProcessMessage(PM_QS_PAINT | PM_QS_SENDMESSAGE | PM_QS_POSTMESSAGE)) {
+    // A quit ends the answering: it is handed on for the loop outside the step.
+    while (!terminated_ && GetTickCount64() - start < kLongStepAnswerMs && AnswerOneMessage()) {
     }
   }
   // Stamped after the handling, so that a slow paint still leaves the work its share.
   lastKeptResponsive_ = std::max<ULONGLONG>(GetTickCount64(), 1);
 }
 
+bool TApplication::RefusedDuringLongStep(UINT message, WPARAM wParam, LRESULT& result) {
+  if (!answering_) return false;
+  const bool close = message == WM_CLOSE || message == WM_QUERYENDSESSION;
+  const bool named = std::find(refusedMessages_.begin(), refusedMessages_.end(), message) !=
+                     refusedMessages_.end();
+  if (!close && !named && message != WM_DROPFILES) return false;
+  // The sender's handle would otherwise stay with us, and the files with it.
+  if (message == WM_DROPFILES && wParam != 0) DragFinish(reinterpret_cast<HDROP>(wParam));
+  ++refusedInStep_;
+  result = 0;
+  return true;
+}
+
+void TApplication::RefuseDuringLongStep(UINT message) {
+  if (std::find(refusedMessages_.begin(), refusedMessages_.end(), message) ==
+      refusedMessages_.end())
+    refusedMessages_.push_back(message);
+}
+
+void TApplication::EndLongStep() {
+  if (--longSteps_ > 0 || refusedInStep_ == 0) return;
+  const int refused = std::exchange(refusedInStep_, 0);
+  if (OnLongStepRefused)
+    OnLongStepRefused(refused);
+  else
+    MessageBeep(MB_ICONWARNING);
+}
+
 TLongStep::TLongStep() {
   if (Application().longSteps_++ == 0) Application().lastKeptResponsive_ = 0;
 }
 
-TLongStep::~TLongStep() { --Application().longSteps_; }
+TLongStep::~TLongStep() { Application().EndLongStep(); }
 
 void TApplication::Idle() {
   bool done = true;

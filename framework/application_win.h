@@ -35,13 +35,29 @@ class TApplication {
   void ProcessMessages();
   // Called between the pieces of a long step of this thread (TLongStep): at most every
   // kLongStepPumpMs, and at the first call of a step, paints what is invalid and
-  // handles what other threads and processes sent or posted; input stays queued for
-  // after the step, so nothing the user does starts meanwhile. Outside a step, nothing.
+  // handles what other threads and processes sent or posted, for at most
+  // kLongStepAnswerMs a call (what is left waits for the next call); input and timers
+  // stay queued for after the step, so nothing the user does or a timer starts begins
+  // meanwhile. Outside a step, nothing.
   void KeepResponsive();
   // Whether the message being handled came through KeepResponsive, while a long step
-  // waits for it: what could end or change that step's work (a command, a close, a
-  // dropped file) is refused then.
+  // waits for it: what could end or change that step's work is refused then, by
+  // RefusedDuringLongStep.
   bool AnsweringDuringLongStep() const { return answering_; }
+  // The one gate of a long step, asked by every window of the module before it sees a
+  // message: while the step waits for KeepResponsive, closes (WM_CLOSE, the session's
+  // end), dropped files (released here) and the messages named by
+  // RefuseDuringLongStep (a program's commands) are refused with `result` 0, and true
+  // is returned. What was refused is said once, when the outermost step ends.
+  bool RefusedDuringLongStep(UINT message, WPARAM wParam, LRESULT& result);
+  // Adds a message of the module's own, a command message, to what the gate refuses.
+  void RefuseDuringLongStep(UINT message);
+  // Says, once after a long step, that `refused` messages were refused during it; a
+  // warning beep unless set.
+  std::function<void(int refused)> OnLongStepRefused;
+  // Whether a long step of this thread runs: what it would repaint at once is left to
+  // the loop after it, which paints once what is invalid then.
+  bool InLongStep() const { return longSteps_ > 0; }
   // Ends Run (and any modal loop) once the current message is handled.
   void Terminate();
   bool Terminated() const { return terminated_; }
@@ -78,8 +94,12 @@ class TApplication {
  private:
   friend class TLongStep;
 
-  // `filter` is PeekMessage's: 0 for every message, or PM_QS_ flags.
-  bool ProcessMessage(UINT filter = 0);
+  // `filter` is PeekMessage's: 0 for every message, or PM_QS_ flags; `first` and
+  // `last` its range of messages.
+  bool ProcessMessage(UINT filter = 0, UINT first = 0, UINT last = 0);
+  // One message a long step answers: painting, sent and posted messages, no timer.
+  bool AnswerOneMessage();
+  void EndLongStep();
   void Idle();
 
   HWND handle_ = nullptr;
@@ -93,6 +113,8 @@ class TApplication {
   int longSteps_ = 0;
   bool answering_ = false;
   ULONGLONG lastKeptResponsive_ = 0;  // 0: not yet in this step
+  std::vector<UINT> refusedMessages_;
+  int refusedInStep_ = 0;
 };
 
 // The responsiveness a long step's work gets from KeepResponsive, for its scope; steps
@@ -108,6 +130,10 @@ class TLongStep {
 // How often a long step handles what waits: often enough to paint and answer at once
 // to the eye, rarely enough that the asking costs nothing next to the work.
 inline constexpr ULONGLONG kLongStepPumpMs = 50;
+// How long one call of KeepResponsive answers at most (and one message more, which
+// cannot be cut short): what other threads send or post while it answers, the
+// smoothing's pictures say, would otherwise keep it there, and the step waits.
+inline constexpr ULONGLONG kLongStepAnswerMs = 15;
 
 TApplication& Application();
 

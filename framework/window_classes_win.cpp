@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "framework/application_win.h"
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 
@@ -104,6 +105,7 @@ LRESULT CALLBACK FrameworkWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM l
   }
   if (!control) return CallWindowProcW(OriginalProcOf(window), window, msg, wParam, lParam);
   TMessage message{msg, wParam, lParam, 0};
+  if (Application().RefusedDuringLongStep(msg, wParam, message.result)) return message.result;
   try {
     control->WndProc(message);
   } catch (const std::exception& error) {

@@ -439,8 +439,18 @@ TEST_F(FileCommandsTest, DroppingATextAndADocumentOpensOnlyTheDocument) {
 
 // A save keeps the program answering while it runs: what is posted meanwhile is handled
 // before the save ends, and whatever of it would close the document or start another
-// document step is refused; once the save is done, commands run again.
+// document step is refused, said once when the save is done; then commands run again.
 TEST_F(FileCommandsTest, WhatIsPostedDuringASaveIsHandledAndCannotCloseOrOpen) {
+  struct Sayings {
+    int count = 0, refused = 0;
+    Sayings() {
+      framework::Application().OnLongStepRefused = [this](int n) {
+        ++count;
+        refused = n;
+      };
+    }
+    ~Sayings() { framework::Application().OnLongStepRefused = nullptr; }
+  } sayings;
   TfrmChild& other = SealDocument(L"OTHER");
   const std::wstring otherFile = Path(L"other.dyz");
   ASSERT_TRUE(other.Page()->SaveToFile(otherFile));
@@ -465,6 +475,9 @@ TEST_F(FileCommandsTest, WhatIsPostedDuringASaveIsHandledAndCannotCloseOrOpen) {
   EXPECT_FALSE(PeekMessageW(&waiting, frame, WM_RUN_COMMAND, WM_RUN_COMMAND, PM_NOREMOVE));
   EXPECT_FALSE(PeekMessageW(&waiting, frame, WM_DROPFILES, WM_DROPFILES, PM_NOREMOVE));
   EXPECT_FALSE(PeekMessageW(&waiting, made.Handle(), WM_CLOSE, WM_CLOSE, PM_NOREMOVE));
+  // Two commands, the close and the drop: said once, by the framework's gate.
+  EXPECT_EQ(sayings.count, 1);
+  EXPECT_EQ(sayings.refused, 4);
   framework::Application().ProcessMessages();
   EXPECT_EQ(framework::Screen().Cursor(), framework::crDefault);
   EXPECT_TRUE(saved);

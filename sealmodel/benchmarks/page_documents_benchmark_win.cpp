@@ -38,6 +38,7 @@
 #include "framework/services_win.h"
 #include "sealmodel/anti_aliasing_win.h"
 #include "sealmodel/benchmarks/clock_win.h"
+#include "sealmodel/benchmarks/sheet_document_win.h"
 #include "sealmodel/document_files_win.h"
 #include "sealmodel/document_format.h"
 #include "sealmodel/draw_panel_win.h"
@@ -51,7 +52,6 @@ constexpr int kRuns = 5;
 constexpr int kSealCounts[] = {100, 500, 2000};
 constexpr int kViewWidth = 1024;
 constexpr int kViewHeight = 768;
-constexpr PageGeometry kSheet{1000, 750, 10, 10, 10, 10};
 // The designer's default drawing quality: anti-aliased.
 constexpr std::uint32_t kDefaultQuality = 4;
 // A nudge with the arrow keys.
@@ -73,42 +73,6 @@ std::wstring TemporaryFile(const std::wstring& name) {
   const DWORD length = GetTempPathW(MAX_PATH, path);
   return std::wstring(path, length) + L"page_benchmark_" + std::to_wstring(GetCurrentProcessId()) +
          L"_" + name;
-}
-
-// The preset's seal as its file stores it; nothing when the file is missing or broken.
-std::optional<StoredSeal> PresetSeal(const std::wstring& file) {
-  SealFileHeader header;
-  auto stream = OpenDocumentStream(file, header, DocumentKind::kSealFile);
-  if (!stream) return std::nullopt;
-  const auto sealFile =
-      ReadSealFile(stream->Bytes(), ValidateDocument(stream->Bytes(), DocumentKind::kSealFile));
-  if (!sealFile) return std::nullopt;
-  return sealFile->seal;
-}
-
-// The English "Official seal" preset beside the program; nothing, said, without it.
-std::optional<StoredSeal> ShippedPreset() {
-  const std::wstring preset = ProgramFolder() + L"Templates\\Presets\\Official seal.YZL";
-  std::optional<StoredSeal> seal = PresetSeal(preset);
-  if (!seal)
-    std::printf("no preset at %ls: build the seal_templates target first\n", preset.c_str());
-  return seal;
-}
-
-// `count` copies of the seal in a grid over the sheet's printable area, about as many
-// columns as the sheet's sides ask for.
-Bytes SheetDocument(StoredSeal seal, int count) {
-  const int columns = static_cast<int>(std::ceil(std::sqrt(count * kSheet.width / kSheet.height)));
-  const int rows = (count + columns - 1) / columns;
-  const double spanX = kSheet.width - kSheet.left - kSheet.right - seal.seal.widthMm;
-  const double spanY = kSheet.height - kSheet.top - kSheet.bottom - seal.seal.heightMm;
-  std::vector<Bytes> records;
-  for (int i = 0; i < count; ++i) {
-    seal.seal.leftMm = kSheet.left + spanX * (i % columns) / std::max(columns - 1, 1);
-    seal.seal.topMm = kSheet.top + spanY * (i / columns) / std::max(rows - 1, 1);
-    records.push_back(SealRecordBytes(seal));
-  }
-  return WritePageDocument(kSheet, records, DateTimeCodes());
 }
 
 bool WriteFileBytes(const std::wstring& file, const Bytes& bytes) {
@@ -342,7 +306,7 @@ int Run(std::vector<int> counts) {
     std::printf("box: %ls\n", text.c_str());
     return IDOK;
   });
-  const std::optional<StoredSeal> seal = ShippedPreset();
+  const std::optional<StoredSeal> seal = ShippedPreset(ProgramFolder());
   if (!seal) return 1;
 
   framework::TCustomForm view(nullptr);
@@ -395,7 +359,7 @@ int Run(std::vector<int> counts) {
 // Writes the document of `seals` presets the benchmark opens, for driving the program.
 int Make(int seals, const std::wstring& file) {
   InitializeSealModel();
-  const std::optional<StoredSeal> seal = ShippedPreset();
+  const std::optional<StoredSeal> seal = ShippedPreset(ProgramFolder());
   if (!seal) return 1;
   if (!WriteFileBytes(file, SheetDocument(*seal, seals))) {
     std::printf("cannot write %ls\n", file.c_str());
