@@ -1,0 +1,165 @@
+#include "jobcompiler/path_piece_tree.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <numeric>
+
+namespace tessaroxa::jobcompiler {
+namespace {
+
+std::int64_t CentreX(const PathPieceTree::Piece& p) { return std::int64_t{p.Low.X} + p.High.X; }
+std::int64_t CentreY(const PathPieceTree::Piece& p) { return std::int64_t{p.Low.Y} + p.High.Y; }
+
+}  // namespace
+
+PathPieceTree::PathPieceTree(std::vector<Piece> pieces)
+    : pieces_(std::move(pieces)),
+      nodes_(pieces_.size()),
+      alive_(pieces_.size(), true),
+      position_(pieces_.size()) {
+  std::uint32_t paths = 0;
+  for (const Piece& piece : pieces_) paths = std::max(paths, piece.Path + 1);
+  first_piece_.assign(paths, 0);
+  piece_count_.assign(paths, 0);
+  for (std::size_t i = pieces_.size(); i-- > 0;) {
+    first_piece_[pieces_[i].Path] = static_cast<std::uint32_t>(i);
+    ++piece_count_[pieces_[i].Path];
+  }
+  // The tree order is found on indices, so that each given piece's place is known.
+  std::vector<std::size_t> order(pieces_.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::vector<Piece> given = std::move(pieces_);
+  pieces_.clear();
+  // Each range is split at its middle along its wider spread of centres.
+  struct Range {
+    std::size_t lo, hi;
+  };
+  std::vector<Range> ranges{{0, order.size()}};
+  while (!ranges.empty()) {
+    const Range r = ranges.back();
+    ranges.pop_back();
+    if (r.hi - r.lo < 2) continue;
+    std::int64_t min_x = std::numeric_limits<std::int64_t>::max(), max_x = -min_x - 1;
+    std::int64_t min_y = min_x, max_y = max_x;
+    for (std::size_t i = r.lo; i < r.hi; ++i) {
+      const Piece& p = given[order[i]];
+      min_x = std::min(min_x, CentreX(p));
+      max_x = std::max(max_x, CentreX(p));
+      min_y = std::min(min_y, CentreY(p));
+      max_y = std::max(max_y, CentreY(p));
+    }
+    const bool along_x = max_x - min_x >= max_y - min_y;
+    const std::size_t mid = Middle(r.lo, r.hi);
+    std::nth_element(order.begin() + static_cast<std::ptrdiff_t>(r.lo),
+                     order.begin() + static_cast<std::ptrdiff_t>(mid),
+                     order.begin() + static_cast<std::ptrdiff_t>(r.hi),
+                     [&](std::size_t a, std::size_t b) {
+                       return along_x ? CentreX(given[a]) < CentreX(given[b])
+                                      : CentreY(given[a]) < CentreY(given[b]);
+                     });
+    ranges.push_back({r.lo, mid});
+    ranges.push_back({mid + 1, r.hi});
+  }
+  pieces_.reserve(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    pieces_.push_back(given[order[i]]);
+    position_[order[i]] = i;
+  }
+  Build(0, pieces_.size());
+}
+
+void PathPieceTree::Build(std::size_t lo, std::size_t hi) {
+  if (lo >= hi) return;
+  const std::size_t mid = Middle(lo, hi);
+  Build(lo, mid);
+  Build(mid + 1, hi);
+  Update(lo, hi);
+}
+
+// The node of [lo, hi) from its own piece and its children.
+void PathPieceTree::Update(std::size_t lo, std::size_t hi) {
+  const std::size_t mid = Middle(lo, hi);
+  Node& node = nodes_[mid];
+  const Piece& own = pieces_[mid];
+  node.Low = own.Low;
+  node.High = own.High;
+  node.Alive = alive_[mid] ? 1 : 0;
+  node.LowestPath = alive_[mid] ? own.Path : std::numeric_limits<std::uint32_t>::max();
+  node.HighestPath = alive_[mid] ? own.Path : 0;
+  const auto add = [&](std::size_t child_lo, std::size_t child_hi) {
+    if (child_lo >= child_hi) return;
+    const Node& child = nodes_[Middle(child_lo, child_hi)];
+    node.Low = {std::min(node.Low.X, child.Low.X), std::min(node.Low.Y, child.Low.Y)};
+    node.High = {std::max(node.High.X, child.High.X), std::max(node.High.Y, child.High.Y)};
+    if (child.Alive == 0) return;
+    node.Alive += child.Alive;
+    node.LowestPath = std::min(node.LowestPath, child.LowestPath);
+    node.HighestPath = std::max(node.HighestPath, child.HighestPath);
+  };
+  add(lo, mid);
+  add(mid + 1, hi);
+}
+
+void PathPieceTree::RemovePath(std::uint32_t path) {
+  if (path >= piece_count_.size()) return;
+  for (std::uint32_t k = 0; k < piece_count_[path]; ++k) {
+    const std::size_t target = position_[first_piece_[path] + k];
+    if (!alive_[target]) continue;
+    alive_[target] = false;
+    // The nodes from the root down to the piece, then updated from the piece up.
+    // A tree of halved ranges is at most 64 deep.
+    std::array<std::pair<std::size_t, std::size_t>, 64> chain;
+    std::size_t depth = 0;
+    std::size_t lo = 0, hi = pieces_.size();
+    while (lo < hi) {
+      chain[depth++] = {lo, hi};
+      const std::size_t mid = Middle(lo, hi);
+      if (target == mid) break;
+      if (target < mid) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    while (depth > 0) {
+      --depth;
+      Update(chain[depth].first, chain[depth].second);
+    }
+  }
+}
+
+std::int64_t PathPieceTree::BoxDistance(TPoint c, std::size_t node) const {
+  const Node& n = nodes_[node];
+  const TPoint nearest{std::clamp(c.X, n.Low.X, n.High.X), std::clamp(c.Y, n.Low.Y, n.High.Y)};
+  // The distance is computed as for points, and its rounding steps only ever grow with
+  // the offsets: no point of the box is nearer.
+  return TruncatedDistance(c, nearest);
+}
+
+std::optional<std::uint32_t> PathPieceTree::LowestPathInBox(TPoint low, TPoint high,
+                                                            std::int64_t after) const {
+  std::optional<std::uint32_t> best;
+  LowestInBox(0, pieces_.size(), low, high, after, best);
+  return best;
+}
+
+void PathPieceTree::LowestInBox(std::size_t lo, std::size_t hi, TPoint low, TPoint high,
+                                std::int64_t after, std::optional<std::uint32_t>& best) const {
+  if (lo >= hi) return;
+  const std::size_t mid = Middle(lo, hi);
+  const Node& node = nodes_[mid];
+  if (node.Alive == 0 || node.HighestPath <= after || (best && node.LowestPath >= *best)) return;
+  if (node.High.X < low.X || node.Low.X > high.X || node.High.Y < low.Y || node.Low.Y > high.Y) {
+    return;
+  }
+  const Piece& own = pieces_[mid];
+  if (alive_[mid] && own.Path > after && (!best || own.Path < *best) && own.Low.X >= low.X &&
+      own.Low.X <= high.X && own.Low.Y >= low.Y && own.Low.Y <= high.Y) {
+    best = own.Path;
+  }
+  LowestInBox(lo, mid, low, high, after, best);
+  LowestInBox(mid + 1, hi, low, high, after, best);
+}
+
+}  // namespace tessaroxa::jobcompiler
