@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace tessaroxa::jobcompiler {
 namespace {
@@ -77,28 +78,31 @@ void PathPieceTree::Build(std::size_t lo, std::size_t hi) {
   Update(lo, hi);
 }
 
-// The node of [lo, hi) from its own piece and its children.
+// The node of [lo, hi) from its own piece and its children, if they are left: its box
+// shrinks as pieces are taken out, so that searches near cut paths end early.
 void PathPieceTree::Update(std::size_t lo, std::size_t hi) {
   const std::size_t mid = Middle(lo, hi);
   Node& node = nodes_[mid];
-  const Piece& own = pieces_[mid];
-  node.Low = own.Low;
-  node.High = own.High;
-  node.Alive = alive_[mid] ? 1 : 0;
-  node.LowestPath = alive_[mid] ? own.Path : std::numeric_limits<std::uint32_t>::max();
-  node.HighestPath = alive_[mid] ? own.Path : 0;
-  const auto add = [&](std::size_t child_lo, std::size_t child_hi) {
-    if (child_lo >= child_hi) return;
-    const Node& child = nodes_[Middle(child_lo, child_hi)];
-    node.Low = {std::min(node.Low.X, child.Low.X), std::min(node.Low.Y, child.Low.Y)};
-    node.High = {std::max(node.High.X, child.High.X), std::max(node.High.Y, child.High.Y)};
-    if (child.Alive == 0) return;
-    node.Alive += child.Alive;
-    node.LowestPath = std::min(node.LowestPath, child.LowestPath);
-    node.HighestPath = std::max(node.HighestPath, child.HighestPath);
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  node = Node{{kMost, kMost}, {kLeast, kLeast}, 0, std::numeric_limits<std::uint32_t>::max(), 0};
+  const auto add = [&node](TPoint low, TPoint high, std::uint32_t alive, std::uint32_t lowest,
+                           std::uint32_t highest) {
+    node.Low = {std::min(node.Low.X, low.X), std::min(node.Low.Y, low.Y)};
+    node.High = {std::max(node.High.X, high.X), std::max(node.High.Y, high.Y)};
+    node.Alive += alive;
+    node.LowestPath = std::min(node.LowestPath, lowest);
+    node.HighestPath = std::max(node.HighestPath, highest);
   };
-  add(lo, mid);
-  add(mid + 1, hi);
+  if (alive_[mid]) {
+    const Piece& own = pieces_[mid];
+    add(own.Low, own.High, 1, own.Path, own.Path);
+  }
+  for (const auto& [child_lo, child_hi] : {std::pair{lo, mid}, std::pair{mid + 1, hi}}) {
+    if (child_lo >= child_hi) continue;
+    const Node& child = nodes_[Middle(child_lo, child_hi)];
+    if (child.Alive > 0) add(child.Low, child.High, child.Alive, child.LowestPath, child.HighestPath);
+  }
 }
 
 void PathPieceTree::RemovePath(std::uint32_t path) {

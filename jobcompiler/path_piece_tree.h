@@ -47,7 +47,7 @@ class PathPieceTree {
 
  private:
   struct Node {
-    TPoint Low;  // the box of every piece under the node
+    TPoint Low;  // the box of the pieces left under the node
     TPoint High;
     std::uint32_t Alive = 0;  // pieces left under the node, its own included
     std::uint32_t LowestPath = 0;
