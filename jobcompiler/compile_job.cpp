@@ -44,9 +44,10 @@ bool CompilePlotterFile(CompileInput& input, CompileServices& services, CompileP
                         StatusSink& sink, std::string& text) {
   const std::optional<std::string> file =
       services.Files.ReadAll(input.HpglFileName, kMaxPlotterFileBytes);
-  if (!file) return false;
+  if (!file || progress.Cancelled()) return false;
   THPGLGraphic graphic(input.Job.Style, 1.0, input.Device.Speed.SystemDPI);
-  if (!graphic.LoadFromText(*file) || !graphic.ApplyJobScale(input.Job.ScaleX, input.Job.ScaleY)) {
+  if (!graphic.LoadFromText(*file) || !graphic.ApplyJobScale(input.Job.ScaleX, input.Job.ScaleY) ||
+      progress.Cancelled()) {
     return false;
   }
   if (input.Job.Style == kStyleRaster) {

@@ -215,6 +215,8 @@ TEST_F(CompileWorkerTest, FilesThatCannotBeWrittenOrExtendedReportNoJob) {
   } cases[] = {
       {"write fails", false, true, ""},
       {"foreign file in append mode", true, false, "IN;PU0,0;PD1,1;"},
+      {"fields no numbers in append mode", true, false,
+       std::string(kLaserPathHeader) + "%0%zero%0%0%IVaFNSE"},
   };
   for (const auto& c : cases) {
     WorkerFixture t;
@@ -252,13 +254,27 @@ TEST_F(CompileWorkerTest, RunningAFileQueuesItsText) {
   EXPECT_EQ(entries[0].job.EngraveCount, 1);
 }
 
+TEST_F(CompileWorkerTest, FileWhosePointFieldsAreNoNumbersRunsFromAndToZero) {
+  files.files[u"points.egv"] = std::string(kLaserPathHeader) + "%12%zero%3e%%IVaFNSE";
+  const std::u16string name = u"points.egv";
+  EXPECT_EQ(SetAddress(spRunEgvFile, name.c_str()), 1);
+  const auto entries = queue.Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].text, "IVaFNSE");
+  EXPECT_EQ(entries[0].job.StartX, 12);
+  EXPECT_EQ(entries[0].job.StartY, 0);
+  EXPECT_EQ(entries[0].job.EndX, 0);
+  EXPECT_EQ(entries[0].job.EndY, 0);
+}
+
 TEST_F(CompileWorkerTest, ForeignOrEmptyFilesAreRefusedBeforeAnythingIsSent) {
   files.files[u"plot.egv"] = "IN;PU0,0;PD100,0;";
-  files.files[u"points.egv"] = std::string(kLaserPathHeader) + "%0%zero%0%0%IVaFNSE";
+  files.files[u"random.egv"] = std::string("\x8f\x00%%%%%\x13garbage", 15);
   files.files[u"empty.egv"] = "";
+  files.files[u"header-only.egv"] = std::string(kLaserPathHeader);
   files.files[u"no-text.egv"] = BuildLaserPathFile("", {0, 0}, {0, 0});
-  for (const std::u16string name :
-       {u"plot.egv", u"points.egv", u"empty.egv", u"no-text.egv", u"missing.egv", u""}) {
+  for (const std::u16string name : {u"plot.egv", u"random.egv", u"empty.egv", u"header-only.egv",
+                                    u"no-text.egv", u"missing.egv", u""}) {
     EXPECT_EQ(SetAddress(spRunEgvFile, name.c_str()), 0);
   }
   EXPECT_EQ(Set(spRunEgvFile, 0), 0);
