@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -123,7 +124,56 @@ TEST_F(CompileWorkerTest, CompilesWithoutAJobReportOnce) {
       t.CompilePicture();
     }
     EXPECT_EQ(t.sink.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1})) << c.why;
+    EXPECT_EQ(t.sink.ValuesOf(eskNoJob).size(), 1u) << c.why;
     EXPECT_TRUE(t.queue.Entries().empty()) << c.why;
+  }
+}
+
+// A polyline across a drawing a million pixels wide and back, rows times: a million
+// path points a row.
+std::string ZigzagPlot(int rows) {
+  std::string text = "IN;PU0,0;PD";
+  for (int row = 0; row < rows; ++row) {
+    text += (row % 2 == 0 ? "1000000," : "0,") + std::to_string(row + 1) + (row + 1 < rows ? "," : ";");
+  }
+  return text;
+}
+
+// Plotter files that give no job, in both styles: the reason first, once, then the
+// older report of a compile without a job, once; nothing is queued.
+TEST_F(CompileWorkerTest, PlotterFilesWithoutAJobSayWhyOnce) {
+  const struct {
+    const char* why;
+    std::string file;
+    std::intptr_t reason;
+  } cases[] = {
+      {"empty", "", njrPlotterFile},
+      {"junk", std::string("\x89PNG\r\n\x1a\n\0\0junk", 14), njrPlotterFile},
+      {"bare commands", "IN;SP1;PU;PD;PA;LT;PW;SP;", njrPlotterFile},
+      {"one point", "IN;PU5,5;", njrPlotterFile},
+      {"coordinate overflow", "IN;PU0,0;PD99999999999999999999,0;", njrPlotterFile},
+      {"beyond the largest drawing", "IN;PU0,0;PD2000000000,0;", njrPlotterFile},
+      {"more points than a job holds", ZigzagPlot(40), njrTooLarge},
+  };
+  for (const auto& c : cases) {
+    for (const std::int32_t style : {kStyleRaster, kStyleCutDrawnLines}) {
+      if (c.reason == njrTooLarge && style == kStyleRaster) continue;
+      WorkerFixture t;
+      t.files.files[u"bad.plt"] = c.file;
+      const std::u16string name = u"bad.plt";
+      t.Set(spStyle, style);
+      ASSERT_EQ(t.SetAddress(spHPGLFile, name.c_str()), 1);
+      t.RunCompile();
+      const std::string why = std::string(c.why) + " style " + std::to_string(style);
+      EXPECT_EQ(t.sink.ValuesOf(eskNoJob), (std::vector<std::intptr_t>{c.reason})) << why;
+      EXPECT_EQ(t.sink.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1})) << why;
+      const auto reason_at = std::find(t.sink.reports.begin(), t.sink.reports.end(),
+                                       Report{eskNoJob, c.reason});
+      const auto finished_at = std::find(t.sink.reports.begin(), t.sink.reports.end(),
+                                         Report{eskJobFinished, 1});
+      EXPECT_LT(reason_at, finished_at) << why;
+      EXPECT_TRUE(t.queue.Entries().empty()) << why;
+    }
   }
 }
 
@@ -156,6 +206,8 @@ TEST_F(CompileWorkerTest, CancelledCompileQueuesNothing) {
   cancelled.RunCompile();
   EXPECT_TRUE(queue.Entries().empty());
   EXPECT_EQ(cancelling.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1}));
+  // Stopped, not failed: nothing to explain.
+  EXPECT_EQ(cancelling.ValuesOf(eskNoJob), (std::vector<std::intptr_t>{njrCancelled}));
 }
 
 TEST_F(CompileWorkerTest, CompileToFileWritesInsteadOfQueuing) {
@@ -227,6 +279,7 @@ TEST_F(CompileWorkerTest, FilesThatCannotBeWrittenOrExtendedReportNoJob) {
     t.CompilePicture();
     EXPECT_TRUE(t.sink.ValuesOf(eskFileWritten).empty()) << c.why;
     EXPECT_EQ(t.sink.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1})) << c.why;
+    EXPECT_EQ(t.sink.ValuesOf(eskNoJob), (std::vector<std::intptr_t>{njrNotWritten})) << c.why;
     EXPECT_TRUE(t.queue.Entries().empty()) << c.why;
     if (!c.existing.empty()) {
       EXPECT_EQ(t.files.files[u"out.egv"], c.existing) << c.why;
@@ -278,6 +331,9 @@ TEST_F(CompileWorkerTest, ForeignOrEmptyFilesAreRefusedBeforeAnythingIsSent) {
     EXPECT_EQ(SetAddress(spRunEgvFile, name.c_str()), 0);
   }
   EXPECT_EQ(Set(spRunEgvFile, 0), 0);
+  // Each refusal says why once, and none is the end of a job.
+  EXPECT_EQ(sink.ValuesOf(eskNoJob), std::vector<std::intptr_t>(8, njrLaserPathFile));
+  EXPECT_TRUE(sink.ValuesOf(eskJobFinished).empty());
   EXPECT_TRUE(link.commands.empty());
   EXPECT_TRUE(link.started.empty());
   EXPECT_TRUE(queue.Entries().empty());
