@@ -27,16 +27,19 @@ PathPieceTree::PathPieceTree(std::vector<Piece> pieces)
     first_piece_[pieces_[i].Path] = static_cast<std::uint32_t>(i);
     ++piece_count_[pieces_[i].Path];
   }
-  // The tree order is found on indices, so that each given piece's place is known.
-  std::vector<std::size_t> order(pieces_.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::vector<Piece> given = std::move(pieces_);
-  pieces_.clear();
+  // Each piece travels with its given index, so that its place in the tree is known.
+  struct Placed {
+    Piece piece;
+    std::size_t given;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(pieces_.size());
+  for (std::size_t i = 0; i < pieces_.size(); ++i) placed.push_back({pieces_[i], i});
   // Each range is split at its middle along its wider spread of centres.
   struct Range {
     std::size_t lo, hi;
   };
-  std::vector<Range> ranges{{0, order.size()}};
+  std::vector<Range> ranges{{0, placed.size()}};
   while (!ranges.empty()) {
     const Range r = ranges.back();
     ranges.pop_back();
@@ -44,7 +47,7 @@ PathPieceTree::PathPieceTree(std::vector<Piece> pieces)
     std::int64_t min_x = std::numeric_limits<std::int64_t>::max(), max_x = -min_x - 1;
     std::int64_t min_y = min_x, max_y = max_x;
     for (std::size_t i = r.lo; i < r.hi; ++i) {
-      const Piece& p = given[order[i]];
+      const Piece& p = placed[i].piece;
       min_x = std::min(min_x, CentreX(p));
       max_x = std::max(max_x, CentreX(p));
       min_y = std::min(min_y, CentreY(p));
@@ -52,20 +55,19 @@ PathPieceTree::PathPieceTree(std::vector<Piece> pieces)
     }
     const bool along_x = max_x - min_x >= max_y - min_y;
     const std::size_t mid = Middle(r.lo, r.hi);
-    std::nth_element(order.begin() + static_cast<std::ptrdiff_t>(r.lo),
-                     order.begin() + static_cast<std::ptrdiff_t>(mid),
-                     order.begin() + static_cast<std::ptrdiff_t>(r.hi),
-                     [&](std::size_t a, std::size_t b) {
-                       return along_x ? CentreX(given[a]) < CentreX(given[b])
-                                      : CentreY(given[a]) < CentreY(given[b]);
+    std::nth_element(placed.begin() + static_cast<std::ptrdiff_t>(r.lo),
+                     placed.begin() + static_cast<std::ptrdiff_t>(mid),
+                     placed.begin() + static_cast<std::ptrdiff_t>(r.hi),
+                     [along_x](const Placed& a, const Placed& b) {
+                       return along_x ? CentreX(a.piece) < CentreX(b.piece)
+                                      : CentreY(a.piece) < CentreY(b.piece);
                      });
     ranges.push_back({r.lo, mid});
     ranges.push_back({mid + 1, r.hi});
   }
-  pieces_.reserve(order.size());
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    pieces_.push_back(given[order[i]]);
-    position_[order[i]] = i;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    pieces_[i] = placed[i].piece;
+    position_[placed[i].given] = i;
   }
   Build(0, pieces_.size());
 }
