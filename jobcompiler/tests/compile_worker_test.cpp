@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "jobcompiler/cutting_order.h"
 #include "jobcompiler/laser_path_file.h"
 #include "jobcompiler/laser_path_jobs.h"
 #include "jobcompiler/tests/library_fixture.h"
@@ -208,6 +209,43 @@ TEST_F(CompileWorkerTest, CancelledCompileQueuesNothing) {
   EXPECT_EQ(cancelling.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1}));
   // Stopped, not failed: nothing to explain.
   EXPECT_EQ(cancelling.ValuesOf(eskNoJob), (std::vector<std::intptr_t>{njrCancelled}));
+}
+
+// A stop that comes as the plotter file's paths are made (percent 0), or once they are
+// all made and the joining, ordering and writing are left (percent 100), or before the
+// compile thread has even begun: nothing is queued, and the compile ends as stopped.
+TEST_F(CompileWorkerTest, StopReachesAPlotterCompileInEveryPhase) {
+  struct StoppingSink : test_support::RecordingSink {
+    bool PostStatus(TEngraverStatusKind kind, std::intptr_t value) override {
+      if (kind == eskCompilePercent && value == stop_at) queue->ClearJobs();
+      return RecordingSink::PostStatus(kind, value);
+    }
+    JobQueue* queue = nullptr;
+    std::intptr_t stop_at = -1;
+  };
+  std::string plot = "IN;";
+  for (int i = 0; i < 300; ++i) {
+    plot += "PU" + std::to_string(i * 7 % 200) + "," + std::to_string(i * 13 % 200) + ";PD" +
+            std::to_string(i * 7 % 200 + 3) + "," + std::to_string(i * 13 % 200 + 1) + ";";
+  }
+  for (const std::intptr_t stop_at : {std::intptr_t{0}, std::intptr_t{100}, std::intptr_t{-1}}) {
+    WorkerFixture t;
+    t.files.files[u"many.plt"] = plot;
+    t.Set(spStyle, kStyleCutDrawnLines);
+    t.Set(spCuttingOrder, kOrderInsideFirst);
+    const double gap = 0.5;
+    t.SetAddress(spCuttingJoinGap, &gap);
+    StoppingSink stopping;
+    stopping.queue = &t.queue;
+    stopping.stop_at = stop_at;
+    CompileWorker worker(t.state, t.queue, t.link, t.link, stopping, {t.files, {}});
+    const std::u16string name = u"many.plt";
+    ASSERT_EQ(t.SetAddress(spHPGLFile, name.c_str()), 1);
+    if (stop_at < 0) t.queue.ClearJobs();  // between the start and the thread's waking
+    worker.RunCompile();
+    EXPECT_TRUE(t.queue.Entries().empty()) << stop_at;
+    EXPECT_EQ(stopping.ValuesOf(eskNoJob), (std::vector<std::intptr_t>{njrCancelled})) << stop_at;
+  }
 }
 
 TEST_F(CompileWorkerTest, CompileToFileWritesInsteadOfQueuing) {
