@@ -78,7 +78,8 @@ void RunLaserPathFile(HWND host, const std::wstring& dialog_title, CompilerParam
   if (!dialog.Execute(host) || dialog.fileName.empty()) return;
   // The compiler refuses a file while it compiles; one that is refused for what it holds
   // is reported by the compiler to the host, which says why.
-  if (!WaitWhileCompiling(compiler, JobTargets{Plugin().Settings(), compiler, host}.CompilingWaitMs)) {
+  if (!WaitWhileCompiling(compiler,
+                          JobTargets{Plugin().Settings(), compiler, host}.CompilingWaitMs)) {
     return;
   }
   compiler.SetAddress(jobcompiler::spRunEgvFile, dialog.fileName.c_str());

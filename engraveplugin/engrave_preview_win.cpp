@@ -195,8 +195,8 @@ void TfrmEngrave::SayFileGivesNoJob(const std::wstring& file) {
   const auto text = [&](int key) {
     return LoadPluginTexts(language_file_, L"MESSAGE_BOX", key, 1).back();
   };
-  sealmodel::MsgBoxError(Handle(),
-                         text(kCouldNotOpenText) + L"\r\r" + file + L"\r\r" + text(kNotAJobFileText));
+  sealmodel::MsgBoxError(
+      Handle(), text(kCouldNotOpenText) + L"\r\r" + file + L"\r\r" + text(kNotAJobFileText));
 }
 
 void TfrmEngrave::OpenJobFileDialog() {

@@ -55,8 +55,8 @@ class PathSequence {
   bool nearest_point_;
   std::size_t next_ = 0;  // sequential orders
   // Nearest-first orders: the list as the plain scan would see it.
-  std::size_t listed_ = 0;                // paths still in the list, empty ones included
-  std::vector<std::uint32_t> list_;       // order 5: the list, by path
+  std::size_t listed_ = 0;                 // paths still in the list, empty ones included
+  std::vector<std::uint32_t> list_;        // order 5: the list, by path
   std::vector<std::uint32_t> list_index_;  // order 5: each path's index in it
   std::unique_ptr<PathPieceTree> ends_;    // the points the distance is measured to
   std::unique_ptr<PathPieceTree> starts_;  // order 4: the first points

@@ -241,7 +241,8 @@ void CuttingWriter::Travel(std::int64_t dx, std::int64_t dy) {
 void CuttingWriter::ExtendLastDistance(std::int64_t n) {
   const std::size_t size = text_.size();
   const char last = size > 0 ? text_[size - 1] : '\0';
-  if (size >= 3 && IsDistanceDigit(text_[size - 3]) && IsDistanceDigit(text_[size - 2]) && IsDistanceDigit(last)) {
+  if (size >= 3 && IsDistanceDigit(text_[size - 3]) && IsDistanceDigit(text_[size - 2]) &&
+      IsDistanceDigit(last)) {
     n += (text_[size - 3] - '0') * 100 + (text_[size - 2] - '0') * 10 + (last - '0');
     text_.resize(size - 3);
   } else if (last >= 'a' && last <= 'z' && size >= 2 && text_[size - 2] == '|') {

@@ -25,8 +25,7 @@ SIZE TargetSize(HDC dc) {
 // A wide solid line in short runs, repeated points left out: the same pixels, at a cost
 // that grows with the points rather than with their square.
 void DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, std::int32_t dx,
-                           std::int32_t dy, std::vector<TPoint>& points,
-                           std::vector<POINT>& run) {
+                           std::int32_t dy, std::vector<TPoint>& points, std::vector<POINT>& run) {
   points.clear();
   for (const TPoint p : polyline) {
     const TPoint moved{p.X + dx, p.Y + dy};
@@ -35,7 +34,8 @@ void DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_wid
   const SIZE target = TargetSize(dc);
   for (const PointRun r : WideLineRuns(points, pen_width, target.cx, target.cy)) {
     run.clear();
-    for (std::size_t i = r.Begin; i < r.Begin + r.Count; ++i) run.push_back({points[i].X, points[i].Y});
+    for (std::size_t i = r.Begin; i < r.Begin + r.Count; ++i)
+      run.push_back({points[i].X, points[i].Y});
     Polyline(dc, run.data(), static_cast<int>(run.size()));
   }
 }

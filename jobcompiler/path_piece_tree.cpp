@@ -103,7 +103,8 @@ void PathPieceTree::Update(std::size_t lo, std::size_t hi) {
   for (const auto& [child_lo, child_hi] : {std::pair{lo, mid}, std::pair{mid + 1, hi}}) {
     if (child_lo >= child_hi) continue;
     const Node& child = nodes_[Middle(child_lo, child_hi)];
-    if (child.Alive > 0) add(child.Low, child.High, child.Alive, child.LowestPath, child.HighestPath);
+    if (child.Alive > 0)
+      add(child.Low, child.High, child.Alive, child.LowestPath, child.HighestPath);
   }
 }
 

@@ -16,7 +16,7 @@ namespace tessaroxa::jobcompiler {
 class PathPieceTree {
  public:
   struct Piece {
-    TPoint Low;   // the box of the piece's points
+    TPoint Low;  // the box of the piece's points
     TPoint High;
     std::uint32_t Path = 0;   // the path it belongs to
     std::uint32_t Begin = 0;  // its first point in the path
@@ -83,8 +83,8 @@ class PathPieceTree {
       if (tree.alive_[mid]) Consider(tree.pieces_[mid]);
       const std::size_t left = lo < mid ? Middle(lo, mid) : hi;
       const std::size_t right = mid + 1 < hi ? Middle(mid + 1, hi) : hi;
-      const bool left_first = left == hi || right == hi ||
-                              tree.BoxDistance(c, left) <= tree.BoxDistance(c, right);
+      const bool left_first =
+          left == hi || right == hi || tree.BoxDistance(c, left) <= tree.BoxDistance(c, right);
       if (left_first) {
         Visit(lo, mid);
         Visit(mid + 1, hi);
@@ -109,7 +109,7 @@ class PathPieceTree {
   std::vector<Piece> pieces_;  // in tree order: the node of [lo, hi) is at its middle
   std::vector<Node> nodes_;
   std::vector<bool> alive_;
-  std::vector<std::size_t> position_;  // of each given piece in tree order
+  std::vector<std::size_t> position_;       // of each given piece in tree order
   std::vector<std::uint32_t> first_piece_;  // of each path among the given pieces, and
   std::vector<std::uint32_t> piece_count_;  // how many it has
 };

@@ -9,8 +9,7 @@ namespace {
 // point; twice the width and a pixel more covers it.
 std::int64_t JoinReach(std::int32_t pen_width) { return 2 * std::int64_t{pen_width} + 2; }
 
-bool SegmentNear(TPoint a, TPoint b, std::int64_t reach, std::int32_t width,
-                 std::int32_t height) {
+bool SegmentNear(TPoint a, TPoint b, std::int64_t reach, std::int32_t width, std::int32_t height) {
   const std::int64_t left = std::min(a.X, b.X) - reach, right = std::max(a.X, b.X) + reach;
   const std::int64_t top = std::min(a.Y, b.Y) - reach, bottom = std::max(a.Y, b.Y) + reach;
   return right >= 0 && left < width && bottom >= 0 && top < height;

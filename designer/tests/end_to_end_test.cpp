@@ -634,7 +634,8 @@ TEST(EndToEndTest, LaserPathAndPlotterFilesWithoutAJobSayWhyOnce) {
   const fs::path files = folder / "My Seals";
   fs::create_directories(files);
   const auto write = [](const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   };
   const std::string header(jobcompiler::kLaserPathHeader);
   const std::pair<const char*, std::string> refused[] = {

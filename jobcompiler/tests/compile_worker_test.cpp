@@ -135,7 +135,8 @@ TEST_F(CompileWorkerTest, CompilesWithoutAJobReportOnce) {
 std::string ZigzagPlot(int rows) {
   std::string text = "IN;PU0,0;PD";
   for (int row = 0; row < rows; ++row) {
-    text += (row % 2 == 0 ? "1000000," : "0,") + std::to_string(row + 1) + (row + 1 < rows ? "," : ";");
+    text +=
+        (row % 2 == 0 ? "1000000," : "0,") + std::to_string(row + 1) + (row + 1 < rows ? "," : ";");
   }
   return text;
 }
@@ -168,10 +169,10 @@ TEST_F(CompileWorkerTest, PlotterFilesWithoutAJobSayWhyOnce) {
       const std::string why = std::string(c.why) + " style " + std::to_string(style);
       EXPECT_EQ(t.sink.ValuesOf(eskNoJob), (std::vector<std::intptr_t>{c.reason})) << why;
       EXPECT_EQ(t.sink.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1})) << why;
-      const auto reason_at = std::find(t.sink.reports.begin(), t.sink.reports.end(),
-                                       Report{eskNoJob, c.reason});
-      const auto finished_at = std::find(t.sink.reports.begin(), t.sink.reports.end(),
-                                         Report{eskJobFinished, 1});
+      const auto reason_at =
+          std::find(t.sink.reports.begin(), t.sink.reports.end(), Report{eskNoJob, c.reason});
+      const auto finished_at =
+          std::find(t.sink.reports.begin(), t.sink.reports.end(), Report{eskJobFinished, 1});
       EXPECT_LT(reason_at, finished_at) << why;
       EXPECT_TRUE(t.queue.Entries().empty()) << why;
     }

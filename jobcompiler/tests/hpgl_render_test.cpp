@@ -122,8 +122,8 @@ TEST(HpglRenderTest, TrimRemovesAtMostAStripPerSide) {
 
 // The drawing with every polyline in one call and its pen as the renderers make it: what
 // the runs of the wide-line drawing must reproduce pixel for pixel.
-Pixels DrawnInOneCall(const THPGLGraphic& graphic, std::int32_t w, std::int32_t h,
-                      std::int32_t dx, std::int32_t dy) {
+Pixels DrawnInOneCall(const THPGLGraphic& graphic, std::int32_t w, std::int32_t h, std::int32_t dx,
+                      std::int32_t dy) {
   MonoCanvas canvas(w, h);
   SetMiterLimit(canvas.Dc(), 3.75f, nullptr);
   HGDIOBJ old = nullptr;

@@ -24,7 +24,7 @@ std::vector<TPoint> Across(std::int32_t y) {
 }
 
 TEST(WideLineRunsTest, RunsOverlapByOneSegmentAndLeaveOutOnlyFarSegments) {
-  const std::vector<TPoint> out_and_back = {{50, 50}, {50, 90}, {50, 400}, {50, 900},
+  const std::vector<TPoint> out_and_back = {{50, 50},  {50, 90},  {50, 400}, {50, 900},
                                             {60, 900}, {60, 400}, {60, 50}};
   const struct {
     const char* name;
@@ -37,7 +37,11 @@ TEST(WideLineRunsTest, RunsOverlapByOneSegmentAndLeaveOutOnlyFarSegments) {
       {"one segment", {{5, 5}, {6, 6}}, 1, 256, {{0, 2}}},
       {"shorter than a run", Across(50), 1, 256, {{0, 11}}},
       {"runs of 4 points, 3 segments", Across(50), 1, 4, {{0, 4}, {2, 4}, {4, 4}, {6, 4}, {8, 3}}},
-      {"smallest runs still advance", Across(50), 1, 2, {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}}},
+      {"smallest runs still advance",
+       Across(50),
+       1,
+       2,
+       {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}}},
       {"wholly outside", Across(200), 1, 256, {}},
       {"a wide pen reaches in from outside", Across(105), 3, 256, {{0, 11}}},
       {"beyond a wide pen's reach", Across(109), 3, 256, {}},
