@@ -79,6 +79,41 @@ std::wstring FinishedJobText(const StatusTexts& texts, std::uint32_t value) {
          TwoDecimals(rate / 100.0) + L"%]";
 }
 
+std::optional<NoJobBox> NoJobBoxOf(std::intptr_t reason) {
+  // Entries of "MESSAGE_BOX".
+  constexpr int kWriteFailed = 12, kNotAJobFile = 16, kLaserPathUnread = 19, kTooLarge = 25;
+  switch (reason) {
+    case njrPlotterFile:
+      return NoJobBox{kNotAJobFile, std::nullopt};
+    case njrTooLarge:
+      return NoJobBox{kTooLarge, std::nullopt};
+    case njrLaserPathFile:
+      return NoJobBox{kLaserPathUnread, kNotAJobFile};
+    case njrNotWritten:
+      return NoJobBox{kWriteFailed, std::nullopt};
+    default:
+      return std::nullopt;
+  }
+}
+
+bool NoJobReports::Swallow(std::int32_t kind, std::intptr_t value) {
+  switch (kind) {
+    case eskNoJob:
+      // A refused laser-path file is no compile: no older report follows it.
+      pending_ = value != njrLaserPathFile;
+      return false;
+    case eskCompileStarted:
+      pending_ = false;
+      return false;
+    case eskJobFinished:
+      if (!pending_ || value != kNoJobCompiled) return false;
+      pending_ = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
 StatusDisplay StatusDisplayOf(const StatusTexts& texts, std::int32_t kind, std::intptr_t value,
                               const std::wstring& fileName) {
   StatusDisplay display;

@@ -27,6 +27,28 @@ struct StatusDisplay {
 StatusDisplay StatusDisplayOf(const StatusTexts& texts, std::int32_t kind, std::intptr_t value,
                               const std::wstring& fileName = {});
 
+// The "MESSAGE_BOX" entries of the box that says why a compile or a laser-path file gave
+// no job (a reason of eskNoJob): the text, and a second one that names the reason.
+// Nothing for a stopped compile, and for a job picture, whose page shows what it holds.
+struct NoJobBox {
+  int text = 0;
+  std::optional<int> reason;
+};
+std::optional<NoJobBox> NoJobBoxOf(std::intptr_t reason);
+
+// A compile without a job is reported twice: eskNoJob with its reason, then, for hosts
+// that know only the older reports, eskJobFinished with the value 1. The second is no
+// finished job and must not be shown as one.
+class NoJobReports {
+ public:
+  // True for the older report of a compile whose missing job was just reported: the
+  // window shows nothing for it.
+  bool Swallow(std::int32_t kind, std::intptr_t value);
+
+ private:
+  bool pending_ = false;
+};
+
 // The balloon text of a finished job with its statistics: bits 0-19 of the posted
 // 32-bit value are its seconds, the bits above its packet error rate in hundredths of a
 // percent.

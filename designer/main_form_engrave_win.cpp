@@ -266,6 +266,8 @@ void TfrmMain::EngraverStatus(std::int32_t kind, std::intptr_t value) {
     return;
   }
   if (closing) return;
+  if (noJobReports_.Swallow(kind, value)) return;
+  if (kind == eskNoJob) return SayWhyNoJob(value);
   // The sender's name lives until this handler returns: it is copied here.
   std::wstring fileName;
   if (kind == eskFileWritten && value != 0) fileName = reinterpret_cast<const wchar_t*>(value);
@@ -274,6 +276,16 @@ void TfrmMain::EngraverStatus(std::int32_t kind, std::intptr_t value) {
   if (display.info) trayNotify_->SetInfo(*display.info);
   if (display.playEndSound) PlaySoundFile(programFolder_ + kEndSound);
   if (display.balloon) trayNotify_->SetBalloon(true);
+}
+
+void TfrmMain::SayWhyNoJob(std::intptr_t reason) {
+  const std::optional<NoJobBox> box = NoJobBoxOf(reason);
+  if (!box) return;
+  std::wstring text = texts_.At(TextTable::kMessageBox, box->text);
+  if (box->reason) text += L"|" + texts_.At(TextTable::kMessageBox, *box->reason);
+  trayNotify_->SetAllowPopup(false);
+  sealmodel::MsgBoxError(Handle(), controls::ExpandLineBreaks(text, 2));
+  trayNotify_->SetAllowPopup(true);
 }
 
 void TfrmMain::HideTrayIcon() { trayNotify_->SetVisible(false); }

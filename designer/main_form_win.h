@@ -277,6 +277,8 @@ class TfrmMain : public framework::TCustomForm,
   // The device status report, the icon hidden by the close wait, the engrave actions'
   // enabled state, and the files the open document windows show.
   void EngraverStatus(std::int32_t kind, std::intptr_t value);
+  // The box that says why a compile or a laser-path file gave no job, once.
+  void SayWhyNoJob(std::intptr_t reason);
   void HideTrayIcon();
   void UpdateEngraveActions();
   std::vector<std::wstring> OpenDocumentPaths() const;
@@ -482,6 +484,7 @@ class TfrmMain : public framework::TCustomForm,
   std::unique_ptr<Closing> closing_;
   HBITMAP wallpaper_ = nullptr;
   TTrayNotify* trayNotify_ = nullptr;
+  NoJobReports noJobReports_;
 };
 
 }  // namespace tessaroxa::designer

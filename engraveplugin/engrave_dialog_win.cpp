@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engraveplugin/engrave_form_win.h"
+#include "engraveplugin/engrave_job_win.h"
 #include "engraveplugin/plugin_files_win.h"
 #include "engraveplugin/plugin_state_win.h"
 #include "framework/dialogs_win.h"
@@ -75,6 +76,12 @@ void RunLaserPathFile(HWND host, const std::wstring& dialog_title, CompilerParam
   dialog.filter = L"Engrave Files(*.EGV)|*.EGV";
   dialog.options = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
   if (!dialog.Execute(host) || dialog.fileName.empty()) return;
+  // The compiler refuses a file while it compiles; one that is refused for what it holds
+  // is reported by the compiler to the host, which says why.
+  if (!WaitWhileCompiling(compiler,
+                          JobTargets{Plugin().Settings(), compiler, host}.CompilingWaitMs)) {
+    return;
+  }
   compiler.SetAddress(jobcompiler::spRunEgvFile, dialog.fileName.c_str());
 }
 

@@ -76,6 +76,7 @@ class TfrmEngrave : public TPluginDialog {
   // Takes the two bitmaps over.
   void SetJobBitmaps(HBITMAP preview, HBITMAP work);
   void SetLanguageFile(const std::wstring& file) { language_file_ = file; }
+  void SayFileGivesNoJob(const std::wstring& file);
   void ApplyEngraveTexts(const std::wstring& title, std::vector<std::wstring> texts);
   // Lays the controls out, then loads the settings into them.
   void LayoutControls();

@@ -9,11 +9,13 @@
 
 #include "engraveplugin/engrave_form_win.h"
 #include "engraveplugin/metafile_file_win.h"
+#include "engraveplugin/plugin_files_win.h"
 #include "framework/dialogs_win.h"
 #include "framework/hints_win.h"
 #include "framework/services_win.h"
 #include "imaging/pixvane.h"
 #include "jobcompiler/cmdforge.h"
+#include "sealmodel/message_boxes_win.h"
 #include "sealmodel/seal_messages.h"
 
 namespace tessaroxa::engraveplugin {
@@ -170,9 +172,9 @@ void TfrmEngrave::OpenJobFile(const std::wstring& file) {
   Panel->SetBusy(true);
   if (HandleAllocated()) UpdateWindow(Handle());
   FreeJobBitmaps();
+  const TJobFileKind kind = JobFileKind(file);
   {
     HourglassCursor hourglass;
-    const TJobFileKind kind = JobFileKind(file);
     if (kind == TJobFileKind::jfkPicture) {
       job_.WorkBitmap = ImageLoadFromFile(file.c_str());
     } else {
@@ -181,6 +183,20 @@ void TfrmEngrave::OpenJobFile(const std::wstring& file) {
     RebuildPreviewSource(kind);
   }
   Panel->SetBusy(false);
+  if (kind != TJobFileKind::jfkPicture && (job_.JobWidth <= 0 || job_.JobHeight <= 0)) {
+    SayFileGivesNoJob(file);
+  }
+}
+
+// A plotter file or metafile that describes no job: the thumbnail stays empty, and the
+// operator is told why.
+void TfrmEngrave::SayFileGivesNoJob(const std::wstring& file) {
+  constexpr int kCouldNotOpenText = 0, kNotAJobFileText = 16;
+  const auto text = [&](int key) {
+    return LoadPluginTexts(language_file_, L"MESSAGE_BOX", key, 1).back();
+  };
+  sealmodel::MsgBoxError(
+      Handle(), text(kCouldNotOpenText) + L"\r\r" + file + L"\r\r" + text(kNotAJobFileText));
 }
 
 void TfrmEngrave::OpenJobFileDialog() {

@@ -8,19 +8,21 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-// Passes reports on and notes whether the end of the job was reported.
+// Passes reports on, but holds back the compilers' report of a compile without a job:
+// the reason goes before it, and is known once the compiler has returned.
 class JobFinishedWatch final : public StatusSink {
  public:
   explicit JobFinishedWatch(StatusSink& sink) : sink_(sink) {}
   bool PostStatus(TEngraverStatusKind kind, std::intptr_t value) override {
-    if (kind == eskJobFinished) posted_ = true;
-    return sink_.PostStatus(kind, value);
+    if (kind != eskJobFinished) return sink_.PostStatus(kind, value);
+    held_ = true;
+    return true;
   }
-  bool Posted() const { return posted_; }
+  bool Held() const { return held_; }
 
  private:
   StatusSink& sink_;
-  bool posted_ = false;
+  bool held_ = false;
 };
 
 bool RasterCompiled(RasterCompileResult result) { return result == RasterCompileResult::kCompiled; }
@@ -41,12 +43,13 @@ bool CompilePicture(CompileInput& input, CompileProgress& progress, StatusSink& 
 }
 
 bool CompilePlotterFile(CompileInput& input, CompileServices& services, CompileProgress& progress,
-                        StatusSink& sink, std::string& text) {
+                        StatusSink& sink, std::string& text, TNoJobReason& reason) {
   const std::optional<std::string> file =
       services.Files.ReadAll(input.HpglFileName, kMaxPlotterFileBytes);
-  if (!file) return false;
+  if (!file || progress.Cancelled()) return false;
   THPGLGraphic graphic(input.Job.Style, 1.0, input.Device.Speed.SystemDPI);
-  if (!graphic.LoadFromText(*file) || !graphic.ApplyJobScale(input.Job.ScaleX, input.Job.ScaleY)) {
+  if (!graphic.LoadFromText(*file) || !graphic.ApplyJobScale(input.Job.ScaleX, input.Job.ScaleY) ||
+      progress.Cancelled()) {
     return false;
   }
   if (input.Job.Style == kStyleRaster) {
@@ -54,7 +57,10 @@ bool CompilePlotterFile(CompileInput& input, CompileServices& services, CompileP
            RasterCompiled(services.HpglRaster(std::move(graphic), input.Job, input.Device, progress,
                                               sink, text));
   }
-  return CuttingCompiled(graphic.ToPaths(input.Job, input.Device.Speed, progress, sink, text));
+  const CuttingCompileResult result =
+      graphic.ToPaths(input.Job, input.Device.Speed, progress, sink, text);
+  if (result == CuttingCompileResult::kTooLarge) reason = njrTooLarge;
+  return CuttingCompiled(result);
 }
 
 }  // namespace
@@ -90,16 +96,18 @@ bool CompileJob(CompileInput& input, CompileServices& services, CompileProgress&
                 StatusSink& sink, std::string& text) {
   JobFinishedWatch watch(sink);
   const bool plotter_file = input.Job.SourceKind == kSourceHpglFile;
+  TNoJobReason reason = plotter_file ? njrPlotterFile : njrNothingToDo;
   bool compiled = false;
   try {
-    compiled = plotter_file ? CompilePlotterFile(input, services, progress, watch, text)
+    compiled = plotter_file ? CompilePlotterFile(input, services, progress, watch, text, reason)
                             : CompilePicture(input, progress, watch, text);
   } catch (...) {
     compiled = false;  // the compilers leave the text as it was when they fail
   }
-  // Whatever ended without a job is reported once, unless the compilers did; a cancelled
-  // picture compile is not (clearing the jobs reports the stop).
-  if (!compiled && !watch.Posted() && (plotter_file || !progress.Cancelled())) {
+  // Whatever ended without a job is reported once, whether or not the compilers said so;
+  // a cancelled picture compile is not (clearing the jobs reports the stop).
+  if (!compiled && (watch.Held() || plotter_file || !progress.Cancelled())) {
+    sink.PostStatus(eskNoJob, progress.Cancelled() ? njrCancelled : reason);
     sink.PostStatus(eskJobFinished, kNoJobCompiled);
   }
   return compiled;

@@ -54,6 +54,7 @@ void CompileWorker::Finish(const CompileInput& input, std::string text) {
       LaserPathWrite::kWritten) {
     file_report_.Post(sink_, input.OutputFileName);
   } else {
+    sink_.PostStatus(eskNoJob, njrNotWritten);
     sink_.PostStatus(eskJobFinished, kNoJobCompiled);
   }
 }

@@ -95,7 +95,10 @@ CuttingCompileResult WritePaths(T2DPoints paths, TJobSettings& job, const SpeedC
       for (TPoint& p : path) std::swap(p.X, p.Y);
     }
   }
-  JoinPaths(paths, job.CuttingJoinGap, device.SystemDPI);
+  if (!JoinPaths(paths, job.CuttingJoinGap, device.SystemDPI,
+                 [&progress] { return progress.Cancelled(); })) {
+    return CuttingCompileResult::kCancelled;
+  }
   const std::size_t kept = text.size();
   try {
     text += kCuttingJobStart;

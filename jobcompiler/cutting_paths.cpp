@@ -106,17 +106,20 @@ bool InsidePolygon(const TPoints& polygon, TPoint p) {
 
 std::int64_t TruncatedDistance(TPoint a, TPoint b) { return Trunc(Distance(a, b)); }
 
-void JoinPaths(T2DPoints& paths, double gap_mm, std::int32_t dpi) {
-  if (dpi <= 0 || !(dpi * gap_mm / kMmPerInch > 0.5)) return;
+bool JoinPaths(T2DPoints& paths, double gap_mm, std::int32_t dpi,
+               const std::function<bool()>& stopped) {
+  if (dpi <= 0 || !(dpi * gap_mm / kMmPerInch > 0.5)) return true;
   const double mm_per_unit = kMmPerInch / dpi;
   bool joined = true;
   while (joined) {
     joined = false;
     for (std::size_t i = 0; i < paths.size(); ++i) {
+      if (stopped && stopped()) return false;
       if (paths[i].empty() || IsClosedPath(paths[i])) continue;
       joined = JoinInto(paths, i, gap_mm, mm_per_unit) || joined;
     }
   }
+  return true;
 }
 
 }  // namespace tessaroxa::jobcompiler

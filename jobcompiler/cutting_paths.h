@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "jobcompiler/points.h"
@@ -38,7 +39,9 @@ std::int64_t TruncatedDistance(TPoint a, TPoint b);
 
 // Joins open paths whose ends lie within gap_mm of each other (distances measured in
 // path units at dpi), in passes until a pass joins nothing. A joined path is emptied and
-// stays in the list. Nothing is joined unless the gap is more than half a unit.
-void JoinPaths(T2DPoints& paths, double gap_mm, std::int32_t dpi);
+// stays in the list. Nothing is joined unless the gap is more than half a unit. False
+// when stopped (asked before each path's turn), the paths then joined only in part.
+bool JoinPaths(T2DPoints& paths, double gap_mm, std::int32_t dpi,
+               const std::function<bool()>& stopped = {});
 
 }  // namespace tessaroxa::jobcompiler

@@ -17,7 +17,7 @@ std::uint64_t Steps(std::int64_t n) { return static_cast<std::uint64_t>(n < 0 ? 
 // The value of a lower-case distance letter: a is 1.
 std::int64_t LetterValue(char c) { return c - 'a' + 1; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDistanceDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -241,7 +241,8 @@ void CuttingWriter::Travel(std::int64_t dx, std::int64_t dy) {
 void CuttingWriter::ExtendLastDistance(std::int64_t n) {
   const std::size_t size = text_.size();
   const char last = size > 0 ? text_[size - 1] : '\0';
-  if (size >= 3 && IsDigit(text_[size - 3]) && IsDigit(text_[size - 2]) && IsDigit(last)) {
+  if (size >= 3 && IsDistanceDigit(text_[size - 3]) && IsDistanceDigit(text_[size - 2]) &&
+      IsDistanceDigit(last)) {
     n += (text_[size - 3] - '0') * 100 + (text_[size - 2] - '0') * 10 + (last - '0');
     text_.resize(size - 3);
   } else if (last >= 'a' && last <= 'z' && size >= 2 && text_[size - 2] == '|') {

@@ -107,6 +107,9 @@ void EngraverLink::ApplyThreadPriority() {
 
 bool EngraverLink::StartCompile() {
   if (terminating_ || compile_event_.IsSet()) return false;
+  // Cleared here rather than when the thread wakes: a stop that comes between the two
+  // must reach the compile.
+  cancel_compile_ = false;
   compile_event_.Set();
   return true;
 }
@@ -115,7 +118,6 @@ void EngraverLink::RunCompiler() {
   while (!terminating_) {
     compile_event_.Wait();
     if (terminating_) return;
-    cancel_compile_ = false;
     // A compile that raised is over all the same, reported: the next one must be able
     // to start.
     try {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "jobcompiler/hpgl_parser.h"
+#include "jobcompiler/wide_line_runs.h"
 
 namespace tessaroxa::jobcompiler {
 namespace {
@@ -14,6 +15,31 @@ HPEN PenFor(HpglPen pen) {
                       static_cast<DWORD>(std::max(1, pen.Width)), &brush, 0, nullptr);
 }
 
+// The size of the bitmap selected into the device context.
+SIZE TargetSize(HDC dc) {
+  BITMAP info{};
+  if (GetObjectW(GetCurrentObject(dc, OBJ_BITMAP), sizeof(info), &info) == 0) return SIZE{0, 0};
+  return SIZE{info.bmWidth, info.bmHeight};
+}
+
+// A wide solid line in short runs, repeated points left out: the same pixels, at a cost
+// that grows with the points rather than with their square.
+void DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, std::int32_t dx,
+                           std::int32_t dy, std::vector<TPoint>& points, std::vector<POINT>& run) {
+  points.clear();
+  for (const TPoint p : polyline) {
+    const TPoint moved{p.X + dx, p.Y + dy};
+    if (points.empty() || points.back() != moved) points.push_back(moved);
+  }
+  const SIZE target = TargetSize(dc);
+  for (const PointRun r : WideLineRuns(points, pen_width, target.cx, target.cy)) {
+    run.clear();
+    for (std::size_t i = r.Begin; i < r.Begin + r.Count; ++i)
+      run.push_back({points[i].X, points[i].Y});
+    Polyline(dc, run.data(), static_cast<int>(run.size()));
+  }
+}
+
 }  // namespace
 
 // Draws every polyline moved by (dx, dy), with the drawing's pens or thin.
@@ -22,7 +48,9 @@ void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int
   SetMiterLimit(dc, 3.75f, nullptr);
   HPEN pen = with_pens ? PenFor({1, kSolid}) : CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
   HGDIOBJ old_pen = SelectObject(dc, pen);
+  HpglPen current{1, kSolid};
   std::vector<POINT> points;
+  std::vector<TPoint> moved;
   for (const TPoints& polyline : graphic.Polylines()) {
     if (IsPenAttribute(polyline)) {
       if (!with_pens) continue;
@@ -31,9 +59,15 @@ void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int
       SelectObject(dc, next);
       DeleteObject(pen);
       pen = next;
+      current = PenOf(polyline);
       continue;
     }
     if (polyline.size() < 2) continue;
+    // A dashed pen's pattern runs on along the whole polyline: it is drawn in one piece.
+    if (with_pens && current.LineType == kSolid) {
+      DrawWideSolidPolyline(dc, polyline, std::max(1, current.Width), dx, dy, moved, points);
+      continue;
+    }
     points.clear();
     for (const TPoint p : polyline) points.push_back({p.X + dx, p.Y + dy});
     Polyline(dc, points.data(), static_cast<int>(points.size()));

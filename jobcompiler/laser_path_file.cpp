@@ -53,13 +53,13 @@ std::optional<LaserPathPoints> ParseLaserPathHeader(std::string_view file) {
     if (mark == std::string_view::npos) return std::nullopt;
     from = mark + 1;
   }
+  LaserPathPoints points;
   std::array<std::int32_t, 4> numbers{};
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     const auto n = FieldNumber(file.substr(marks[i] + 1, marks[i + 1] - marks[i] - 1));
-    if (!n) return std::nullopt;
-    numbers[i] = *n;
+    numbers[i] = n.value_or(0);
+    points.FieldsAreNumbers = points.FieldsAreNumbers && n.has_value();
   }
-  LaserPathPoints points;
   points.Start = {numbers[0], numbers[1]};
   points.End = {numbers[2], numbers[3]};
   points.ThirdPercent = marks[2];

@@ -25,13 +25,15 @@ inline constexpr std::size_t kMaxLaserPathFileBytes = std::size_t{256} << 20;
 struct LaserPathPoints {
   TPoint Start;
   TPoint End;
+  bool FieldsAreNumbers = true;  // false when a field read as 0 for not being a number
   std::size_t ThirdPercent = 0;  // 0-based positions in the file
   std::size_t FifthPercent = 0;
 };
 
 // The points of a file. Nothing unless the file begins with our first line and holds
-// five "%" framing four signed decimal numbers of 32 bits: such a file is never run
-// or appended to.
+// five "%": such a file is never run or appended to. A field that is not a signed
+// decimal number of 32 bits reads as 0; a file with such a field runs from and to
+// (0, 0), but no job is appended to it.
 std::optional<LaserPathPoints> ParseLaserPathHeader(std::string_view file);
 
 // The instruction text of a parsed file: everything after the fifth "%".

@@ -16,7 +16,13 @@ std::optional<std::string> AppendTarget(FileStore& files, std::u16string_view na
   if (!files.IsFile(name)) return std::nullopt;
   std::optional<std::string> file = files.ReadAll(name, kMaxLaserPathFileBytes);
   if (file && file->empty()) return std::nullopt;
-  if (!file || !ParseLaserPathHeader(*file)) refused = true;
+  if (!file) {
+    refused = true;
+    return file;
+  }
+  // Fields that are no numbers would be written back as numbers the file never held.
+  const std::optional<LaserPathPoints> points = ParseLaserPathHeader(*file);
+  if (!points || !points->FieldsAreNumbers) refused = true;
   return file;
 }
 

@@ -333,7 +333,9 @@ std::intptr_t ParameterInterface::RunCommand(std::int32_t code, std::intptr_t va
     if (Compiling()) return 0;
   }
   if (code == spRunEgvFile) {
-    return RunLaserPathFile(Text(value), t_.Files, t_.State, queue) ? 1 : 0;
+    if (RunLaserPathFile(Text(value), t_.Files, t_.State, queue)) return 1;
+    t_.Sink.PostStatus(eskNoJob, njrLaserPathFile);
+    return 0;
   }
   if (code == spRunInTest) {
     const double* run_in = Doubles(value);

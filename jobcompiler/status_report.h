@@ -21,6 +21,20 @@ enum TEngraverStatusKind : std::int32_t {
   eskCompileStarted = 6,  // 0
   eskCompilePercent = 7,  // 0-100
   eskFileWritten = 8,     // address of the UTF-16 name of the laser-path file written
+  eskNoJob = 9,           // a TNoJobReason: why a compile or a laser-path file gave no job
+};
+
+// Why no job came. A compile that ends without a job posts eskNoJob with its reason and
+// then, as hosts that know only the older reports expect, eskJobFinished with
+// kNoJobCompiled; a refused laser-path file posts eskNoJob alone. A host that knows
+// eskNoJob says why, and does not take the eskJobFinished that follows for a job's end.
+enum TNoJobReason : std::int32_t {
+  njrCancelled = 0,      // the compile was stopped: there is nothing to say
+  njrNothingToDo = 1,    // a job picture with nothing to burn, or settings it cannot take
+  njrPlotterFile = 2,    // a plotter file that is unreadable or gives no drawing or no job
+  njrTooLarge = 3,       // more than a job may hold
+  njrLaserPathFile = 4,  // a laser-path file that cannot be read or holds no job
+  njrNotWritten = 5,     // the laser-path file to compile into could not be written
 };
 
 class StatusSink {

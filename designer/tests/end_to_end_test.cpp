@@ -717,5 +717,82 @@ TEST(EndToEndTest, PastesFromOtherProgramsAreBoundedSaidOnceAndLeaveTheClipboard
   program.Exit();
 }
 
+// Laser-path and plotter files that give no job, as a user meets them. Each laser-path
+// file the laser-path command is given that holds no job (empty, random bytes, the
+// header alone) is refused with one box that says why, and nothing claims a finished
+// job; a file whose point fields are no numbers is queued. A plotter file of junk chosen
+// in the engrave dialog's file choice gets one box naming it and its reason.
+TEST(EndToEndTest, LaserPathAndPlotterFilesWithoutAJobSayWhyOnce) {
+  const fs::path folder = PrepareProgramFolder();
+  const fs::path files = folder / "My Seals";
+  fs::create_directories(files);
+  const auto write = [](const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  };
+  const std::string header(jobcompiler::kLaserPathHeader);
+  const std::pair<const char*, std::string> refused[] = {
+      {"empty.EGV", ""},
+      {"random.EGV", std::string("\x8f\x00%%%%%\x13\xfe random bytes", 22)},
+      {"header.EGV", header},
+      {"points-only.EGV", header + "%0%0%0%0%"},
+  };
+  for (const auto& [name, bytes] : refused) write(files / name, bytes);
+  write(files / "words.EGV", header + "%one%two%three%four%IV2450321G001RS0BEaDUFNSE");
+  const fs::path junk = files / "junk.PLT";
+  write(junk, std::string("\x89PNG\r\n\x1a\n\0\0 junk", 14));
+
+  AutomatedProgram program(folder, BuildFolder());
+  ASSERT_TRUE(program.Start()) << "the program did not report ready within a minute";
+  const auto finished = [&] {
+    const std::wstring info = program.StateOf(L"tray.info");
+    return info == L"ENGRAVER_STATUS#8" || info.starts_with(L"ENGRAVER_STATUS#9");
+  };
+  for (const auto& [name, bytes] : refused) {
+    SCOPED_TRACE(name);
+    const size_t boxes = CancelledBoxes(program).size();
+    ASSERT_TRUE(program.Post("AtnLoadEgv"));
+    ASSERT_TRUE(FillFileDialog(program, (files / name).wstring()));
+    ASSERT_TRUE(WaitFor([&] { return CancelledBoxes(program).size() > boxes; }))
+        << "no box within the step's bound";
+    program.Settle();
+    const std::vector<std::string> after = CancelledBoxes(program);
+    ASSERT_EQ(after.size(), boxes + 1);
+    EXPECT_NE(after.back().find("MESSAGE_BOX#19"), std::string::npos) << after.back();
+    EXPECT_TRUE(after.back().ends_with("MESSAGE_BOX#16")) << after.back();
+    EXPECT_FALSE(finished()) << program.StateOf(L"tray.info");
+  }
+  EXPECT_TRUE(program.Shot("e2e_no_job_01_laser_path"));
+
+  // Point fields that are no numbers read as 0: the job is queued, and nothing is said.
+  const size_t boxes = CancelledBoxes(program).size();
+  ASSERT_TRUE(program.Post("AtnLoadEgv"));
+  ASSERT_TRUE(FillFileDialog(program, (files / "words.EGV").wstring()));
+  EXPECT_TRUE(WaitFor([&] {
+    return program.StateOf(L"pause.caption").find(L"[1]") != std::wstring::npos;
+  })) << program.StateOf(L"pause.caption");
+  EXPECT_EQ(CancelledBoxes(program).size(), boxes);
+
+  // The engrave dialog's own file choice.
+  ASSERT_TRUE(program.Post("AtnEngraveAny"));
+  HWND dialog = WaitForEngraveDialog(program);
+  ASSERT_NE(dialog, nullptr) << "the engrave dialog did not open";
+  ASSERT_TRUE(Press(dialog, L"ENGRAVE_FORM#55"));
+  ASSERT_TRUE(FillFileDialog(program, junk.wstring()));
+  const std::wstring why = L"MESSAGE_BOX#0\r\r" + junk.wstring() + L"\r\rMESSAGE_BOX#16";
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (box = test_support::WindowWithChildText(program.Id(), why)); }))
+      << "no box naming the plotter file within the step's bound";
+  EXPECT_TRUE(program.Shot("e2e_no_job_02_plotter_file"));
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+  program.Settle();
+  EXPECT_EQ(test_support::WindowWithChildText(program.Id(), why), nullptr) << "a second box";
+  ASSERT_TRUE(Press(dialog, L"ENGRAVE_FORM#47"));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+  EXPECT_FALSE(finished()) << program.StateOf(L"tray.info");
+  program.Exit();
+}
+
 }  // namespace
 }  // namespace tessaroxa::designer

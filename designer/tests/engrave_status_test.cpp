@@ -176,3 +176,54 @@ TEST(EngraveActionStatesTest, FromQueueRunAndDevice) {
 
 }  // namespace
 }  // namespace tessaroxa::designer
+
+namespace tessaroxa::designer {
+namespace {
+
+using namespace jobcompiler;
+
+TEST(NoJobReportsTest, TheReasonIsSaidAndTheOlderReportIsNoFinishedJob) {
+  NoJobReports reports;
+  // A failed compile: the reason, then the older report, which is swallowed once.
+  EXPECT_FALSE(reports.Swallow(eskCompileStarted, 0));
+  EXPECT_FALSE(reports.Swallow(eskNoJob, njrPlotterFile));
+  EXPECT_TRUE(reports.Swallow(eskJobFinished, kNoJobCompiled));
+  // A one-second job afterwards reports the same value: that one is shown.
+  EXPECT_FALSE(reports.Swallow(eskJobFinished, kNoJobCompiled));
+  // A refused laser-path file is followed by nothing to swallow.
+  EXPECT_FALSE(reports.Swallow(eskNoJob, njrLaserPathFile));
+  EXPECT_FALSE(reports.Swallow(eskJobFinished, kNoJobCompiled));
+  // A stopped compile says nothing, and is not shown as finished either.
+  EXPECT_FALSE(reports.Swallow(eskNoJob, njrCancelled));
+  EXPECT_FALSE(reports.Swallow(eskCompilePercent, 100));
+  EXPECT_TRUE(reports.Swallow(eskJobFinished, kNoJobCompiled));
+  // A new compile forgets a reason whose older report never came.
+  EXPECT_FALSE(reports.Swallow(eskNoJob, njrNothingToDo));
+  EXPECT_FALSE(reports.Swallow(eskCompileStarted, 0));
+  EXPECT_FALSE(reports.Swallow(eskJobFinished, kNoJobCompiled));
+}
+
+TEST(NoJobReportsTest, BoxesByReason) {
+  const struct {
+    std::intptr_t reason;
+    std::optional<int> text, second;
+  } cases[] = {
+      {njrCancelled, std::nullopt, std::nullopt},
+      {njrNothingToDo, std::nullopt, std::nullopt},
+      {njrPlotterFile, 16, std::nullopt},
+      {njrTooLarge, 25, std::nullopt},
+      {njrLaserPathFile, 19, 16},
+      {njrNotWritten, 12, std::nullopt},
+      {77, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<NoJobBox> box = NoJobBoxOf(c.reason);
+    EXPECT_EQ(box.has_value(), c.text.has_value()) << c.reason;
+    if (!box) continue;
+    EXPECT_EQ(box->text, *c.text) << c.reason;
+    EXPECT_EQ(box->reason, c.second) << c.reason;
+  }
+}
+
+}  // namespace
+}  // namespace tessaroxa::designer

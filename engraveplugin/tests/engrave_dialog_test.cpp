@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +235,77 @@ TEST_F(EngraveDialogTest, InFileModeAMetafileIsMeasuredAgainAndAPlotterFileRedra
   EXPECT_NE(form->EnvPrev->Bitmap(), nullptr);
   form.reset();
   DeleteFileW(emf.c_str());
+  DeleteFileW(plt.c_str());
+}
+
+// Plotter files that describe no job: no thumbnail, and one box that names the file
+// and says why; nothing is handed to the compiler.
+TEST_F(EngraveDialogTest, APlotterFileWithoutAJobSaysWhyOnce) {
+  OpenFileMode();
+  const std::wstring pack = TestFileName(L"nojob-pack", L".ini");
+  ASSERT_TRUE(WriteText(pack, L"[MESSAGE_BOX]\r\n0=MESSAGE_BOX#0\r\n16=MESSAGE_BOX#16\r\n"));
+  form->SetLanguageFile(pack);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"junk", std::string("\x89PNG\r\n\x1a\n\0\0junk\xff", 15)},
+      {"bare commands", "IN;SP1;PU;PD;PA;LT;PW;SP;"},
+      {"coordinate overflow", "IN;PU0,0;PD99999999999999999999,0;"},
+      {"beyond the largest drawing", "IN;PU0,0;PD2000000000,0;"},
+  };
+  const std::wstring plt = TestFileName(L"nojob", L".plt");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteBytes(plt, c.bytes.data(), c.bytes.size()));
+    prompts.clear();
+    const std::size_t calls = compiler.calls.size();
+    form->OpenJobFile(plt);
+    EXPECT_EQ(form->EnvPrev->Bitmap(), nullptr);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], L"MESSAGE_BOX#0\r\r" + plt + L"\r\rMESSAGE_BOX#16");
+    for (std::size_t i = calls; i < compiler.calls.size(); ++i) {
+      EXPECT_NE(compiler.calls[i].Code, spHPGLFile);
+    }
+  }
+  // A good file afterwards says nothing.
+  const std::string good = "IN;PU0,0;PD400,0,400,200;";
+  ASSERT_TRUE(WriteBytes(plt, good.data(), good.size()));
+  prompts.clear();
+  form->OpenJobFile(plt);
+  EXPECT_NE(form->EnvPrev->Bitmap(), nullptr);
+  EXPECT_TRUE(prompts.empty());
+  form.reset();
+  DeleteFileW(plt.c_str());
+  DeleteFileW(pack.c_str());
+}
+
+// One polyline of two million points in the raster style: measured and previewed with
+// its pen (the cost the preview had grew with the square of the points: minutes).
+TEST_F(EngraveDialogTest, APlotterFileOfTwoMillionPointsIsPreviewed) {
+  std::string hpgl = "IN;SP1;PU10000,10000;PD";
+  hpgl.reserve(24u << 20);
+  unsigned seed = 70;
+  int x = 10000, y = 10000;
+  for (int i = 0; i < 2000000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    x = std::clamp(x + static_cast<int>(seed >> 28) - 7, 0, 20000);
+    y = std::clamp(y + static_cast<int>((seed >> 24) & 15) - 7, 0, 20000);
+    hpgl += std::to_string(x) + ',' + std::to_string(y) + (i + 1 < 2000000 ? "," : ";");
+  }
+  const std::wstring plt = TestFileName(L"scribble", L".plt");
+  ASSERT_TRUE(WriteBytes(plt, hpgl.data(), hpgl.size()));
+  record.Style = 0;
+  OpenFileMode();
+  const ULONGLONG start = GetTickCount64();
+  form->OpenJobFile(plt);
+  std::printf("two million points opened in %llu ms\n", GetTickCount64() - start);
+  EXPECT_GT(form->Job().JobWidth, 0);
+  EXPECT_NE(form->PreviewSource(), nullptr);
+  EXPECT_NE(form->EnvPrev->Bitmap(), nullptr);
+  EXPECT_TRUE(prompts.empty());
+  form.reset();
   DeleteFileW(plt.c_str());
 }
 

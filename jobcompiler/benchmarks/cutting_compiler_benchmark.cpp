@@ -5,7 +5,8 @@
 // the input that style is meant for. Each case reports its time per megapixel and
 // "x_scan", its time over the scan's, measured in the same run just before it. Times are
 // the thread's processor time; read the ratios as medians of repetitions
-// (--benchmark_repetitions=5).
+// (--benchmark_repetitions=5). BM_OrderShortPaths orders 500,000 short paths of a
+// plotter drawing by each order: the nearest-first ones should cost seconds, not hours.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,12 +14,14 @@
 #include <bit>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "jobcompiler/cutting_compiler.h"
 #include "jobcompiler/cutting_order.h"
 #include "jobcompiler/outline_trace.h"
+#include "jobcompiler/polyline_paths.h"
 #include "seal_picture.h"
 
 namespace tessaroxa::jobcompiler::bench {
@@ -127,6 +130,68 @@ BENCHMARK(BM_TraceOutlines)
     ->Args({1, kOrderInsideFirst, 0})
     ->Args({1, kOrderNearestFirst, 0})
     ->Unit(benchmark::kMillisecond);
+
+// Short polylines spread over a drawing, as a plotter file of 500,000 of them gives:
+// each a few pixels long, open or closed. The same sizes in a plain scan take the
+// ordering to quadratic time; the ratio to the list order shows what ordering adds.
+T2DPoints ShortPaths(std::int64_t count) {
+  T2DPoints paths;
+  paths.reserve(static_cast<std::size_t>(count));
+  std::uint32_t seed = 70;
+  const auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  const std::int32_t side = 20000;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const auto x = static_cast<std::int32_t>(next() % side);
+    const auto y = static_cast<std::int32_t>(next() % side);
+    TPoints path;
+    if (i % 4 == 0) {
+      path = {{x, y}, {x + 3, y}, {x + 3, y + 3}, {x, y + 3}, {x, y}};
+    } else {
+      AppendLinePixels({x, y}, {x + static_cast<std::int32_t>(next() % 9), y + 4}, {}, path);
+    }
+    paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+// Arguments: number of paths, cutting order, 1 to measure closed paths to their nearest
+// point. Reports the time of handing out every path in order.
+void BM_OrderShortPaths(benchmark::State& state) {
+  const T2DPoints paths = ShortPaths(state.range(0));
+  const auto order = static_cast<std::int32_t>(state.range(1));
+  const bool nearest_point = state.range(2) != 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    T2DPoints copy = paths;
+    state.ResumeTiming();
+    const double start = ThreadSeconds();
+    PathSequence sequence(std::move(copy), order, nearest_point);
+    TPoint c{0, 0};
+    std::size_t handed_out = 0;
+    while (std::optional<TPoints> path = sequence.Next(c)) {
+      c = path->back();
+      ++handed_out;
+    }
+    benchmark::DoNotOptimize(handed_out);
+    seconds += ThreadSeconds() - start;
+  }
+  state.counters["s_per_run"] = seconds / static_cast<double>(state.iterations());
+  state.counters["us_per_path"] =
+      seconds * 1e6 / static_cast<double>(state.iterations()) / static_cast<double>(paths.size());
+}
+
+BENCHMARK(BM_OrderShortPaths)
+    ->ArgNames({"paths", "order", "nearest_point"})
+    ->Args({500000, kOrderListed, 0})
+    ->Args({500000, kOrderNearestFirst, 0})
+    ->Args({500000, kOrderInsideFirst, 0})
+    ->Args({500000, kOrderInsideFirst, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace tessaroxa::jobcompiler::bench

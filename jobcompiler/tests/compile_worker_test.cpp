@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "jobcompiler/cutting_order.h"
 #include "jobcompiler/laser_path_file.h"
 #include "jobcompiler/laser_path_jobs.h"
 #include "jobcompiler/tests/library_fixture.h"
@@ -123,7 +125,57 @@ TEST_F(CompileWorkerTest, CompilesWithoutAJobReportOnce) {
       t.CompilePicture();
     }
     EXPECT_EQ(t.sink.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1})) << c.why;
+    EXPECT_EQ(t.sink.ValuesOf(eskNoJob).size(), 1u) << c.why;
     EXPECT_TRUE(t.queue.Entries().empty()) << c.why;
+  }
+}
+
+// A polyline across a drawing a million pixels wide and back, rows times: a million
+// path points a row.
+std::string ZigzagPlot(int rows) {
+  std::string text = "IN;PU0,0;PD";
+  for (int row = 0; row < rows; ++row) {
+    text +=
+        (row % 2 == 0 ? "1000000," : "0,") + std::to_string(row + 1) + (row + 1 < rows ? "," : ";");
+  }
+  return text;
+}
+
+// Plotter files that give no job, in both styles: the reason first, once, then the
+// older report of a compile without a job, once; nothing is queued.
+TEST_F(CompileWorkerTest, PlotterFilesWithoutAJobSayWhyOnce) {
+  const struct {
+    const char* why;
+    std::string file;
+    std::intptr_t reason;
+  } cases[] = {
+      {"empty", "", njrPlotterFile},
+      {"junk", std::string("\x89PNG\r\n\x1a\n\0\0junk", 14), njrPlotterFile},
+      {"bare commands", "IN;SP1;PU;PD;PA;LT;PW;SP;", njrPlotterFile},
+      {"one point", "IN;PU5,5;", njrPlotterFile},
+      {"coordinate overflow", "IN;PU0,0;PD99999999999999999999,0;", njrPlotterFile},
+      {"beyond the largest drawing", "IN;PU0,0;PD2000000000,0;", njrPlotterFile},
+      {"more points than a job holds", ZigzagPlot(40), njrTooLarge},
+  };
+  for (const auto& c : cases) {
+    for (const std::int32_t style : {kStyleRaster, kStyleCutDrawnLines}) {
+      if (c.reason == njrTooLarge && style == kStyleRaster) continue;
+      WorkerFixture t;
+      t.files.files[u"bad.plt"] = c.file;
+      const std::u16string name = u"bad.plt";
+      t.Set(spStyle, style);
+      ASSERT_EQ(t.SetAddress(spHPGLFile, name.c_str()), 1);
+      t.RunCompile();
+      const std::string why = std::string(c.why) + " style " + std::to_string(style);
+      EXPECT_EQ(t.sink.ValuesOf(eskNoJob), (std::vector<std::intptr_t>{c.reason})) << why;
+      EXPECT_EQ(t.sink.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1})) << why;
+      const auto reason_at =
+          std::find(t.sink.reports.begin(), t.sink.reports.end(), Report{eskNoJob, c.reason});
+      const auto finished_at =
+          std::find(t.sink.reports.begin(), t.sink.reports.end(), Report{eskJobFinished, 1});
+      EXPECT_LT(reason_at, finished_at) << why;
+      EXPECT_TRUE(t.queue.Entries().empty()) << why;
+    }
   }
 }
 
@@ -156,6 +208,45 @@ TEST_F(CompileWorkerTest, CancelledCompileQueuesNothing) {
   cancelled.RunCompile();
   EXPECT_TRUE(queue.Entries().empty());
   EXPECT_EQ(cancelling.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1}));
+  // Stopped, not failed: nothing to explain.
+  EXPECT_EQ(cancelling.ValuesOf(eskNoJob), (std::vector<std::intptr_t>{njrCancelled}));
+}
+
+// A stop that comes as the plotter file's paths are made (percent 0), or once they are
+// all made and the joining, ordering and writing are left (percent 100), or before the
+// compile thread has even begun: nothing is queued, and the compile ends as stopped.
+TEST_F(CompileWorkerTest, StopReachesAPlotterCompileInEveryPhase) {
+  struct StoppingSink : test_support::RecordingSink {
+    bool PostStatus(TEngraverStatusKind kind, std::intptr_t value) override {
+      if (kind == eskCompilePercent && value == stop_at) queue->ClearJobs();
+      return RecordingSink::PostStatus(kind, value);
+    }
+    JobQueue* queue = nullptr;
+    std::intptr_t stop_at = -1;
+  };
+  std::string plot = "IN;";
+  for (int i = 0; i < 300; ++i) {
+    plot += "PU" + std::to_string(i * 7 % 200) + "," + std::to_string(i * 13 % 200) + ";PD" +
+            std::to_string(i * 7 % 200 + 3) + "," + std::to_string(i * 13 % 200 + 1) + ";";
+  }
+  for (const std::intptr_t stop_at : {std::intptr_t{0}, std::intptr_t{100}, std::intptr_t{-1}}) {
+    WorkerFixture t;
+    t.files.files[u"many.plt"] = plot;
+    t.Set(spStyle, kStyleCutDrawnLines);
+    t.Set(spCuttingOrder, kOrderInsideFirst);
+    const double gap = 0.5;
+    t.SetAddress(spCuttingJoinGap, &gap);
+    StoppingSink stopping;
+    stopping.queue = &t.queue;
+    stopping.stop_at = stop_at;
+    CompileWorker worker(t.state, t.queue, t.link, t.link, stopping, {t.files, {}});
+    const std::u16string name = u"many.plt";
+    ASSERT_EQ(t.SetAddress(spHPGLFile, name.c_str()), 1);
+    if (stop_at < 0) t.queue.ClearJobs();  // between the start and the thread's waking
+    worker.RunCompile();
+    EXPECT_TRUE(t.queue.Entries().empty()) << stop_at;
+    EXPECT_EQ(stopping.ValuesOf(eskNoJob), (std::vector<std::intptr_t>{njrCancelled})) << stop_at;
+  }
 }
 
 TEST_F(CompileWorkerTest, CompileToFileWritesInsteadOfQueuing) {
@@ -215,6 +306,8 @@ TEST_F(CompileWorkerTest, FilesThatCannotBeWrittenOrExtendedReportNoJob) {
   } cases[] = {
       {"write fails", false, true, ""},
       {"foreign file in append mode", true, false, "IN;PU0,0;PD1,1;"},
+      {"fields no numbers in append mode", true, false,
+       std::string(kLaserPathHeader) + "%0%zero%0%0%IVaFNSE"},
   };
   for (const auto& c : cases) {
     WorkerFixture t;
@@ -225,6 +318,7 @@ TEST_F(CompileWorkerTest, FilesThatCannotBeWrittenOrExtendedReportNoJob) {
     t.CompilePicture();
     EXPECT_TRUE(t.sink.ValuesOf(eskFileWritten).empty()) << c.why;
     EXPECT_EQ(t.sink.ValuesOf(eskJobFinished), (std::vector<std::intptr_t>{1})) << c.why;
+    EXPECT_EQ(t.sink.ValuesOf(eskNoJob), (std::vector<std::intptr_t>{njrNotWritten})) << c.why;
     EXPECT_TRUE(t.queue.Entries().empty()) << c.why;
     if (!c.existing.empty()) {
       EXPECT_EQ(t.files.files[u"out.egv"], c.existing) << c.why;
@@ -252,16 +346,33 @@ TEST_F(CompileWorkerTest, RunningAFileQueuesItsText) {
   EXPECT_EQ(entries[0].job.EngraveCount, 1);
 }
 
+TEST_F(CompileWorkerTest, FileWhosePointFieldsAreNoNumbersRunsFromAndToZero) {
+  files.files[u"points.egv"] = std::string(kLaserPathHeader) + "%12%zero%3e%%IVaFNSE";
+  const std::u16string name = u"points.egv";
+  EXPECT_EQ(SetAddress(spRunEgvFile, name.c_str()), 1);
+  const auto entries = queue.Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].text, "IVaFNSE");
+  EXPECT_EQ(entries[0].job.StartX, 12);
+  EXPECT_EQ(entries[0].job.StartY, 0);
+  EXPECT_EQ(entries[0].job.EndX, 0);
+  EXPECT_EQ(entries[0].job.EndY, 0);
+}
+
 TEST_F(CompileWorkerTest, ForeignOrEmptyFilesAreRefusedBeforeAnythingIsSent) {
   files.files[u"plot.egv"] = "IN;PU0,0;PD100,0;";
-  files.files[u"points.egv"] = std::string(kLaserPathHeader) + "%0%zero%0%0%IVaFNSE";
+  files.files[u"random.egv"] = std::string("\x8f\x00%%%%%\x13garbage", 15);
   files.files[u"empty.egv"] = "";
+  files.files[u"header-only.egv"] = std::string(kLaserPathHeader);
   files.files[u"no-text.egv"] = BuildLaserPathFile("", {0, 0}, {0, 0});
-  for (const std::u16string name :
-       {u"plot.egv", u"points.egv", u"empty.egv", u"no-text.egv", u"missing.egv", u""}) {
+  for (const std::u16string name : {u"plot.egv", u"random.egv", u"empty.egv", u"header-only.egv",
+                                    u"no-text.egv", u"missing.egv", u""}) {
     EXPECT_EQ(SetAddress(spRunEgvFile, name.c_str()), 0);
   }
   EXPECT_EQ(Set(spRunEgvFile, 0), 0);
+  // Each refusal says why once, and none is the end of a job.
+  EXPECT_EQ(sink.ValuesOf(eskNoJob), std::vector<std::intptr_t>(8, njrLaserPathFile));
+  EXPECT_TRUE(sink.ValuesOf(eskJobFinished).empty());
   EXPECT_TRUE(link.commands.empty());
   EXPECT_TRUE(link.started.empty());
   EXPECT_TRUE(queue.Entries().empty());

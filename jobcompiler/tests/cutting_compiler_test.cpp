@@ -235,6 +235,13 @@ TEST(CuttingPathsTest, JoinTable) {
   T2DPoints paths = {closed, {{0, 3}, {0, 5}}, {{0, 6}, {0, 9}}};
   JoinPaths(paths, 0.1, 1000);
   EXPECT_EQ(paths, (T2DPoints{closed, {{0, 3}, {0, 5}, {0, 6}, {0, 9}}, {}}));
+
+  // Asked before each path's turn, a stop ends the joining there.
+  T2DPoints stopped = {{{0, 0}, {0, 5}}, {{0, 6}, {0, 9}}, {{0, 10}, {0, 12}}};
+  int asked = 0;
+  EXPECT_FALSE(JoinPaths(stopped, 0.1, 1000, [&asked] { return ++asked > 1; }));
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(stopped, (T2DPoints{{{0, 0}, {0, 5}, {0, 6}, {0, 9}, {0, 10}, {0, 12}}, {}, {}}));
 }
 
 TEST(CuttingPathsTest, AreaAndWinding) {

@@ -5,10 +5,13 @@
 
 #include <atomic>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "jobcompiler/cmdforge.h"
+#include "jobcompiler/hpgl_canvas_win.h"
+#include "jobcompiler/hpgl_parser.h"
 #include "jobcompiler/hpgl_render_win.h"
 #include "jobcompiler/hpgl_rows_win.h"
 #include "jobcompiler/tests/recording_sink.h"
@@ -115,6 +118,75 @@ TEST(HpglRenderTest, TrimRemovesAtMostAStripPerSide) {
   EXPECT_LT(graphic.Height(), height);
   EXPECT_GE(graphic.Width(), width - 16);
   EXPECT_GE(graphic.Height(), height - 16);
+}
+
+// The drawing with every polyline in one call and its pen as the renderers make it: what
+// the runs of the wide-line drawing must reproduce pixel for pixel.
+Pixels DrawnInOneCall(const THPGLGraphic& graphic, std::int32_t w, std::int32_t h, std::int32_t dx,
+                      std::int32_t dy) {
+  MonoCanvas canvas(w, h);
+  SetMiterLimit(canvas.Dc(), 3.75f, nullptr);
+  HGDIOBJ old = nullptr;
+  HPEN pen = nullptr;
+  for (const TPoints& polyline : graphic.Polylines()) {
+    if (IsPenAttribute(polyline)) {
+      const HpglPen attribute = PenOf(polyline);
+      const LOGBRUSH brush{BS_SOLID, RGB(0, 0, 0), 0};
+      HPEN next = ExtCreatePen(
+          static_cast<DWORD>(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER | attribute.LineType),
+          static_cast<DWORD>(std::max(1, attribute.Width)), &brush, 0, nullptr);
+      HGDIOBJ previous = SelectObject(canvas.Dc(), next);
+      if (old == nullptr) old = previous;
+      if (pen != nullptr) DeleteObject(pen);
+      pen = next;
+      continue;
+    }
+    std::vector<POINT> points;
+    for (const TPoint p : polyline) points.push_back({p.X + dx, p.Y + dy});
+    Polyline(canvas.Dc(), points.data(), static_cast<int>(points.size()));
+  }
+  if (old != nullptr) SelectObject(canvas.Dc(), old);
+  if (pen != nullptr) DeleteObject(pen);
+  HBITMAP bitmap = canvas.Take();
+  Pixels pixels = Read(bitmap);
+  DeleteObject(bitmap);
+  return pixels;
+}
+
+Pixels DrawnInRuns(const THPGLGraphic& graphic, std::int32_t w, std::int32_t h, std::int32_t dx,
+                   std::int32_t dy) {
+  MonoCanvas canvas(w, h);
+  DrawPolylines(canvas.Dc(), graphic, true, dx, dy);
+  HBITMAP bitmap = canvas.Take();
+  Pixels pixels = Read(bitmap);
+  DeleteObject(bitmap);
+  return pixels;
+}
+
+// Scribbles of many short steps (repeated points, reversals, sharp turns) with pens of
+// 1 to 8 pixels, drawn whole and into a window that cuts them: the runs the drawing is
+// split into give the pixels of one call.
+TEST(HpglRenderTest, WidePensInRunsDrawThePixelsOfOneCall) {
+  std::mt19937 random(70);
+  for (const char* pen : {"PW0;", "PW0.05;", "PW0.1;", "PW0.2;"}) {
+    for (const int step : {1, 3, 40}) {
+      std::string text = std::string("IN;") + pen + "PU150,150;PD";
+      int x = 150, y = 150;
+      for (int i = 0; i < 1500; ++i) {
+        x = std::clamp(x + static_cast<int>(random() % (2 * step + 1)) - step, 0, 300);
+        y = std::clamp(y + static_cast<int>(random() % (2 * step + 1)) - step, 0, 300);
+        text += std::to_string(x) + "," + std::to_string(y) + (i + 1 < 1500 ? "," : ";");
+      }
+      THPGLGraphic graphic = Load(kStyleRaster, text.c_str());
+      const std::int32_t w = graphic.Width(), h = graphic.Height();
+      SCOPED_TRACE(std::string(pen) + " step " + std::to_string(step));
+      const Pixels whole = DrawnInOneCall(graphic, w, h, 0, 0);
+      EXPECT_GT(whole.Black(), 200);
+      EXPECT_EQ(DrawnInRuns(graphic, w, h, 0, 0).rows, whole.rows);
+      EXPECT_EQ(DrawnInRuns(graphic, w / 3, h / 4, -w / 3, -h / 2).rows,
+                DrawnInOneCall(graphic, w / 3, h / 4, -w / 3, -h / 2).rows);
+    }
+  }
 }
 
 TEST(HpglRowsTest, RowsOfATurnedDrawing) {

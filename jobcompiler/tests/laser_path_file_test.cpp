@@ -42,17 +42,32 @@ TEST(LaserPathFileTest, ForeignOrDamagedFilesAreRefused) {
       {"first line changed", "Document type : QELTRACE fil\r\n%0%0%0%0%IV"},
       {"first line not ended", "Document type : QELTRACE file%0%0%0%0%IV"},
       {"four marks", kHeader + "%0%0%0%0"},
-      {"field not a number", kHeader + "%0%x%0%0%IV"},
-      {"empty field", kHeader + "%0%%0%0%IV"},
-      {"number with tail", kHeader + "%0%12a%0%0%IV"},
-      {"beyond 32 bits", kHeader + "%0%2147483648%0%0%IV"},
-      {"blank in field", kHeader + "% 1%0%0%0%IV"},
   };
   for (const auto& c : cases) EXPECT_FALSE(ParseLaserPathHeader(c.file)) << c.why;
+  // A field that is not a whole number of 32 bits reads as 0, and the others stay.
+  const struct {
+    const char* why;
+    std::string file;
+  } not_numbers[] = {
+      {"field not a number", kHeader + "%7%x%7%7%IV"},
+      {"empty field", kHeader + "%7%%7%7%IV"},
+      {"number with tail", kHeader + "%7%12a%7%7%IV"},
+      {"beyond 32 bits", kHeader + "%7%2147483648%7%7%IV"},
+      {"blank in field", kHeader + "%7% 1%7%7%IV"},
+  };
+  for (const auto& c : not_numbers) {
+    const auto points = ParseLaserPathHeader(c.file);
+    ASSERT_TRUE(points) << c.why;
+    EXPECT_FALSE(points->FieldsAreNumbers) << c.why;
+    EXPECT_EQ(points->Start, (TPoint{7, 0})) << c.why;
+    EXPECT_EQ(points->End, (TPoint{7, 7})) << c.why;
+    EXPECT_EQ(LaserPathText(c.file, *points), "IV") << c.why;
+  }
   // A line ended by LF alone and signed fields are fine.
   const auto lf = ParseLaserPathHeader("Document type : QELTRACE file\n%+5%-6%0%0%IV");
   ASSERT_TRUE(lf);
   EXPECT_EQ(lf->Start, (TPoint{5, -6}));
+  EXPECT_TRUE(lf->FieldsAreNumbers);
 }
 
 TEST(LaserPathFileTest, AppendKeepsFirstStartAndTakesSecondEnd) {

@@ -1,0 +1,57 @@
+#include "jobcompiler/wide_line_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tessaroxa::jobcompiler {
+namespace {
+
+std::vector<std::pair<std::size_t, std::size_t>> RunsOf(const std::vector<TPoint>& points,
+                                                        std::int32_t pen, std::size_t run_points) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (const PointRun r : WideLineRuns(points, pen, 100, 100, run_points)) {
+    runs.emplace_back(r.Begin, r.Count);
+  }
+  return runs;
+}
+
+// A line across the area in steps of 10: points 0-10 at x = 0, 10, ... 100.
+std::vector<TPoint> Across(std::int32_t y) {
+  std::vector<TPoint> points;
+  for (std::int32_t x = 0; x <= 100; x += 10) points.push_back({x, y});
+  return points;
+}
+
+TEST(WideLineRunsTest, RunsOverlapByOneSegmentAndLeaveOutOnlyFarSegments) {
+  const std::vector<TPoint> out_and_back = {{50, 50},  {50, 90},  {50, 400}, {50, 900},
+                                            {60, 900}, {60, 400}, {60, 50}};
+  const struct {
+    const char* name;
+    std::vector<TPoint> points;
+    std::int32_t pen;
+    std::size_t run_points;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;  // first point, points
+  } cases[] = {
+      {"no segment", {{5, 5}}, 1, 256, {}},
+      {"one segment", {{5, 5}, {6, 6}}, 1, 256, {{0, 2}}},
+      {"shorter than a run", Across(50), 1, 256, {{0, 11}}},
+      {"runs of 4 points, 3 segments", Across(50), 1, 4, {{0, 4}, {2, 4}, {4, 4}, {6, 4}, {8, 3}}},
+      {"smallest runs still advance",
+       Across(50),
+       1,
+       2,
+       {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}}},
+      {"wholly outside", Across(200), 1, 256, {}},
+      {"a wide pen reaches in from outside", Across(105), 3, 256, {{0, 11}}},
+      {"beyond a wide pen's reach", Across(109), 3, 256, {}},
+      // Segments 0, 1 and 5 are near; 2 and 4 are kept for the joins at 2 and 5; 3 is far.
+      {"out and back", out_and_back, 1, 256, {{0, 4}, {4, 3}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunsOf(c.points, c.pen, c.run_points), c.runs) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tessaroxa::jobcompiler

@@ -1,0 +1,60 @@
+#include "jobcompiler/wide_line_runs.h"
+
+#include <algorithm>
+
+namespace tessaroxa::jobcompiler {
+namespace {
+
+// A mitre reaches at most the miter limit (3.75) times half the pen width from its
+// point; twice the width and a pixel more covers it.
+std::int64_t JoinReach(std::int32_t pen_width) { return 2 * std::int64_t{pen_width} + 2; }
+
+bool SegmentNear(TPoint a, TPoint b, std::int64_t reach, std::int32_t width, std::int32_t height) {
+  const std::int64_t left = std::min(a.X, b.X) - reach, right = std::max(a.X, b.X) + reach;
+  const std::int64_t top = std::min(a.Y, b.Y) - reach, bottom = std::max(a.Y, b.Y) + reach;
+  return right >= 0 && left < width && bottom >= 0 && top < height;
+}
+
+// Segments first to last (inclusive) as runs that overlap by one segment.
+void AddRuns(std::size_t first, std::size_t last, std::size_t run_points,
+             std::vector<PointRun>& runs) {
+  const std::size_t run_segments = std::max<std::size_t>(run_points, 3) - 1;
+  std::size_t begin = first;
+  while (last - begin + 1 > run_segments) {
+    runs.push_back({begin, run_segments + 1});
+    begin += run_segments - 1;
+  }
+  runs.push_back({begin, last - begin + 2});
+}
+
+}  // namespace
+
+std::vector<PointRun> WideLineRuns(const std::vector<TPoint>& points, std::int32_t pen_width,
+                                   std::int32_t width, std::int32_t height,
+                                   std::size_t run_points) {
+  std::vector<PointRun> runs;
+  if (points.size() < 2) return runs;
+  const std::size_t segments = points.size() - 1;
+  const std::int64_t reach = JoinReach(std::max(pen_width, 1));
+  std::vector<bool> near(segments);
+  for (std::size_t i = 0; i < segments; ++i) {
+    near[i] = SegmentNear(points[i], points[i + 1], reach, width, height);
+  }
+  const auto kept = [&](std::size_t i) {
+    return near[i] || (i > 0 && near[i - 1]) || (i + 1 < segments && near[i + 1]);
+  };
+  std::size_t i = 0;
+  while (i < segments) {
+    if (!kept(i)) {
+      ++i;
+      continue;
+    }
+    std::size_t last = i;
+    while (last + 1 < segments && kept(last + 1)) ++last;
+    AddRuns(i, last, run_points, runs);
+    i = last + 1;
+  }
+  return runs;
+}
+
+}  // namespace tessaroxa::jobcompiler
