@@ -428,6 +428,23 @@ TEST(EngraveJobsEndToEndTest, RotaryJobsWithAWiderStepAndAJoinGapFollowTheirRast
   program.Exit();
 }
 
+// Moves the start and end points of a laser-path file by (dx, dy) steps.
+void MoveLaserPathStart(const fs::path& file, long dx, long dy) {
+  std::string text = test_support::ReadAll(file);
+  std::size_t at = text.find('%');
+  ASSERT_NE(at, std::string::npos);
+  std::string points = "%";
+  for (int field = 0; field < 4; ++field) {
+    const std::size_t end = text.find('%', at + 1);
+    ASSERT_NE(end, std::string::npos);
+    const long value = std::stol(text.substr(at + 1, end - at - 1)) + (field % 2 == 0 ? dx : dy);
+    points += std::to_string(value) + "%";
+    at = end;
+  }
+  text.replace(text.find('%'), at + 1 - text.find('%'), points);
+  std::ofstream(file, std::ios::binary) << text;
+}
+
 // A plotter file: an L, a rectangle far from it and a slanted line.
 constexpr char kPlotterDrawing[] =
     "IN;SP1;PU0,0;PD0,300,40,300;PU200,20;PD380,20,380,160,200,160,200,20;PU60,40;PD160,240;";
@@ -476,6 +493,9 @@ TEST(EngraveJobsEndToEndTest, PlotterFilesAndLaserPathFilesRunAsTheirJobs) {
   ASSERT_TRUE(test_support::FillFileDialog(program, egv.wstring()));
   ASSERT_TRUE(test_support::InfoStartsWith(program, L"ENGRAVER_STATUS#16\r"))
       << program.StateOf(L"tray.info");
+  // As if written where the origin lay elsewhere: the head is not at the file's start
+  // when it runs, so the job is sent after a head move.
+  MoveLaserPathStart(egv, 40, 70);
   // Loaded, the file's job waits in the queue until it is started.
   ASSERT_TRUE(program.Post("AtnLoadEgv"));
   ASSERT_TRUE(test_support::FillFileDialog(program, egv.wstring()));
@@ -486,6 +506,7 @@ TEST(EngraveJobsEndToEndTest, PlotterFilesAndLaserPathFilesRunAsTheirJobs) {
   ASSERT_EQ(replayed.size(), direct.size());
   const HeadPoint shift{replayed[0].from.x - direct[0].from.x,
                         replayed[0].from.y - direct[0].from.y};
+  std::cout << "laser-path file run " << shift.x << "," << shift.y << " steps from the job\n";
   for (std::size_t i = 0; i < direct.size(); ++i) {
     ASSERT_EQ(replayed[i].from, (HeadPoint{direct[i].from.x + shift.x, direct[i].from.y + shift.y}))
         << i;
