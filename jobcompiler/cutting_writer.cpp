@@ -22,10 +22,9 @@ bool IsDistanceDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 CuttingWriterSettings CuttingWriterSettingsFor(const TJobSettings& job) {
-  constexpr std::int64_t kRampByGear[5] = {128, 128, 128, 256, 352};
   CuttingWriterSettings settings;
   settings.step = job.Steps;
-  settings.ramp = job.SlowMode ? 16 : kRampByGear[job.Gear >= 1 && job.Gear <= 4 ? job.Gear : 1];
+  settings.ramp = RampSteps(job.Gear, job.SlowMode);
   settings.travel_limit = Trunc(job.Speed * 24);
   settings.smart_skip = job.Speed < 64.0 && job.SmartSkipBlank;
   settings.very_slow = job.Speed < 12.7;

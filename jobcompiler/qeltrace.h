@@ -22,6 +22,15 @@ inline constexpr char kLetterLaserOn = 'D';
 inline constexpr char kLetterLaserOff = 'U';
 inline constexpr char kLetterDiagonal = 'M';
 
+// The steps a cutting head needs to reach its speed from standing, or to stop from it,
+// by the gear of the job's speed code (1-4; any other counts as 1), or in slow mode. The
+// cutting compiler writes its travel moves that much short of (or beyond) their target
+// and leaves the rest to the engraver, which runs these ramps itself.
+inline constexpr std::int64_t RampSteps(std::int32_t gear, bool slow_mode) {
+  constexpr std::int64_t kRampByGear[5] = {128, 128, 128, 256, 352};
+  return slow_mode ? 16 : kRampByGear[gear >= 1 && gear <= 4 ? gear : 1];
+}
+
 // Fixed texts.
 inline constexpr std::string_view kRasterJobStart = "IV";
 inline constexpr std::string_view kCuttingJobStart = "ICV";

@@ -3,7 +3,10 @@
 namespace tessaroxa::jobcompiler {
 
 void QelTraceReader::Expect(char c) {
-  if (Peek() != c) Fail(std::string("expected '") + c + "'");
+  if (Peek() != c) {
+    Fail(std::string("expected '") + c + "'");  // stays at the end of the text
+    return;
+  }
   ++pos_;
 }
 

@@ -6,13 +6,16 @@
 //   0xCF00  once after a bad packet (the link sends it again)
 //   0xEC00  once after it executed a complete text (job-running bit clear)
 //   0xEF00  on the first read after a power cycle
-// It keeps where the head went: its position in steps from home and the segments it
-// passed with the laser on.
+// It runs what it receives through the engraver model of the job compiler, which keeps
+// where the head went: its position in steps from home and the segments it passed with
+// the laser on.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "jobcompiler/engraver_model.h"
 
 namespace tessaroxa::portwire {
 
@@ -22,16 +25,8 @@ inline constexpr std::uint32_t kStatusBadPacket = 0xCF00;
 inline constexpr std::uint32_t kStatusTextDone = 0xEC00;
 inline constexpr std::uint32_t kStatusPowerCycled = 0xEF00;
 
-struct HeadPoint {
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-  friend bool operator==(const HeadPoint&, const HeadPoint&) = default;
-};
-
-struct LaserSegment {
-  HeadPoint from;
-  HeadPoint to;
-};
+using jobcompiler::HeadPoint;
+using jobcompiler::LaserSegment;
 
 class SimulatedEngraver {
  public:
@@ -49,19 +44,20 @@ class SimulatedEngraver {
   const std::string& Received() const { return received_; }
   std::uint32_t BadPackets() const { return bad_packets_; }
   bool Paused() const { return paused_; }
-  HeadPoint Head() const { return head_; }
-  const std::vector<LaserSegment>& Segments() const { return segments_; }
+  HeadPoint Head() const { return model_.Head(); }
+  const std::vector<LaserSegment>& Segments() const { return model_.Segments(); }
 
  private:
+  // What the characters taken since the last complete text are.
+  enum class Pending { kNothing, kOpening, kJob, kCommand };
+
   void TakeText(const std::string& text);
-  void ExecuteCommand(const std::string& text);
-  void ExecuteJob(const std::string& text);
-  void RunJob(const std::string& text);
-  void MoveTo(HeadPoint to);
+  void RunPending();
 
   std::string received_;
-  std::string job_;  // the open job, until its "FNSE"
-  bool job_open_ = false;
+  std::string pending_;  // an opening, a job or a command, until it is complete
+  Pending pending_kind_ = Pending::kNothing;
+  std::size_t job_end_searched_ = 0;
   bool paused_ = false;
   bool acknowledge_ = false;  // a good packet came since the last read
   bool done_ = false;         // a complete text was executed since the last read
@@ -69,9 +65,7 @@ class SimulatedEngraver {
   bool power_cycled_ = false;
   std::uint32_t busy_polls_ = 0;
   std::uint32_t bad_packets_ = 0;
-  HeadPoint head_;
-  bool laser_ = false;
-  std::vector<LaserSegment> segments_;
+  jobcompiler::EngraverModel model_;
 };
 
 }  // namespace tessaroxa::portwire

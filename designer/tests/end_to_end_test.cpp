@@ -25,6 +25,7 @@
 
 #include "designer/tests/automation_client_win.h"
 #include "designer/tests/damaged_pictures.h"
+#include "designer/tests/end_to_end_steps_win.h"
 #include "jobcompiler/laser_path_file.h"
 #include "sealmodel/clipboard_stream.h"
 #include "sealmodel/document_format.h"
@@ -40,67 +41,23 @@ namespace fs = std::filesystem;
 using sealmodel::test_support::OfferOnClipboard;
 using sealmodel::test_support::PackedDib;
 using test_support::AutomatedProgram;
+using test_support::BuildFolder;
+using test_support::ClickPage;
+using test_support::EngraveEnabled;
+using test_support::FillFileDialog;
+using test_support::InfoStartsWith;
+using test_support::PackText;
+using test_support::Press;
 using test_support::WaitFor;
+using test_support::WaitForEngraveDialog;
+using test_support::WriteUtf16Ini;
 
 constexpr wchar_t kDrawGZhTemplate[] = L"SYS_TEMPLATES#0.YZL";
 constexpr int kSimulatedDpi = 1000;
 constexpr int kPixelStep = 4;  // work resolution 250 dpi
 
-// Full Windows paths: the platform's file dialog takes no Unix-style name.
-fs::path WindowsPath(const char* path) {
-  const std::wstring wide(path, path + strlen(path));
-  wchar_t full[MAX_PATH] = {};
-  GetFullPathNameW(wide.c_str(), MAX_PATH, full, nullptr);
-  return fs::path(full);
-}
-
-fs::path BuildFolder() { return WindowsPath(TESSAROXA_E2E_FOLDER); }
-
-std::wstring PackText(const fs::path& pack, const wchar_t* section, const std::wstring& key) {
-  wchar_t text[512] = {};
-  GetPrivateProfileStringW(section, key.c_str(), L"", text, 512, pack.c_str());
-  return text;
-}
-
-void WriteUtf16Ini(const fs::path& file, const std::wstring& text) {
-  std::wstring content = L"\xFEFF" + text;
-  std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(content.data()),
-            static_cast<std::streamsize>(content.size() * sizeof(wchar_t)));
-}
-
-// The run's program folder: a fresh copy of the built one with the marker pack chosen,
-// the English templates under the marker pack's names and known engraver settings.
 fs::path PrepareProgramFolder() {
-  const fs::path run = BuildFolder() / "run";
-  std::error_code ignored;
-  fs::remove_all(run, ignored);
-  fs::create_directories(run);
-  const fs::path program = run / "Tessaroxa";
-  fs::copy(WindowsPath(TESSAROXA_PROGRAM_FOLDER), program, fs::copy_options::recursive);
-  const fs::path marker = program / "Languages" / "MARKER.INI";
-  fs::copy_file(WindowsPath(TESSAROXA_MARKER_PACK), marker, fs::copy_options::overwrite_existing);
-  // Three different captions, so the report tells pause, resume and start apart.
-  WritePrivateProfileStringW(L"MAIN_FORM", L"100", L"PAUSE#100|RESUME#100%START#100",
-                             marker.c_str());
-  const fs::path english = program / "Languages" / "ENGLISH.INI";
-  const fs::path from = program / "Templates" / PackText(english, L"SYS_TEMPLATES", L"24");
-  const fs::path to = program / "Templates" / "SYS_TEMPLATES#24";
-  fs::create_directories(to);
-  for (int n = 0; n < 24; ++n) {
-    const std::wstring name = PackText(english, L"SYS_TEMPLATES", std::to_wstring(n));
-    fs::copy_file(from / (name + L".YZL"), to / (L"SYS_TEMPLATES#" + std::to_wstring(n) + L".YZL"),
-                  ignored);
-  }
-  WriteUtf16Ini(program / "RunOptions.ini",
-                L"[Common]\r\nLanguagePack=" + marker.wstring() + L"\r\n");
-  WriteUtf16Ini(program / "EngraverSetting.ini",
-                L"[HardSetting]\r\nMainboardModel=0\r\nSystemDPI=" +
-                    std::to_wstring(kSimulatedDpi) +
-                    L"\r\nPageSizeX=300\r\nPageSizeY=200\r\n[DeviceOptions]\r\nEngraveToFile=0\r\n"
-                    L"Style=0\r\nSteps=" +
-                    std::to_wstring(kPixelStep) + L"\r\nSpeed=100\r\nEngraveCount=1\r\n");
-  return program;
+  return test_support::PrepareProgramFolder({kSimulatedDpi, kPixelStep, L"Speed=100\r\n"});
 }
 
 Bytes FileBytes(const fs::path& file) {
@@ -136,59 +93,6 @@ std::vector<sealmodel::StoredSeal> DocumentSeals(const fs::path& file) {
   if (opened.code != 0) return {};
   const auto document = sealmodel::ReadPageDocument(bytes, opened);
   return document ? document->seals : std::vector<sealmodel::StoredSeal>{};
-}
-
-// Real input: the pointer moved to the page point and the left button pressed there.
-void ClickPage(AutomatedProgram& program, double xMm, double yMm) {
-  const auto state = program.State();
-  const std::vector<long> origin = test_support::Integers(state.at(L"page.origin"));
-  const double ppm = std::wcstod(state.at(L"page.pixelsPerMm").c_str(), nullptr);
-  SetForegroundWindow(program.Window());
-  SetCursorPos(origin[0] + static_cast<int>(xMm * ppm), origin[1] + static_cast<int>(yMm * ppm));
-  INPUT clicks[2] = {};
-  clicks[0].type = clicks[1].type = INPUT_MOUSE;
-  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, clicks, sizeof(INPUT));
-  program.Settle();
-}
-
-// The engrave dialog of the plug-in, found by its engrave button's marker caption.
-HWND WaitForEngraveDialog(AutomatedProgram& program) {
-  HWND dialog = nullptr;
-  WaitFor([&] {
-    return (dialog = test_support::WindowWithChildText(program.Id(), L"ENGRAVE_FORM#46"));
-  });
-  return dialog;
-}
-
-bool Press(HWND dialog, const wchar_t* caption) {
-  const HWND control = test_support::ChildWithText(dialog, caption);
-  if (control) test_support::PressAtCentre(control);
-  return control != nullptr;
-}
-
-// The platform's save dialog: the name typed into its file-name box, then OK.
-bool FillFileDialog(AutomatedProgram& program, const std::wstring& file) {
-  HWND dialog = nullptr;
-  if (!WaitFor([&] { return (dialog = test_support::FileDialogOf(program.Id())) != nullptr; }))
-    return false;
-  HWND box = GetDlgItem(dialog, 0x47C);  // the file-name combo box
-  HWND edit = box ? test_support::DescendantOfClass(box, L"Edit") : GetDlgItem(dialog, 0x480);
-  if (!edit) return false;
-  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
-  return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
-}
-
-bool InfoStartsWith(AutomatedProgram& program, const std::wstring& prefix) {
-  return WaitFor([&] { return program.StateOf(L"tray.info").starts_with(prefix); }, 60000);
-}
-
-bool EngraveEnabled(AutomatedProgram& program, const std::wstring& name) {
-  const std::wstring list = L"," + program.StateOf(L"engrave.enabled") + L",";
-  return list.find(L"," + name + L",") != std::wstring::npos;
 }
 
 // The recent files as a user meets them: three documents saved and listed newest first

@@ -100,9 +100,11 @@ TEST_F(PortwireTest, JobIsStreamedWholeAndEnds) {
   const JobEndWait wait = WaitForJobEnd(link, watch, clock, transfer, sink, nullptr, closing);
   EXPECT_TRUE(wait.ended);
   EXPECT_GT(JobEndValue(wait, 3, link.ResentPackets(), static_cast<std::int64_t>(job.size())), 0);
+  // The bare distances go on along y, the axis the start sequence named last.
   LONG x = 0, y = 0;
   ASSERT_TRUE(PortwireHeadPosition(0, &x, &y));
-  EXPECT_EQ(y, 100);
+  EXPECT_EQ(x, 110);
+  EXPECT_EQ(y, 150);
   LONG values[4 * 4] = {};
   EXPECT_EQ(PortwireLaserSegments(0, values, 4), 1);
 }
