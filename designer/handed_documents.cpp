@@ -1,0 +1,111 @@
+#include "designer/handed_documents.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tessaroxa::designer {
+namespace {
+
+// The system's codes for the two refusals the text alone shows, spelled out so the
+// rule builds without the platform's headers.
+constexpr std::uint32_t kErrorInvalidName = 123;
+constexpr std::uint32_t kErrorNameTooLong = 206;
+// "Failure 1: this is not a seal document."
+constexpr int kNotADocumentEntry = 1;
+// How much of a name longer than any path a box shows.
+constexpr std::size_t kShownLongPath = 100;
+
+constexpr std::wstring_view kDeviceNamespace = L"\\\\.\\";
+constexpr std::wstring_view kLongNamespace = L"\\\\?\\";
+
+wchar_t AsciiUpper(wchar_t c) { return c >= L'a' && c <= L'z' ? c - (L'a' - L'A') : c; }
+
+bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (AsciiUpper(text[i]) != AsciiUpper(prefix[i])) return false;
+  return true;
+}
+
+bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+
+bool HasForbiddenCharacter(std::wstring_view path) {
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const wchar_t c = path[i];
+    if (c < 0x20 || c == L'"' || c == L'<' || c == L'>' || c == L'|' || c == L'*' || c == L'?')
+      return true;
+    // A drive's colon only: past it a colon names a stream or nothing at all.
+    if (c == L':' && !(i == 1 && IsDriveLetter(path[0]))) return true;
+  }
+  return false;
+}
+
+// The platform opens these names, with any extension, in any folder, as devices.
+bool IsDeviceName(std::wstring_view component) {
+  const std::size_t dot = component.find(L'.');
+  std::wstring_view stem = component.substr(0, dot);
+  while (!stem.empty() && stem.back() == L' ') stem.remove_suffix(1);
+  std::wstring upper;
+  for (wchar_t c : stem) upper += AsciiUpper(c);
+  static constexpr std::array<std::wstring_view, 6> kFixed = {L"CON", L"PRN",    L"AUX",
+                                                              L"NUL", L"CONIN$", L"CONOUT$"};
+  if (std::find(kFixed.begin(), kFixed.end(), upper) != kFixed.end()) return true;
+  return upper.size() == 4 && (upper.starts_with(L"COM") || upper.starts_with(L"LPT")) &&
+         upper[3] >= L'1' && upper[3] <= L'9';
+}
+
+std::wstring_view LastComponent(std::wstring_view path) {
+  const std::size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+PathRefusal CheckDocumentPath(std::wstring_view path) {
+  if (path.size() > kMaxDocumentPath) return PathRefusal::kTooLong;
+  if (StartsWithIgnoringCase(path, kDeviceNamespace)) return PathRefusal::kDevice;
+  if (StartsWithIgnoringCase(path, kLongNamespace)) {
+    // The long form of a drive path or a share is a file like its short form; anything
+    // else there (GLOBALROOT, volumes by their id) is not a document's name.
+    path.remove_prefix(kLongNamespace.size());
+    if (StartsWithIgnoringCase(path, L"UNC\\"))
+      path.remove_prefix(3);
+    else if (path.size() < 3 || !IsDriveLetter(path[0]) || path[1] != L':' || path[2] != L'\\')
+      return PathRefusal::kDevice;
+  }
+  if (HasForbiddenCharacter(path)) return PathRefusal::kBadName;
+  if (IsDeviceName(LastComponent(path))) return PathRefusal::kDevice;
+  return PathRefusal::kNone;
+}
+
+RefusalReason ReasonOf(const DocumentRefusal& refusal) {
+  switch (refusal.reason) {
+    case PathRefusal::kTooLong:
+      return {-1, kErrorNameTooLong};
+    case PathRefusal::kBadName:
+      return {-1, kErrorInvalidName};
+    case PathRefusal::kDevice:
+    case PathRefusal::kFolder:
+      return {kNotADocumentEntry, 0};
+    case PathRefusal::kMissing:
+    case PathRefusal::kNone:
+      break;
+  }
+  return {-1, refusal.systemError};
+}
+
+std::wstring ShownPath(const std::wstring& path) {
+  if (path.size() <= kMaxDocumentPath) return path;
+  return path.substr(0, kShownLongPath) + L"...";
+}
+
+HandedData HandedPathOf(const wchar_t* chars, std::size_t bytes) {
+  if (bytes % sizeof(wchar_t) != 0 || (bytes != 0 && chars == nullptr)) return {};
+  std::size_t count = bytes / sizeof(wchar_t);
+  if (count > 0 && chars[count - 1] == L'\0') --count;
+  if (count == 0) return {true, {}};
+  // One character past the limit is enough to refuse it as too long.
+  return {true, std::wstring(chars, std::min(count, kMaxDocumentPath + 1))};
+}
+
+}  // namespace tessaroxa::designer
