@@ -10,8 +10,6 @@ namespace {
 // rule builds without the platform's headers.
 constexpr std::uint32_t kErrorInvalidName = 123;
 constexpr std::uint32_t kErrorNameTooLong = 206;
-// "Failure 1: this is not a seal document."
-constexpr int kNotADocumentEntry = 1;
 // How much of a name longer than any path a box shows.
 constexpr std::size_t kShownLongPath = 100;
 
@@ -81,17 +79,17 @@ PathRefusal CheckDocumentPath(std::wstring_view path) {
 RefusalReason ReasonOf(const DocumentRefusal& refusal) {
   switch (refusal.reason) {
     case PathRefusal::kTooLong:
-      return {-1, kErrorNameTooLong};
+      return {false, kErrorNameTooLong};
     case PathRefusal::kBadName:
-      return {-1, kErrorInvalidName};
+      return {false, kErrorInvalidName};
     case PathRefusal::kDevice:
     case PathRefusal::kFolder:
-      return {kNotADocumentEntry, 0};
+      return {true, 0};
     case PathRefusal::kMissing:
     case PathRefusal::kNone:
       break;
   }
-  return {-1, refusal.systemError};
+  return {false, refusal.systemError};
 }
 
 std::wstring ShownPath(const std::wstring& path) {

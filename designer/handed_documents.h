@@ -39,10 +39,10 @@ struct DocumentRefusal {
   std::uint32_t systemError = 0;  // the disk's code, for kMissing
 };
 
-// The reason shown under the open-failure heading: an entry of the packs' message
-// boxes, or else the system's text for a code.
+// The reason shown under the open-failure heading: the packs' "not a seal document",
+// or else the system's text for a code.
 struct RefusalReason {
-  int messageBoxEntry = -1;  // -1: the system's text for `systemError`
+  bool notADocument = false;
   std::uint32_t systemError = 0;
 };
 RefusalReason ReasonOf(const DocumentRefusal& refusal);

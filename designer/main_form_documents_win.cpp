@@ -224,9 +224,9 @@ TfrmChild* TfrmMain::OpenPictureAsDocument(const std::wstring& file) {
 }
 
 // The start-up and a second instance hand over a document by its name.
-void TfrmMain::OpenListedDocument(const std::wstring& path) {
+bool TfrmMain::OpenListedDocument(const std::wstring& path) {
   DocumentStep step;
-  OpenFile(OpenCommand::kListed, path);
+  return OpenFile(OpenCommand::kListed, path) != nullptr;
 }
 
 // ---- Keeping the frame in step with the active document ----

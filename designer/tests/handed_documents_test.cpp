@@ -54,16 +54,16 @@ TEST(HandedDocumentsTest, APathIsCheckedByItsTextBeforeTheDiskSeesIt) {
 TEST(HandedDocumentsTest, EachRefusalHasTheReasonItsBoxNames) {
   const struct {
     DocumentRefusal refusal;
-    int entry;
+    bool notADocument;
     std::uint32_t error;
   } cases[] = {
-      {{PathRefusal::kTooLong, 0}, -1, 206},  {{PathRefusal::kBadName, 0}, -1, 123},
-      {{PathRefusal::kDevice, 0}, 1, 0},      {{PathRefusal::kFolder, 0}, 1, 0},
-      {{PathRefusal::kMissing, 2}, -1, 2},    {{PathRefusal::kMissing, 3}, -1, 3},
+      {{PathRefusal::kTooLong, 0}, false, 206}, {{PathRefusal::kBadName, 0}, false, 123},
+      {{PathRefusal::kDevice, 0}, true, 0},     {{PathRefusal::kFolder, 0}, true, 0},
+      {{PathRefusal::kMissing, 2}, false, 2},   {{PathRefusal::kMissing, 3}, false, 3},
   };
   for (const auto& c : cases) {
     const RefusalReason reason = ReasonOf(c.refusal);
-    EXPECT_EQ(reason.messageBoxEntry, c.entry) << static_cast<int>(c.refusal.reason);
+    EXPECT_EQ(reason.notADocument, c.notADocument) << static_cast<int>(c.refusal.reason);
     EXPECT_EQ(reason.systemError, c.error) << static_cast<int>(c.refusal.reason);
   }
 }
