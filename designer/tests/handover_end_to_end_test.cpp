@@ -173,7 +173,10 @@ TEST_F(HandOverTest, AtAFreshStartAValidDocumentOpensAndARefusedOneIsSaidOverThe
     SCOPED_TRACE(c.name);
     SetUp();
     AutomatedProgram program(program_, documents_.parent_path());
-    ASSERT_TRUE(program.Start(c.arguments)) << "no ready report within a minute";
+    if (!program.Start(c.arguments)) {
+      ADD_FAILURE() << "no ready report within a minute";
+      continue;
+    }
     const size_t expectedBoxes = c.reason ? 1 : 0;
     WaitFor([&] { return BoxesOf(program).size() >= expectedBoxes; }, 10000);
     program.Settle();
@@ -183,7 +186,7 @@ TEST_F(HandOverTest, AtAFreshStartAValidDocumentOpensAndARefusedOneIsSaidOverThe
     else
       EXPECT_TRUE(boxes.empty()) << boxes.front();
     // The document, or the usual start: one blank document.
-    ASSERT_TRUE(WaitFor([&] { return program.StateOf(L"documents") == L"1"; }));
+    EXPECT_TRUE(WaitFor([&] { return program.StateOf(L"documents") == L"1"; }));
     const std::wstring caption = program.StateOf(L"active.caption");
     if (!c.opens.empty())
       EXPECT_EQ(caption, c.opens.wstring());
@@ -204,10 +207,13 @@ TEST_F(HandOverTest, HandedOverAValidDocumentOpensAndARefusedOneIsSaidOnce) {
                           ArgumentForm::kAsWritten);
     ASSERT_TRUE(second.Started());
     const std::optional<DWORD> code = second.WaitForEnd(kSecondStartMs);
-    ASSERT_TRUE(code.has_value()) << "the second start did not end";
+    if (!code) {
+      ADD_FAILURE() << "the second start did not end";
+      continue;
+    }
     EXPECT_EQ(*code, c.handOverExit);
     if (c.reason) {
-      ASSERT_TRUE(WaitFor([&] { return BoxesOf(program).size() > before; }));
+      WaitFor([&] { return BoxesOf(program).size() > before; });
       program.Settle();
       ExpectOneRefusal(BoxesOf(program), before, c.reason);
     }
