@@ -17,15 +17,14 @@ bool TfrmMain::HandOverMessage(framework::TMessage& message) {
   if (message.msg == WM_COPYDATA) {
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(message.lParam);
     if (data == nullptr || data->dwData != kHandOverCopyData) return false;
-    const HandedData handed =
-        HandedPathOf(static_cast<const wchar_t*>(data->lpData), data->cbData);
+    const HandedData handed = HandedPathOf(static_cast<const wchar_t*>(data->lpData), data->cbData);
     taken = handed.valid && steps_.TakeHandedDocument(handed.path);
     message.result = taken ? 1 : 0;
   } else if (message.msg == WM_SECONDINSTANCE) {
     // Read whole: a maximised document's name may follow the handed text.
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
-    text.resize(static_cast<size_t>(
-        GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
     taken = steps_.TakeHandedWindowText(WithoutMaximisedDocumentName(text));
     message.result = 0;
   } else {
@@ -53,9 +52,9 @@ void TfrmMain::SayRefused(const std::wstring& path, const DocumentRefusal& refus
   const std::wstring why = reason.notADocument
                                ? texts_.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 1))
                                : framework::SystemErrorText(reason.systemError);
-  sealmodel::MsgBoxError(Handle(), texts_.At(TextTable::kMessageBox,
-                                             Entry(TextTable::kMessageBox, 0)) +
-                                       L"\r\r" + ShownPath(path) + L"\r\r" + why);
+  sealmodel::MsgBoxError(
+      Handle(), texts_.At(TextTable::kMessageBox, Entry(TextTable::kMessageBox, 0)) + L"\r\r" +
+                    ShownPath(path) + L"\r\r" + why);
 }
 
 }  // namespace tessaroxa::designer

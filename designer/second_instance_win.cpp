@@ -51,8 +51,8 @@ BOOL CALLBACK FindRunningMainWindow(HWND window, LPARAM lparam) {
   GetWindowThreadProcessId(window, &process_id);
   if (process_id == GetCurrentProcessId()) return TRUE;
   const std::wstring image = ImageNameOf(process_id);
-  if (image.empty() || CompareStringOrdinal(image.c_str(), -1, search->image.c_str(), -1, TRUE) !=
-                           CSTR_EQUAL)
+  if (image.empty() ||
+      CompareStringOrdinal(image.c_str(), -1, search->image.c_str(), -1, TRUE) != CSTR_EQUAL)
     return TRUE;
   search->found = window;
   return FALSE;
@@ -81,8 +81,8 @@ int HandToRunningInstance(const std::wstring& path) {
   COPYDATASTRUCT data{kHandOverCopyData, static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)),
                       const_cast<wchar_t*>(path.c_str())};
   DWORD_PTR taken = 0;
-  if (SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                          SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &taken) == 0)
+  if (SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
+                          kAnswerTimeoutMs, &taken) == 0)
     return kNoRunningWindow;
   return taken == 1 ? kHandedOver : kHandOverRefused;
 }

@@ -6,9 +6,9 @@
 namespace tessaroxa::designer {
 
 // The exit codes of a second start.
-inline constexpr int kHandedOver = 0;        // taken (or, without a document, the window came forward)
-inline constexpr int kHandOverRefused = 1;   // the running program refused it and said why
-inline constexpr int kNoRunningWindow = 2;   // no main window of this program answered
+inline constexpr int kHandedOver = 0;  // taken (or, without a document, the window came forward)
+inline constexpr int kHandOverRefused = 1;  // the running program refused it and said why
+inline constexpr int kNoRunningWindow = 2;  // no main window of this program answered
 
 // Sends `path` (possibly empty) to the main window of the running instance of this
 // program file, waiting a bounded time for that window while the instance starts.

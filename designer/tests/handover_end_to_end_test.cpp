@@ -20,8 +20,8 @@ namespace tessaroxa::designer {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::AutomatedProgram;
 using test_support::ArgumentForm;
+using test_support::AutomatedProgram;
 using test_support::ProgramProcess;
 using test_support::WaitFor;
 
@@ -85,7 +85,9 @@ class HandOverTest : public testing::Test {
     fs::remove_all(run, ignored);
     fs::create_directories(run);
     program_ = run / "Tessaroxa";
-    fs::copy(FullWindowsPath(TESSAROXA_PROGRAM_FOLDER), program_, fs::copy_options::recursive);
+    // Over what a run that was killed could not let go of.
+    fs::copy(FullWindowsPath(TESSAROXA_PROGRAM_FOLDER), program_,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::copy_file(FullWindowsPath(TESSAROXA_MARKER_PACK), program_ / "Languages" / "MARKER.INI",
                   fs::copy_options::overwrite_existing);
     WriteSettingsChoosingMarker(program_);
@@ -147,12 +149,21 @@ class HandOverTest : public testing::Test {
         {"quote", L"\"" + folder + L"\\a\\\"b.dyz\"", {}, "a\"b.dyz\r\r", 1},
         {"bar", L"\"" + folder + L"\\a|b.dyz\"", {}, "a|b.dyz\r\r", 1},
         {"line break", L"\"" + folder + L"\\a\nb.dyz\"", {}, "a\nb.dyz\r\r", 1},
-        {"1,300 characters", L"\"" + folder + L"\\" + std::wstring(1300, L'x') + L".dyz\"", {},
-         "xxxx...\r\r", 1},
-        {"2,100 characters", L"\"" + folder + L"\\" + std::wstring(2100, L'y') + L".dyz\"", {},
-         "yyyy...\r\r", 1},
-        {"missing, then valid", Quoted(missing) + L" " + Quoted(Document(3)), {},
-         "missing.dyz\r\r", 1},
+        {"1,300 characters",
+         L"\"" + folder + L"\\" + std::wstring(1300, L'x') + L".dyz\"",
+         {},
+         "xxxx...\r\r",
+         1},
+        {"2,100 characters",
+         L"\"" + folder + L"\\" + std::wstring(2100, L'y') + L".dyz\"",
+         {},
+         "yyyy...\r\r",
+         1},
+        {"missing, then valid",
+         Quoted(missing) + L" " + Quoted(Document(3)),
+         {},
+         "missing.dyz\r\r",
+         1},
     };
   }
 

@@ -127,9 +127,8 @@ TEST_F(RunningSteps, EveryRefusalIsSaidOnceWithItsReason) {
     steps.Idle();
     steps.Idle();
     ASSERT_EQ(host.calls.size(), 2u);
-    EXPECT_EQ(host.calls[1].rfind(L"refused " + c.path + L" " +
-                                      std::to_wstring(static_cast<int>(c.reason)),
-                                  0),
+    EXPECT_EQ(host.calls[1].rfind(
+                  L"refused " + c.path + L" " + std::to_wstring(static_cast<int>(c.reason)), 0),
               0u)
         << host.calls[1];
   }
@@ -163,8 +162,8 @@ TEST_F(RunningSteps, TheWindowTextFormRestoresTheCaptionAndRefusesWhatItCannotOp
   const std::wstring longName = L"C:\\b.dyz" + std::wstring(300, L'x');
   EXPECT_FALSE(steps.TakeHandedWindowText(longName));
   steps.Idle();
-  EXPECT_EQ(host.calls, (Calls{L"forward", L"forward", L"open C:\\b.dyz",
-                               L"refused " + longName + L" 1 0"}));
+  EXPECT_EQ(host.calls,
+            (Calls{L"forward", L"forward", L"open C:\\b.dyz", L"refused " + longName + L" 1 0"}));
 }
 
 TEST(StartupStepsTest, HandOversWhileStartingOpenInOrderAfterTheSteps) {
@@ -180,9 +179,8 @@ TEST(StartupStepsTest, HandOversWhileStartingOpenInOrderAfterTheSteps) {
   EXPECT_TRUE(host.calls.empty());
   steps.FormShown();
   steps.Idle();
-  EXPECT_EQ(host.calls,
-            (Calls{L"splash", L"new", L"tools", L"open C:\\b.dyz", L"refused C:\\gone.dyz 5 2",
-                   L"open C:\\c.dyz", L"forward"}));
+  EXPECT_EQ(host.calls, (Calls{L"splash", L"new", L"tools", L"open C:\\b.dyz",
+                               L"refused C:\\gone.dyz 5 2", L"open C:\\c.dyz", L"forward"}));
   host.calls.clear();
   steps.Idle();
   EXPECT_TRUE(host.calls.empty());
@@ -196,13 +194,12 @@ TEST(StartupStepsTest, ARefusedStartDocumentIsSaidAfterTheUsualStart) {
     std::wstring commandLine;
     Calls calls;
   } cases[] = {
-      {"missing", L"C:\\gone.dyz",
-       {L"splash", L"new", L"tools", L"refused C:\\gone.dyz 5 2"}},
+      {"missing", L"C:\\gone.dyz", {L"splash", L"new", L"tools", L"refused C:\\gone.dyz 5 2"}},
       {"folder", L"C:\\Seals", {L"splash", L"new", L"tools", L"refused C:\\Seals 4 0"}},
-      {"device", L"C:\\Seals\\nul.dyz",
+      {"device",
+       L"C:\\Seals\\nul.dyz",
        {L"splash", L"new", L"tools", L"refused C:\\Seals\\nul.dyz 3 0"}},
-      {"damaged", L"C:\\damaged.dyz",
-       {L"splash", L"open C:\\damaged.dyz", L"new", L"tools"}},
+      {"damaged", L"C:\\damaged.dyz", {L"splash", L"open C:\\damaged.dyz", L"new", L"tools"}},
       {"valid", L"C:\\a.dyz", {L"splash", L"open C:\\a.dyz", L"tools"}},
   };
   for (const auto& c : cases) {
