@@ -29,7 +29,6 @@
 namespace tessaroxa::designer {
 namespace {
 
-constexpr wchar_t kInstanceName[] = L"Tessaroxa be running";
 constexpr int kMaxLongPath = 259;
 constexpr DWORD kMaxFullPath = 32768;
 

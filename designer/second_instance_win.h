@@ -5,6 +5,9 @@
 
 namespace tessaroxa::designer {
 
+// The name of the single-instance mutex and of its registered message.
+inline constexpr wchar_t kInstanceName[] = L"Tessaroxa be running";
+
 // The exit codes of a second start.
 inline constexpr int kHandedOver = 0;  // taken (or, without a document, the window came forward)
 inline constexpr int kHandOverRefused = 1;  // the running program refused it and said why

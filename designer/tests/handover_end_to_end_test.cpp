@@ -9,11 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "designer/second_instance_win.h"
 #include "designer/tests/automation_client_win.h"
 
 namespace tessaroxa::designer {
@@ -238,6 +241,34 @@ TEST_F(HandOverTest, HandedOverAValidDocumentOpensAndARefusedOneIsSaidOnce) {
     program.Settle();
     EXPECT_EQ(BoxesOf(program).size(), before + (c.reason ? 1 : 0));
   }
+  program.Exit();
+}
+
+// A second start while the program is still starting: it waits for the main window, and
+// its document opens once the start-up steps have run.
+TEST_F(HandOverTest, ADocumentHandedOverWhileTheProgramStartsOpensOnceItHasStarted) {
+  AutomatedProgram program(program_, documents_.parent_path());
+  std::optional<ProgramProcess> second;
+  const auto instanceTaken = [] {
+    HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, kInstanceName);
+    if (mutex != nullptr) CloseHandle(mutex);
+    return mutex != nullptr;
+  };
+  ASSERT_FALSE(instanceTaken()) << "another instance runs";
+  const fs::path document = Document(14);
+  std::thread starter([&] {
+    // As soon as the first start holds the single-instance name, before its window.
+    if (WaitFor(instanceTaken, 30000))
+      second.emplace((program_ / "Tessaroxa.exe").wstring(), document.wstring(),
+                     program_.wstring());
+  });
+  const bool started = program.Start();
+  starter.join();
+  ASSERT_TRUE(started) << "no ready report within a minute";
+  ASSERT_TRUE(second && second->Started());
+  EXPECT_EQ(second->WaitForEnd(kSecondStartMs), std::optional<DWORD>(0));
+  EXPECT_TRUE(WaitFor([&] { return DocumentCaptions(program).contains(document.wstring()); }));
+  EXPECT_TRUE(BoxesOf(program).empty());
   program.Exit();
 }
 
