@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "controls/text_routines.h"
+
 namespace tessaroxa::designer {
 namespace {
 
@@ -16,13 +18,9 @@ constexpr std::size_t kShownLongPath = 100;
 constexpr std::wstring_view kDeviceNamespace = L"\\\\.\\";
 constexpr std::wstring_view kLongNamespace = L"\\\\?\\";
 
-wchar_t AsciiUpper(wchar_t c) { return c >= L'a' && c <= L'z' ? c - (L'a' - L'A') : c; }
-
-bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (AsciiUpper(text[i]) != AsciiUpper(prefix[i])) return false;
-  return true;
+bool StartsWithText(std::wstring_view text, std::wstring_view prefix) {
+  return text.size() >= prefix.size() &&
+         controls::SameText(std::wstring(text.substr(0, prefix.size())), std::wstring(prefix));
 }
 
 bool IsDriveLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
@@ -40,16 +38,14 @@ bool HasForbiddenCharacter(std::wstring_view path) {
 
 // The platform opens these names, with any extension, in any folder, as devices.
 bool IsDeviceName(std::wstring_view component) {
-  const std::size_t dot = component.find(L'.');
-  std::wstring_view stem = component.substr(0, dot);
+  std::wstring_view stem = component.substr(0, component.find(L'.'));
   while (!stem.empty() && stem.back() == L' ') stem.remove_suffix(1);
-  std::wstring upper;
-  for (wchar_t c : stem) upper += AsciiUpper(c);
   static constexpr std::array<std::wstring_view, 6> kFixed = {L"CON", L"PRN",    L"AUX",
                                                               L"NUL", L"CONIN$", L"CONOUT$"};
-  if (std::find(kFixed.begin(), kFixed.end(), upper) != kFixed.end()) return true;
-  return upper.size() == 4 && (upper.starts_with(L"COM") || upper.starts_with(L"LPT")) &&
-         upper[3] >= L'1' && upper[3] <= L'9';
+  for (std::wstring_view name : kFixed)
+    if (stem.size() == name.size() && StartsWithText(stem, name)) return true;
+  return stem.size() == 4 && (StartsWithText(stem, L"COM") || StartsWithText(stem, L"LPT")) &&
+         stem[3] >= L'1' && stem[3] <= L'9';
 }
 
 std::wstring_view LastComponent(std::wstring_view path) {
@@ -61,12 +57,12 @@ std::wstring_view LastComponent(std::wstring_view path) {
 
 PathRefusal CheckDocumentPath(std::wstring_view path) {
   if (path.size() > kMaxDocumentPath) return PathRefusal::kTooLong;
-  if (StartsWithIgnoringCase(path, kDeviceNamespace)) return PathRefusal::kDevice;
-  if (StartsWithIgnoringCase(path, kLongNamespace)) {
+  if (StartsWithText(path, kDeviceNamespace)) return PathRefusal::kDevice;
+  if (StartsWithText(path, kLongNamespace)) {
     // The long form of a drive path or a share is a file like its short form; anything
     // else there (GLOBALROOT, volumes by their id) is not a document's name.
     path.remove_prefix(kLongNamespace.size());
-    if (StartsWithIgnoringCase(path, L"UNC\\"))
+    if (StartsWithText(path, L"UNC\\"))
       path.remove_prefix(3);
     else if (path.size() < 3 || !IsDriveLetter(path[0]) || path[1] != L':' || path[2] != L'\\')
       return PathRefusal::kDevice;

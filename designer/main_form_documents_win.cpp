@@ -224,9 +224,9 @@ TfrmChild* TfrmMain::OpenPictureAsDocument(const std::wstring& file) {
 }
 
 // The start-up and a second instance hand over a document by its name.
-bool TfrmMain::OpenListedDocument(const std::wstring& path) {
+void TfrmMain::OpenListedDocument(const std::wstring& path) {
   DocumentStep step;
-  return OpenFile(OpenCommand::kListed, path) != nullptr;
+  OpenFile(OpenCommand::kListed, path);
 }
 
 // ---- Keeping the frame in step with the active document ----

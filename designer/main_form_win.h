@@ -422,7 +422,7 @@ class TfrmMain : public framework::TCustomForm,
   bool FileExists(const std::wstring& path) const override;
   DocumentRefusal CheckOnDisk(const std::wstring& path) const override;
   void CloseSplash() override;
-  bool OpenListedDocument(const std::wstring& path) override;
+  void OpenListedDocument(const std::wstring& path) override;
   void SayRefused(const std::wstring& path, const DocumentRefusal& refusal) override;
   // A second instance's document, in a message of its own or in the window text
   // (main_form_handover_win.cpp).

@@ -47,12 +47,8 @@ void StartupSteps::Idle() {
 void StartupSteps::RunStartupSteps() {
   const unsigned steps = steps_;
   if (steps & ssCloseSplash) host_.CloseSplash();
-  bool blank = (steps & ssNewDocument) != 0;
-  // A start-up document that does not open (its box has said why) leaves the start as
-  // it would have been without it.
-  if ((steps & ssOpenPending) && host_.FileExists(pending_) && !host_.OpenListedDocument(pending_))
-    blank = true;
-  if (blank) host_.NewDocument();
+  if ((steps & ssOpenPending) && host_.FileExists(pending_)) host_.OpenListedDocument(pending_);
+  if (steps & ssNewDocument) host_.NewDocument();
   if (steps & ssShowDrawTools) host_.ShowDrawTools();
   pending_.clear();
   steps_ = 0;

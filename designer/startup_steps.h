@@ -27,8 +27,8 @@ class StartupHost {
   // What the disk says of a path whose text is acceptable: kNone, kFolder or kMissing.
   virtual DocumentRefusal CheckOnDisk(const std::wstring& path) const = 0;
   virtual void CloseSplash() = 0;
-  // True when the document opened; the reader has said why when it did not.
-  virtual bool OpenListedDocument(const std::wstring& path) = 0;
+  // A document that does not open is said by the reader.
+  virtual void OpenListedDocument(const std::wstring& path) = 0;
   // One box: the document was refused before it was opened, and why.
   virtual void SayRefused(const std::wstring& path, const DocumentRefusal& refusal) = 0;
   virtual void NewDocument() = 0;

@@ -79,7 +79,7 @@ std::set<std::wstring> DocumentCaptions(AutomatedProgram& program) {
 }
 
 // A copy of the program folder with the marker pack chosen, and a folder of documents:
-// empty page documents saved by the program itself, a damaged one, and a folder.
+// documents holding a seal, saved by the program itself, a damaged one, and a folder.
 class HandOverTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -134,6 +134,8 @@ class HandOverTest : public testing::Test {
     fs::path opens;      // empty: none
     const char* reason;  // what the box ends with after the heading; nullptr: no box
     DWORD handOverExit;  // the second start's exit code
+    // Read and refused by the reader: as after File > Open, no window at a fresh start.
+    bool readAndRefused = false;
   };
 
   // The table, from the documents' folder.
@@ -144,7 +146,7 @@ class HandOverTest : public testing::Test {
     return {
         {"valid", Quoted(Document(1)), Document(1), nullptr, 0},
         {"split at one blank", folder + L"\\my seal.dyz", documents_ / "my seal.dyz", nullptr, 0},
-        {"damaged", Quoted(documents_ / "damaged.dyz"), {}, "MESSAGE_BOX#", 0},
+        {"damaged", Quoted(documents_ / "damaged.dyz"), {}, "MESSAGE_BOX#", 0, true},
         {"missing", Quoted(missing), {}, "missing.dyz\r\r", 1},
         {"folder", Quoted(documents_ / "Folder.dyz"), {}, "Folder.dyz\r\rMESSAGE_BOX#1", 1},
         {"device", L"\\\\.\\NUL", {}, "NUL\r\rMESSAGE_BOX#1", 1},
@@ -200,9 +202,12 @@ TEST_F(HandOverTest, AtAFreshStartAValidDocumentOpensAndARefusedOneIsSaidOverThe
     else
       EXPECT_TRUE(boxes.empty()) << boxes.front();
     // The document, or the usual start: one blank document.
-    EXPECT_TRUE(WaitFor([&] { return program.StateOf(L"documents") == L"1"; }));
+    const std::wstring documents = c.readAndRefused ? L"0" : L"1";
+    EXPECT_TRUE(WaitFor([&] { return program.StateOf(L"documents") == documents; }));
     const std::wstring caption = program.StateOf(L"active.caption");
-    if (!c.opens.empty())
+    if (c.readAndRefused)
+      EXPECT_EQ(caption, L"");
+    else if (!c.opens.empty())
       EXPECT_EQ(caption, c.opens.wstring());
     else
       EXPECT_TRUE(caption.starts_with(L"SYSTEM_GUI#2")) << caption;

@@ -10,7 +10,7 @@ namespace {
 
 class RecordingHost : public StartupHost {
  public:
-  std::set<std::wstring> files, folders, damaged;
+  std::set<std::wstring> files, folders;
   std::vector<std::wstring> calls;
   std::wstring caption = kApplicationTitle;
   std::function<void(const std::wstring&)> whileOpening;
@@ -22,10 +22,9 @@ class RecordingHost : public StartupHost {
     return {};
   }
   void CloseSplash() override { calls.push_back(L"splash"); }
-  bool OpenListedDocument(const std::wstring& path) override {
+  void OpenListedDocument(const std::wstring& path) override {
     calls.push_back(L"open " + path);
     if (whileOpening) whileOpening(path);
-    return !damaged.count(path);
   }
   void SayRefused(const std::wstring& path, const DocumentRefusal& refusal) override {
     calls.push_back(L"refused " + path + L" " + std::to_wstring(static_cast<int>(refusal.reason)) +
@@ -186,8 +185,7 @@ TEST(StartupStepsTest, HandOversWhileStartingOpenInOrderAfterTheSteps) {
   EXPECT_TRUE(host.calls.empty());
 }
 
-// A refused command-line document is said once the window has made its usual start;
-// one that does not open leaves a blank document as that start would.
+// A refused command-line document is said once the window has made its usual start.
 TEST(StartupStepsTest, ARefusedStartDocumentIsSaidAfterTheUsualStart) {
   const struct {
     const char* name;
@@ -199,13 +197,11 @@ TEST(StartupStepsTest, ARefusedStartDocumentIsSaidAfterTheUsualStart) {
       {"device",
        L"C:\\Seals\\nul.dyz",
        {L"splash", L"new", L"tools", L"refused C:\\Seals\\nul.dyz 3 0"}},
-      {"damaged", L"C:\\damaged.dyz", {L"splash", L"open C:\\damaged.dyz", L"new", L"tools"}},
       {"valid", L"C:\\a.dyz", {L"splash", L"open C:\\a.dyz", L"tools"}},
   };
   for (const auto& c : cases) {
     RecordingHost host;
-    host.files = {L"C:\\a.dyz", L"C:\\damaged.dyz"};
-    host.damaged = {L"C:\\damaged.dyz"};
+    host.files = {L"C:\\a.dyz"};
     host.folders = {L"C:\\Seals"};
     StartupSteps steps(host);
     steps.FormCreated();
