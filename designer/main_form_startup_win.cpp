@@ -27,7 +27,7 @@ void TfrmMain::FormCreate(const StartupInputs& inputs) {
   DragAcceptFiles(Handle(), TRUE);
   TrayNotify()->SetWindow(Handle());
   JoinClipboardChain();
-  steps_.SetPendingDocument(inputs.command_line_document);
+  steps_.TakeCommandLineDocument(inputs.command_line_document);
   LoadRunOptions(inputs.program_folder);
   InitLanguages(inputs.program_folder, inputs.pack_file, inputs.texts, languageSetting_);
   Splash(10);

@@ -395,6 +395,7 @@ void TfrmMain::WndProc(framework::TMessage& message) {
     return;
   }
   if (EngraveMessage(message)) return;
+  if (HandOverMessage(message)) return;
   if (AutomationMessage(message)) return;
   if (message.msg == WM_RUN_COMMAND) {
     message.result = RunCommand(static_cast<int>(message.wParam)) ? 1 : 0;
@@ -407,15 +408,6 @@ void TfrmMain::WndProc(framework::TMessage& message) {
   }
   if (message.msg == WM_DROPFILES) {
     WMDropFiles(reinterpret_cast<HDROP>(message.wParam));
-    message.result = 0;
-    return;
-  }
-  if (message.msg == WM_SECONDINSTANCE) {
-    // Read whole: a maximised document's name may follow the handed text.
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
-    text.resize(static_cast<size_t>(
-        GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
-    steps_.TakeHandedDocument(WithoutMaximisedDocumentName(text));
     message.result = 0;
     return;
   }

@@ -422,8 +422,13 @@ class TfrmMain : public framework::TCustomForm,
 
   // StartupHost: documents, the palette and the hand-over's window moves.
   bool FileExists(const std::wstring& path) const override;
+  DocumentRefusal CheckOnDisk(const std::wstring& path) const override;
   void CloseSplash() override;
   void OpenListedDocument(const std::wstring& path) override;
+  void SayRefused(const std::wstring& path, const DocumentRefusal& refusal) override;
+  // A second instance's document, in a message of its own or in the window text
+  // (main_form_handover_win.cpp).
+  bool HandOverMessage(framework::TMessage& message);
   void NewDocument() override;
   void ShowDrawTools() override;
   void SetCaption(const std::wstring& caption) override;

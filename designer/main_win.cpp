@@ -12,9 +12,11 @@
 #include "designer/burnplug_plugin_win.h"
 #include "designer/cmdforge_control_win.h"
 #include "designer/first_run_win.h"
+#include "designer/handed_documents.h"
 #include "designer/language_choice.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
+#include "designer/second_instance_win.h"
 #include "designer/start_pack_win.h"
 #include "dialogs/formvane.h"
 #include "engraveplugin/burnplug.h"
@@ -27,8 +29,8 @@
 namespace tessaroxa::designer {
 namespace {
 
-constexpr wchar_t kInstanceName[] = L"Tessaroxa be running";
 constexpr int kMaxLongPath = 259;
+constexpr DWORD kMaxFullPath = 32768;
 
 std::vector<std::wstring> CommandLineParameters() {
   int count = 0;
@@ -39,14 +41,22 @@ std::vector<std::wstring> CommandLineParameters() {
   return parameters;
 }
 
-// The command line's document in its long form when the system gives one.
+// The command line's document, made full (a second start hands it to a program with
+// another working folder), in its long form when the system gives one. A name the
+// program cannot take goes on as it is, to be refused with its box: the system's path
+// calls never see it (some hang or overflow their stack on names longer than a path).
 std::wstring CommandLineDocumentPath() {
-  std::wstring path = CommandLineDocument(CommandLineParameters());
-  if (path.empty()) return path;
+  const std::wstring path = CommandLineDocument(CommandLineParameters());
+  if (path.empty() || CheckDocumentPath(path) != PathRefusal::kNone) return path;
+  std::vector<wchar_t> full(kMaxFullPath);
+  const DWORD fullLength = GetFullPathNameW(path.c_str(), kMaxFullPath, full.data(), nullptr);
+  if (fullLength == 0 || fullLength >= kMaxFullPath) return path;
+  const std::wstring fullPath(full.data(), fullLength);
+  if (CheckDocumentPath(fullPath) != PathRefusal::kNone) return fullPath;
   wchar_t longPath[kMaxLongPath + 1] = {};
-  const DWORD length = GetLongPathNameW(path.c_str(), longPath, kMaxLongPath);
+  const DWORD length = GetLongPathNameW(fullPath.c_str(), longPath, kMaxLongPath);
   if (length > 0 && length < kMaxLongPath) return longPath;
-  return path;
+  return fullPath;
 }
 
 // The seal model shows its boxes and unit names in the pack's language.
@@ -104,11 +114,10 @@ void RunDesigner(UINT instanceMessage) {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace tessaroxa;
   UINT instanceMessage = 0;
-  if (ApplicationExists(&instanceMessage, designer::kInstanceName)) {
-    const std::wstring path = designer::CommandLineDocumentPath();
-    ApplicationExecute(GetModuleHandleW(nullptr), path.c_str(), instanceMessage);
-    return 0;
-  }
+  // A second start hands its document over and says by its exit code whether it was
+  // taken.
+  if (ApplicationExists(&instanceMessage, designer::kInstanceName))
+    return designer::HandToRunningInstance(designer::CommandLineDocumentPath());
   // The one place where the program's outside services are set; tests set their own.
   designer::SetShellOpenService(
       [](const std::wstring& address) { ShellExe(nullptr, address.c_str()); });

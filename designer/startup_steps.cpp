@@ -10,6 +10,18 @@ bool HasExtension(const std::wstring& path) {
   return folder == std::wstring::npos || dot > folder;
 }
 
+// Cleared however the queue's run ends, so a failed open does not stop the queue for good.
+class QueueRun {
+ public:
+  explicit QueueRun(bool& running) : running_(running) { running_ = true; }
+  ~QueueRun() { running_ = false; }
+  QueueRun(const QueueRun&) = delete;
+  QueueRun& operator=(const QueueRun&) = delete;
+
+ private:
+  bool& running_;
+};
+
 }  // namespace
 
 std::wstring CommandLineDocument(const std::vector<std::wstring>& parameters) {
@@ -28,7 +40,11 @@ void StartupSteps::FormShown() {
 }
 
 void StartupSteps::Idle() {
-  if (steps_ == 0) return;
+  if (steps_ != 0) RunStartupSteps();
+  if (!Starting() && !queue_.empty()) RunQueue();
+}
+
+void StartupSteps::RunStartupSteps() {
   const unsigned steps = steps_;
   if (steps & ssCloseSplash) host_.CloseSplash();
   if ((steps & ssOpenPending) && host_.FileExists(pending_)) host_.OpenListedDocument(pending_);
@@ -36,26 +52,62 @@ void StartupSteps::Idle() {
   if (steps & ssShowDrawTools) host_.ShowDrawTools();
   pending_.clear();
   steps_ = 0;
-  if (handed_while_starting_.empty()) return;
-  // Documents handed over while starting open now, after the start-up document.
-  const std::vector<std::wstring> handed = std::move(handed_while_starting_);
-  handed_while_starting_.clear();
-  for (const std::wstring& path : handed) {
-    if (!path.empty() && host_.FileExists(path)) host_.OpenListedDocument(path);
-  }
+  if (!forward_after_start_) return;
+  forward_after_start_ = false;
+  RunQueue();
   host_.BringForward();
 }
 
-void StartupSteps::TakeHandedDocument(const std::wstring& window_text) {
-  const std::wstring path = window_text.substr(0, kMaxHandedPath);
-  host_.SetCaption(kApplicationTitle);
-  if (Starting()) {
-    handed_while_starting_.push_back(path);
-    return;
+// One at a time from the front: a box or an open may serve messages, and a hand-over
+// that arrives meanwhile joins the end of the queue.
+void StartupSteps::RunQueue() {
+  if (running_queue_) return;
+  QueueRun run(running_queue_);
+  while (!queue_.empty()) {
+    const Handed next = std::move(queue_.front());
+    queue_.pop_front();
+    if (next.refusal.reason != PathRefusal::kNone)
+      host_.SayRefused(next.path, next.refusal);
+    else
+      host_.OpenListedDocument(next.path);
   }
-  pending_ = path;
-  steps_ |= ssOpenPending;
-  host_.BringForward();
+}
+
+DocumentRefusal StartupSteps::Check(const std::wstring& path) const {
+  const PathRefusal refusal = CheckDocumentPath(path);
+  if (refusal != PathRefusal::kNone) return {refusal, 0};
+  return host_.CheckOnDisk(path);
+}
+
+void StartupSteps::TakeCommandLineDocument(const std::wstring& path) {
+  if (path.empty()) return;
+  const DocumentRefusal refusal = Check(path);
+  if (refusal.reason == PathRefusal::kNone)
+    pending_ = path;
+  else
+    queue_.push_back({path, refusal});
+}
+
+bool StartupSteps::TakeHandedDocument(const std::wstring& path) {
+  if (Starting())
+    forward_after_start_ = true;
+  else
+    host_.BringForward();
+  if (path.empty()) return true;
+  const DocumentRefusal refusal = Check(path);
+  queue_.push_back({path, refusal});
+  return refusal.reason == PathRefusal::kNone;
+}
+
+bool StartupSteps::TakeHandedWindowText(const std::wstring& window_text) {
+  host_.SetCaption(kApplicationTitle);
+  return TakeHandedDocument(window_text);
+}
+
+std::vector<std::wstring> StartupSteps::QueuedDocuments() const {
+  std::vector<std::wstring> paths;
+  for (const Handed& handed : queue_) paths.push_back(handed.path);
+  return paths;
 }
 
 }  // namespace tessaroxa::designer

@@ -1,10 +1,13 @@
 // The main window's deferred start-up steps, run once from the first idle, and the
-// hand-over of a document from a second instance. Platform-free: the window does the
-// work through StartupHost.
+// documents handed over by second instances, kept in a queue and opened in the order
+// they arrived. Platform-free: the window does the work through StartupHost.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
+
+#include "designer/handed_documents.h"
 
 namespace tessaroxa::designer {
 
@@ -21,8 +24,13 @@ class StartupHost {
  public:
   virtual ~StartupHost() = default;
   virtual bool FileExists(const std::wstring& path) const = 0;
+  // What the disk says of a path whose text is acceptable: kNone, kFolder or kMissing.
+  virtual DocumentRefusal CheckOnDisk(const std::wstring& path) const = 0;
   virtual void CloseSplash() = 0;
+  // A document that does not open is said by the reader.
   virtual void OpenListedDocument(const std::wstring& path) = 0;
+  // One box: the document was refused before it was opened, and why.
+  virtual void SayRefused(const std::wstring& path, const DocumentRefusal& refusal) = 0;
   virtual void NewDocument() = 0;
   virtual void ShowDrawTools() = 0;
   virtual void SetCaption(const std::wstring& caption) = 0;
@@ -31,8 +39,6 @@ class StartupHost {
 };
 
 inline constexpr wchar_t kApplicationTitle[] = L"Tessaroxa 15.JW";
-// A handed path is taken from the window text, at most this long.
-inline constexpr size_t kMaxHandedPath = 260;
 
 class StartupSteps {
  public:
@@ -45,18 +51,39 @@ class StartupSteps {
 
   void FormCreated();  // the steps are pending from now
   void FormShown();    // decides between the pending document and a blank one
-  void Idle();         // runs the steps once, in the order 8, 2, 4, $10
+  // Runs the steps once, in the order 8, 2, 4, $10, then the handed documents.
+  void Idle();
 
-  // A second instance set the window text to `window_text` and sent the hand-over
-  // message. The caption always returns to the title; a hand-over while starting is
-  // kept and opened once the start-up steps have run.
-  void TakeHandedDocument(const std::wstring& window_text);
+  // The command line's document at start. A refused one is said once the start-up
+  // steps have run, which then go on as without it.
+  void TakeCommandLineDocument(const std::wstring& path);
+
+  // A second instance's document, queued to open at the next idle moment (after the
+  // start-up steps while starting); a refused one is queued to be said there. True when
+  // it was taken: a path that names no document only brings the window forward.
+  bool TakeHandedDocument(const std::wstring& path);
+  // The older form: the second instance set the window text to its path and sent the
+  // hand-over message. The caption returns to the title.
+  bool TakeHandedWindowText(const std::wstring& window_text);
+
+  // The handed documents not yet opened or said, in the order they arrived.
+  std::vector<std::wstring> QueuedDocuments() const;
 
  private:
+  struct Handed {
+    std::wstring path;
+    DocumentRefusal refusal;
+  };
+  DocumentRefusal Check(const std::wstring& path) const;
+  void RunStartupSteps();
+  void RunQueue();
+
   StartupHost& host_;
   unsigned steps_ = 0;
   std::wstring pending_;
-  std::vector<std::wstring> handed_while_starting_;
+  std::deque<Handed> queue_;
+  bool running_queue_ = false;
+  bool forward_after_start_ = false;
 };
 
 // The document named by a command line: parameter 1, or parameters 1 and 2 joined by a

@@ -183,10 +183,12 @@ class AutomatedProgram {
   HWND Window() const { return window_; }
   DWORD Id() const { return process_ ? process_->Id() : 0; }
 
-  bool Start() {
+  // `arguments` joins the command line as written.
+  bool Start(const std::wstring& arguments = L"") {
     std::filesystem::create_directories(AutomationFolder());
     SetEnvironmentVariableW(kAutomationVariable, AutomationFolder().c_str());
-    process_.emplace((folder_ / L"Tessaroxa.exe").wstring(), L"", folder_.wstring());
+    process_.emplace((folder_ / L"Tessaroxa.exe").wstring(), arguments, folder_.wstring(),
+                     ArgumentForm::kAsWritten);
     SetEnvironmentVariableW(kAutomationVariable, nullptr);
     if (!process_->Started()) return false;
     // The window first, then its report that the start-up steps ran.

@@ -76,7 +76,7 @@ TEST_F(DocumentWindowTest, AHandedOverPathIsReadWithoutTheMaximisedDocumentsName
   const std::wstring path = L"C:\\Seals\\round.dyz";
   SetWindowTextW(form->Handle(), path.c_str());
   SendMessageW(form->Handle(), WM_SECONDINSTANCE, 0, 0);
-  EXPECT_EQ(form->Steps().PendingDocument(), path);
+  EXPECT_EQ(form->Steps().QueuedDocuments(), std::vector<std::wstring>{path});
 }
 
 TEST_F(DocumentWindowTest, ABurstOfArrowPressesWithOneReleaseIsOneUndoStep) {

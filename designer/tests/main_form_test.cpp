@@ -400,17 +400,18 @@ TEST(ProgramTest, StartsItsMainWindowRunsACommandAndClosesCleanly) {
   EXPECT_EQ(program.WaitForEnd(30000), std::optional<DWORD>(0));
 }
 
-TEST(ProgramTest, ASecondStartHandsItsDocumentOverAndEnds) {
+// Documents handed over, refused ones among them, are driven through the automation in
+// handover_end_to_end_test.cpp: here no prompt service would answer their boxes.
+TEST(ProgramTest, ASecondStartWithoutADocumentEndsAndLeavesTheFirstRunning) {
   Program first;
   ASSERT_TRUE(first.Started());
   HWND window = WaitForMainWindowOf(first.Id(), 60000);
   ASSERT_NE(window, nullptr);
 
-  Program second(L"C:\\no such folder\\seal.yzl");
+  Program second;
   ASSERT_TRUE(second.Started());
   EXPECT_EQ(second.WaitForEnd(30000), std::optional<DWORD>(0));
   EXPECT_EQ(WaitForMainWindowOf(second.Id(), 0), nullptr);
-  // The first still runs, its caption back to the title once the path was taken.
   EXPECT_EQ(first.WaitForEnd(0), std::nullopt);
   EXPECT_TRUE(ShowsTheTitle(window)) << TextOf(window);
 

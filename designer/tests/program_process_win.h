@@ -34,14 +34,20 @@ inline HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
   return found;
 }
 
+// How the argument joins the command line: quoted, or as it stands (a launcher's own
+// quoting, several arguments, characters a quoted name cannot hold).
+enum class ArgumentForm { kQuoted, kAsWritten };
+
 class ProgramProcess {
  public:
   // `argument` is passed quoted when not empty; `folder` is the working folder (empty
   // keeps the test's own).
   explicit ProgramProcess(const std::wstring& program, const std::wstring& argument = L"",
-                          const std::wstring& folder = L"") {
+                          const std::wstring& folder = L"",
+                          ArgumentForm form = ArgumentForm::kQuoted) {
     std::wstring commandLine = L"\"" + program + L"\"";
-    if (!argument.empty()) commandLine += L" \"" + argument + L"\"";
+    if (!argument.empty())
+      commandLine += form == ArgumentForm::kQuoted ? L" \"" + argument + L"\"" : L" " + argument;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     started_ =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "designer/startup_steps.h"
@@ -9,13 +10,26 @@ namespace {
 
 class RecordingHost : public StartupHost {
  public:
-  std::set<std::wstring> files;
+  std::set<std::wstring> files, folders;
   std::vector<std::wstring> calls;
   std::wstring caption = kApplicationTitle;
+  std::function<void(const std::wstring&)> whileOpening;
 
   bool FileExists(const std::wstring& path) const override { return files.count(path) > 0; }
+  DocumentRefusal CheckOnDisk(const std::wstring& path) const override {
+    if (folders.count(path)) return {PathRefusal::kFolder, 0};
+    if (!files.count(path)) return {PathRefusal::kMissing, 2};
+    return {};
+  }
   void CloseSplash() override { calls.push_back(L"splash"); }
-  void OpenListedDocument(const std::wstring& path) override { calls.push_back(L"open " + path); }
+  void OpenListedDocument(const std::wstring& path) override {
+    calls.push_back(L"open " + path);
+    if (whileOpening) whileOpening(path);
+  }
+  void SayRefused(const std::wstring& path, const DocumentRefusal& refusal) override {
+    calls.push_back(L"refused " + path + L" " + std::to_wstring(static_cast<int>(refusal.reason)) +
+                    L" " + std::to_wstring(refusal.systemError));
+  }
   void NewDocument() override { calls.push_back(L"new"); }
   void ShowDrawTools() override { calls.push_back(L"tools"); }
   void SetCaption(const std::wstring& text) override { caption = text; }
@@ -62,49 +76,141 @@ TEST(StartupStepsTest, ADocumentDeletedBeforeTheIdleStepIsSkipped) {
   EXPECT_EQ(host.calls, (Calls{L"splash", L"tools"}));
 }
 
-TEST(StartupStepsTest, HandOverWhileRunningOpensAtTheNextIdle) {
+// A started window: the start-up steps have run.
+class RunningSteps : public testing::Test {
+ protected:
+  void SetUp() override {
+    host.files = {L"C:\\a.dyz", L"C:\\b.dyz", L"C:\\c.dyz", L"C:\\d.dyz"};
+    host.folders = {L"C:\\Seals"};
+    steps.FormCreated();
+    steps.FormShown();
+    steps.Idle();
+    host.calls.clear();
+  }
   RecordingHost host;
-  host.files = {L"C:\\b.dyz"};
-  StartupSteps steps(host);
-  steps.FormCreated();
-  steps.FormShown();
+  StartupSteps steps{host};
+};
+
+TEST_F(RunningSteps, HandOversThatMeetAllOpenInTheOrderTheyArrived) {
+  EXPECT_TRUE(steps.TakeHandedDocument(L"C:\\b.dyz"));
+  EXPECT_TRUE(steps.TakeHandedDocument(L"C:\\a.dyz"));
+  EXPECT_FALSE(steps.TakeHandedDocument(L"C:\\gone.dyz"));
+  EXPECT_TRUE(steps.TakeHandedDocument(L"C:\\c.dyz"));
+  EXPECT_EQ(steps.QueuedDocuments(),
+            (Calls{L"C:\\b.dyz", L"C:\\a.dyz", L"C:\\gone.dyz", L"C:\\c.dyz"}));
   steps.Idle();
+  EXPECT_EQ(host.calls, (Calls{L"forward", L"forward", L"forward", L"forward", L"open C:\\b.dyz",
+                               L"open C:\\a.dyz", L"refused C:\\gone.dyz 5 2", L"open C:\\c.dyz"}));
+  EXPECT_TRUE(steps.QueuedDocuments().empty());
   host.calls.clear();
-  host.caption = L"C:\\b.dyz";  // the second instance's doing
+  steps.Idle();
+  EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(RunningSteps, EveryRefusalIsSaidOnceWithItsReason) {
+  const struct {
+    std::wstring path;
+    PathRefusal reason;
+  } cases[] = {
+      {L"C:\\gone.dyz", PathRefusal::kMissing},
+      {L"C:\\Seals", PathRefusal::kFolder},
+      {L"C:\\a\"b.dyz", PathRefusal::kBadName},
+      {L"C:\\a|b.dyz", PathRefusal::kBadName},
+      {L"C:\\a\nb.dyz", PathRefusal::kBadName},
+      {L"\\\\.\\NUL", PathRefusal::kDevice},
+      {L"C:\\" + std::wstring(2000, L'x') + L".dyz", PathRefusal::kTooLong},
+  };
+  for (const auto& c : cases) {
+    host.calls.clear();
+    EXPECT_FALSE(steps.TakeHandedDocument(c.path));
+    steps.Idle();
+    steps.Idle();
+    ASSERT_EQ(host.calls.size(), 2u);
+    EXPECT_EQ(host.calls[1].rfind(
+                  L"refused " + c.path + L" " + std::to_wstring(static_cast<int>(c.reason)), 0),
+              0u)
+        << host.calls[1];
+  }
+}
+
+TEST_F(RunningSteps, AHandOverArrivingWhileADocumentOpensWaitsItsTurn) {
+  host.whileOpening = [&](const std::wstring& path) {
+    if (path != L"C:\\a.dyz") return;
+    // A box of the open serves messages: another hand-over and an idle moment.
+    steps.TakeHandedDocument(L"C:\\d.dyz");
+    steps.Idle();
+  };
+  steps.TakeHandedDocument(L"C:\\a.dyz");
   steps.TakeHandedDocument(L"C:\\b.dyz");
-  EXPECT_EQ(host.caption, kApplicationTitle);
-  EXPECT_EQ(host.calls, (Calls{L"forward"}));
   steps.Idle();
-  EXPECT_EQ(host.calls, (Calls{L"forward", L"open C:\\b.dyz"}));
-  // Without a document the window only comes forward.
-  host.calls.clear();
-  steps.TakeHandedDocument(L"");
+  EXPECT_EQ(host.calls, (Calls{L"forward", L"forward", L"open C:\\a.dyz", L"forward",
+                               L"open C:\\b.dyz", L"open C:\\d.dyz"}));
+}
+
+TEST_F(RunningSteps, WithoutADocumentTheWindowOnlyComesForward) {
+  EXPECT_TRUE(steps.TakeHandedDocument(L""));
   steps.Idle();
   EXPECT_EQ(host.calls, (Calls{L"forward"}));
 }
 
-TEST(StartupStepsTest, HandOverWhileStartingRestoresTheCaptionAndOpensAfterTheSteps) {
+TEST_F(RunningSteps, TheWindowTextFormRestoresTheCaptionAndRefusesWhatItCannotOpen) {
+  host.caption = L"C:\\b.dyz";  // the second instance's doing
+  EXPECT_TRUE(steps.TakeHandedWindowText(L"C:\\b.dyz"));
+  EXPECT_EQ(host.caption, kApplicationTitle);
+  // A name longer than a path is refused whole, never cut to another file's name.
+  const std::wstring longName = L"C:\\b.dyz" + std::wstring(300, L'x');
+  EXPECT_FALSE(steps.TakeHandedWindowText(longName));
+  steps.Idle();
+  EXPECT_EQ(host.calls,
+            (Calls{L"forward", L"forward", L"open C:\\b.dyz", L"refused " + longName + L" 1 0"}));
+}
+
+TEST(StartupStepsTest, HandOversWhileStartingOpenInOrderAfterTheSteps) {
   RecordingHost host;
-  host.files = {L"C:\\b.dyz"};
+  host.files = {L"C:\\b.dyz", L"C:\\c.dyz"};
   StartupSteps steps(host);
   steps.FormCreated();
   host.caption = L"C:\\b.dyz";
-  steps.TakeHandedDocument(L"C:\\b.dyz");
+  EXPECT_TRUE(steps.TakeHandedWindowText(L"C:\\b.dyz"));
   EXPECT_EQ(host.caption, kApplicationTitle);
+  EXPECT_FALSE(steps.TakeHandedDocument(L"C:\\gone.dyz"));
+  EXPECT_TRUE(steps.TakeHandedDocument(L"C:\\c.dyz"));
   EXPECT_TRUE(host.calls.empty());
   steps.FormShown();
   steps.Idle();
-  EXPECT_EQ(host.calls, (Calls{L"splash", L"new", L"tools", L"open C:\\b.dyz", L"forward"}));
+  EXPECT_EQ(host.calls, (Calls{L"splash", L"new", L"tools", L"open C:\\b.dyz",
+                               L"refused C:\\gone.dyz 5 2", L"open C:\\c.dyz", L"forward"}));
   host.calls.clear();
   steps.Idle();
   EXPECT_TRUE(host.calls.empty());
 }
 
-TEST(StartupStepsTest, AHandedPathIsCutTo260Characters) {
-  RecordingHost host;
-  StartupSteps steps(host);
-  steps.TakeHandedDocument(std::wstring(300, L'x'));
-  EXPECT_EQ(steps.PendingDocument().size(), kMaxHandedPath);
+// A refused command-line document is said once the window has made its usual start.
+TEST(StartupStepsTest, ARefusedStartDocumentIsSaidAfterTheUsualStart) {
+  const struct {
+    const char* name;
+    std::wstring commandLine;
+    Calls calls;
+  } cases[] = {
+      {"missing", L"C:\\gone.dyz", {L"splash", L"new", L"tools", L"refused C:\\gone.dyz 5 2"}},
+      {"folder", L"C:\\Seals", {L"splash", L"new", L"tools", L"refused C:\\Seals 4 0"}},
+      {"device",
+       L"C:\\Seals\\nul.dyz",
+       {L"splash", L"new", L"tools", L"refused C:\\Seals\\nul.dyz 3 0"}},
+      {"valid", L"C:\\a.dyz", {L"splash", L"open C:\\a.dyz", L"tools"}},
+  };
+  for (const auto& c : cases) {
+    RecordingHost host;
+    host.files = {L"C:\\a.dyz"};
+    host.folders = {L"C:\\Seals"};
+    StartupSteps steps(host);
+    steps.FormCreated();
+    steps.TakeCommandLineDocument(c.commandLine);
+    steps.FormShown();
+    steps.Idle();
+    steps.Idle();
+    EXPECT_EQ(host.calls, c.calls) << c.name;
+  }
 }
 
 TEST(CommandLineDocumentTest, JoinsAPathSplitAtOneBlank) {
