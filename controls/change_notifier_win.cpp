@@ -1,5 +1,6 @@
 #include "controls/change_notifier_win.h"
 
+#include "common/file_exists_win.h"
 #include "controls/foundations_win.h"
 
 namespace tessaroxa::controls {
@@ -14,12 +15,6 @@ struct NotifyGuard {
 };
 
 }  // namespace
-
-bool IsExistingFolder(const std::wstring& path) {
-  if (path.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
 
 DWORD SystemChangeFilter(TNotifyFilters filters) {
   DWORD result = 0;
@@ -122,7 +117,7 @@ void TQelUnicodeShlChangeNotifier::SetOnChange(TChangeCallback value) {
     thread_->SetCallback(onChange_);
     return;
   }
-  if (!onChange_ || !IsExistingFolder(root_)) return;
+  if (!onChange_ || !tessaroxa::FolderExists(root_)) return;
   thread_ = new TQelUnicodeShlChangeThread(onChange_);
   HandOver();
   thread_->Start();

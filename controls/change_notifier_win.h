@@ -25,9 +25,6 @@ enum TNotifyFilter : std::uint8_t {
 };
 using TNotifyFilters = std::uint8_t;  // a set of TNotifyFilter bits
 
-// Whether the path names an existing folder (false for an empty path).
-bool IsExistingFolder(const std::wstring& path);
-
 // The system change filter (FILE_NOTIFY_CHANGE_...) of a set of filters.
 DWORD SystemChangeFilter(TNotifyFilters filters);
 

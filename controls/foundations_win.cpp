@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "common/file_exists_win.h"
 #include "controls/unique_names.h"
 #include "ctlpaint/paintvane.h"
 #include "framework/comctl_controls_win.h"
@@ -41,8 +42,6 @@ HCURSOR LoadPaintvaneCursor(const char* name) {
   return load != nullptr ? load(name) : nullptr;
 }
 
-bool FileExists(const std::wstring& path) { return FileExistsW(path.c_str()) != FALSE; }
-bool DirExists(const std::wstring& path) { return DirectoryExistsW(path.c_str()) != FALSE; }
 
 }  // namespace
 
@@ -133,7 +132,7 @@ void DrawOwnerMenuItem(framework::TMenuItem* item, framework::TCanvas& canvas, c
 int ListDirectory(const std::wstring& dirName, bool files, const std::vector<std::wstring>& exts,
                   TUnicodeStrings& list) {
   const std::wstring dir = IncludeBackslash(dirName);
-  if (dir.empty() || !DirExists(dir)) return 0;
+  if (dir.empty() || !FolderExists(dir)) return 0;
   const TExtensionFilter filter = ExtensionFilterOf(exts);
   std::vector<const wchar_t*> extList;
   for (const std::wstring& ext : exts) extList.push_back(ext.c_str());
@@ -165,11 +164,13 @@ int ListDirectory(const std::wstring& dirName, bool files, const std::vector<std
 
 std::wstring UniqueFileName(const std::wstring& dir, const std::wstring& base,
                             const std::wstring& ext) {
-  return controls::UniqueFileName(dir, base, ext, FileExists);
+  return controls::UniqueFileName(dir, base, ext,
+                                   [](const std::wstring& path) { return FileExists(path); });
 }
 
 std::wstring UniqueDirName(const std::wstring& dir, const std::wstring& base) {
-  return controls::UniqueDirName(dir, base, DirExists);
+  return controls::UniqueDirName(dir, base,
+                                  [](const std::wstring& path) { return FolderExists(path); });
 }
 
 bool CopyFileUnique(const std::wstring& srcFile, const std::wstring& destDir,

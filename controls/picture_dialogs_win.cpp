@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/file_exists_win.h"
 #include "controls/button_rules.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/seal_model_win.h"
@@ -272,8 +273,7 @@ void TQelOpenDialog::SelectionChanged() {
                                       reinterpret_cast<LPARAM>(path.data()));
   path.resize(length > 0 ? static_cast<size_t>(length) - 1 : 0);
   std::unique_ptr<framework::TGraphic> picture;
-  if (!path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
-      !(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY))
+  if (FileExists(path))
     picture = framework::LoadPictureFromFile(path);
   if (picture && picture->Width() > 0) {
     preview_->SetPicture(std::move(picture));

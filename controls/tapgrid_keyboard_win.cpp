@@ -1,16 +1,12 @@
 #include "controls/tapgrid_keyboard_win.h"
 
+#include "common/file_exists_win.h"
 #include "imaging/pixvane.h"
 #include "resourcelibs/tapgrid/tapgrid.h"
 
 namespace tessaroxa::controls {
 
 namespace {
-
-bool FileExists(const std::wstring& name) {
-  const DWORD attributes = GetFileAttributesW(name.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // Runs `draw` on the control's window DC, outside a paint.
 template <class Draw>

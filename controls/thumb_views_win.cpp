@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "common/file_exists_win.h"
 #include "controls/change_notifier_win.h"
 #include "controls/foundations_win.h"
 #include "controls/scroll_rules.h"
@@ -227,7 +228,7 @@ void TQelUnicodeCustomview::SetViewKind(std::uint8_t kind) { viewKind_ = kind; }
 
 bool TQelUnicodeCustomview::WatchArmed() const { return notifier_ && notifier_->Armed(); }
 
-bool TQelUnicodeCustomview::FolderExists() const { return IsExistingFolder(folder_); }
+bool TQelUnicodeCustomview::FolderExists() const { return tessaroxa::FolderExists(folder_); }
 
 TNotifyFilters TQelUnicodeCustomview::WatchFilters() const { return nfDirNameChange; }
 

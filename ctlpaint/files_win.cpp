@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/export_guard.h"
+#include "common/file_exists_win.h"
 #include "ctlpaint/module_win.h"
 #include "ctlpaint/paint_texts.h"
 #include "ctlpaint/paint_values.h"
@@ -60,11 +61,6 @@ BOOL RunTwoNameOperation(HWND owner, UINT function, std::u16string_view to,
   return cp::RunShellFileOperation(operation);
 }
 
-bool IsMissingNameError(DWORD error) {
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-         error == ERROR_INVALID_NAME;
-}
-
 }  // namespace
 
 extern "C" BOOL WINAPI FileCanReadW(const wchar_t* file_name) {
@@ -77,23 +73,11 @@ extern "C" BOOL WINAPI FileCanReadW(const wchar_t* file_name) {
 }
 
 extern "C" BOOL WINAPI FileExistsW(const wchar_t* file_name) {
-  if (file_name == nullptr || file_name[0] == L'\0') return FALSE;
-  const DWORD attributes = GetFileAttributesW(file_name);
-  if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-  if (IsMissingNameError(GetLastError())) return FALSE;
-  // Attributes can be unreadable for a file that exists (sharing, access); the
-  // folder listing still shows it.
-  WIN32_FIND_DATAW found{};
-  const HANDLE search = FindFirstFileW(file_name, &found);
-  if (search == INVALID_HANDLE_VALUE) return FALSE;
-  FindClose(search);
-  return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  return tessaroxa::FileExists(file_name) ? TRUE : FALSE;
 }
 
 extern "C" BOOL WINAPI DirectoryExistsW(const wchar_t* path) {
-  if (path == nullptr || path[0] == L'\0') return FALSE;
-  const DWORD attributes = GetFileAttributesW(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  return tessaroxa::FolderExists(path) ? TRUE : FALSE;
 }
 
 extern "C" BOOL WINAPI ShlDeleteFilesW(HWND owner, const wchar_t* const* files, int high_index) {

@@ -1,5 +1,6 @@
 #include "designer/child_form_win.h"
 
+#include "common/file_exists_win.h"
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/command_table.h"
@@ -34,11 +35,6 @@ int CommandId(std::string_view name) { return FindCommand(name)->id; }
 std::wstring FileNameOf(const std::wstring& caption) {
   const size_t slash = caption.find_last_of(L'\\');
   return slash == std::wstring::npos ? caption : caption.substr(slash + 1);
-}
-
-bool ExistingFile(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace
@@ -345,7 +341,7 @@ void TfrmChild::FormCloseQuery(bool& canClose) {
         break;
     }
   }
-  if (canClose && ExistingFile(Text())) host_.AddRecentFile(Text());
+  if (canClose && FileExists(Text())) host_.AddRecentFile(Text());
 }
 
 void TfrmChild::FrozenStateChange(TMessage& message) {

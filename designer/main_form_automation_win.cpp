@@ -2,6 +2,7 @@
 // answers WM_COPYDATA requests from a test program (queued answers for its boxes and
 // file dialogs, a state report, a picture of itself, the stand-in engraver's hooks).
 // Nothing listens otherwise.
+#include "common/file_exists_win.h"
 #include "designer/main_form_win.h"
 
 #include <fstream>
@@ -76,8 +77,7 @@ void TfrmMain::StartAutomationFromEnvironment() {
   wchar_t folder[MAX_PATH] = {};
   const DWORD length = GetEnvironmentVariableW(kAutomationVariable, folder, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return;
-  const DWORD attributes = GetFileAttributesW(folder);
-  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+  if (!FolderExists(folder)) return;
   automationFolder_ = folder;
   if (automationFolder_.back() != L'\\') automationFolder_ += L'\\';
   automation_ = std::make_unique<AutomationAnswers>();

@@ -2,6 +2,7 @@
 // pictures) and the seal library ("Templates\", seal files), each a directory view of
 // sub-folders over a file view of one sub-folder's items; its commands, and dragging
 // an item onto a page (inserted there) or onto another folder (moved there).
+#include "common/file_exists_win.h"
 #include "controls/foundations_win.h"
 #include "controls/picture_dialogs_win.h"
 #include "ctlpaint/paintvane.h"
@@ -114,10 +115,7 @@ void TfrmMain::SelLineExecute(const CommandSpec& command) {
 void TfrmMain::ImportLibraryFiles(const CommandSpec& command) {
   FrameBars& b = *bars_;
   const std::wstring& folder = b.fileview->Directory();
-  const DWORD attributes = GetFileAttributesW(folder.c_str());
-  if (folder.empty() || attributes == INVALID_FILE_ATTRIBUTES ||
-      !(attributes & FILE_ATTRIBUTE_DIRECTORY))
-    return;
+  if (!FolderExists(folder)) return;
   controls::TQelOpenDialog dialog;
   dialog.multiSelect = true;
   dialog.title = CommandTitle(command.name);
@@ -197,9 +195,7 @@ void TfrmMain::FileviewObjDrag(HWND target, POINT point) {
     POINT client = point;
     if (target != b.dirview->Handle()) MapWindowPoints(target, b.dirview->Handle(), &client, 1);
     place.folderUnderMouse = b.dirview->GetItemPath(client);
-    const DWORD attributes = GetFileAttributesW(place.folderUnderMouse.c_str());
-    place.folderExists = !place.folderUnderMouse.empty() && attributes != INVALID_FILE_ATTRIBUTES &&
-                         (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    place.folderExists = FolderExists(place.folderUnderMouse);
   }
   framework::Screen().SetCursor(DragCursorFor(place));
 }

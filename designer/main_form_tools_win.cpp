@@ -4,6 +4,7 @@
 // group dispatches on its command's tag; the arithmetic is in tool_commands.h.
 #include <random>
 
+#include "common/file_exists_win.h"
 #include "controls/foundations_win.h"
 #include "controls/picture_dialogs_win.h"
 #include "controls/status_bar_win.h"
@@ -270,8 +271,7 @@ void TfrmMain::Null_01Execute(const CommandSpec& command) {
   context.programFolder = programFolder_;
   context.templateTexts = texts_.Table(TextTable::kSysTemplates);
   const ToolStep step = PlanDrawingTool(command.tag, context, [](const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return tessaroxa::FileExists(path);
   });
   action->SetChecked(step.checked);
   if (child == nullptr) return;

@@ -1,5 +1,6 @@
 #include "designer/main_form_win.h"
 
+#include "common/file_exists_win.h"
 #include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
 #include <algorithm>
@@ -414,10 +415,7 @@ void TfrmMain::WndProc(framework::TMessage& message) {
   TCustomForm::WndProc(message);
 }
 
-bool TfrmMain::FileExists(const std::wstring& path) const {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool TfrmMain::FileExists(const std::wstring& path) const { return tessaroxa::FileExists(path); }
 
 void TfrmMain::CloseSplash() { Splash(kSplashClose); }
 

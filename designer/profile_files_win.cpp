@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/file_exists_win.h"
 #include "designer/run_options.h"
 
 namespace tessaroxa::designer {
@@ -41,10 +42,7 @@ std::wstring IniPackSource::Read(const std::wstring& section, const std::wstring
   return ini_.ReadString(section, key, L"");
 }
 
-bool DiskProbe::FileExists(const std::wstring& path) const {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool DiskProbe::FileExists(const std::wstring& path) const { return tessaroxa::FileExists(path); }
 
 bool InstalledPacks::IsComplete(const std::wstring& file) const {
   return IsPackComplete(IniPackSource(file));

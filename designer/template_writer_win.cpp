@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_exists_win.h"
 #include "designer/seal_templates.h"
 #include "designer/seal_templates_win.h"
 #include "sealmodel/seal_model_win.h"
@@ -23,11 +24,6 @@ using namespace tessaroxa::designer;
 
 void Fail(const std::wstring& pack, const std::wstring& what) {
   std::fwprintf(stderr, L"TemplateWriter: %ls: %ls\n", pack.c_str(), what.c_str());
-}
-
-bool FolderExists(const std::wstring& folder) {
-  const DWORD attributes = GetFileAttributesW(folder.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool MakeFolder(const std::wstring& folder) {

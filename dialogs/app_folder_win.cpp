@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/file_exists_win.h"
 #include "dialogs/app_paths.h"
 
 namespace tessaroxa::dialogs {
@@ -24,11 +25,6 @@ std::wstring ProgramFolder() {
   }
 }
 
-bool FileExists(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
 }  // namespace
 
 const std::wstring& AppFolder() {
@@ -38,7 +34,7 @@ const std::wstring& AppFolder() {
 }
 
 std::wstring LanguageFileOrDefault(const std::wstring& path) {
-  if (!path.empty() && FileExists(path)) return path;
+  if (FileExists(path)) return path;
   return JoinPath(AppFolder(), kDefaultLanguagePack);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/export_guard.h"
+#include "common/file_exists_win.h"
 #include "dialogs/formvane.h"
 #include "dialogs/option_words.h"
 #include "dialogs/shell_service_win.h"
@@ -12,16 +13,6 @@
 #include "resourcelibs/brandmint/brandmint.h"
 
 using namespace tessaroxa::dialogs;
-
-namespace {
-
-bool FileExists(const wchar_t* path) {
-  if (path == nullptr || *path == 0) return false;
-  const DWORD attributes = GetFileAttributesW(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-}  // namespace
 
 extern "C" {
 
@@ -39,7 +30,7 @@ bool WINAPI LoadAppBkground(const wchar_t* file_name, HBITMAP* bitmap) {
   const std::optional<bool> answer = tessaroxa::Guarded([&]() -> std::optional<bool> {
     bool loaded = false;
     DWORD error = ERROR_FILE_NOT_FOUND;
-    if (FileExists(file_name)) {
+    if (tessaroxa::FileExists(file_name)) {
       HBITMAP picture = ImageLoadFromFile(file_name);
       error = GetLastError();
       if (picture != nullptr) {

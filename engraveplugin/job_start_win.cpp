@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "common/file_exists_win.h"
 #include "common/gdi_holders_win.h"
 #include "engraveplugin/burnplug.h"
 #include "engraveplugin/engrave_job_win.h"

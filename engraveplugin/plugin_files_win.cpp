@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "common/file_exists_win.h"
+
 namespace tessaroxa::engraveplugin {
 
 const std::wstring& ProgramFolder() {
@@ -35,11 +37,6 @@ std::wstring ManufacturerFileName() { return ProgramFolder() + L"Manufacturer\\M
 
 std::wstring FallbackLanguageFile() {
   return ProgramFolder() + L"Languages\\CHINESE_SIMPLIFIED.INI";
-}
-
-bool FileExists(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 std::optional<std::wstring> IniSettingsSource::Read(const std::wstring& section,

@@ -41,6 +41,4 @@ bool WriteSettingsSection(const std::wstring& section, const SettingsEntries& en
 std::vector<std::wstring> LoadPluginTexts(const std::wstring& language_file,
                                           const std::wstring& section, int message_key, int count);
 
-bool FileExists(const std::wstring& path);
-
 }  // namespace tessaroxa::engraveplugin

@@ -1,5 +1,6 @@
 #include "engraveplugin/plugin_state_win.h"
 
+#include "common/file_exists_win.h"
 #include "engraveplugin/plugin_files_win.h"
 #include "jobcompiler/cmdforge.h"
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/file_exists_win.h"
 #include "common/wide_text_win.h"
 
 namespace tessaroxa::jobcompiler {
@@ -66,9 +67,7 @@ std::optional<std::string> Win32FileStore::ReadAll(std::u16string_view name, std
 }
 
 bool Win32FileStore::IsFile(std::u16string_view name) {
-  if (name.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(WideText(name).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  return FileExists(WideText(name));
 }
 
 bool Win32FileStore::WriteReplacing(std::u16string_view name, std::string_view bytes) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/export_guard.h"
+#include "common/file_exists_win.h"
 #include "officebridge/com_apartment_win.h"
 #include "officebridge/dispatch_object_win.h"
 #include "officebridge/office_target.h"
@@ -19,10 +20,7 @@ class WinBridgeServices final : public BridgeServices {
  public:
   WinBridgeServices(const OfficeSeams& seams, HWND owner) : seams_(seams), owner_(owner) {}
 
-  bool FileExists(const std::wstring& path) override {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-  }
+  bool FileExists(const std::wstring& path) override { return tessaroxa::FileExists(path); }
 
   void RemoveFile(const std::wstring& path) override {
     if (!path.empty()) DeleteFileW(path.c_str());

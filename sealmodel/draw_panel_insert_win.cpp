@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/file_exists_win.h"
 #include "framework/services_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/attribute_codes.h"

@@ -5,12 +5,6 @@
 
 namespace tessaroxa::sealmodel {
 
-bool FileExists(const std::wstring& file_name) {
-  if (file_name.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(file_name.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
 LoadedPicture LoadPictureFile(const std::wstring& file_name) {
   LoadedPicture picture;
   picture.bitmap = ImageLoadFromFile(file_name.c_str());

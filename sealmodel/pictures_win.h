@@ -13,8 +13,6 @@
 
 namespace tessaroxa::sealmodel {
 
-bool FileExists(const std::wstring& file_name);
-
 // A picture read from a file, or the code that says why not: the picture library's,
 // taken right after its call (the file system's for a file it could not open).
 struct LoadedPicture {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "common/file_exists_win.h"
 #include "framework/clipboard_win.h"
 #include "imaging/picture_limit.h"
 #include "sealmodel/clipboard_stream.h"

@@ -1,4 +1,5 @@
 // The element's pictures, their caches at the current resolution, and drawing.
+#include "common/file_exists_win.h"
 #include "common/numeric.h"
 #include "geometry/element_buffer.h"
 #include "geometry/element_geometry.h"

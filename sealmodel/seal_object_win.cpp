@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/file_exists_win.h"
 #include "geometry/element_kind.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/anti_aliasing_win.h"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/file_exists_win.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/pictures_win.h"
 #include "sealmodel/seal_element_win.h"
@@ -147,7 +148,7 @@ UndoElement& TUndoRedoManager::Element(ObjectRef ref) {
 UndoSeal& TUndoRedoManager::Seal(ObjectRef ref) { return *reinterpret_cast<UndoSeal*>(ref); }
 
 bool TUndoRedoManager::FileExists(const std::wstring& name) const {
-  return !name.empty() && sealmodel::FileExists(name);
+  return tessaroxa::FileExists(name);
 }
 
 }  // namespace tessaroxa::sealmodel
