@@ -1,6 +1,5 @@
 #include "controls/text_routines.h"
 
-#include <cwctype>
 
 namespace tessaroxa::controls {
 
@@ -62,16 +61,6 @@ std::wstring PadDecimals(const std::wstring& text, int digits) {
   }
   while (static_cast<long long>(result.size() - dot - 1) < digits) result += L'0';
   return result;
-}
-
-bool SameText(const std::wstring& a, const std::wstring& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::towlower(static_cast<std::wint_t>(a[i])) !=
-        std::towlower(static_cast<std::wint_t>(b[i])))
-      return false;
-  }
-  return true;
 }
 
 }  // namespace tessaroxa::controls

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text_case.h"
+
 namespace tessaroxa::controls {
 
 // The shared array types of the control set's routines.
@@ -39,6 +41,6 @@ std::wstring ExtractFileExt(const std::wstring& path);
 std::wstring PadDecimals(const std::wstring& text, int digits);
 
 // Case-insensitive equality (the setters of text properties compare this way).
-bool SameText(const std::wstring& a, const std::wstring& b);
+using tessaroxa::SameText;
 
 }  // namespace tessaroxa::controls

@@ -6,6 +6,7 @@
 
 #include "common/export_guard.h"
 #include "common/file_exists_win.h"
+#include "common/text_case.h"
 #include "ctlpaint/module_win.h"
 #include "ctlpaint/paint_texts.h"
 #include "ctlpaint/paint_values.h"
@@ -100,7 +101,7 @@ extern "C" BOOL WINAPI ShlMoveFileW(HWND owner, const wchar_t* dest, const wchar
   return tessaroxa::Guarded([&]() -> BOOL {
     const std::u16string_view to = View(dest);
     const std::u16string_view from = View(source);
-    if (to.empty() || from.empty() || cp::EqualIgnoringCase(to, from)) return FALSE;
+    if (to.empty() || from.empty() || tessaroxa::SameText(to, from)) return FALSE;
     return RunTwoNameOperation(owner, FO_MOVE, to, from);
   });
 }
@@ -110,7 +111,7 @@ extern "C" BOOL WINAPI ShlRenameFileW(HWND owner, const wchar_t* new_name,
   return tessaroxa::Guarded([&]() -> BOOL {
     const std::u16string_view to = View(new_name);
     const std::u16string_view from = View(old_name);
-    if (to.empty() || from.empty() || cp::EqualIgnoringCase(to, from)) return FALSE;
+    if (to.empty() || from.empty() || tessaroxa::SameText(to, from)) return FALSE;
     return RunTwoNameOperation(owner, FO_RENAME, to, from);
   });
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/export_guard.h"
+#include "common/text_case.h"
 #include "ctlpaint/module_win.h"
 #include "ctlpaint/paintvane.h"
 
@@ -32,7 +33,7 @@ BOOL CALLBACK FindMainWindowOfImage(HWND wnd, LPARAM lparam) {
   GetWindowThreadProcessId(wnd, &process_id);
   if (process_id == GetCurrentProcessId()) return TRUE;
   const std::wstring image = cp::ProcessImageName(process_id);
-  if (image.empty() || !cp::SameTextIgnoringCase(image, search->image)) return TRUE;
+  if (image.empty() || !tessaroxa::SameText(image, search->image)) return TRUE;
   search->found = wnd;
   return FALSE;
 }

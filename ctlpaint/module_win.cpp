@@ -29,10 +29,4 @@ std::wstring ProcessImageName(DWORD process_id) {
   return std::wstring(name.data(), length);
 }
 
-bool SameTextIgnoringCase(std::wstring_view a, std::wstring_view b) {
-  return EqualIgnoringCase(
-      std::u16string_view(reinterpret_cast<const char16_t*>(a.data()), a.size()),
-      std::u16string_view(reinterpret_cast<const char16_t*>(b.data()), b.size()));
-}
-
 }  // namespace tessaroxa::ctlpaint

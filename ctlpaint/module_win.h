@@ -14,7 +14,4 @@ std::wstring ModuleFileName(HMODULE module);
 // The full image file name of a process; empty when it cannot be read.
 std::wstring ProcessImageName(DWORD process_id);
 
-// Case-insensitive equality on Windows texts.
-bool SameTextIgnoringCase(std::wstring_view a, std::wstring_view b);
-
 }  // namespace tessaroxa::ctlpaint

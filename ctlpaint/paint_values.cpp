@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/text_case.h"
+
 namespace tessaroxa::ctlpaint {
 
 bool OrderRect(Rect& rect) {
@@ -18,31 +20,9 @@ bool OrderRect(Rect& rect) {
   return swapped;
 }
 
-namespace {
-
-char16_t FoldCase(char16_t c) {
-  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 0x20);
-  // Latin-1 capitals, less the multiplication sign.
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 0x20);
-  // Greek capitals, less the reserved 0x3A2.
-  if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return static_cast<char16_t>(c + 0x20);
-  // Cyrillic: 0x400-0x40F fold to 0x450-0x45F, 0x410-0x42F to 0x430-0x44F.
-  if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);
-  if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 0x20);
-  return c;
-}
-
-}  // namespace
-
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char16_t x, char16_t y) { return FoldCase(x) == FoldCase(y); });
-}
-
 int FindIgnoringCase(std::u16string_view text, std::span<const std::u16string_view> list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (EqualIgnoringCase(text, list[i])) return static_cast<int>(i);
+    if (SameText(text, list[i])) return static_cast<int>(i);
   }
   return -1;
 }

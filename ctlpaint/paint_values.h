@@ -25,11 +25,6 @@ struct Rect {
 // Orders left <= right and top <= bottom; true when something was swapped.
 bool OrderRect(Rect& rect);
 
-// Case-insensitive equality of UTF-16 texts. Folds ASCII, Latin-1, Greek and
-// Cyrillic capitals, which covers the names the system compares (file paths, list
-// entries); other letters compare as they are.
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b);
-
 // Index of the first entry equal to `text` ignoring case, -1 when none.
 int FindIgnoringCase(std::u16string_view text, std::span<const std::u16string_view> list);
 

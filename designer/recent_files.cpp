@@ -1,15 +1,10 @@
 #include "designer/recent_files.h"
 
 #include <algorithm>
-#include <cwctype>
+
+#include "common/text_case.h"
 
 namespace tessaroxa::designer {
-
-bool SamePathNoCase(const std::wstring& a, const std::wstring& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](wchar_t x, wchar_t y) { return std::towupper(x) == std::towupper(y); });
-}
 
 std::wstring StripRecentPrefix(const std::wstring& caption) {
   const size_t colon = caption.find(L":\\");
@@ -37,7 +32,7 @@ std::wstring RecentFiles::Load(SettingsStore& store, const FileProbe& files) {
     if (!path.empty() && files.FileExists(path) &&
         StripRecentPrefix(RecentCaption(1, path)) == path) {
       if (std::none_of(entries_.begin(), entries_.end(),
-                       [&](const std::wstring& p) { return SamePathNoCase(p, path); }))
+                       [&](const std::wstring& p) { return SameText(p, path); }))
         entries_.push_back(path);
     } else {
       store.Delete(kReopenSection, key);
@@ -54,7 +49,7 @@ void RecentFiles::Add(const std::wstring& path) {
 
 bool RecentFiles::Remove(const std::wstring& path) {
   const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                  [&](const std::wstring& p) { return SamePathNoCase(p, path); });
+                                  [&](const std::wstring& p) { return SameText(p, path); });
   if (found == entries_.end()) return false;
   entries_.erase(found);
   return true;
@@ -67,11 +62,11 @@ void RecentFiles::Save(SettingsStore& store, const FileProbe& files,
   for (const std::wstring& path : entries_) {
     if (!files.FileExists(path)) continue;
     if (std::any_of(list.begin(), list.end(),
-                    [&](const std::wstring& p) { return SamePathNoCase(p, path); }))
+                    [&](const std::wstring& p) { return SameText(p, path); }))
       continue;
     list.push_back(path);
     if (std::any_of(open_documents.begin(), open_documents.end(),
-                    [&](const std::wstring& open) { return SamePathNoCase(open, path); }))
+                    [&](const std::wstring& open) { return SameText(open, path); }))
       ++open_count;
   }
   // The documents closed at exit went to the front in closing order (the active one

@@ -49,6 +49,4 @@ class RecentFiles {
   std::vector<std::wstring> entries_;
 };
 
-bool SamePathNoCase(const std::wstring& a, const std::wstring& b);
-
 }  // namespace tessaroxa::designer

@@ -1,16 +1,8 @@
 #include "framework/string_list.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace framework {
-
-bool SameText(const std::wstring& a, const std::wstring& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-           return std::towupper(static_cast<wint_t>(x)) == std::towupper(static_cast<wint_t>(y));
-         });
-}
 
 int TStringList::Add(const std::wstring& text) {
   items_.push_back(text);

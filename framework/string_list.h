@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text_case.h"
+
 namespace framework {
 
 class TStringList {
@@ -37,6 +39,6 @@ class TStringList {
   std::vector<std::wstring> items_;
 };
 
-bool SameText(const std::wstring& a, const std::wstring& b);
+using tessaroxa::SameText;
 
 }  // namespace framework

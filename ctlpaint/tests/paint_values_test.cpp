@@ -34,15 +34,6 @@ TEST(FindIgnoringCaseTest, FindsFirstEqualEntry) {
   EXPECT_EQ(FindIgnoringCase(u"abc", std::span<const std::u16string_view>()), -1);
 }
 
-TEST(EqualIgnoringCaseTest, FoldsCapitalsOfCommonScripts) {
-  EXPECT_TRUE(EqualIgnoringCase(u"C:\\Seals\\A.DYZ", u"c:\\seals\\a.dyz"));
-  EXPECT_TRUE(EqualIgnoringCase(u"\u00C9T\u00C9", u"\u00E9t\u00E9"));
-  EXPECT_TRUE(EqualIgnoringCase(u"\u0414\u0401", u"\u0434\u0451"));
-  EXPECT_FALSE(EqualIgnoringCase(u"\u00D7", u"\u00F7"));  // signs, not letters
-  EXPECT_FALSE(EqualIgnoringCase(u"abc", u"abcd"));
-  EXPECT_FALSE(EqualIgnoringCase(u"[", u"{"));
-}
-
 TEST(ClampedContentOffsetTest, CentresOrClamps) {
   struct Case {
     int client, content, offset, expected;
