@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/dib_stride.h"
 #include "common/export_guard.h"
 #include "common/gdi_holders_win.h"
 #include "ctlpaint/gdi_scope_win.h"
@@ -46,7 +47,7 @@ bool TransferDeviceIndependent(HDC dc, HBITMAP bitmap, int x, int y, int width, 
   info->bmiHeader.biPlanes = 1;
   info->bmiHeader.biBitCount = static_cast<WORD>(bits);
   info->bmiHeader.biCompression = BI_RGB;
-  const std::size_t stride = ((static_cast<std::size_t>(description.bmWidth) * bits + 31) / 32) * 4;
+  const auto stride = static_cast<std::size_t>(DibRowStride(static_cast<std::uint64_t>(description.bmWidth), bits));
   std::vector<std::uint8_t> pixels(stride * static_cast<std::size_t>(description.bmHeight));
   HDC screen = GetDC(nullptr);
   const int lines = GetDIBits(screen, bitmap, 0, static_cast<UINT>(description.bmHeight),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/dib_stride.h"
 #include "engraveplugin/job_geometry.h"
 
 namespace tessaroxa::engraveplugin {
@@ -25,7 +26,7 @@ std::optional<BandLayout> MetafileBands(std::int32_t width, std::int32_t height,
                                         std::int64_t band_bytes) {
   if (width <= 0 || height <= 0 || band_bytes <= 0) return std::nullopt;
   BandLayout layout;
-  layout.RowBytes = static_cast<std::int32_t>(((std::int64_t{width} + 31) & ~std::int64_t{31}) / 8);
+  layout.RowBytes = static_cast<std::int32_t>(DibRowStride(static_cast<std::uint64_t>(width), 1));
   layout.BandRows = height;
   if (std::int64_t{height} * layout.RowBytes > band_bytes) {
     layout.BandRows = layout.RowBytes > band_bytes

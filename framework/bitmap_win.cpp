@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/dib_stride.h"
 #include "framework/grey_pixel.h"
 
 namespace framework {
@@ -32,7 +33,7 @@ bool TBitmap::Create(int width, int height, TPixelFormat format) {
   if (width <= 0 || height <= 0) return false;
   const int bitCount = static_cast<int>(format);
   // Row bytes and the whole size must fit a DIB's 32-bit fields.
-  int64_t rowBytes = ((static_cast<int64_t>(width) * bitCount + 31) / 32) * 4;
+  const auto rowBytes = static_cast<int64_t>(tessaroxa::DibRowStride(static_cast<uint64_t>(width), bitCount));
   if (rowBytes * height > std::numeric_limits<int32_t>::max()) return false;
 
   struct {
@@ -93,7 +94,9 @@ HBITMAP TBitmap::ReleaseHandle() {
   return bitmap;
 }
 
-int TBitmap::RowBytes() const { return ((width_ * static_cast<int>(format_) + 31) / 32) * 4; }
+int TBitmap::RowBytes() const {
+  return static_cast<int>(tessaroxa::DibRowStride(static_cast<uint64_t>(width_), static_cast<int>(format_)));
+}
 
 uint8_t* TBitmap::ScanLine(int y) const {
   if (!bits_ || y < 0 || y >= height_) return nullptr;

@@ -1,5 +1,6 @@
 #include "geometry/work_bitmaps_win.h"
 
+#include "common/dib_stride.h"
 #include "ctlpaint/paintvane.h"
 
 namespace tessaroxa::geometry {
@@ -51,8 +52,7 @@ HBITMAP CreateWorkBitmap(HDC dc, int width, int height, bool mono) {
 
 bool FitsRenderedImageLimit(int width, int height, bool mono) {
   if (width <= 0 || height <= 0) return true;
-  const std::uint64_t bits = static_cast<std::uint64_t>(width) * (mono ? 1 : 24);
-  const std::uint64_t rowBytes = (bits + 31) / 32 * 4;
+  const std::uint64_t rowBytes = DibRowStride(static_cast<std::uint64_t>(width), mono ? 1 : 24);
   return rowBytes * static_cast<std::uint64_t>(height) <= kMaxRenderedImageBytes;
 }
 

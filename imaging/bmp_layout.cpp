@@ -1,5 +1,6 @@
 #include "imaging/bmp_layout.h"
 
+#include "common/dib_stride.h"
 #include "imaging/byte_reader.h"
 #include "imaging/pixmap.h"
 
@@ -93,8 +94,7 @@ PictureResult ParseBmp(std::span<const std::uint8_t> bytes, BmpLayout& layout) {
       e != PictureError::kNone) {
     return e;
   }
-  const std::size_t packed = PackedRowBytes(static_cast<std::uint64_t>(layout.width), bits);
-  const std::uint64_t stride = (std::uint64_t{packed} + 3) / 4 * 4;
+  const std::uint64_t stride = DibRowStride(static_cast<std::uint64_t>(layout.width), bits);
 
   layout.bits_offset =
       bits_at != 0 ? bits_at : after_header + std::size_t{layout.colour_count} * entry_size;

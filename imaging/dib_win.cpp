@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "common/dib_stride.h"
+
 namespace tessaroxa::imaging {
 
 namespace {
@@ -48,7 +50,7 @@ bool ReadOneBitSection(HBITMAP bitmap, Pixmap& picture) {
       !AllocatePixmap(picture, static_cast<std::uint64_t>(b.bmWidth), static_cast<std::uint64_t>(b.bmHeight), 1)) {
     return false;
   }
-  const std::size_t source_stride = (static_cast<std::size_t>(b.bmWidth) + 31) / 32 * 4;
+  const auto source_stride = static_cast<std::size_t>(DibRowStride(static_cast<std::uint64_t>(b.bmWidth), 1));
   const std::size_t bytes = std::min(source_stride, picture.stride);
   const auto* rows = static_cast<const std::uint8_t*>(b.bmBits);
   const bool bottom_up = section.dsBmih.biHeight > 0;
@@ -66,8 +68,8 @@ bool ReadOneBitSection(HBITMAP bitmap, Pixmap& picture) {
 HBITMAP CreateDibSection(int width, int height, int bits_per_pixel, const std::vector<Rgb>& palette,
                          void** bits) {
   if (width <= 0 || height <= 0 || !IsPixmapDepth(bits_per_pixel)) return nullptr;
-  const std::size_t stride =
-      (PackedRowBytes(static_cast<std::uint64_t>(width), bits_per_pixel) + 3) / 4 * 4;
+  const auto stride =
+      static_cast<std::size_t>(DibRowStride(static_cast<std::uint64_t>(width), bits_per_pixel));
   if (stride == 0 || stride > kMaxPixmapBytes / static_cast<std::size_t>(height)) return nullptr;
   DibInfo info;
   FillHeader(info, width, height, bits_per_pixel, palette);

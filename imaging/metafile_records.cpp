@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "common/dib_stride.h"
 #include "imaging/byte_reader.h"
 
 namespace tessaroxa::imaging {
@@ -79,8 +80,7 @@ bool BitmapFits(std::span<const std::uint8_t> record, std::uint32_t fields_at) {
     return false;
   }
   if (compression != 0 && compression != 3) return true;  // run-length or embedded bits
-  const std::uint64_t stride =
-      (std::uint64_t{static_cast<std::uint32_t>(width)} * bits + 31) / 32 * 4;
+  const std::uint64_t stride = DibRowStride(std::uint64_t{static_cast<std::uint32_t>(width)}, bits);
   return stride * rows <= bits_size;
 }
 

@@ -1,5 +1,6 @@
 #include "imaging/picture_limit.h"
 
+#include "common/dib_stride.h"
 #include "imaging/pixmap.h"
 
 namespace tessaroxa::imaging {
@@ -13,7 +14,7 @@ PictureError CheckPictureSize(std::uint64_t width, std::uint64_t height, int bit
                               std::size_t max_bytes) {
   if (width == 0 || height == 0 || !IsPixmapDepth(bits_per_pixel)) return PictureError::kDamaged;
   if (!WithinPictureLimit(width, height)) return PictureError::kTooLarge;
-  const std::uint64_t stride = (PackedRowBytes(width, bits_per_pixel) + 3) / 4 * 4;
+  const std::uint64_t stride = DibRowStride(width, bits_per_pixel);
   if (stride > max_bytes / height) return PictureError::kTooLarge;
   return PictureError::kNone;
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "common/dib_stride.h"
+
 namespace tessaroxa::imaging {
 
 bool IsPixmapDepth(int bits_per_pixel) {
@@ -28,9 +30,8 @@ bool AllocatePixmap(Pixmap& pixmap, std::uint64_t width, std::uint64_t height, i
   if (!IsPixmapDepth(bits_per_pixel) || width == 0 || height == 0) return false;
   if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
     return false;
-  const std::size_t packed = PackedRowBytes(width, bits_per_pixel);
-  if (packed == 0) return false;
-  const std::uint64_t stride = (static_cast<std::uint64_t>(packed) + 3) / 4 * 4;
+  const std::uint64_t stride = DibRowStride(width, bits_per_pixel);
+  if (stride == 0) return false;
   if (stride > max_bytes / height) return false;
   pixmap.width = static_cast<int>(width);
   pixmap.height = static_cast<int>(height);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/dib_stride.h"
+
 namespace tessaroxa::jobcompiler {
 
 struct JobPicture {
@@ -20,7 +22,7 @@ struct JobPicture {
 // loops of the compilers compute it for every row they touch.
 inline std::size_t RowStride(std::int32_t width) {
   if (width < 1) return 0;
-  return (static_cast<std::size_t>(width) + 31) / 32 * 4;
+  return static_cast<std::size_t>(DibRowStride(static_cast<std::uint64_t>(width), 1));
 }
 
 // True when the picture has a size and its buffer holds every row.

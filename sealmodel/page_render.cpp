@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/dib_stride.h"
 #include "common/numeric.h"
 
 namespace tessaroxa::sealmodel {
@@ -17,8 +18,7 @@ std::uint64_t PixelCount(std::int64_t width, std::int64_t height) {
 bool FitsPlatformPicture(std::int64_t width, std::int64_t height, bool mono) {
   if (width <= 0 || height <= 0) return true;
   if (width > INT32_MAX || height > INT32_MAX) return false;
-  const std::uint64_t bits = static_cast<std::uint64_t>(width) * (mono ? 1 : 24);
-  const std::uint64_t rowBytes = (bits + 31) / 32 * 4;
+  const std::uint64_t rowBytes = DibRowStride(static_cast<std::uint64_t>(width), mono ? 1 : 24);
   return rowBytes * static_cast<std::uint64_t>(height) <= INT32_MAX;
 }
 
