@@ -3,20 +3,11 @@
 // step that keeps the windows painted and answering while it runs.
 #pragma once
 
+#include "controls/foundations_win.h"
 #include "framework/application_win.h"
+#include "framework/controls_win.h"
 
 namespace tessaroxa::designer {
-
-class WaitCursor {
- public:
-  WaitCursor();
-  ~WaitCursor();
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  int previous_;
-};
 
 // Opening or saving a document: its progress steps keep the program answering, and
 // the commands, closes and dropped files that could end or change the document
@@ -28,7 +19,7 @@ class DocumentStep {
   DocumentStep& operator=(const DocumentStep&) = delete;
 
  private:
-  WaitCursor wait_;
+  framework::TWaitCursor wait_{controls::curWait};
   framework::TLongStep step_;
 };
 

@@ -136,7 +136,7 @@ void TfrmMain::EngraveSelection() {
   page->SetEnabled(false);
   {
     EngraveWindowsAside aside(*this);
-    WaitCursor wait;
+    framework::TWaitCursor wait(controls::curWait);
     HBITMAP preview = page->RenderSelection(true, false, false, kColourOutput,
                                             sealmodel::GScreenDpi * 3 / 2, 0, 0, 0);
     HBITMAP work =

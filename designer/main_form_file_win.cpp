@@ -38,12 +38,6 @@ sealmodel::SaveOutcome SaveDocumentFile(sealmodel::TQelDrawPanel& page, const st
 
 }  // namespace
 
-WaitCursor::WaitCursor() : previous_(framework::Screen().Cursor()) {
-  framework::Screen().SetCursor(controls::curWait);
-}
-
-WaitCursor::~WaitCursor() { framework::Screen().SetCursor(previous_); }
-
 std::wstring TfrmMain::GetImageFilterText(int mask) {
   wchar_t filter[1024] = {};
   GetImageFileFilter(mask, filter);
@@ -238,7 +232,7 @@ void TfrmMain::FileSaveAsTemplateExecute() {
   dialog.filter = GetImageFilterText(kFilterSealFile);
   dialog.defaultExt = L"YZL";
   if (!dialog.Execute(Handle()) || dialog.fileName.empty()) return;
-  WaitCursor wait;
+  framework::TWaitCursor wait(controls::curWait);
   if (!sealmodel::SaveSealToFile(*seal, dialog.fileName, true))
     ShowWriteFailure(Handle(), dialog.fileName, GetLastError());
 }

@@ -162,7 +162,7 @@ void TfrmMain::ExportImageExecute() {
   }
   RepaintClient();
   if (name.empty() && !toClipboard) return;
-  WaitCursor wait;
+  framework::TWaitCursor wait(controls::curWait);
   const int oversample = (options & dialogs::kImageAntiAliased) ? kOversampleAntiAliased : 0;
   HBITMAP bitmap = RenderSelectionFor(*child->Page(), options, angle, oversample);
   if (bitmap == nullptr) return;

@@ -12,6 +12,7 @@
 #include "engraveplugin/plugin_files_win.h"
 #include "framework/dialogs_win.h"
 #include "framework/hints_win.h"
+#include "framework/controls_win.h"
 #include "framework/services_win.h"
 #include "imaging/pixvane.h"
 #include "jobcompiler/cmdforge.h"
@@ -21,22 +22,8 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-constexpr int kHourglassCursor = 2;
+constexpr int kHourglassCursor = 2;  // the screen slot the form loads with the hourglass
 constexpr int kAllPictureTypes = 8190;
-
-// The hourglass while the job's pictures are made.
-class HourglassCursor {
- public:
-  HourglassCursor() : previous_(framework::Screen().Cursor()) {
-    framework::Screen().SetCursor(kHourglassCursor);
-  }
-  ~HourglassCursor() { framework::Screen().SetCursor(previous_); }
-  HourglassCursor(const HourglassCursor&) = delete;
-  HourglassCursor& operator=(const HourglassCursor&) = delete;
-
- private:
-  int previous_;
-};
 
 IntSize DesktopSize() {
   return IntSize{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -102,7 +89,7 @@ HBITMAP TfrmEngrave::RenderThumbnail(std::int32_t w, std::int32_t h, std::int32_
 }
 
 void TfrmEngrave::RenderThumbnails() {
-  HourglassCursor hourglass;
+  framework::TWaitCursor hourglass(kHourglassCursor);
   const bool setting_up = !job_.FileMode && EnvPrev->Bitmap() == nullptr && host_ != nullptr;
   const std::int32_t view = CurrentViewRotation();
   const IntSize small = SmallThumbnailSize(Panel->PixelsPerMm(), job_.JobWidthMm, job_.JobHeightMm);
@@ -174,7 +161,7 @@ void TfrmEngrave::OpenJobFile(const std::wstring& file) {
   FreeJobBitmaps();
   const TJobFileKind kind = JobFileKind(file);
   {
-    HourglassCursor hourglass;
+    framework::TWaitCursor hourglass(kHourglassCursor);
     if (kind == TJobFileKind::jfkPicture) {
       job_.WorkBitmap = ImageLoadFromFile(file.c_str());
     } else {

@@ -480,4 +480,19 @@ class TScreen {
 };
 TScreen& Screen();
 
+// Shows a screen cursor (the hourglass unless another slot is named) while a step runs
+// and puts the previous one back however the step ends.
+class TWaitCursor {
+ public:
+  explicit TWaitCursor(int cursor = crHourGlass) : previous_(Screen().Cursor()) {
+    Screen().SetCursor(cursor);
+  }
+  ~TWaitCursor() { Screen().SetCursor(previous_); }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+ private:
+  int previous_;
+};
+
 }  // namespace framework

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/file_exists_win.h"
+#include "framework/controls_win.h"
 #include "framework/services_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/attribute_codes.h"
@@ -21,20 +22,6 @@ namespace tessaroxa::sealmodel {
 namespace {
 
 constexpr int kMonochromeStyleCode = 54;  // style mask 0x20 of a picture element
-
-// The hourglass while a picture is read, put back also when reading fails.
-class HourglassCursor {
- public:
-  HourglassCursor() : saved_(framework::Screen().Cursor()) {
-    framework::Screen().SetCursor(framework::crHourGlass);
-  }
-  ~HourglassCursor() { framework::Screen().SetCursor(saved_); }
-  HourglassCursor(const HourglassCursor&) = delete;
-  HourglassCursor& operator=(const HourglassCursor&) = delete;
-
- private:
-  int saved_;
-};
 
 }  // namespace
 
@@ -137,7 +124,7 @@ bool TQelDrawPanel::InsertImageFile(const std::wstring& fileName) {
 }
 
 HBITMAP TQelDrawPanel::ReadPictureOrSay(const std::wstring& fileName) const {
-  HourglassCursor hourglass;
+  framework::TWaitCursor hourglass;
   return LoadPictureOrSay(fileName);
 }
 
@@ -147,7 +134,7 @@ bool TQelDrawPanel::OpenImageFile(const std::wstring& fileName) {
 }
 
 bool TQelDrawPanel::OpenPicture(const std::wstring& fileName, HBITMAP picture) {
-  HourglassCursor hourglass;
+  framework::TWaitCursor hourglass;
   Progress(-10, 100);
   auto* seal = new TQelSealObj(this);
   TQelSeal32Basic* element = seal->NewElement(12);
