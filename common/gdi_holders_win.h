@@ -1,5 +1,6 @@
 // Scoped holders of GDI objects and DCs for the Win32 glue of every subsystem: an owned
-// object, a selection into a DC, a memory DC, a DC's colours.
+// object, a selection into a DC, pens and brushes of their own, a memory DC, a DC's
+// colours; and the filled triangle several painters draw.
 #pragma once
 
 #include <windows.h>
@@ -47,6 +48,46 @@ class DcSelection {
   HDC dc_;
   HGDIOBJ old_;
 };
+
+// A pen of its own, selected for the scope.
+class ScopedPen {
+ public:
+  ScopedPen(HDC dc, int style, int width, COLORREF colour)
+      : pen_(CreatePen(style, width, colour)), selection_(dc, pen_.get()) {}
+
+ private:
+  OwnedGdi<HPEN> pen_;
+  DcSelection selection_;
+};
+
+// A solid brush of its own, or a caller's brush (left alive), selected for the scope.
+class ScopedBrush {
+ public:
+  ScopedBrush(HDC dc, COLORREF colour)
+      : owned_(CreateSolidBrush(colour)), selection_(dc, owned_.get()) {}
+  ScopedBrush(HDC dc, HBRUSH borrowed) : selection_(dc, borrowed) {}
+
+ private:
+  OwnedGdi<HBRUSH> owned_;
+  DcSelection selection_;
+};
+
+// A solid pen and brush selected for the scope.
+class PenAndBrush {
+ public:
+  PenAndBrush(HDC dc, int pen_width, COLORREF pen, COLORREF brush)
+      : pen_(dc, PS_SOLID, pen_width, pen), brush_(dc, brush) {}
+
+ private:
+  ScopedPen pen_;
+  ScopedBrush brush_;
+};
+
+// A triangle filled and outlined in one colour (marks, pointers, arrow heads).
+inline void FillTriangle(HDC dc, const POINT (&corners)[3], COLORREF colour) {
+  PenAndBrush ink(dc, 1, colour, colour);
+  Polygon(dc, corners, 3);
+}
 
 // A memory DC deleted when it goes.
 class MemoryDC {

@@ -12,39 +12,9 @@ namespace tessaroxa::ctlpaint {
 inline RECT ToRECT(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 inline Rect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-// A pen of its own, selected for the scope.
-class ScopedPen {
- public:
-  ScopedPen(HDC dc, int style, int width, COLORREF colour)
-      : pen_(CreatePen(style, width, colour)), selection_(dc, pen_.get()) {}
-
- private:
-  OwnedGdi<HPEN> pen_;
-  DcSelection selection_;
-};
-
-// A solid brush of its own, or a caller's brush (left alive), selected for the scope.
-class ScopedBrush {
- public:
-  ScopedBrush(HDC dc, COLORREF colour)
-      : owned_(CreateSolidBrush(colour)), selection_(dc, owned_.get()) {}
-  ScopedBrush(HDC dc, HBRUSH borrowed) : selection_(dc, borrowed) {}
-
- private:
-  OwnedGdi<HBRUSH> owned_;
-  DcSelection selection_;
-};
-
-// A solid pen and brush selected for the scope.
-class PenAndBrush {
- public:
-  PenAndBrush(HDC dc, int pen_width, COLORREF pen, COLORREF brush)
-      : pen_(dc, PS_SOLID, pen_width, pen), brush_(dc, brush) {}
-
- private:
-  ScopedPen pen_;
-  ScopedBrush brush_;
-};
+using tessaroxa::PenAndBrush;
+using tessaroxa::ScopedBrush;
+using tessaroxa::ScopedPen;
 
 // A memory DC compatible with `like` holding a bitmap of its own (width x height,
 // compatible with `like` too) or a caller's bitmap (left alive).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 #include "ctlpaint/status_bar_win.h"
 #include "ctlpaint/status_layout.h"
@@ -41,18 +42,6 @@ void Fill(HDC dc, const RECT& rect, COLORREF color) {
   DeleteObject(brush);
 }
 
-void Polygon3(HDC dc, const POINT (&points)[3], COLORREF color) {
-  HPEN pen = CreatePen(PS_SOLID, 1, color);
-  HBRUSH brush = CreateSolidBrush(color);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
-  Polygon(dc, points, 3);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(pen);
-  DeleteObject(brush);
-}
-
 void Text(HDC dc, const wchar_t* text, RECT rect, COLORREF color, UINT align) {
   if (text == nullptr) return;
   SetTextColor(dc, color);
@@ -82,8 +71,8 @@ void DrawFrame(HDC dc, HBRUSH background, bool inward, int width, int height) {
   const POINT r[3] = {{inward ? right + wide : right, 4},
                       {inward ? right + wide : right, 4 + tall},
                       {inward ? right : right + wide, mid}};
-  Polygon3(dc, l, kInfo);
-  Polygon3(dc, r, kInfo);
+  tessaroxa::FillTriangle(dc, l, kInfo);
+  tessaroxa::FillTriangle(dc, r, kInfo);
 }
 
 // Icon `index` of the strip, white transparent, centred in the square left of a
@@ -116,11 +105,11 @@ void DrawAxisBox(HDC dc, int pane_left, int bar_height, bool down) {
   if (down) {
     Line(dc, kRed, cx, cy - half, cx, cy + half);
     const POINT head[3] = {{cx - 2, cy + half - 2}, {cx + 2, cy + half - 2}, {cx, cy + half}};
-    Polygon3(dc, head, kRed);
+    tessaroxa::FillTriangle(dc, head, kRed);
   } else {
     Line(dc, kRed, cx - half, cy, cx + half, cy);
     const POINT head[3] = {{cx + half - 2, cy - 2}, {cx + half - 2, cy + 2}, {cx + half, cy}};
-    Polygon3(dc, head, kRed);
+    tessaroxa::FillTriangle(dc, head, kRed);
   }
 }
 

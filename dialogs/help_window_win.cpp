@@ -1,5 +1,6 @@
 #include "dialogs/help_window_win.h"
 
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 #include "dialogs/help_rules.h"
 #include "dialogs/app_folder_win.h"
@@ -136,15 +137,7 @@ void TfrmHelp::PaintWindow(HDC dc) {
     const auto mark = HelpTopicMark(label->Left(), label->Top(), label->Height());
     POINT corners[3];
     for (int i = 0; i < 3; ++i) corners[i] = {mark[i].x, mark[i].y};
-    HBRUSH brush = CreateSolidBrush(kMarkColor);
-    HPEN pen = CreatePen(PS_SOLID, 1, kMarkColor);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    Polygon(dc, corners, 3);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
+    FillTriangle(dc, corners, kMarkColor);
   }
   HPEN line = CreatePen(PS_SOLID, 1, kHelpLineColor);
   HGDIOBJ old = SelectObject(dc, line);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 #include "dialogs/dialog_results.h"
 #include "dialogs/label_text.h"
@@ -44,15 +45,7 @@ void DrawDottedLine(HDC dc, int x1, int y1, int x2, int y2) {
 // A small filled triangle on the separator, pointing left at the row at `y`.
 void DrawPointer(HDC dc, int x, int y) {
   const POINT corners[3] = {{x - 5, y}, {x, y - 5}, {x, y + 5}};
-  HPEN pen = CreatePen(PS_SOLID, 1, kSeparatorColor);
-  HBRUSH brush = CreateSolidBrush(kSeparatorColor);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  HGDIOBJ oldBrush = SelectObject(dc, brush);
-  Polygon(dc, corners, 3);
-  SelectObject(dc, oldPen);
-  SelectObject(dc, oldBrush);
-  DeleteObject(brush);
-  DeleteObject(pen);
+  FillTriangle(dc, corners, kSeparatorColor);
 }
 
 }  // namespace
