@@ -9,6 +9,7 @@
 
 #include "common/numeric.h"
 #include "ctlpaint/drawing_page.h"
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paintvane.h"
 
 namespace {
@@ -59,26 +60,24 @@ void DrawNumber(HDC dc, int x, int y, int number) {
 }
 
 void DrawGrid(HDC dc, const Grid& grid, const RECT& clip, const RECT& visible) {
-  const HPEN solid = CreatePen(PS_SOLID, 1, kGridColor);
-  const HPEN dotted = CreatePen(PS_DOT, 1, kGridColor);
-  const HGDIOBJ old_pen = SelectObject(dc, solid);
+  const tessaroxa::OwnedGdi<HPEN> solid(CreatePen(PS_SOLID, 1, kGridColor));
+  const tessaroxa::OwnedGdi<HPEN> dotted(CreatePen(PS_DOT, 1, kGridColor));
+  // Declared after the pens, so the DC's own pen is back before they are deleted.
+  const tessaroxa::DcSelection keep_pen(dc, solid.get());
   const cp::IndexRange columns = cp::GridLineRange(clip.left, clip.right, grid.cell, grid.x_count);
   for (int i = columns.first; i <= columns.last; ++i) {
     const bool odd = i % 2 != 0;
-    SelectObject(dc, odd ? solid : dotted);
+    SelectObject(dc, odd ? solid.get() : dotted.get());
     Line(dc, grid.xs[i], visible.top, grid.xs[i], visible.bottom);
     if (odd && grid.numbered) DrawNumber(dc, grid.xs[i] + 1, visible.top, i + 1);
   }
   const cp::IndexRange rows = cp::GridLineRange(clip.top, clip.bottom, grid.cell, grid.y_count);
   for (int j = rows.first; j <= rows.last; ++j) {
     const bool odd = j % 2 != 0;
-    SelectObject(dc, odd ? solid : dotted);
+    SelectObject(dc, odd ? solid.get() : dotted.get());
     Line(dc, visible.left, grid.ys[j], visible.right, grid.ys[j]);
     if (odd && grid.numbered) DrawNumber(dc, visible.left + 2, grid.ys[j], j + 1);
   }
-  SelectObject(dc, old_pen);
-  DeleteObject(solid);
-  DeleteObject(dotted);
 }
 
 int ClampedPixels(double value) {
@@ -87,17 +86,14 @@ int ClampedPixels(double value) {
 
 void DrawPrintableLines(HDC dc, const RECT& printable, int view_mode, double px_per_mm,
                         double page_width, double page_height) {
-  const HPEN pen =
-      CreatePen(PS_DOT, 1, view_mode == kPageViewMode ? kPageViewLineColor : kOtherViewLineColor);
-  const HGDIOBJ old_pen = SelectObject(dc, pen);
+  const cp::ScopedPen pen(dc, PS_DOT, 1,
+                         view_mode == kPageViewMode ? kPageViewLineColor : kOtherViewLineColor);
   const int down = ClampedPixels(page_height * px_per_mm);
   const int across = ClampedPixels(page_width * px_per_mm);
   Line(dc, printable.left, 0, printable.left, down);
   Line(dc, printable.right, 0, printable.right, down);
   Line(dc, 0, printable.top, across, printable.top);
   Line(dc, 0, printable.bottom, across, printable.bottom);
-  SelectObject(dc, old_pen);
-  DeleteObject(pen);
 }
 
 }  // namespace
@@ -113,13 +109,10 @@ void PaintPageShadow(HDC dc, int width, int height, HBRUSH parent_brush) {
   }
   const COLORREF shades[3] = {RGB(71, 71, 71), RGB(51, 51, 51), RGB(26, 26, 26)};
   for (int n = 1; n <= 3; ++n) {
-    const HPEN pen = CreatePen(PS_SOLID, 1, shades[n - 1]);
-    const HGDIOBJ old_pen = SelectObject(dc, pen);
+    const ScopedPen pen(dc, PS_SOLID, 1, shades[n - 1]);
     MoveToEx(dc, 3, height - n, nullptr);
     LineTo(dc, width - n, height - n);
     LineTo(dc, width - n, 2);
-    SelectObject(dc, old_pen);
-    DeleteObject(pen);
   }
 }
 

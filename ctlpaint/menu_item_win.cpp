@@ -13,15 +13,8 @@ constexpr COLORREF kCheckShadow = RGB(175, 175, 255);
 
 void Box(HDC dc, int l, int t, int r, int b, COLORREF pen_color, COLORREF brush_color,
          int pen_width = 1) {
-  HPEN pen = CreatePen(PS_SOLID, pen_width, pen_color);
-  HBRUSH brush = CreateSolidBrush(brush_color);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
+  tessaroxa::PenAndBrush ink(dc, pen_width, pen_color, brush_color);
   Rectangle(dc, l, t, r, b);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(pen);
-  DeleteObject(brush);
 }
 
 // The check mark in the box (l, t, r, b) of an item whose height less 2 is h.
@@ -41,20 +34,13 @@ void CheckMark(HDC dc, const RECT& box, int h) {
     --p0.y, --p1.y, --p2.y;
   }
   const POINT mark[6] = {p0, p1, p2, {p2.x, p2.y + 1}, {p1.x, p1.y + 1}, {p0.x, p0.y + 1}};
-  HPEN pen = CreatePen(PS_SOLID, 2, kCheckMark);
-  HBRUSH brush = CreateSolidBrush(kCheckMark);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
-  Polygon(dc, mark, 6);
-  SelectObject(dc, old_brush);
-  DeleteObject(brush);
-  HPEN shadow = CreatePen(PS_SOLID, 1, kCheckShadow);
-  SelectObject(dc, shadow);
+  {
+    tessaroxa::PenAndBrush ink(dc, 2, kCheckMark, kCheckMark);
+    Polygon(dc, mark, 6);
+  }
+  tessaroxa::ScopedPen shadow(dc, PS_SOLID, 1, kCheckShadow);
   const POINT line[3] = {{p0.x, p0.y + 2}, {p1.x, p1.y + 2}, {p2.x + 1, p2.y + 1}};
   Polyline(dc, line, 3);
-  SelectObject(dc, old_pen);
-  DeleteObject(shadow);
-  DeleteObject(pen);
 }
 
 }  // namespace

@@ -50,27 +50,15 @@ std::uint8_t PartUnder(HWND wnd, WPARAM hit_code, LPARAM lparam, int button_size
 }
 
 void Outline(HDC dc, const RECT& rect, COLORREF line, COLORREF face) {
-  HPEN pen = CreatePen(PS_SOLID, 1, line);
-  HBRUSH brush = CreateSolidBrush(face);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
+  cp::PenAndBrush ink(dc, 1, line, face);
   Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(pen);
-  DeleteObject(brush);
 }
 
+// Filled without an outline, unlike FillTriangle: the arrows keep their exact size.
 void Triangle(HDC dc, const POINT (&points)[3], COLORREF color) {
-  HPEN pen = CreatePen(PS_NULL, 0, 0);
-  HBRUSH brush = CreateSolidBrush(color);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
+  cp::ScopedPen no_outline(dc, PS_NULL, 0, 0);
+  cp::ScopedBrush fill(dc, color);
   Polygon(dc, points, 3);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(pen);
-  DeleteObject(brush);
 }
 
 // An arrow centred on `r`, pointing away from the band's middle for end buttons.
@@ -158,10 +146,9 @@ void PaintBand(HDC dc, const cp::BandGeometry& band, BandColors colors) {
   const int w = strip.right - strip.left;
   const int h = strip.bottom - strip.top;
   if (w <= 0 || h <= 0) return;
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = memory != nullptr ? CreateCompatibleBitmap(dc, w, h) : nullptr;
-  if (bitmap != nullptr) {
-    HGDIOBJ old = SelectObject(memory, bitmap);
+  cp::MemoryDc offscreen(dc, w, h);
+  if (offscreen.ok()) {
+    HDC memory = offscreen.dc();
     cp::FillSolid(memory, RECT{0, 0, w, h}, colors.bevel);
     const RECT first = band.vertical ? RECT{0, 0, 1, h} : RECT{0, 0, w, 1};
     const RECT last = band.vertical ? RECT{w - 1, 0, w, h} : RECT{0, h - 1, w, h};
@@ -176,10 +163,7 @@ void PaintBand(HDC dc, const cp::BandGeometry& band, BandColors colors) {
       }
     }
     BitBlt(dc, strip.left, strip.top, w, h, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
   }
-  if (memory != nullptr) DeleteDC(memory);
 }
 
 void BorderLine(HDC dc, const RECT& line, bool in_set, COLORREF border, COLORREF color) {
@@ -309,10 +293,9 @@ extern "C" TScrollBandPart WINAPI ScrollBoxNCDblClk(HWND wnd, WPARAM wparam, LPA
 }
 
 extern "C" int WINAPI GetScrollBarButtonSize(HFONT font) {
-  HFONT small = CreateFontFromHFONT(font, 0, 6, L"Small Fonts");
-  if (small == nullptr) return 0;
-  const int h = GetHeightOfFont(small, false);
-  DeleteObject(small);
+  const tessaroxa::OwnedGdi<HFONT> small(CreateFontFromHFONT(font, 0, 6, L"Small Fonts"));
+  if (!small) return 0;
+  const int h = GetHeightOfFont(small.get(), false);
   const int b =
       static_cast<int>(tessaroxa::Round(GetDCPixelsPerInch(nullptr) / tessaroxa::kMmPerInch));
   return b + b / 2 + h + 4;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/gdi_holders_win.h"
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paintvane.h"
 #include "ctlpaint/status_bar_win.h"
 #include "ctlpaint/status_layout.h"
@@ -28,18 +29,9 @@ constexpr COLORREF kArrowBoxFill = RGB(235, 235, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 void Line(HDC dc, COLORREF color, int x1, int y1, int x2, int y2) {
-  HPEN pen = CreatePen(PS_SOLID, 1, color);
-  HGDIOBJ old = SelectObject(dc, pen);
+  cp::ScopedPen pen(dc, PS_SOLID, 1, color);
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);
-  SelectObject(dc, old);
-  DeleteObject(pen);
-}
-
-void Fill(HDC dc, const RECT& rect, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
 }
 
 void Text(HDC dc, const wchar_t* text, RECT rect, COLORREF color, UINT align) {
@@ -83,22 +75,20 @@ void DrawIcon(HDC dc, HBITMAP icons, int index, int pane_left, int bar_height) {
   const int size = strip.bmHeight;
   if (size <= 0 || (index + 1) * size > strip.bmWidth) return;
   const cp::Rect box = cp::PaneIconBox(bar_height, pane_left, size);
-  HDC source = CreateCompatibleDC(dc);
-  if (source == nullptr) return;
-  HGDIOBJ old = SelectObject(source, icons);
-  GdiTransparentBlt(dc, box.left + 2, box.top + 2, size, size, source, index * size, 0, size, size,
-                    kWhite);
-  SelectObject(source, old);
-  DeleteDC(source);
+  const tessaroxa::MemoryDC source(dc);
+  if (!source) return;
+  const tessaroxa::DcSelection strip_in(source.get(), icons);
+  GdiTransparentBlt(dc, box.left + 2, box.top + 2, size, size, source.get(), index * size, 0, size,
+                    size, kWhite);
 }
 
 // A small box left of a position pane holding a red arrow right (x) or down (y).
 void DrawAxisBox(HDC dc, int pane_left, int bar_height, bool down) {
   const cp::Rect box = cp::PaneIconBox(bar_height, pane_left, 0);
   const RECT outer{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
-  Fill(dc, outer, kArrowBoxLine);
+  cp::FillSolid(dc, outer, kArrowBoxLine);
   const RECT inner{outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1};
-  Fill(dc, inner, kArrowBoxFill);
+  cp::FillSolid(dc, inner, kArrowBoxFill);
   const int cx = (outer.left + outer.right) / 2;
   const int cy = (outer.top + outer.bottom) / 2;
   const int half = std::max<int>(2, (outer.right - outer.left) / 2 - 3);
@@ -126,7 +116,7 @@ void DrawLamps(HDC dc, const TStatusBarPaintRecord& r, int height) {
     const int label_width = cp::DcTextWidth(dc, lamp.label);
     const RECT label{lamp.lamp.left - 2 - label_width, 2, lamp.lamp.left - 2, height};
     Text(dc, lamp.label, label, kInfo, DT_RIGHT);
-    Fill(dc, lamp.lamp, lamp.on ? kLampOn : kLampOff);
+    cp::FillSolid(dc, lamp.lamp, lamp.on ? kLampOn : kLampOff);
     Separator(dc, lamp.lamp.right + 4, height);
     label_left = label.left;
   }
@@ -171,15 +161,13 @@ void DrawPrint(HDC dc, const TStatusBarPaintRecord& r, int height) {
 
 // The frame and blocks of a progress bar in `bar`.
 void DrawBar(HDC dc, const cp::Rect& bar, int fill_end) {
-  HPEN pen = CreatePen(PS_SOLID, 1, kProgressFrame);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
-  Rectangle(dc, bar.left, bar.top, bar.right, bar.bottom);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(pen);
+  {
+    cp::ScopedPen frame(dc, PS_SOLID, 1, kProgressFrame);
+    cp::ScopedBrush white(dc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    Rectangle(dc, bar.left, bar.top, bar.right, bar.bottom);
+  }
   for (const cp::Rect& block : cp::ProgressBlocks(bar, fill_end)) {
-    Fill(dc, cp::ToRECT(block), kProgressBlock);
+    cp::FillSolid(dc, cp::ToRECT(block), kProgressBlock);
   }
 }
 
@@ -187,19 +175,11 @@ bool DrawBarOffscreen(HDC dc, const cp::Rect& bar, int position, int bar_width, 
   const int w = bar.right - bar.left;
   const int h = bar.bottom - bar.top;
   if (w <= 0 || h <= 0) return false;
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
-  bool drawn = false;
-  if (memory != nullptr && bitmap != nullptr) {
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    const cp::Rect at_origin{0, 0, w, h};
-    DrawBar(memory, at_origin, *cp::ProgressFillEnd(position, bar_width, max, at_origin));
-    drawn = BitBlt(dc, bar.left, bar.top, w, h, memory, 0, 0, SRCCOPY) != 0;
-    SelectObject(memory, old);
-  }
-  if (bitmap != nullptr) DeleteObject(bitmap);
-  if (memory != nullptr) DeleteDC(memory);
-  return drawn;
+  const cp::MemoryDc offscreen(dc, w, h);
+  if (!offscreen.ok()) return false;
+  const cp::Rect at_origin{0, 0, w, h};
+  DrawBar(offscreen.dc(), at_origin, *cp::ProgressFillEnd(position, bar_width, max, at_origin));
+  return BitBlt(dc, bar.left, bar.top, w, h, offscreen.dc(), 0, 0, SRCCOPY) != 0;
 }
 
 }  // namespace
@@ -263,7 +243,7 @@ extern "C" BOOL WINAPI StatusBarDrawPositionStr(HWND wnd, HFONT font, const wcha
   const int saved = SaveDC(dc);
   if (font != nullptr) SelectObject(dc, font);
   const RECT pane{l, t, r, b};
-  Fill(dc, pane, bk_color);
+  cp::FillSolid(dc, pane, bk_color);
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, bk_color);
   Text(dc, text, pane, RGB(240, 0, 0), DT_LEFT);
