@@ -1,5 +1,6 @@
 #include "dialogs/splash_form_win.h"
 
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 #include "dialogs/app_folder_win.h"
 #include "dialogs/dialog_frames_win.h"
@@ -41,21 +42,18 @@ HBITMAP ResellerPicture(const std::wstring& name) {
 
 void FrameClient(HDC dc, int width, int height) {
   RECT edge{0, 0, width, height};
-  HBRUSH brush = CreateSolidBrush(kEdgeColor);
-  FrameRect(dc, &edge, brush);
-  DeleteObject(brush);
+  const OwnedGdi<HBRUSH> brush(CreateSolidBrush(kEdgeColor));
+  FrameRect(dc, &edge, brush.get());
 }
 
 // A face `width` x `height` drawn by `paint` into a screen-compatible bitmap.
 template <class Paint>
 HBITMAP DrawFace(int width, int height, Paint paint) {
   HBITMAP face = CreateCompatibleScreenBitmap(width, height);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, face);
-  paint(dc);
-  FrameClient(dc, width, height);
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  const MemoryDC memory;
+  const DcSelection drawn_into(memory.get(), face);
+  paint(memory.get());
+  FrameClient(memory.get(), width, height);
   return face;
 }
 
@@ -93,45 +91,41 @@ TfrmSplash::~TfrmSplash() {
 }
 
 void TfrmSplash::BuildFace() {
-  HBITMAP reseller = ResellerPicture(L"Splash.bmp");
+  const OwnedGdi<HBITMAP> reseller(ResellerPicture(L"Splash.bmp"));
   SIZE size{};
-  if (reseller != nullptr) {
-    const SIZE picture = BitmapSize(reseller);
+  if (reseller) {
+    const SIZE picture = BitmapSize(reseller.get());
     size = {picture.cx + 2, picture.cy + 2};
     face_ = DrawFace(size.cx, size.cy, [&](HDC dc) {
-      StretchDraw(dc, reseller, 1, 1, picture.cx, picture.cy, false, false, 0, COLORONCOLOR);
+      StretchDraw(dc, reseller.get(), 1, 1, picture.cx, picture.cy, false, false, 0, COLORONCOLOR);
     });
-    DeleteObject(reseller);
   } else {
-    HBITMAP picture = static_cast<HBITMAP>(GetBrandmint(kSplashPicture));
-    HBITMAP banner = ResellerPicture(L"Logo.png");
-    if (banner == nullptr) banner = ResellerPicture(L"Logo.bmp");
-    const SIZE p = BitmapSize(picture);
-    const int bannerHeight = BitmapSize(banner).cy;
+    const OwnedGdi<HBITMAP> picture(static_cast<HBITMAP>(GetBrandmint(kSplashPicture)));
+    HBITMAP logo = ResellerPicture(L"Logo.png");
+    if (logo == nullptr) logo = ResellerPicture(L"Logo.bmp");
+    const OwnedGdi<HBITMAP> banner(logo);
+    const SIZE p = BitmapSize(picture.get());
+    const int bannerHeight = BitmapSize(banner.get()).cy;
     size = {p.cx + 2, p.cy + bannerHeight + 2};
     face_ = DrawFace(size.cx, size.cy, [&](HDC dc) {
       GradientDrawBkgnd(dc, size.cx, size.cy);
-      if (banner != nullptr) {
-        StretchDraw(dc, banner, 1, 1, size.cx - 2, bannerHeight, true, false, kBannerTransparent,
-                    COLORONCOLOR);
+      if (banner) {
+        StretchDraw(dc, banner.get(), 1, 1, size.cx - 2, bannerHeight, true, false,
+                    kBannerTransparent, COLORONCOLOR);
       }
-      StretchDraw(dc, picture, 1, bannerHeight + 1, size.cx - 2, size.cy - bannerHeight - 2, true,
-                  false, kSplashTransparent, COLORONCOLOR);
+      StretchDraw(dc, picture.get(), 1, bannerHeight + 1, size.cx - 2, size.cy - bannerHeight - 2,
+                  true, false, kSplashTransparent, COLORONCOLOR);
     });
-    if (banner != nullptr) DeleteObject(banner);
-    if (picture != nullptr) DeleteObject(picture);
   }
   SetClientSize(*this, size.cx, size.cy);
   CentreOnScreen(*this);
 }
 
 void TfrmSplash::PaintWindow(HDC dc) {
-  HDC source = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(source, face_);
+  const MemoryDC source(dc);
+  const DcSelection face_in(source.get(), face_);
   const SIZE size = BitmapSize(face_);
-  BitBlt(dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
-  SelectObject(source, old);
-  DeleteDC(source);
+  BitBlt(dc, 0, 0, size.cx, size.cy, source.get(), 0, 0, SRCCOPY);
 }
 
 void TfrmSplash::ShowProgress(int index, const wchar_t* text) {

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 
 namespace tessaroxa::engraveplugin {
@@ -142,15 +143,8 @@ void TEngravePanel::Paint() {
   POINT points[kOriginMarkerPoints];
   for (std::size_t i = 0; i < marker.size(); ++i) points[i] = POINT{marker[i].X, marker[i].Y};
   HDC dc = canvas.Handle();
-  HPEN pen = CreatePen(PS_SOLID, 1, kMarker);
-  HBRUSH brush = CreateSolidBrush(kMarker);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
+  const PenAndBrush ink(dc, 1, kMarker, kMarker);
   Polygon(dc, points, static_cast<int>(kOriginMarkerPoints));
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(pen);
-  DeleteObject(brush);
   DrawOriginLines(dc);
 }
 
@@ -258,16 +252,14 @@ void TQelPanelWnd::Paint() {
   HDC target = Canvas().Handle();
   const int w = Width();
   const int h = Height();
-  HDC dc = CreateCompatibleDC(target);
-  HBITMAP bitmap = CreateCompatibleBitmap(target, w, h);
-  HGDIOBJ old = SelectObject(dc, bitmap);
+  const MemoryDC memory(target);
+  const OwnedGdi<HBITMAP> bitmap(CreateCompatibleBitmap(target, w, h));
+  const DcSelection drawn_into(memory.get(), bitmap.get());
+  HDC dc = memory.get();
   GradientDrawBkgnd(dc, w, h);
   DrawFormNClient(dc, w, h);
   DrawCloseButton(dc, w, close_hot_ ? 1 : 0);
   BitBlt(target, 0, 0, w, h, dc, 0, 0, SRCCOPY);
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
 }
 
 void TQelPanelWnd::WndProc(framework::TMessage& message) {
