@@ -1,5 +1,6 @@
 #include "resourcelibs/tapgrid/keyboard_paint_win.h"
 
+#include "common/gdi_holders_win.h"
 #include "resourcelibs/tapgrid/key_layout.h"
 
 namespace tessaroxa::tapgrid {
@@ -14,13 +15,10 @@ constexpr COLORREF kLampOff = 0x005100;
 // Copies width x height at (src_x, src_y) of the picture to (x, y) of the DC.
 bool BlitPicture(HDC dc, int x, int y, int width, int height, HBITMAP picture, int src_x,
                  int src_y) {
-  HDC picture_dc = CreateCompatibleDC(dc);
-  if (picture_dc == nullptr) return false;
-  HGDIOBJ old = SelectObject(picture_dc, picture);
-  const bool copied = BitBlt(dc, x, y, width, height, picture_dc, src_x, src_y, SRCCOPY);
-  SelectObject(picture_dc, old);
-  DeleteDC(picture_dc);
-  return copied;
+  const MemoryDC picture_dc(dc);
+  if (!picture_dc) return false;
+  const DcSelection picture_in(picture_dc.get(), picture);
+  return BitBlt(dc, x, y, width, height, picture_dc.get(), src_x, src_y, SRCCOPY);
 }
 
 }  // namespace
@@ -29,22 +27,16 @@ bool PaintPictureWithFrame(HDC dc, HBITMAP picture) {
   BITMAP info{};
   if (GetObjectW(picture, sizeof info, &info) == 0) return false;
   if (!BlitPicture(dc, 0, 0, info.bmWidth, info.bmHeight, picture, 0, 0)) return false;
-  HPEN pen = CreatePen(PS_SOLID, 1, kFrame);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  const ScopedPen frame(dc, PS_SOLID, 1, kFrame);
+  const ScopedBrush hollow(dc, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
   Rectangle(dc, 0, 0, info.bmWidth, info.bmHeight);
-  SelectObject(dc, old_brush);
-  SelectObject(dc, old_pen);
-  DeleteObject(pen);
   return true;
 }
 
 bool PaintCapsLamp(HDC dc, bool on) {
   const RECT lamp{kCapsLamp.left, kCapsLamp.top, kCapsLamp.right, kCapsLamp.bottom};
-  HBRUSH brush = CreateSolidBrush(on ? kLampOn : kLampOff);
-  const bool filled = FillRect(dc, &lamp, brush) != 0;
-  DeleteObject(brush);
-  return filled;
+  const OwnedGdi<HBRUSH> brush(CreateSolidBrush(on ? kLampOn : kLampOff));
+  return FillRect(dc, &lamp, brush.get()) != 0;
 }
 
 // A rounded grey key with the key's own face, inset by 2, ANDed onto it, so the
@@ -53,29 +45,19 @@ bool PaintKeyDown(HDC dc, const RECT& key) {
   const int width = key.right - key.left;
   const int height = key.bottom - key.top;
   if (width <= 0 || height <= 0) return false;
-  HDC work = CreateCompatibleDC(dc);
-  HBITMAP surface = CreateCompatibleBitmap(dc, width + 2, height + 2);
-  bool painted = false;
-  if (work != nullptr && surface != nullptr) {
-    HGDIOBJ old_surface = SelectObject(work, surface);
-    const RECT all{0, 0, width + 2, height + 2};
-    FillRect(work, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HPEN pen = CreatePen(PS_SOLID, 1, kPressedOutline);
-    HBRUSH brush = CreateSolidBrush(kPressedFace);
-    HGDIOBJ old_pen = SelectObject(work, pen);
-    HGDIOBJ old_brush = SelectObject(work, brush);
+  const MemoryDC memory(dc);
+  const OwnedGdi<HBITMAP> surface(CreateCompatibleBitmap(dc, width + 2, height + 2));
+  if (!memory || !surface) return false;
+  const DcSelection surface_in(memory.get(), surface.get());
+  HDC work = memory.get();
+  const RECT all{0, 0, width + 2, height + 2};
+  FillRect(work, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  {
+    const PenAndBrush key_face(work, 1, kPressedOutline, kPressedFace);
     RoundRect(work, 0, 0, width + 2, height + 2, 4, 4);
-    SelectObject(work, old_brush);
-    SelectObject(work, old_pen);
-    DeleteObject(brush);
-    DeleteObject(pen);
-    BitBlt(work, 3, 3, width - 4, height - 4, dc, key.left + 2, key.top + 2, SRCAND);
-    painted = BitBlt(dc, key.left - 1, key.top - 1, width + 2, height + 2, work, 0, 0, SRCCOPY);
-    SelectObject(work, old_surface);
   }
-  if (surface != nullptr) DeleteObject(surface);
-  if (work != nullptr) DeleteDC(work);
-  return painted;
+  BitBlt(work, 3, 3, width - 4, height - 4, dc, key.left + 2, key.top + 2, SRCAND);
+  return BitBlt(dc, key.left - 1, key.top - 1, width + 2, height + 2, work, 0, 0, SRCCOPY) != 0;
 }
 
 bool PaintKeyUp(HDC dc, HBITMAP picture, const RECT& key) {
