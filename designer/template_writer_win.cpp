@@ -71,7 +71,7 @@ int Run(int argc, wchar_t** argv) {
   }
   std::wstring programFolder = argv[1];
   if (!programFolder.empty() && programFolder.back() != L'\\') programFolder += L'\\';
-  if (!FolderExists(programFolder)) {
+  if (!tessaroxa::FolderExists(programFolder)) {
     Fail(programFolder, L"the program folder does not exist");
     return 1;
   }
