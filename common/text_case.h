@@ -20,8 +20,8 @@ namespace tessaroxa {
 constexpr char32_t UpperCaseLetter(char32_t c) {
   if (c < 0x80) return c >= U'a' && c <= U'z' ? c - 0x20 : c;
   if (c < 0x100) {
-    if (c == 0xB5) return 0x39C;   // micro sign: Greek capital mu
-    if (c == 0xFF) return 0x178;   // y with diaeresis
+    if (c == 0xB5) return 0x39C;  // micro sign: Greek capital mu
+    if (c == 0xFF) return 0x178;  // y with diaeresis
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
     return c;
   }

@@ -42,7 +42,6 @@ HCURSOR LoadPaintvaneCursor(const char* name) {
   return load != nullptr ? load(name) : nullptr;
 }
 
-
 }  // namespace
 
 void InitializeControls() {
@@ -165,12 +164,12 @@ int ListDirectory(const std::wstring& dirName, bool files, const std::vector<std
 std::wstring UniqueFileName(const std::wstring& dir, const std::wstring& base,
                             const std::wstring& ext) {
   return controls::UniqueFileName(dir, base, ext,
-                                   [](const std::wstring& path) { return FileExists(path); });
+                                  [](const std::wstring& path) { return FileExists(path); });
 }
 
 std::wstring UniqueDirName(const std::wstring& dir, const std::wstring& base) {
   return controls::UniqueDirName(dir, base,
-                                  [](const std::wstring& path) { return FolderExists(path); });
+                                 [](const std::wstring& path) { return FolderExists(path); });
 }
 
 bool CopyFileUnique(const std::wstring& srcFile, const std::wstring& destDir,

@@ -273,8 +273,7 @@ void TQelOpenDialog::SelectionChanged() {
                                       reinterpret_cast<LPARAM>(path.data()));
   path.resize(length > 0 ? static_cast<size_t>(length) - 1 : 0);
   std::unique_ptr<framework::TGraphic> picture;
-  if (FileExists(path))
-    picture = framework::LoadPictureFromFile(path);
+  if (FileExists(path)) picture = framework::LoadPictureFromFile(path);
   if (picture && picture->Width() > 0) {
     preview_->SetPicture(std::move(picture));
     preview_->Caption()->SetText(GuiText(4));

@@ -1,6 +1,5 @@
 #include "controls/text_routines.h"
 
-
 namespace tessaroxa::controls {
 
 int AppendStrings(TUnicodeStrings& list, std::initializer_list<std::wstring> items) {

@@ -87,7 +87,7 @@ int ClampedPixels(double value) {
 void DrawPrintableLines(HDC dc, const RECT& printable, int view_mode, double px_per_mm,
                         double page_width, double page_height) {
   const cp::ScopedPen pen(dc, PS_DOT, 1,
-                         view_mode == kPageViewMode ? kPageViewLineColor : kOtherViewLineColor);
+                          view_mode == kPageViewMode ? kPageViewLineColor : kOtherViewLineColor);
   const int down = ClampedPixels(page_height * px_per_mm);
   const int across = ClampedPixels(page_width * px_per_mm);
   Line(dc, printable.left, 0, printable.left, down);

@@ -47,7 +47,8 @@ bool TransferDeviceIndependent(HDC dc, HBITMAP bitmap, int x, int y, int width, 
   info->bmiHeader.biPlanes = 1;
   info->bmiHeader.biBitCount = static_cast<WORD>(bits);
   info->bmiHeader.biCompression = BI_RGB;
-  const auto stride = static_cast<std::size_t>(DibRowStride(static_cast<std::uint64_t>(description.bmWidth), bits));
+  const auto stride = static_cast<std::size_t>(
+      tessaroxa::DibRowStride(static_cast<std::uint64_t>(description.bmWidth), bits));
   std::vector<std::uint8_t> pixels(stride * static_cast<std::size_t>(description.bmHeight));
   HDC screen = GetDC(nullptr);
   const int lines = GetDIBits(screen, bitmap, 0, static_cast<UINT>(description.bmHeight),

@@ -270,9 +270,8 @@ void TfrmMain::Null_01Execute(const CommandSpec& command) {
   }
   context.programFolder = programFolder_;
   context.templateTexts = texts_.Table(TextTable::kSysTemplates);
-  const ToolStep step = PlanDrawingTool(command.tag, context, [](const std::wstring& path) {
-    return tessaroxa::FileExists(path);
-  });
+  const ToolStep step = PlanDrawingTool(
+      command.tag, context, [](const std::wstring& path) { return tessaroxa::FileExists(path); });
   action->SetChecked(step.checked);
   if (child == nullptr) return;
   sealmodel::TQelDrawPanel& page = *child->Page();

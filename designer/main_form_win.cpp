@@ -1,10 +1,11 @@
 #include "designer/main_form_win.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/file_exists_win.h"
 #include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
-#include <algorithm>
-#include <vector>
 
 #include "designer/command_images.h"
 #include "designer/editor_host_win.h"

@@ -2,11 +2,11 @@
 
 #include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
-#include "dialogs/help_rules.h"
 #include "dialogs/app_folder_win.h"
 #include "dialogs/dialog_frames_win.h"
 #include "dialogs/dialog_texts_win.h"
 #include "dialogs/form_size_win.h"
+#include "dialogs/help_rules.h"
 #include "imaging/pixvane.h"
 
 namespace tessaroxa::dialogs {

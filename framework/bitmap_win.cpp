@@ -33,7 +33,8 @@ bool TBitmap::Create(int width, int height, TPixelFormat format) {
   if (width <= 0 || height <= 0) return false;
   const int bitCount = static_cast<int>(format);
   // Row bytes and the whole size must fit a DIB's 32-bit fields.
-  const auto rowBytes = static_cast<int64_t>(tessaroxa::DibRowStride(static_cast<uint64_t>(width), bitCount));
+  const auto rowBytes =
+      static_cast<int64_t>(tessaroxa::DibRowStride(static_cast<uint64_t>(width), bitCount));
   if (rowBytes * height > std::numeric_limits<int32_t>::max()) return false;
 
   struct {
@@ -95,7 +96,8 @@ HBITMAP TBitmap::ReleaseHandle() {
 }
 
 int TBitmap::RowBytes() const {
-  return static_cast<int>(tessaroxa::DibRowStride(static_cast<uint64_t>(width_), static_cast<int>(format_)));
+  return static_cast<int>(
+      tessaroxa::DibRowStride(static_cast<uint64_t>(width_), static_cast<int>(format_)));
 }
 
 uint8_t* TBitmap::ScanLine(int y) const {

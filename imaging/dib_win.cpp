@@ -50,7 +50,8 @@ bool ReadOneBitSection(HBITMAP bitmap, Pixmap& picture) {
       !AllocatePixmap(picture, static_cast<std::uint64_t>(b.bmWidth), static_cast<std::uint64_t>(b.bmHeight), 1)) {
     return false;
   }
-  const auto source_stride = static_cast<std::size_t>(DibRowStride(static_cast<std::uint64_t>(b.bmWidth), 1));
+  const auto source_stride =
+      static_cast<std::size_t>(DibRowStride(static_cast<std::uint64_t>(b.bmWidth), 1));
   const std::size_t bytes = std::min(source_stride, picture.stride);
   const auto* rows = static_cast<const std::uint8_t*>(b.bmBits);
   const bool bottom_up = section.dsBmih.biHeight > 0;

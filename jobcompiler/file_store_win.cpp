@@ -66,9 +66,7 @@ std::optional<std::string> Win32FileStore::ReadAll(std::u16string_view name, std
   return bytes;
 }
 
-bool Win32FileStore::IsFile(std::u16string_view name) {
-  return FileExists(WideText(name));
-}
+bool Win32FileStore::IsFile(std::u16string_view name) { return FileExists(WideText(name)); }
 
 bool Win32FileStore::WriteReplacing(std::u16string_view name, std::string_view bytes) {
   if (name.empty()) return false;
