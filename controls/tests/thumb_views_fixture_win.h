@@ -48,7 +48,7 @@ class ThumbViewsTest : public BarsTest {
                        deleted = paths;
                        if (deleteForReal)
                          for (const std::wstring& path : paths)
-                           TempFolder::RemoveTree(path + L"\\");
+                           RemoveTree(path + L"\\");
                        return true;
                      },
                      [](const std::wstring& newPath, const std::wstring& oldPath) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/tests/message_pump_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
@@ -26,6 +27,8 @@
 
 namespace tessaroxa::designer {
 namespace {
+
+using tessaroxa::test_support::TempPath;
 
 // The frame with the seams of the later parts recorded.
 class TestFrame : public TfrmMain {
@@ -52,9 +55,7 @@ bool PumpUntil(Done done) {
 }
 
 std::wstring NewFolder(const wchar_t* name) {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring folder = std::wstring(temp) + name + L"\\";
+  const std::wstring folder = TempPath(name + std::wstring(L"\\"));
   std::filesystem::remove_all(std::filesystem::path(folder));
   std::filesystem::create_directories(std::filesystem::path(folder + L"Fonts"));
   return folder;

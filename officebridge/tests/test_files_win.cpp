@@ -1,17 +1,17 @@
+#include "common/tests/temp_folder_win.h"
 #include "officebridge/tests/test_files_win.h"
 
 #include <windows.h>
 
 namespace tessaroxa::office::test_support {
 
+using tessaroxa::test_support::TempPath;
+
 std::wstring MakeTempFile(const wchar_t* suffix) {
   static unsigned counter = 0;
-  wchar_t folder[MAX_PATH];
-  const DWORD length = GetTempPathW(MAX_PATH, folder);
-  if (length == 0 || length >= MAX_PATH) return {};
-  const std::wstring path = std::wstring(folder) + L"officebridge_" +
-                            std::to_wstring(GetCurrentProcessId()) + L"_" +
-                            std::to_wstring(++counter) + suffix;
+  const std::wstring path = TempPath(L"officebridge_" + std::to_wstring(GetCurrentProcessId()) +
+                                     L"_" + std::to_wstring(++counter) + suffix);
+  if (path.empty()) return {};
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};

@@ -1,6 +1,7 @@
 // The seal model's files under Wine: the opener and its boxes, seal files and page
 // documents written from real seals and read back, the exported picture with its
 // document, and saves that fail without touching the previous file.
+#include "common/tests/temp_folder_win.h"
 #include "sealmodel/document_files_win.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,15 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
+using tessaroxa::test_support::TempPath;
+
 using namespace geometry;
 using test_support::TestPage;
 
 const PageGeometry kPage{210.0, 297.0, 10.0, 10.0, 12.0, 14.0};
 
 std::wstring Folder() {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring folder = std::wstring(temp) + L"sealmodel_documents\\";
+  const std::wstring folder = TempPath(L"sealmodel_documents\\");
   CreateDirectoryW(folder.c_str(), nullptr);
   return folder;
 }

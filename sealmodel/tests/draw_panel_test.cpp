@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/tests/temp_path_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"

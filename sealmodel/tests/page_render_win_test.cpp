@@ -7,7 +7,7 @@
 #include <map>
 
 #include "common/gdi_holders_win.h"
-#include "common/tests/temp_path_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "geometry/tests/contact_sheet_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/qel_bitmap_win.h"

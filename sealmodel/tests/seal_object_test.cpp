@@ -10,7 +10,7 @@
 
 #include "common/gdi_holders_win.h"
 #include "common/numeric.h"
-#include "common/tests/temp_path_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "framework/stream.h"
 #include "geometry/element_kind.h"
 #include "geometry/tests/section_win.h"

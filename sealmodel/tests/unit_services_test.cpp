@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/temp_path_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "framework/application_win.h"
 #include "framework/bitmap_win.h"
 #include "framework/controls_win.h"
