@@ -49,9 +49,10 @@ void PumpMessages(HWND host, Take take) {
   }
 }
 
-// Pumps until `condition` holds (true) or `timeout_ms` has passed (false).
-template <typename Pump, typename Condition>
-bool PumpUntil(Pump pump, Condition condition, DWORD timeout_ms) {
+// Pumps until `condition` holds (true) or `timeout_ms` has passed (false); the arguments in
+// the order of the common pump.
+template <typename Condition, typename Pump>
+bool PumpUntil(Condition condition, DWORD timeout_ms, Pump pump) {
   pump();
   return tessaroxa::test_support::PumpMessagesUntil(condition, timeout_ms, pump, 5);
 }
