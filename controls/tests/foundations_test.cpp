@@ -19,7 +19,6 @@ namespace {
 
 using test_support::TempFolder;
 
-
 TUnicodeStrings Sorted(TUnicodeStrings list) {
   std::sort(list.begin(), list.end());
   return list;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ctlpaint/paintvane.h"
 #include "common/tests/temp_folder_win.h"
+#include "ctlpaint/paintvane.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/foundations_win.h"
 #include "common/tests/temp_folder_win.h"
+#include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/first_run_win.h"
 #include "designer/main_form_win.h"

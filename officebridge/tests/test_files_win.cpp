@@ -1,7 +1,8 @@
-#include "common/tests/temp_folder_win.h"
 #include "officebridge/tests/test_files_win.h"
 
 #include <windows.h>
+
+#include "common/tests/temp_folder_win.h"
 
 namespace tessaroxa::office::test_support {
 
