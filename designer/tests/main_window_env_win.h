@@ -24,6 +24,7 @@
 #include "framework/module_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
+#include "framework/tests/prompt_answers_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
@@ -56,16 +57,11 @@ class WindowServicesTest : public testing::Test {
     ASSERT_TRUE(sealmodel::InitializeSealModel());
     framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
     framework::SetCursorClipService([](const RECT*) {});
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      prompts.push_back(text);
-      return AnswerPrompt();
-    });
   }
   void TearDown() override {
     framework::Application().ProcessMessages();
     framework::SetCursorService({});
     framework::SetCursorClipService({});
-    framework::SetPromptService({});
     framework::SetDialogService({});
     framework::SetPrinterListService({});
     sealmodel::ClearUnitTexts();
@@ -83,6 +79,7 @@ class WindowServicesTest : public testing::Test {
   POINT cursor{};
   std::vector<std::wstring> prompts;  // the texts of the boxes asked, in order
   int answer = IDCANCEL;
+  framework::test_support::PromptAnswers answers{prompts, [this](UINT) { return AnswerPrompt(); }};
 };
 
 class MainWindowTest : public WindowServicesTest {
