@@ -20,7 +20,7 @@
 namespace tessaroxa::controls {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 constexpr std::uint8_t kKeyQ = 15;
 constexpr std::uint8_t kCloseKey = 51;
@@ -85,9 +85,8 @@ class KeyboardTest : public test_support::FormTest {
     SendMessageW(keyboard->Handle(), WM_LBUTTONUP, 0, At(p));
     // The key events arrive through the queue.
     framework::Application().ProcessMessages();
-    tessaroxa::test_support::PumpMessagesUntil([this] { return !edit->Text().empty(); }, 200,
-                                               [] { framework::Application().ProcessMessages(); },
-                                               10);
+    test_support::PumpMessagesUntil([this] { return !edit->Text().empty(); }, 200,
+                                    [] { framework::Application().ProcessMessages(); }, 10);
   }
 
   TQelUnicodeEdit* edit = nullptr;

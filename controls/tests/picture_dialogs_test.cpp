@@ -26,7 +26,7 @@
 namespace tessaroxa::controls {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 // The dialog reports itself before the platform shows it, so it is shown first.
 bool ShownScreenshot(HWND window, const std::string& path) {

@@ -12,8 +12,8 @@
 namespace tessaroxa::controls {
 
 namespace test_support {
-using tessaroxa::test_support::RemoveTree;
-using tessaroxa::test_support::TempFolder;
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 }  // namespace test_support
 
 // A 24-bit picture file whose pixel (x, y) has the colour `paint` gives.

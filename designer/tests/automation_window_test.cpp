@@ -20,7 +20,7 @@
 namespace tessaroxa::designer::test_support {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 namespace fs = std::filesystem;
 

@@ -41,7 +41,7 @@ template <typename Condition>
 bool ServeUntil(Condition condition, DWORD timeout_ms = kJobWaitMs) {
   const auto serve = [] { framework::Application().ProcessMessages(); };
   serve();
-  return tessaroxa::test_support::PumpMessagesUntil(condition, timeout_ms, serve, 5);
+  return test_support::PumpMessagesUntil(condition, timeout_ms, serve, 5);
 }
 
 class FakeCompiler : public EngraverControl {

@@ -29,7 +29,8 @@
 
 namespace tessaroxa::designer::test_support {
 
-using tessaroxa::test_support::TempPath;
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 
 class CommandTest : public MainWindowTest {
  public:

@@ -24,7 +24,7 @@
 namespace tessaroxa::designer::test_support {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 using namespace jobcompiler;
 using Call = std::pair<std::int32_t, std::intptr_t>;

@@ -18,7 +18,7 @@
 namespace tessaroxa::designer::test_support {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 // Takes the two pictures over, as the plug-in does, and runs what the test asks for
 // while its dialog would be open.

@@ -44,7 +44,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;

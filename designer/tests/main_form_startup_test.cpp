@@ -34,7 +34,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using tessaroxa::test_support::TempFolder;
+using test_support::TempFolder;
 
 // The job compiler's control surface, recording what the window sets.
 class RecordingEngraver : public EngraverControl {

@@ -28,7 +28,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 std::wstring Marker(int entry) { return L"MAIN_FORM#" + std::to_wstring(entry); }
 

@@ -28,7 +28,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 // The frame with the seams of the later parts recorded.
 class TestFrame : public TfrmMain {
@@ -50,7 +50,7 @@ class TestFrame : public TfrmMain {
 // Pumps messages until `done` or about two seconds have passed.
 template <typename Done>
 bool PumpUntil(Done done) {
-  return tessaroxa::test_support::PumpMessagesUntil(
+  return test_support::PumpMessagesUntil(
       done, 2000, [] { framework::Application().ProcessMessages(); }, 20);
 }
 

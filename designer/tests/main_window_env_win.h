@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
 #include "controls/paintvane_bitmap_win.h"
 #include "controls/status_bar_win.h"
@@ -31,6 +32,9 @@
 #include "sealmodel/text_table.h"
 
 namespace tessaroxa::designer::test_support {
+
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 
 // A press and release on the icon beside a pane of the status bar's shown layout, as a
 // user clicks it; false when the pane has no icon to click.

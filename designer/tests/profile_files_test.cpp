@@ -16,7 +16,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using tessaroxa::test_support::TempFolder;
+using test_support::TempFolder;
 
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -27,7 +27,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 using sealmodel::TQelSealObj;
 

@@ -16,6 +16,9 @@
 
 namespace tessaroxa::dialogs::test_support {
 
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
+
 // One section of a test pack: keys first..last, each text `prefix` + "#" + key.
 struct PackSection {
   PackSection(std::wstring name, int first, int last, std::wstring prefix = {})

@@ -9,7 +9,7 @@
 namespace tessaroxa::imaging {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 // The base picture straight from the library, for comparison.
 Pixmap BasePicture(int index) {

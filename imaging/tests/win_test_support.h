@@ -12,7 +12,8 @@
 
 namespace tessaroxa::imaging::test_support {
 
-using tessaroxa::test_support::TempPath;
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 
 // The pixels of a bitmap the caller keeps.
 inline Pixmap PixelsOf(HBITMAP bitmap) {

@@ -20,7 +20,7 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 struct Pixels {
   int width = 0, height = 0;

@@ -6,7 +6,8 @@
 
 namespace tessaroxa::office::test_support {
 
-using tessaroxa::test_support::TempPath;
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 
 std::wstring MakeTempFile(const wchar_t* suffix) {
   static unsigned counter = 0;

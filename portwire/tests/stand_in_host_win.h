@@ -12,6 +12,9 @@
 
 namespace tessaroxa::jobcompiler::test_support {
 
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
+
 // A fresh engraver at index 0 and none elsewhere.
 inline bool AttachOnlyEngraverZero() {
   for (ULONG i = 0; i < 8; ++i) PortwireDetach(i);
@@ -54,7 +57,7 @@ void PumpMessages(HWND host, Take take) {
 template <typename Condition, typename Pump>
 bool PumpUntil(Condition condition, DWORD timeout_ms, Pump pump) {
   pump();
-  return tessaroxa::test_support::PumpMessagesUntil(condition, timeout_ms, pump, 5);
+  return test_support::PumpMessagesUntil(condition, timeout_ms, pump, 5);
 }
 
 }  // namespace tessaroxa::jobcompiler::test_support

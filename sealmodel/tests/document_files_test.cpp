@@ -26,7 +26,7 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 using namespace geometry;
 using test_support::TestPage;

@@ -29,7 +29,7 @@ namespace {
 
 using namespace geometry;
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 std::wstring WritePicture(const wchar_t* name, int width, int height) {
   Section section(24, width, height);

@@ -87,7 +87,7 @@ ProgressRuns ReadRuns(const std::vector<ProgressRecorder::Message>& messages) {
   return read;
 }
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 class LongStepTest : public PageFixture {
  protected:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
 #include "framework/tests/prompt_answers_win.h"
@@ -18,6 +19,9 @@
 #include "sealmodel/tests/record_fixtures.h"
 
 namespace tessaroxa::sealmodel::test_support {
+
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 
 class PageFixture : public testing::Test {
  protected:

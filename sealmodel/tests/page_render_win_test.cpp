@@ -23,7 +23,7 @@ using test_support::SizeOf;
 
 class PageRenderTest : public PageFixture {};
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 int CountInk(HBITMAP bitmap) {
   const SIZE size = SizeOf(bitmap);

@@ -32,7 +32,7 @@ using test_support::TestPage;
 
 constexpr COLORREF kInk = 0x3000E6;
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 // A small picture file of one colour.
 std::wstring WritePicture(const wchar_t* name, COLORREF color) {
