@@ -6,13 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "common/tests/temp_folder_win.h"
 #include "designer/settings_store.h"
 
 namespace tessaroxa::designer::test_support {
-
-// The common test helpers, which this folder's own namespace would otherwise hide.
-using namespace tessaroxa::test_support;
 
 class MapStore : public SettingsStore {
  public:
