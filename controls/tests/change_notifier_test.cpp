@@ -13,6 +13,8 @@
 namespace tessaroxa::controls {
 namespace {
 
+using test_support::TempFolder;
+
 using test_support::PumpUntil;
 
 class ChangeNotifierTest : public test_support::BarsTest {};

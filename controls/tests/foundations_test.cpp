@@ -17,6 +17,7 @@
 namespace tessaroxa::controls {
 namespace {
 
+using test_support::TempFolder;
 
 TUnicodeStrings Sorted(TUnicodeStrings list) {
   std::sort(list.begin(), list.end());

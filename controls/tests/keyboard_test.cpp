@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/tests/message_pump_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "controls/tapgrid_keyboard_win.h"
 #include "controls/tests/window_fixture_win.h"
 #include "controls/unicode_edits_win.h"
@@ -18,6 +19,8 @@
 
 namespace tessaroxa::controls {
 namespace {
+
+using test_support::TempPath;
 
 constexpr std::uint8_t kKeyQ = 15;
 constexpr std::uint8_t kCloseKey = 51;
@@ -82,9 +85,8 @@ class KeyboardTest : public test_support::FormTest {
     SendMessageW(keyboard->Handle(), WM_LBUTTONUP, 0, At(p));
     // The key events arrive through the queue.
     framework::Application().ProcessMessages();
-    tessaroxa::test_support::PumpMessagesUntil([this] { return !edit->Text().empty(); }, 200,
-                                               [] { framework::Application().ProcessMessages(); },
-                                               10);
+    test_support::PumpMessagesUntil([this] { return !edit->Text().empty(); }, 200,
+                                    [] { framework::Application().ProcessMessages(); }, 10);
   }
 
   TQelUnicodeEdit* edit = nullptr;
@@ -148,9 +150,7 @@ TEST_F(KeyboardTest, CapsLockRepaintsOnlyOnAChange) {
 
 // A 2 x 3 picture file, as a plain 24-bit bitmap file.
 std::wstring WriteSmallBitmap() {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"keyboard_test_picture.bmp";
+  const std::wstring path = TempPath(L"keyboard_test_picture.bmp");
   const int width = 2, height = 3, stride = 8;
   BITMAPFILEHEADER file{};
   BITMAPINFOHEADER info{};

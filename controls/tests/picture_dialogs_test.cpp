@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "controls/picture_dialogs_win.h"
 #include "controls/tests/screenshot_win.h"
 #include "controls/tests/window_fixture_win.h"
@@ -24,6 +25,8 @@
 
 namespace tessaroxa::controls {
 namespace {
+
+using test_support::TempPath;
 
 // The dialog reports itself before the platform shows it, so it is shown first.
 bool ShownScreenshot(HWND window, const std::string& path) {
@@ -41,9 +44,7 @@ class PictureDialogTest : public test_support::FormTest {
     sealmodel::GScreenDpi = 120;
     for (int n : {0, 1, 3, 4})
       sealmodel::SetUnitText(sealmodel::kSystemGuiSection, n, L"SYSTEM_GUI#" + std::to_wstring(n));
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    folder = std::wstring(temp) + L"picture_dialog_test";
+    folder = TempPath(L"picture_dialog_test");
     CreateDirectoryW(folder.c_str(), nullptr);
     imaging::Pixmap red;
     ASSERT_TRUE(imaging::AllocatePixmap(red, 40, 30, 24));

@@ -1,4 +1,4 @@
-// A fresh folder under the temporary folder for the tests that work on real files.
+// Picture files for the tests that work on real files, in the common temporary folders.
 #pragma once
 
 #include <windows.h>
@@ -7,50 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
+
 namespace tessaroxa::controls {
 
-// A fresh folder under the temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  explicit TempFolder(const std::wstring& name) {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    path_ = std::wstring(temp) + name + L"\\";
-    Remove();
-    CreateDirectoryW(path_.c_str(), nullptr);
-  }
-  ~TempFolder() { Remove(); }
-  const std::wstring& path() const { return path_; }
-  void File(const std::wstring& name, const std::string& content = "x") const {
-    HANDLE file = CreateFileW((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
-    CloseHandle(file);
-  }
-  void Folder(const std::wstring& name) const { CreateDirectoryW((path_ + name).c_str(), nullptr); }
-  // Removes `dir` (ending with a backslash) with everything in it.
-  static void RemoveTree(const std::wstring& dir) {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((dir + L"*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-      do {
-        const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..") continue;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-          RemoveTree(dir + name + L"\\");
-        else
-          DeleteFileW((dir + name).c_str());
-      } while (FindNextFileW(search, &found));
-      FindClose(search);
-    }
-    RemoveDirectoryW(dir.c_str());
-  }
-
- private:
-  void Remove() { RemoveTree(path_); }
-  std::wstring path_;
-};
+namespace test_support {
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
+}  // namespace test_support
 
 // A 24-bit picture file whose pixel (x, y) has the colour `paint` gives.
 inline void WriteBmp(const std::wstring& path, int width, int height,

@@ -15,6 +15,8 @@
 namespace tessaroxa::controls {
 namespace {
 
+using test_support::TempFolder;
+
 using test_support::At;
 using test_support::ThumbViewsTest;
 using test_support::TileMiddle;

@@ -18,6 +18,8 @@
 namespace tessaroxa::controls {
 namespace {
 
+using test_support::TempFolder;
+
 using test_support::PumpUntil;
 using test_support::ThumbViewsTest;
 

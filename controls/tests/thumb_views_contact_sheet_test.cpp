@@ -16,6 +16,8 @@
 namespace tessaroxa::controls {
 namespace {
 
+using test_support::TempFolder;
+
 constexpr int kSheetWidth = 900, kSheetHeight = 480;
 
 class ThumbViewsSheetTest : public test_support::BarsTest {

@@ -47,8 +47,7 @@ class ThumbViewsTest : public BarsTest {
     SetShellService({[this](HWND, const std::vector<std::wstring>& paths) {
                        deleted = paths;
                        if (deleteForReal)
-                         for (const std::wstring& path : paths)
-                           TempFolder::RemoveTree(path + L"\\");
+                         for (const std::wstring& path : paths) RemoveTree(path + L"\\");
                        return true;
                      },
                      [](const std::wstring& newPath, const std::wstring& oldPath) {

@@ -21,6 +21,8 @@
 namespace tessaroxa::controls {
 namespace {
 
+using test_support::TempFolder;
+
 using test_support::At;
 using test_support::Captions;
 using test_support::FileExists;

@@ -19,6 +19,9 @@
 
 namespace tessaroxa::controls::test_support {
 
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
+
 class FormTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -43,7 +46,7 @@ class FormTest : public testing::Test {
 
 // Handles messages until `done` holds or about five seconds have passed.
 inline bool PumpUntil(const std::function<bool()>& done) {
-  return tessaroxa::test_support::PumpMessagesUntil(
+  return test_support::PumpMessagesUntil(
       done, 5000, [] { framework::Application().ProcessMessages(); }, 20);
 }
 

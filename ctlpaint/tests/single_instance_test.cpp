@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ctlpaint/tests/temp_folder.h"
+#include "common/tests/temp_folder_win.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ std::wstring ReadText(const std::wstring& file) {
 }
 
 TEST(SingleInstanceProcessTest, SecondStartHandsItsDocumentToTheFirst) {
-  tessaroxa::ctlpaint::test_support::TempFolder folder(L"instance");
-  const std::wstring result = folder.path() + L"\\handed.txt";
+  tessaroxa::test_support::TempFolder folder(L"paintvane_test_instance");
+  const std::wstring result = folder.path() + L"handed.txt";
   const std::wstring name = L"Paintvane instance test " + std::to_wstring(GetCurrentProcessId());
   HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, (name + L" ready").c_str());
   ASSERT_NE(ready, nullptr);

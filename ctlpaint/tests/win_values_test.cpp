@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "common/tests/temp_folder_win.h"
 #include "ctlpaint/paintvane.h"
-#include "ctlpaint/tests/temp_folder.h"
 
 namespace {
 
@@ -50,14 +50,14 @@ TEST(ValueExportsTest, SmallHelpers) {
 }
 
 TEST(FileExportsTest, FilesAndFolders) {
-  tessaroxa::ctlpaint::test_support::TempFolder folder(L"files");
-  const std::wstring file = folder.Create(L"seal.dyz", "x");
+  tessaroxa::test_support::TempFolder folder(L"paintvane_test_files");
+  const std::wstring file = folder.File(L"seal.dyz", "x");
   EXPECT_TRUE(FileExistsW(file.c_str()));
   EXPECT_TRUE(FileCanReadW(file.c_str()));
   EXPECT_FALSE(DirectoryExistsW(file.c_str()));
   EXPECT_FALSE(FileExistsW(folder.path().c_str()));
   EXPECT_TRUE(DirectoryExistsW(folder.path().c_str()));
-  const std::wstring missing = folder.path() + L"\\missing.dyz";
+  const std::wstring missing = folder.path() + L"missing.dyz";
   EXPECT_FALSE(FileExistsW(missing.c_str()));
   EXPECT_FALSE(FileCanReadW(missing.c_str()));
   EXPECT_FALSE(FileExistsW(L""));
@@ -77,8 +77,8 @@ TEST(VersionExportTest, MissingValueLeavesTheBufferAlone) {
   wchar_t buffer[8] = L"keep";
   EXPECT_EQ(GetBrandmintW(nullptr, buffer, 3), 0);  // no LegalCopyright
   EXPECT_EQ(std::wstring(buffer), L"keep");
-  tessaroxa::ctlpaint::test_support::TempFolder folder(L"version");
-  const std::wstring plain = folder.Create(L"plain.txt", "no version here");
+  tessaroxa::test_support::TempFolder folder(L"paintvane_test_version");
+  const std::wstring plain = folder.File(L"plain.txt", "no version here");
   EXPECT_EQ(GetBrandmintW(plain.c_str(), buffer, 1), 0);
   EXPECT_EQ(std::wstring(buffer), L"keep");
   EXPECT_EQ(GetBrandmintW(nullptr, nullptr, 1), 0);

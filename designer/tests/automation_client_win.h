@@ -24,6 +24,9 @@
 
 namespace tessaroxa::designer::test_support {
 
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
+
 inline constexpr DWORD kAutomationStepMs = 30000;
 
 inline std::string ReadAll(const std::filesystem::path& path) {
@@ -168,8 +171,8 @@ inline void PressAtCentre(HWND control) {
 
 template <typename Condition>
 bool WaitFor(Condition condition, DWORD timeoutMs = kAutomationStepMs) {
-  return tessaroxa::test_support::PumpMessagesUntil(
-      condition, timeoutMs, tessaroxa::test_support::LeaveMessagesQueued, 50);
+  return test_support::PumpMessagesUntil(condition, timeoutMs, test_support::LeaveMessagesQueued,
+                                         50);
 }
 
 // The program started in a folder of its own with the automation on; ended by its

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/tests/temp_folder_win.h"
 #include "designer/automation.h"
 #include "designer/tests/command_fixture_win.h"
 #include "designer/tray_notify_win.h"
@@ -18,6 +19,8 @@
 
 namespace tessaroxa::designer::test_support {
 namespace {
+
+using test_support::TempPath;
 
 namespace fs = std::filesystem;
 
@@ -40,9 +43,7 @@ class AutomationWindowTest : public CommandTest {
  public:
   void SetUp() override {
     CommandTest::SetUp();
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    folder = fs::path(temp) / L"tessaroxa-automation-test";
+    folder = TempPath(L"tessaroxa-automation-test");
     fs::remove_all(folder, ignored);
     fs::create_directories(folder);
     form->SetEngraverControl(&compiler);

@@ -20,6 +20,7 @@
 #include "framework/application_win.h"
 #include "framework/module_win.h"
 #include "framework/services_win.h"
+#include "framework/tests/prompt_answers_win.h"
 #include "jobcompiler/cmdforge.h"
 #include "jobcompiler/status_report.h"
 #include "jobcompiler/system_params.h"
@@ -40,7 +41,7 @@ template <typename Condition>
 bool ServeUntil(Condition condition, DWORD timeout_ms = kJobWaitMs) {
   const auto serve = [] { framework::Application().ProcessMessages(); };
   serve();
-  return tessaroxa::test_support::PumpMessagesUntil(condition, timeout_ms, serve, 5);
+  return test_support::PumpMessagesUntil(condition, timeout_ms, serve, 5);
 }
 
 class FakeCompiler : public EngraverControl {
@@ -72,15 +73,12 @@ class CloseWaitWindowTest : public testing::Test {
     form.Show();
     ASSERT_NE(form.Handle(), nullptr) << "no display: window tests need one (Xvfb)";
     form.OnClose = [this](framework::TCustomForm*, framework::TCloseAction&) { ++closes; };
-    framework::SetPromptService(
-        [this](HWND, const std::wstring& text, const std::wstring&, UINT flags) {
-          prompts.push_back(text);
-          if (while_box_open && (flags & MB_ICONERROR)) while_box_open();
-          return (flags & MB_TYPEMASK) != MB_OK ? answer : IDOK;
-        });
   }
-  void TearDown() override { framework::SetPromptService(nullptr); }
 
+  int Answer(UINT flags) {
+    if (while_box_open && (flags & MB_ICONERROR)) while_box_open();
+    return (flags & MB_TYPEMASK) != MB_OK ? answer : IDOK;
+  }
   void Report(TEngraverStatusKind kind, LPARAM value) {
     SendMessageW(form.Handle(), WM_ENGRAVER_STATUS, kind, value);
   }
@@ -94,6 +92,8 @@ class CloseWaitWindowTest : public testing::Test {
   int answer = IDYES;
   std::vector<std::wstring> prompts;
   std::function<void()> while_box_open;
+  framework::test_support::PromptAnswers answers{prompts,
+                                                 [this](UINT flags) { return Answer(flags); }};
 };
 
 TEST_F(CloseWaitWindowTest, WithoutATransferTheWindowClosesAtOnce) {

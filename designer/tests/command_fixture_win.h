@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
 #include "designer/child_form_win.h"
 #include "designer/command_table.h"
@@ -28,6 +29,9 @@
 
 namespace tessaroxa::designer::test_support {
 
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
+
 class CommandTest : public MainWindowTest {
  public:
   void SetUp() override {
@@ -42,9 +46,7 @@ class CommandTest : public MainWindowTest {
   virtual std::wstring FolderName() const { return L"tessaroxa-command-test"; }
   virtual void PrepareFolder() { CreateDirectoryW(folder.c_str(), nullptr); }
   void StartLanguage() override {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    folder = std::wstring(temp) + FolderName() + L"\\";
+    folder = TempPath(FolderName() + L"\\");
     PrepareFolder();
     form->InitLanguages(folder, PackFile(), texts, L"");
   }

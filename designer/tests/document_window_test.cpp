@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/child_form_win.h"
@@ -30,6 +31,8 @@
 
 namespace tessaroxa::designer {
 namespace {
+
+using test_support::TempPath;
 
 using sealmodel::TQelSealObj;
 
@@ -168,9 +171,7 @@ TEST_F(DocumentWindowTest, TheRulersMarkThePrintableAreaAndTheSelection) {
 void WriteFile(const std::wstring& path) { std::ofstream(std::filesystem::path(path)) << "x"; }
 
 TEST_F(DocumentWindowTest, TheCloseQuestionKeepsOrClosesAndFeedsTheRecentList) {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring saved = std::wstring(temp) + L"tessaroxa_close_\u5370.dyz";
+  const std::wstring saved = TempPath(L"tessaroxa_close_\u5370.dyz");
   WriteFile(saved);
   const std::wstring neverSaved = L"SYSTEM_GUI#2" + std::wstring(L"9");
   struct Case {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "designer/engrave_plugin.h"
 #include "designer/sound_service_win.h"
 #include "designer/tests/command_fixture_win.h"
@@ -22,6 +23,8 @@
 
 namespace tessaroxa::designer::test_support {
 namespace {
+
+using test_support::TempPath;
 
 using namespace jobcompiler;
 using Call = std::pair<std::int32_t, std::intptr_t>;
@@ -382,10 +385,8 @@ class InstallPluginTest : public EngraveCommandTest {
  public:
   void SetUp() override {
     EngraveCommandTest::SetUp();
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    source = std::wstring(temp) + L"tessaroxa-plugin-source\\";
-    programFolder = std::wstring(temp) + L"tessaroxa-command-test\\";
+    source = TempPath(L"tessaroxa-plugin-source\\");
+    programFolder = TempPath(L"tessaroxa-command-test\\");
     pluginFolder = programFolder + L"Engrave Plugins\\";
     Clear(source);
     Clear(pluginFolder);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "designer/engrave_plugin.h"
 #include "designer/tests/command_fixture_win.h"
 #include "designer/tray_notify_win.h"
@@ -16,6 +17,8 @@
 
 namespace tessaroxa::designer::test_support {
 namespace {
+
+using test_support::TempPath;
 
 // Takes the two pictures over, as the plug-in does, and runs what the test asks for
 // while its dialog would be open.
@@ -59,9 +62,7 @@ class EngraveRestoreTest : public CommandTest {
   void SetUp() override {
     CommandTest::SetUp();
     form->SetEngravePlugin(&plugin);
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    source = std::wstring(temp) + L"tessaroxa-restore-plugin-source\\";
+    source = TempPath(L"tessaroxa-restore-plugin-source\\");
     CreateDirectoryW(source.c_str(), nullptr);
     answerDialog = [this](framework::TCommonDialog& dialog) {
       static_cast<framework::TOpenDialog&>(dialog).fileName = source + L"Laser.dll";

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
 #include "controls/picture_dialogs_win.h"
 #include "designer/child_form_win.h"
@@ -42,6 +43,8 @@
 
 namespace tessaroxa::designer {
 namespace {
+
+using test_support::TempPath;
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -86,9 +89,7 @@ struct AskedDialog {
 class FileCommandsTest : public test_support::MainWindowTest {
  protected:
   void SetUp() override {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    folder = fs::path(temp) / (L"tessaroxa_files_" + std::to_wstring(GetCurrentProcessId()));
+    folder = TempPath(L"tessaroxa_files_" + std::to_wstring(GetCurrentProcessId()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());

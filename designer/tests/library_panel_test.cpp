@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool PumpUntil(const std::function<bool()>& done) {
-  return tessaroxa::test_support::PumpMessagesUntil(
+  return test_support::PumpMessagesUntil(
       done, 10000, [] { framework::Application().ProcessMessages(); }, 20);
 }
 

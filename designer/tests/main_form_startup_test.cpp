@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
-#include "controls/tests/temp_folder_win.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/first_run_win.h"
 #include "designer/main_form_win.h"
@@ -34,7 +34,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using controls::TempFolder;
+using test_support::TempFolder;
 
 // The job compiler's control surface, recording what the window sets.
 class RecordingEngraver : public EngraverControl {

@@ -1,6 +1,7 @@
 // The main window with the marker pack: its class name, the ten menus and their texts,
 // commands run by the private message; and the program itself, started as a child,
 // found by its class and closed through that message.
+#include "common/tests/temp_folder_win.h"
 #include "designer/main_form_win.h"
 
 #include <windows.h>
@@ -26,6 +27,8 @@
 
 namespace tessaroxa::designer {
 namespace {
+
+using test_support::TempPath;
 
 std::wstring Marker(int entry) { return L"MAIN_FORM#" + std::to_wstring(entry); }
 
@@ -164,9 +167,7 @@ void WriteUtf16(const std::wstring& path, const std::wstring& text) {
 class LanguageMenuTest : public MainFormTest {
  protected:
   void SetUp() override {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    folder = std::wstring(temp) + L"tessaroxa_language_menu\\";
+    folder = TempPath(L"tessaroxa_language_menu\\");
     std::filesystem::remove_all(std::filesystem::path(folder));
     std::filesystem::create_directories(std::filesystem::path(folder + L"Languages"));
     const std::wstring languages = folder + L"Languages\\";
@@ -259,9 +260,7 @@ TEST_F(LanguageMenuTest, WithNoCompletePackLeftTheTextsStayAndTheUserIsWarned) {
 // --- The first start's page. ---
 
 TEST(FirstRunTest, OnlyAFreshFolderOpensAWebOrMailAddress) {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring folder = std::wstring(temp) + L"tessaroxa_first_run\\";
+  const std::wstring folder = TempPath(L"tessaroxa_first_run\\");
   std::vector<std::wstring> opened;
   SetShellOpenService([&](const std::wstring& address) { opened.push_back(address); });
   struct Case {
@@ -298,9 +297,7 @@ TEST(FirstRunTest, OnlyAFreshFolderOpensAWebOrMailAddress) {
 class RecentMenuTest : public MainFormTest {
  protected:
   void SetUp() override {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    folder = std::wstring(temp) + L"tessaroxa_recent_\u5370\u7ae0\\";
+    folder = TempPath(L"tessaroxa_recent_\u5370\u7ae0\\");
     std::filesystem::remove_all(std::filesystem::path(folder));
     std::filesystem::create_directories(std::filesystem::path(folder));
     for (const wchar_t* name : {L"a.yzl", L"\u5370.yzl", L"c.yzl", L"d.yzl", L"e.yzl", L"f.yzl"})

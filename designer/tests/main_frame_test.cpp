@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/tests/message_pump_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
 #include "designer/frame_layout.h"
 #include "designer/main_form_win.h"
@@ -26,6 +27,8 @@
 
 namespace tessaroxa::designer {
 namespace {
+
+using test_support::TempPath;
 
 // The frame with the seams of the later parts recorded.
 class TestFrame : public TfrmMain {
@@ -47,14 +50,12 @@ class TestFrame : public TfrmMain {
 // Pumps messages until `done` or about two seconds have passed.
 template <typename Done>
 bool PumpUntil(Done done) {
-  return tessaroxa::test_support::PumpMessagesUntil(
+  return test_support::PumpMessagesUntil(
       done, 2000, [] { framework::Application().ProcessMessages(); }, 20);
 }
 
 std::wstring NewFolder(const wchar_t* name) {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring folder = std::wstring(temp) + name + L"\\";
+  const std::wstring folder = TempPath(name + std::wstring(L"\\"));
   std::filesystem::remove_all(std::filesystem::path(folder));
   std::filesystem::create_directories(std::filesystem::path(folder + L"Fonts"));
   return folder;

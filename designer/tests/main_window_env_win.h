@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
 #include "controls/paintvane_bitmap_win.h"
 #include "controls/status_bar_win.h"
@@ -24,12 +25,16 @@
 #include "framework/module_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
+#include "framework/tests/prompt_answers_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/text_table.h"
 
 namespace tessaroxa::designer::test_support {
+
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 
 // A press and release on the icon beside a pane of the status bar's shown layout, as a
 // user clicks it; false when the pane has no icon to click.
@@ -56,16 +61,11 @@ class WindowServicesTest : public testing::Test {
     ASSERT_TRUE(sealmodel::InitializeSealModel());
     framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
     framework::SetCursorClipService([](const RECT*) {});
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      prompts.push_back(text);
-      return AnswerPrompt();
-    });
   }
   void TearDown() override {
     framework::Application().ProcessMessages();
     framework::SetCursorService({});
     framework::SetCursorClipService({});
-    framework::SetPromptService({});
     framework::SetDialogService({});
     framework::SetPrinterListService({});
     sealmodel::ClearUnitTexts();
@@ -83,6 +83,7 @@ class WindowServicesTest : public testing::Test {
   POINT cursor{};
   std::vector<std::wstring> prompts;  // the texts of the boxes asked, in order
   int answer = IDCANCEL;
+  framework::test_support::PromptAnswers answers{prompts, [this](UINT) { return AnswerPrompt(); }};
 };
 
 class MainWindowTest : public WindowServicesTest {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "controls/tests/temp_folder_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/recent_files.h"
 #include "designer/run_options.h"
@@ -16,7 +16,7 @@
 namespace tessaroxa::designer {
 namespace {
 
-using controls::TempFolder;
+using test_support::TempFolder;
 
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -88,9 +88,9 @@ HWND PaletteOf(DWORD process, HWND frame) {
 
 // Waits, bounded, until the start-up steps made the document window and the palette.
 bool WaitForDocumentAndPalette(DWORD process, HWND frame) {
-  return tessaroxa::test_support::PumpMessagesUntil(
+  return test_support::PumpMessagesUntil(
       [&] { return FirstMdiChild(frame) != nullptr && PaletteOf(process, frame) != nullptr; },
-      kStartTimeoutMs, tessaroxa::test_support::LeaveMessagesQueued, 50);
+      kStartTimeoutMs, test_support::LeaveMessagesQueued, 50);
 }
 
 // Sends a message and waits until the window handled it and what it queued.

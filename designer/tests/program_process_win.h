@@ -14,6 +14,9 @@
 
 namespace tessaroxa::designer::test_support {
 
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
+
 // The visible "TfrmMain" window of a process, waiting at most `timeoutMs`.
 inline HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
   HWND found = nullptr;
@@ -29,8 +32,7 @@ inline HWND WaitForMainWindowOf(DWORD process, DWORD timeoutMs) {
     }
     return false;
   };
-  tessaroxa::test_support::PumpMessagesUntil(shown, timeoutMs,
-                                             tessaroxa::test_support::LeaveMessagesQueued, 50);
+  test_support::PumpMessagesUntil(shown, timeoutMs, test_support::LeaveMessagesQueued, 50);
   return found;
 }
 

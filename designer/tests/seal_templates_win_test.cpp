@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/gdi_holders_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "designer/seal_templates.h"
 #include "designer/seal_templates_win.h"
 #include "geometry/tests/contact_sheet_win.h"
@@ -25,6 +26,8 @@
 
 namespace tessaroxa::designer {
 namespace {
+
+using test_support::TempPath;
 
 using sealmodel::TQelSealObj;
 
@@ -249,9 +252,7 @@ void WritePack(const std::wstring& path, const std::wstring& name, const std::ws
 }
 
 TEST_F(SealTemplatesWinTest, TheWriterRefusesNamesThatLeaveTheTemplateFolder) {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring folder = std::wstring(temp) + L"tessaroxa_template_writer\\";
+  const std::wstring folder = TempPath(L"tessaroxa_template_writer\\");
   CreateDirectoryW(folder.c_str(), nullptr);
   const std::wstring pack = folder + L"PACK.INI";
   struct Case {

@@ -360,12 +360,11 @@ TEST_F(ToolCommandTest, TheMakersFileGivesTheAddressesToThePanesTheHelpMenuAndTh
 // Help > Mail to and Home page, the status bar's panes and the palette's eye hand the
 // shell the plain addresses only; the Help commands refuse the others even when the
 // status bar holds them.
-class MakerAddressTest
-    : public ToolCommandTest,
-      public testing::WithParamInterface<::tessaroxa::test_support::ShellAddressCase> {};
+class MakerAddressTest : public ToolCommandTest,
+                         public testing::WithParamInterface<test_support::ShellAddressCase> {};
 
 TEST_P(MakerAddressTest, OnlyPlainAddressesReachTheShell) {
-  const ::tessaroxa::test_support::ShellAddressCase& c = GetParam();
+  const test_support::ShellAddressCase& c = GetParam();
   std::vector<std::wstring> firstPage;
   SetShellOpenService([&](const std::wstring& address) { firstPage.push_back(address); });
   fs::create_directories(fs::path(folder + L"Manufacturer"));
@@ -418,8 +417,8 @@ TEST_P(MakerAddressTest, OnlyPlainAddressesReachTheShell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MakerAddressTest,
-                         testing::ValuesIn(::tessaroxa::test_support::ShellAddressCases()),
-                         ::tessaroxa::test_support::ShellAddressCaseName);
+                         testing::ValuesIn(test_support::ShellAddressCases()),
+                         test_support::ShellAddressCaseName);
 
 TEST_F(ToolCommandTest, AWallpaperThatLoadsIsKeptInTheSettingsAtOnce) {
   // A 2 x 2 24-bit bitmap file.

@@ -48,7 +48,7 @@ class TrayNotifyWinTest : public testing::Test {
   // Pumps messages until `done` holds or five seconds pass.
   template <class Condition>
   static bool WaitFor(Condition done) {
-    return tessaroxa::test_support::PumpMessagesUntil(
+    return test_support::PumpMessagesUntil(
         done, 5000, [] { framework::Application().ProcessMessages(); }, 10);
   }
   int Balloons() const {

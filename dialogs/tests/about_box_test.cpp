@@ -183,12 +183,11 @@ TEST_F(AboutBoxTest, AResellerProgramIsNeverOpened) {
 // mail and web links), the plain mail and web values, and the pictures that open the
 // web values. Each is shown as written (the longest cut as the box cuts any text); only a
 // value the rule lets through is a link.
-class AboutBoxAddressTest
-    : public AboutBoxTest,
-      public testing::WithParamInterface<tessaroxa::test_support::ShellAddressCase> {};
+class AboutBoxAddressTest : public AboutBoxTest,
+                            public testing::WithParamInterface<test_support::ShellAddressCase> {};
 
 TEST_P(AboutBoxAddressTest, OnlyPlainAddressesAreLinksAndReachTheShell) {
-  const tessaroxa::test_support::ShellAddressCase& c = GetParam();
+  const test_support::ShellAddressCase& c = GetParam();
   test_support::ResellerFolder reseller;
   ASSERT_TRUE(reseller.WritePicture(L"About.bmp", 134, 150, RGB(230, 240, 255)));
   ASSERT_TRUE(reseller.WriteAboutInf({L"MAILINF=Mail:|" + c.value, L"WEBINF=Web:|" + c.value,
@@ -225,8 +224,8 @@ TEST_P(AboutBoxAddressTest, OnlyPlainAddressesAreLinksAndReachTheShell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AboutBoxAddressTest,
-                         testing::ValuesIn(tessaroxa::test_support::ShellAddressCases()),
-                         tessaroxa::test_support::ShellAddressCaseName);
+                         testing::ValuesIn(test_support::ShellAddressCases()),
+                         test_support::ShellAddressCaseName);
 
 TEST_F(AboutBoxTest, CloseBoxIsLitAndAnsweredAsClientTheStripDrags) {
   Run([&](TAboutBox& box) {

@@ -10,10 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "controls/tests/window_text_win.h"
 #include "framework/controls_win.h"
 
 namespace tessaroxa::dialogs::test_support {
+
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 
 // One section of a test pack: keys first..last, each text `prefix` + "#" + key.
 struct PackSection {
@@ -33,9 +37,8 @@ inline std::wstring MarkerText(const std::wstring& prefix, int key) {
 // A fresh file name in the temporary folder, unique to this process: test programs run
 // side by side.
 inline std::wstring TempPath(const std::wstring& name) {
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  return std::wstring(temp) + L"dlg" + std::to_wstring(GetCurrentProcessId()) + L"_" + name;
+  return tessaroxa::test_support::TempPath(L"dlg" + std::to_wstring(GetCurrentProcessId()) + L"_" +
+                                           name);
 }
 
 // Writes a language pack as UTF-16LE with a byte-order mark, as the program's packs are.

@@ -1,3 +1,4 @@
+#include "common/tests/temp_folder_win.h"
 #include "dialogs/startup_store_win.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,14 @@
 namespace tessaroxa::dialogs {
 namespace {
 
+using test_support::TempPath;
+
 // A fresh folder in the temporary folder for each test, removed afterwards.
 class StoreFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    wchar_t base[MAX_PATH];
-    GetTempPathW(MAX_PATH, base);
-    folder_ = std::wstring(base) + L"tx_store_" + std::to_wstring(GetCurrentProcessId()) + L"_" +
-              std::to_wstring(GetTickCount64()) + L"\\";
+    folder_ = TempPath(L"tx_store_" + std::to_wstring(GetCurrentProcessId()) + L"_" +
+                       std::to_wstring(GetTickCount64()) + L"\\");
     ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
     path_ = folder_ + kStartupDigestFileName;
   }

@@ -16,6 +16,7 @@
 #include "engraveplugin/tests/engrave_dialog_fixture_win.h"
 #include "framework/bitmap_win.h"
 #include "framework/services_win.h"
+#include "framework/tests/prompt_answers_win.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
@@ -29,10 +30,6 @@ class EngraveDialogTest : public testing::Test {
     framework::InitializeFramework();
     RemoveSettingsFile();
     host = CreateHostWindow();
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      prompts.push_back(text);
-      return prompt_answer;
-    });
     framework::SetCursorClipService([this](const RECT* rect) {
       clips.push_back(rect != nullptr);
       if (rect != nullptr) last_clip = *rect;
@@ -40,7 +37,6 @@ class EngraveDialogTest : public testing::Test {
   }
   void TearDown() override {
     form.reset();
-    framework::SetPromptService({});
     framework::SetCursorClipService({});
     DestroyWindow(host);
     RemoveSettingsFile();
@@ -59,6 +55,7 @@ class EngraveDialogTest : public testing::Test {
   std::unique_ptr<TfrmEngrave> form;
   std::vector<std::wstring> prompts;
   int prompt_answer = IDYES;
+  framework::test_support::PromptAnswers answers{prompts, [this](UINT) { return prompt_answer; }};
   std::vector<bool> clips;
   RECT last_clip{};
 };

@@ -12,6 +12,7 @@
 #include "engraveplugin/saved_set_store_win.h"
 #include "engraveplugin/tests/engrave_dialog_fixture_win.h"
 #include "framework/services_win.h"
+#include "framework/tests/prompt_answers_win.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
@@ -25,14 +26,9 @@ class EngraveSetsTest : public testing::Test {
     framework::InitializeFramework();
     RemoveSettingsFile();
     host = CreateHostWindow();
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      prompts.push_back(text);
-      return IDOK;
-    });
   }
   void TearDown() override {
     form.reset();
-    framework::SetPromptService({});
     DestroyWindow(host);
     RemoveSettingsFile();
   }
@@ -60,6 +56,7 @@ class EngraveSetsTest : public testing::Test {
   HWND host = nullptr;
   std::unique_ptr<TfrmEngrave> form;
   std::vector<std::wstring> prompts;
+  framework::test_support::PromptAnswers answers{prompts};
 };
 
 TEST_F(EngraveSetsTest, ASavedSetAppliedOnAFreshDialogGivesTheSameControlsAndPushes) {

@@ -13,6 +13,7 @@
 #include "engraveplugin/tests/push_recorder.h"
 #include "framework/module_win.h"
 #include "framework/services_win.h"
+#include "framework/tests/prompt_answers_win.h"
 #include "jobcompiler/system_params.h"
 
 namespace tessaroxa::engraveplugin {
@@ -27,14 +28,9 @@ class HardwareDialogTest : public testing::Test {
   void SetUp() override {
     framework::InitializeFramework();
     RemoveSettingsFile();
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      prompts.push_back(text);
-      return IDOK;
-    });
   }
   void TearDown() override {
     form.reset();
-    framework::SetPromptService({});
     RemoveSettingsFile();
   }
 
@@ -53,6 +49,7 @@ class HardwareDialogTest : public testing::Test {
   PushRecorder compiler;
   std::unique_ptr<TfrmHardSetting> form;
   std::vector<std::wstring> prompts;
+  framework::test_support::PromptAnswers answers{prompts};
 };
 
 TEST_F(HardwareDialogTest, OpeningAndClosingSendTheAdjustTestConditionsAndGiveThemBack) {

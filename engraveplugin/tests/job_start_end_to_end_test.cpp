@@ -141,11 +141,9 @@ class JobStartEndToEndTest : public testing::Test {
 
   template <typename Condition>
   bool WaitUntil(Condition condition) {
-    return jobcompiler::test_support::PumpUntil(
-        [&] {
-          jobcompiler::test_support::PumpMessages(host_.window, [](const MSG&) { return false; });
-        },
-        condition, kWaitMs);
+    return jobcompiler::test_support::PumpUntil(condition, kWaitMs, [&] {
+      jobcompiler::test_support::PumpMessages(host_.window, [](const MSG&) { return false; });
+    });
   }
   bool Seen(WPARAM kind, LPARAM value) const {
     return std::find(host_.reports.begin(), host_.reports.end(), std::pair(kind, value)) !=

@@ -12,6 +12,7 @@
 #include "engraveplugin/tests/dialog_fixture_win.h"
 #include "framework/module_win.h"
 #include "framework/services_win.h"
+#include "framework/tests/prompt_answers_win.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
@@ -23,14 +24,9 @@ class RotaryDialogTest : public testing::Test {
   void SetUp() override {
     framework::InitializeFramework();
     RemoveSettingsFile();
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      prompts.push_back(text);
-      return IDOK;
-    });
   }
   void TearDown() override {
     form.reset();
-    framework::SetPromptService({});
     RemoveSettingsFile();
   }
   void Open() {
@@ -45,6 +41,7 @@ class RotaryDialogTest : public testing::Test {
   TEngraverSettings record;
   std::unique_ptr<TfrmRotary> form;
   std::vector<std::wstring> prompts;
+  framework::test_support::PromptAnswers answers{prompts};
 };
 
 TEST_F(RotaryDialogTest, TheResolutionFollowsTheKindAndItsValues) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tests/temp_folder_win.h"
 #include "framework/ini_file_win.h"
 #include "framework/ini_values.h"
 #include "framework/module_win.h"
@@ -10,6 +11,8 @@
 
 namespace framework {
 namespace {
+
+using tessaroxa::test_support::TempPath;
 
 // --- example begins ---
 // A small settings form: a labelled edit, a check box and OK/Cancel buttons. The form
@@ -69,9 +72,7 @@ class SpeedForm : public TCustomForm {
 
 TEST(DocsExampleTest, TheSpeedFormLoadsEditsAndSaves) {
   InitializeFramework();
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  std::wstring path = std::wstring(folder) + L"tessaroxa_docs_example.ini";
+  std::wstring path = TempPath(L"tessaroxa_docs_example.ini");
   DeleteFileW(path.c_str());
   TIniFile ini(path);
 

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "common/tests/temp_folder_win.h"
 #include "framework/bitmap_win.h"
 #include "framework/file_stream_win.h"
 
 namespace framework {
 namespace {
+
+using tessaroxa::test_support::TempPath;
 
 TEST(BitmapTest, DibSectionsHaveTheirSizeFormatAndRowPadding) {
   struct Case {
@@ -130,14 +133,8 @@ class FakeGraphic : public TGraphic {
   int size_;
 };
 
-std::wstring TempFile(const wchar_t* name) {
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  return std::wstring(folder) + name;
-}
-
 TEST(PictureFormatTest, LoadersAreFoundByExtensionIgnoringCase) {
-  std::wstring path = TempFile(L"tessaroxa_picture.TST");
+  std::wstring path = TempPath(L"tessaroxa_picture.TST");
   {
     TFileStream file(path, TFileStream::kCreate);
     ASSERT_TRUE(file.IsOpen());
@@ -164,12 +161,12 @@ TEST(PictureFormatTest, LoadersAreFoundByExtensionIgnoringCase) {
   EXPECT_EQ(LoadPictureFromFile(path), nullptr);
   UnregisterPictureFormat(L".TST");
   EXPECT_EQ(FindPictureFormat(path), nullptr);
-  EXPECT_EQ(LoadPictureFromFile(TempFile(L"missing.png")), nullptr);
+  EXPECT_EQ(LoadPictureFromFile(TempPath(L"missing.png")), nullptr);
   DeleteFileW(path.c_str());
 }
 
 TEST(FileStreamTest, WritesSeeksReadsAndResizes) {
-  std::wstring path = TempFile(L"tessaroxa_stream_\u00E9.bin");
+  std::wstring path = TempPath(L"tessaroxa_stream_\u00E9.bin");
   {
     TFileStream file(path, TFileStream::kCreate);
     ASSERT_TRUE(file.IsOpen());
@@ -192,7 +189,7 @@ TEST(FileStreamTest, WritesSeeksReadsAndResizes) {
   EXPECT_EQ(std::memcmp(copy.Memory(), "0123", 4), 0);
   DeleteFileW(path.c_str());
 
-  TFileStream missing(TempFile(L"tessaroxa_no_such_file.bin"), TFileStream::kOpenRead);
+  TFileStream missing(TempPath(L"tessaroxa_no_such_file.bin"), TFileStream::kOpenRead);
   EXPECT_FALSE(missing.IsOpen());
   EXPECT_EQ(missing.OpenError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
   char byte;

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "framework/ini_file_win.h"
 
 namespace framework {
 namespace {
 
+using tessaroxa::test_support::TempPath;
+
 class IniFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    path = std::wstring(folder) + L"tessaroxa_ini_test_" + std::to_wstring(GetCurrentProcessId()) +
-           L".ini";
+    path = TempPath(L"tessaroxa_ini_test_" + std::to_wstring(GetCurrentProcessId()) + L".ini");
     DeleteFileW(path.c_str());
   }
   void TearDown() override { DeleteFileW(path.c_str()); }

@@ -1,3 +1,4 @@
+#include "common/tests/temp_folder_win.h"
 #include "imaging/fingerprint_access_win.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 
 namespace tessaroxa::imaging {
 namespace {
+
+using test_support::TempPath;
 
 // The base picture straight from the library, for comparison.
 Pixmap BasePicture(int index) {
@@ -70,9 +73,7 @@ TEST(FingerprintAccess, RandomCodesCarryIndexTransformAndInvertBitsOnly) {
 }
 
 TEST(FingerprintAccess, WithoutTheLibraryThereIsNoPicture) {
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring empty_folder = std::wstring(temp) + L"pixvane_no_fingerprint\\";
+  const std::wstring empty_folder = TempPath(L"pixvane_no_fingerprint\\");
   CreateDirectoryW(empty_folder.c_str(), nullptr);
   std::int32_t code = 5;
   EXPECT_EQ(RandomFingerprintFrom(empty_folder, code, true), nullptr);

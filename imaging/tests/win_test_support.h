@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "imaging/dib_win.h"
 
 namespace tessaroxa::imaging::test_support {
+
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 
 // The pixels of a bitmap the caller keeps.
 inline Pixmap PixelsOf(HBITMAP bitmap) {
@@ -60,12 +64,9 @@ class OwnedBitmap {
 class TempFile {
  public:
   TempFile(const std::wstring& name, const std::vector<std::uint8_t>& bytes) {
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
     // Test programs run side by side and share the temporary folder: names carry the
     // process id so that they never write over each other's files.
-    path_ = std::wstring(folder) + L"pixvane_test_" + std::to_wstring(GetCurrentProcessId()) +
-            L"_" + name;
+    path_ = TempPath(L"pixvane_test_" + std::to_wstring(GetCurrentProcessId()) + L"_" + name);
     HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;

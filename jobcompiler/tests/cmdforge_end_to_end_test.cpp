@@ -105,7 +105,7 @@ class CmdforgeEndToEndTest : public testing::Test {
   }
   template <typename Condition>
   bool WaitUntil(Condition condition) {
-    return test_support::PumpUntil([&] { Pump(); }, condition, kWaitMs);
+    return test_support::PumpUntil(condition, kWaitMs, [&] { Pump(); });
   }
   bool Seen(WPARAM kind, LPARAM value) {
     return std::find(reports_.begin(), reports_.end(), Report(kind, value)) != reports_.end();

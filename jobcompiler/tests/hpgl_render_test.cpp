@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "jobcompiler/cmdforge.h"
 #include "jobcompiler/hpgl_canvas_win.h"
 #include "jobcompiler/hpgl_parser.h"
@@ -18,6 +19,8 @@
 
 namespace tessaroxa::jobcompiler {
 namespace {
+
+using test_support::TempPath;
 
 struct Pixels {
   int width = 0, height = 0;
@@ -231,9 +234,8 @@ TEST(HpglRowsTest, RasterJobOfADrawing) {
 class HpglExportsTest : public testing::Test {
  protected:
   void SetUp() override {
-    wchar_t folder[MAX_PATH];
-    ASSERT_NE(GetTempPathW(MAX_PATH, folder), 0u);
-    path_ = std::wstring(folder) + L"tessaroxa_hpgl_test.plt";
+    path_ = TempPath(L"tessaroxa_hpgl_test.plt");
+    ASSERT_FALSE(path_.empty());
   }
   void TearDown() override { DeleteFileW(path_.c_str()); }
   void Write(const std::string& text) {

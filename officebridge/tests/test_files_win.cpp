@@ -2,16 +2,18 @@
 
 #include <windows.h>
 
+#include "common/tests/temp_folder_win.h"
+
 namespace tessaroxa::office::test_support {
+
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 
 std::wstring MakeTempFile(const wchar_t* suffix) {
   static unsigned counter = 0;
-  wchar_t folder[MAX_PATH];
-  const DWORD length = GetTempPathW(MAX_PATH, folder);
-  if (length == 0 || length >= MAX_PATH) return {};
-  const std::wstring path = std::wstring(folder) + L"officebridge_" +
-                            std::to_wstring(GetCurrentProcessId()) + L"_" +
-                            std::to_wstring(++counter) + suffix;
+  const std::wstring path = TempPath(L"officebridge_" + std::to_wstring(GetCurrentProcessId()) +
+                                     L"_" + std::to_wstring(++counter) + suffix);
+  if (path.empty()) return {};
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};

@@ -144,7 +144,7 @@ class LinkShellTest : public testing::Test {
   }
   template <typename Condition>
   bool WaitUntil(Condition condition, DWORD timeout_ms = kWaitMs) {
-    return test_support::PumpUntil([&] { Pump(); }, condition, timeout_ms);
+    return test_support::PumpUntil(condition, timeout_ms, [&] { Pump(); });
   }
   // Waits for a report from the cursor on and moves the cursor past it.
   bool WaitForReport(TEngraverStatusKind kind, LPARAM value) {

@@ -12,6 +12,9 @@
 
 namespace tessaroxa::jobcompiler::test_support {
 
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
+
 // A fresh engraver at index 0 and none elsewhere.
 inline bool AttachOnlyEngraverZero() {
   for (ULONG i = 0; i < 8; ++i) PortwireDetach(i);
@@ -49,11 +52,12 @@ void PumpMessages(HWND host, Take take) {
   }
 }
 
-// Pumps until `condition` holds (true) or `timeout_ms` has passed (false).
-template <typename Pump, typename Condition>
-bool PumpUntil(Pump pump, Condition condition, DWORD timeout_ms) {
+// Pumps until `condition` holds (true) or `timeout_ms` has passed (false); the arguments in
+// the order of the common pump.
+template <typename Condition, typename Pump>
+bool PumpUntil(Condition condition, DWORD timeout_ms, Pump pump) {
   pump();
-  return tessaroxa::test_support::PumpMessagesUntil(condition, timeout_ms, pump, 5);
+  return test_support::PumpMessagesUntil(condition, timeout_ms, pump, 5);
 }
 
 }  // namespace tessaroxa::jobcompiler::test_support

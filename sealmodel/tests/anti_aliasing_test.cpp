@@ -29,8 +29,7 @@ using test_support::kBoundMs;
 
 // Serves messages (and so synchronised calls) until `done` or the bound.
 bool DispatchUntil(const std::function<bool()>& done) {
-  return tessaroxa::test_support::PumpMessagesUntil(
-      done, kBoundMs, tessaroxa::test_support::DispatchWaitingMessages, 20);
+  return test_support::PumpMessagesUntil(done, kBoundMs, test_support::DispatchWaitingMessages, 20);
 }
 
 class AntiAliasingTest : public testing::Test {

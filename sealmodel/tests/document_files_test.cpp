@@ -1,6 +1,8 @@
 // The seal model's files under Wine: the opener and its boxes, seal files and page
 // documents written from real seals and read back, the exported picture with its
 // document, and saves that fail without touching the previous file.
+#include "common/tests/temp_folder_win.h"
+#include "framework/tests/prompt_answers_win.h"
 #include "sealmodel/document_files_win.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +26,15 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
+using test_support::TempPath;
+
 using namespace geometry;
 using test_support::TestPage;
 
 const PageGeometry kPage{210.0, 297.0, 10.0, 10.0, 12.0, 14.0};
 
 std::wstring Folder() {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring folder = std::wstring(temp) + L"sealmodel_documents\\";
+  const std::wstring folder = TempPath(L"sealmodel_documents\\");
   CreateDirectoryW(folder.c_str(), nullptr);
   return folder;
 }
@@ -81,14 +83,9 @@ class DocumentFilesTest : public testing::Test {
       SetUnitText(kMessageBoxSection, code, L"failure " + std::to_wstring(code) + L" ");
     SetUnitText(kMessageBoxSection, kImpossibleSizeText, L"failure 5 ");
     SetDocumentClock([] { return LocalTime{2024, 5, 7, 9, 30, 0}; });
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      boxes.push_back(text);
-      return IDOK;
-    });
     GSaveWithThumbnail = false;
   }
   void TearDown() override {
-    framework::SetPromptService({});
     SetDocumentClock({});
     ClearUnitTexts();
     GSaveWithThumbnail = false;
@@ -116,6 +113,7 @@ class DocumentFilesTest : public testing::Test {
     bool antiAliased, frame;
   };
   std::vector<std::wstring> boxes;
+  framework::test_support::PromptAnswers answers{boxes};
   std::vector<Render> renders;
   bool renderFails = false;
 };

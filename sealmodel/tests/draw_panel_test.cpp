@@ -1,5 +1,6 @@
 // The drawing page on a form: its view, tools, the rubber band by real mouse messages,
 // selection with groups, deleting, moving and the stacking order through the journal.
+#include "framework/tests/prompt_answers_win.h"
 #include "sealmodel/draw_panel_win.h"
 
 #include <shlobj.h>
@@ -9,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/tests/temp_path_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
@@ -28,7 +29,7 @@ namespace {
 
 using namespace geometry;
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 std::wstring WritePicture(const wchar_t* name, int width, int height) {
   Section section(24, width, height);
@@ -65,10 +66,6 @@ class DrawPanelTest : public testing::Test {
     InitializeSealModel();
     framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
     framework::SetCursorClipService([this](const RECT* r) { clipped = r != nullptr; });
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      boxes.push_back(text);
-      return IDOK;
-    });
     form = new framework::TCustomForm(nullptr);
     form->SetBounds(0, 0, 900, 1200);
     page = new TQelDrawPanel(form);
@@ -80,7 +77,6 @@ class DrawPanelTest : public testing::Test {
     delete form;
     framework::SetCursorService({});
     framework::SetCursorClipService({});
-    framework::SetPromptService({});
     FinalizeSealModel();
   }
 
@@ -131,6 +127,7 @@ class DrawPanelTest : public testing::Test {
   POINT cursor{};
   bool clipped = false;
   std::vector<std::wstring> boxes;
+  framework::test_support::PromptAnswers answers{boxes};
   framework::TCustomForm* form = nullptr;
   TQelDrawPanel* page = nullptr;
 };

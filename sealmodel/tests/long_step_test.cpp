@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/temp_path_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "framework/application_win.h"
 #include "sealmodel/document_files_win.h"
 #include "sealmodel/seal_messages.h"
@@ -87,7 +87,7 @@ ProgressRuns ReadRuns(const std::vector<ProgressRecorder::Message>& messages) {
   return read;
 }
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 class LongStepTest : public PageFixture {
  protected:

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 
+#include "common/tests/temp_folder_win.h"
 #include "framework/clipboard_win.h"
 #include "geometry/tests/section_win.h"
 #include "imaging/pixvane.h"
@@ -20,6 +21,8 @@
 
 namespace tessaroxa::sealmodel {
 namespace {
+
+using test_support::TempPath;
 
 using namespace geometry;
 using test_support::OfferOnClipboard;
@@ -233,9 +236,7 @@ TEST_F(PageClipboardTest, CopyAsPicturePutsABitmap) {
 }
 
 TEST_F(PageClipboardTest, APictureFileCopiedInAFileManagerIsPasted) {
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring file = std::wstring(folder) + L"tessaroxa_pasted.bmp";
+  const std::wstring file = TempPath(L"tessaroxa_pasted.bmp");
   Section picture(24, 50, 40);
   picture.Fill(RGB(30, 160, 30));
   ASSERT_EQ(SaveToFileAsAnyImage(file.c_str(), picture.bitmap(), 96, false), 0);

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
+#include "framework/tests/prompt_answers_win.h"
 #include "geometry/element_kind.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/seal_element_win.h"
@@ -18,6 +20,9 @@
 
 namespace tessaroxa::sealmodel::test_support {
 
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
+
 class PageFixture : public testing::Test {
  protected:
   void SetUp() override {
@@ -26,10 +31,6 @@ class PageFixture : public testing::Test {
     for (int number : {6, 9}) SetUnitText(kMessageBoxSection, number, L"box " + std::to_wstring(number));
     framework::SetCursorService({[this] { return cursor; }, [this](POINT p) { cursor = p; }});
     framework::SetCursorClipService([this](const RECT* r) { clipped = r != nullptr; });
-    framework::SetPromptService([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
-      boxes.push_back(text);
-      return IDOK;
-    });
     framework::SetPrinterListService({[] { return std::vector<std::wstring>{}; }, [] { return std::wstring{}; }});
     form = new framework::TCustomForm(nullptr);
     form->SetBounds(0, 0, 900, 1200);
@@ -42,7 +43,6 @@ class PageFixture : public testing::Test {
     delete form;
     framework::SetCursorService({});
     framework::SetCursorClipService({});
-    framework::SetPromptService({});
     framework::SetPrinterListService({});
     ClearUnitTexts();
     FinalizeSealModel();
@@ -80,6 +80,7 @@ class PageFixture : public testing::Test {
   POINT cursor{};
   bool clipped = false;
   std::vector<std::wstring> boxes;
+  framework::test_support::PromptAnswers answers{boxes};
   framework::TCustomForm* form = nullptr;
   TQelDrawPanel* page = nullptr;
 };

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "common/gdi_holders_win.h"
-#include "common/tests/temp_path_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "geometry/tests/contact_sheet_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/qel_bitmap_win.h"
@@ -23,7 +23,7 @@ using test_support::SizeOf;
 
 class PageRenderTest : public PageFixture {};
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 int CountInk(HBITMAP bitmap) {
   const SIZE size = SizeOf(bitmap);

@@ -47,7 +47,7 @@ class SealMouseTest : public PageFixture {
     if (midway) midway();
     Send(WM_LBUTTONUP, keysAtRelease, to);
   }
-  void Pump() { tessaroxa::test_support::DispatchWaitingMessages(); }
+  void Pump() { test_support::DispatchWaitingMessages(); }
   POINT Centre(const TQelSealObj& seal) const {
     return POINT{seal.Left() + seal.Width() / 2, seal.Top() + seal.Height() / 2};
   }

@@ -10,7 +10,7 @@
 
 #include "common/gdi_holders_win.h"
 #include "common/numeric.h"
-#include "common/tests/temp_path_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "framework/stream.h"
 #include "geometry/element_kind.h"
 #include "geometry/tests/section_win.h"
@@ -32,7 +32,7 @@ using test_support::TestPage;
 
 constexpr COLORREF kInk = 0x3000E6;
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 // A small picture file of one colour.
 std::wstring WritePicture(const wchar_t* name, COLORREF color) {

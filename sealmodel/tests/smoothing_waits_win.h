@@ -12,12 +12,15 @@
 
 namespace tessaroxa::sealmodel::test_support {
 
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
+
 // Every wait of these tests ends by this bound.
 constexpr DWORD kBoundMs = 20000;
 
 // Handles messages (and so the workers' synchronised calls) until `done` or the bound.
 inline bool PumpUntil(const std::function<bool()>& done) {
-  return tessaroxa::test_support::PumpMessagesUntil(
+  return test_support::PumpMessagesUntil(
       done, kBoundMs, [] { framework::Application().ProcessMessages(); }, 10);
 }
 

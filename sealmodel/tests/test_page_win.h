@@ -8,12 +8,16 @@
 #include <memory>
 #include <vector>
 
+#include "common/tests/temp_folder_win.h"
 #include "framework/controls_win.h"
 #include "sealmodel/seal_object_win.h"
 #include "sealmodel/seal_page_win.h"
 #include "sealmodel/undo_manager_win.h"
 
 namespace tessaroxa::sealmodel::test_support {
+
+// The common test helpers, which this folder's own namespace would otherwise hide.
+using namespace tessaroxa::test_support;
 
 struct PageMessage {
   UINT message;

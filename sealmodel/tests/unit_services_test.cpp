@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/tests/temp_path_win.h"
+#include "common/tests/temp_folder_win.h"
 #include "framework/application_win.h"
 #include "framework/bitmap_win.h"
 #include "framework/controls_win.h"
@@ -36,7 +36,7 @@ HBITMAP CopyOf(const Section& section) {
       ::CopyImage(section.bitmap(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
-using tessaroxa::test_support::TempPath;
+using test_support::TempPath;
 
 // A page document holding nothing but its header and a thumbnail of `width` x `height`.
 std::wstring WriteDocumentWithThumbnail(int width, int height) {

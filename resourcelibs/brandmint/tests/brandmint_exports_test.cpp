@@ -5,9 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "common/tests/temp_folder_win.h"
 #include "resourcelibs/brandmint/brandmint.h"
 
 namespace {
+
+using tessaroxa::test_support::TempPath;
 
 using Digest16 = std::uint8_t[16];
 
@@ -27,9 +30,7 @@ constexpr const char* kEmptyDigest = "d41d8cd98f00b204e9800998ecf8427e";
 class TempFile {
  public:
   explicit TempFile(const std::string& bytes) {
-    wchar_t folder[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    path_ = std::wstring(folder) + L"brandmint_test.bin";
+    path_ = TempPath(L"brandmint_test.bin");
     HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
