@@ -295,9 +295,21 @@ endfunction()
 #
 # tessaroxa_compile_in_batches(<target>): for a library made without the functions here
 # (an object library, say); theirs already are.
+#
+# Which sources meet in a batch follows the source list, so the next source added can
+# make two unrelated ones clash. TESSAROXA_ONE_BATCH compiles each target as a single
+# batch, where every pair of its sources meets: scripts/test builds the libraries so,
+# and a clash fails the build when it is written.
+option(TESSAROXA_ONE_BATCH
+  "Compile each target as one batch, to find clashing file-local names" OFF)
+if(TESSAROXA_ONE_BATCH)
+  set(TESSAROXA_BATCH_SIZE 0)
+else()
+  set(TESSAROXA_BATCH_SIZE 8)
+endif()
 function(tessaroxa_compile_in_batches target)
   set_target_properties(${target} PROPERTIES
-    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8)
+    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${TESSAROXA_BATCH_SIZE})
 endfunction()
 
 # tessaroxa_add_test(<name> MODE core|console|window SOURCES ... [LINKS ...])
