@@ -18,7 +18,6 @@ namespace tessaroxa::geometry {
 namespace {
 
 constexpr double kTenthsPerRadian = 1800 / std::numbers::pi;
-constexpr double kFullTurnTenths = 3600;
 
 // The ellipse rule's smallest angular gap: 6300 / pi / (W + H) tenths of a degree.
 constexpr double kGapTenths = 6300 / std::numbers::pi;

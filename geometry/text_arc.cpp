@@ -5,13 +5,13 @@
 #include <numbers>
 
 #include "common/numeric.h"
+#include "geometry/draw_helpers.h"
 #include "geometry/text_angle.h"
 
 namespace tessaroxa::geometry {
 
 namespace {
 
-constexpr std::int64_t kFullTurnTenths = 3600;
 constexpr double kTenthToRadian = std::numbers::pi / 1800.0;
 // The polyline of the natural walk has a vertex every degree: its chords stay within a
 // hundredth of a millimetre of any seal-sized ellipse.
