@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/app_paths.h"
+#include "imaging/pixvane.h"
 
 namespace tessaroxa::dialogs {
 namespace {
@@ -40,6 +41,14 @@ const std::wstring& AppFolder() {
 std::wstring LanguageFileOrDefault(const std::wstring& path) {
   if (!path.empty() && FileExists(path)) return path;
   return JoinPath(AppFolder(), kDefaultLanguagePack);
+}
+
+std::wstring ManufacturerFolder() { return AppFolder() + L"Manufacturer\\"; }
+
+HBITMAP ResellerPicture(const wchar_t* name) {
+  const std::wstring path = ManufacturerFolder() + name;
+  if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return nullptr;
+  return ImageLoadFromFile(path.c_str());
 }
 
 }  // namespace tessaroxa::dialogs
