@@ -52,6 +52,9 @@ inline std::int32_t RoundToInt32(double x) { return SaturateToInt32(Round(x)); }
 // Integer part, toward zero (-1.7 -> -1).
 inline std::int64_t Trunc(double x) { return detail::SaturateToInt64(std::trunc(x)); }
 
+// |value|, in a type that holds the magnitude of the most negative value too.
+inline std::int64_t Magnitude(std::int32_t value) { return value < 0 ? -std::int64_t{value} : value; }
+
 // Millimetres to twips (1/1440 inch): round(mm * 1440 / 25.4).
 inline std::int64_t MmToTwips(double mm) { return Round(mm * kTwipsPerInch / kMmPerInch); }
 

@@ -40,11 +40,6 @@ RECT VisibleClientArea(HWND panel) {
   return visible;
 }
 
-void Line(HDC dc, int x0, int y0, int x1, int y1) {
-  MoveToEx(dc, x0, y0, nullptr);
-  LineTo(dc, x1, y1);
-}
-
 struct Grid {
   const int* xs;
   int x_count;
@@ -68,14 +63,14 @@ void DrawGrid(HDC dc, const Grid& grid, const RECT& clip, const RECT& visible) {
   for (int i = columns.first; i <= columns.last; ++i) {
     const bool odd = i % 2 != 0;
     SelectObject(dc, odd ? solid.get() : dotted.get());
-    Line(dc, grid.xs[i], visible.top, grid.xs[i], visible.bottom);
+    cp::Line(dc, grid.xs[i], visible.top, grid.xs[i], visible.bottom);
     if (odd && grid.numbered) DrawNumber(dc, grid.xs[i] + 1, visible.top, i + 1);
   }
   const cp::IndexRange rows = cp::GridLineRange(clip.top, clip.bottom, grid.cell, grid.y_count);
   for (int j = rows.first; j <= rows.last; ++j) {
     const bool odd = j % 2 != 0;
     SelectObject(dc, odd ? solid.get() : dotted.get());
-    Line(dc, visible.left, grid.ys[j], visible.right, grid.ys[j]);
+    cp::Line(dc, visible.left, grid.ys[j], visible.right, grid.ys[j]);
     if (odd && grid.numbered) DrawNumber(dc, visible.left + 2, grid.ys[j], j + 1);
   }
 }
@@ -90,10 +85,10 @@ void DrawPrintableLines(HDC dc, const RECT& printable, int view_mode, double px_
                           view_mode == kPageViewMode ? kPageViewLineColor : kOtherViewLineColor);
   const int down = ClampedPixels(page_height * px_per_mm);
   const int across = ClampedPixels(page_width * px_per_mm);
-  Line(dc, printable.left, 0, printable.left, down);
-  Line(dc, printable.right, 0, printable.right, down);
-  Line(dc, 0, printable.top, across, printable.top);
-  Line(dc, 0, printable.bottom, across, printable.bottom);
+  cp::Line(dc, printable.left, 0, printable.left, down);
+  cp::Line(dc, printable.right, 0, printable.right, down);
+  cp::Line(dc, 0, printable.top, across, printable.top);
+  cp::Line(dc, 0, printable.bottom, across, printable.bottom);
 }
 
 }  // namespace

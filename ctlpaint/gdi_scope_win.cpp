@@ -14,6 +14,11 @@ void FrameSolid(HDC dc, const RECT& rect, COLORREF colour) {
   DeleteObject(brush);
 }
 
+void Line(HDC dc, int x1, int y1, int x2, int y2) {
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+}
+
 void LineIncluding(HDC dc, int x1, int y1, int x2, int y2) {
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);

@@ -44,5 +44,10 @@ void FrameSolid(HDC dc, const RECT& rect, COLORREF colour);
 
 // A one-pixel line from `from` up to and including `to` in the DC's pen.
 void LineIncluding(HDC dc, int x1, int y1, int x2, int y2);
+// A line from (x1, y1) up to but not including (x2, y2) in the DC's pen, as LineTo draws.
+void Line(HDC dc, int x1, int y1, int x2, int y2);
+
+// The face of a hot (hovered) page button or scroll band part.
+inline constexpr COLORREF kHotFace = RGB(182, 195, 223);
 
 }  // namespace tessaroxa::ctlpaint

@@ -4,8 +4,8 @@
 
 namespace tessaroxa::ctlpaint {
 
-std::vector<Segment> GridLines(int width, int height, int step) {
-  std::vector<Segment> lines;
+std::vector<GridLine> GridLines(int width, int height, int step) {
+  std::vector<GridLine> lines;
   if (step <= 0) return lines;
   const int count = std::max(width / step, height / step);
   for (int i = 1; i <= count; ++i) {

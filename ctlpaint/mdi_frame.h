@@ -11,14 +11,15 @@ namespace tessaroxa::ctlpaint {
 // The grid step of the MDI client's background: an twelfth of an inch.
 inline int GridStep(int pixels_per_inch) { return pixels_per_inch / 12; }
 
-struct Segment {
+// A line of the grid, drawn as LineTo draws: up to but not including (x2, y2).
+struct GridLine {
   int x1, y1, x2, y2;
-  friend bool operator==(const Segment&, const Segment&) = default;
+  friend bool operator==(const GridLine&, const GridLine&) = default;
 };
 
 // Horizontal lines at every step inside the height and vertical ones inside the
 // width, interleaved by step; none for a step of 0 or less.
-std::vector<Segment> GridLines(int width, int height, int step);
+std::vector<GridLine> GridLines(int width, int height, int step);
 
 // The shortcut words of Undo, Copy, Cut, Paste and Delete (Ctrl = 0x4000 plus the
 // key); all 0 when the shortcuts are cleared (`wparam` <= 0).

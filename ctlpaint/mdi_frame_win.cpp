@@ -31,7 +31,7 @@ LRESULT EraseClient(HWND client, HDC dc, HBITMAP logo, HBRUSH brush) {
     if (brush != nullptr) FillRect(memory, &rect, brush);
     HPEN pen = CreatePen(PS_SOLID, 1, kGridLine);
     HGDIOBJ old_pen = SelectObject(memory, pen);
-    for (const cp::Segment& line :
+    for (const cp::GridLine& line :
          cp::GridLines(width, height, cp::GridStep(GetDeviceCaps(dc, LOGPIXELSY)))) {
       MoveToEx(memory, line.x1, line.y1, nullptr);
       LineTo(memory, line.x2, line.y2);

@@ -12,7 +12,6 @@ namespace cp = tessaroxa::ctlpaint;
 namespace {
 
 constexpr COLORREF kOutline = RGB(172, 168, 153);
-constexpr COLORREF kHotFace = RGB(182, 195, 223);
 constexpr COLORREF kHotCaption = RGB(191, 32, 16);
 constexpr COLORREF kCheckedFace = RGB(150, 162, 191);
 constexpr COLORREF kCheckedCaption = RGB(255, 255, 255);
@@ -51,7 +50,7 @@ void DrawTab(HDC dc, const cp::PageTab& tab, int state, HBRUSH bk_brush, const w
     if (state == cp::kPageItemHot || state == cp::kPageItemChecked) {
       const bool hot = state == cp::kPageItemHot;
       caption_colour = hot ? kHotCaption : kCheckedCaption;
-      cp::ScopedBrush face(dc, hot ? kHotFace : kCheckedFace);
+      cp::ScopedBrush face(dc, hot ? cp::kHotFace : kCheckedFace);
       Polygon(dc, points, 4);
     } else {
       cp::ScopedBrush face(

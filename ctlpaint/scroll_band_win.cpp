@@ -16,7 +16,6 @@ namespace cp = tessaroxa::ctlpaint;
 
 namespace {
 
-constexpr COLORREF kHotFace = RGB(182, 195, 223);
 constexpr COLORREF kPressedFace = RGB(150, 162, 191);
 constexpr COLORREF kMiddleActiveLine = RGB(49, 105, 198);
 constexpr COLORREF kArrows[] = {RGB(49, 122, 166), RGB(255, 255, 112), RGB(143, 48, 32)};
@@ -110,7 +109,7 @@ void PaintPart(HDC dc, const cp::BandGeometry& band, std::uint8_t part, int part
                BandColors colors, POINT offset) {
   cp::Rect r = cp::BandPaintRect(band, part);
   const RECT rect{r.left + offset.x, r.top + offset.y, r.right + offset.x, r.bottom + offset.y};
-  const COLORREF face = part_state == cp::kPartHot       ? kHotFace
+  const COLORREF face = part_state == cp::kPartHot       ? cp::kHotFace
                         : part_state == cp::kPartPressed ? kPressedFace
                         : part == cp::kBandMiddle        ? colors.bevel
                                                          : GetSysColor(COLOR_BTNFACE);

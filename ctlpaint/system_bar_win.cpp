@@ -19,11 +19,6 @@ constexpr COLORREF kFill = RGB(239, 239, 239);
 constexpr COLORREF kGlyph = RGB(0, 128, 255);
 constexpr COLORREF kCross = RGB(232, 15, 0);
 
-void Line(HDC dc, int x1, int y1, int x2, int y2) {
-  MoveToEx(dc, x1, y1, nullptr);
-  LineTo(dc, x2, y2);
-}
-
 // A window outline with a title bar two pixels thick, its top left at (x, y).
 void WindowOutline(HDC dc, int x, int y, int size) {
   {
@@ -31,7 +26,7 @@ void WindowOutline(HDC dc, int x, int y, int size) {
     Rectangle(dc, x, y, x + size, y + size);
   }
   PenAndBrush title(dc, 2, kGlyph, kGlyph);
-  Line(dc, x, y + 1, x + size - 1, y + 1);
+  cp::Line(dc, x, y + 1, x + size - 1, y + 1);
 }
 
 void DrawGlyph(HDC dc, int index, const cp::Rect& box) {
@@ -40,7 +35,7 @@ void DrawGlyph(HDC dc, int index, const cp::Rect& box) {
   const int half = std::max(2, std::min(box.right - box.left, box.bottom - box.top) / 4);
   if (index == 1) {
     PenAndBrush bar(dc, 2, kGlyph, kGlyph);
-    Line(dc, cx - half, cy + half - 1, cx + half, cy + half - 1);
+    cp::Line(dc, cx - half, cy + half - 1, cx + half, cy + half - 1);
   } else if (index == 2) {
     const int size = half + half / 2 + 1;
     WindowOutline(dc, cx - half + 2, cy - half, size);
@@ -48,8 +43,8 @@ void DrawGlyph(HDC dc, int index, const cp::Rect& box) {
   } else {
     PenAndBrush cross(dc, 1, kCross, kCross);
     for (int shift = -1; shift <= 1; ++shift) {
-      Line(dc, cx - half + shift, cy - half, cx + half + shift + 1, cy + half + 1);
-      Line(dc, cx + half + shift, cy - half, cx - half + shift - 1, cy + half + 1);
+      cp::Line(dc, cx - half + shift, cy - half, cx + half + shift + 1, cy + half + 1);
+      cp::Line(dc, cx + half + shift, cy - half, cx - half + shift - 1, cy + half + 1);
     }
   }
 }

@@ -21,7 +21,7 @@ namespace {
 
 using controls::TQelUnicodeLabel;
 
-constexpr const wchar_t* kSection = L"ABOUT_BOX";
+constexpr const wchar_t* kAboutSection = L"ABOUT_BOX";
 constexpr framework::TColor kLabelColor = 0xEC7820;
 constexpr framework::TColor kHotColor = 0x2040BF;
 constexpr COLORREF kLineColor = 0xE8E0C8;
@@ -55,21 +55,8 @@ struct ResellerValue {
 constexpr ResellerValue kValues[] = {{L"name", 0}, {L"email", 16}, {L"qq", 18}, {L"tel", 20},
                                      {L"web", 22}};
 
-std::wstring ManufacturerFolder() { return AppFolder() + L"Manufacturer\\"; }
-
 bool Exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-HBITMAP ResellerPicture(const wchar_t* name) {
-  const std::wstring path = ManufacturerFolder() + name;
-  return Exists(path) ? ImageLoadFromFile(path.c_str()) : nullptr;
-}
-
-SIZE BitmapSize(HBITMAP bitmap) {
-  BITMAP info{};
-  if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) return {0, 0};
-  return {info.bmWidth, info.bmHeight};
 }
 
 // Whole, so that what a link opens is decided on what the reseller wrote, not on a cut
@@ -216,7 +203,7 @@ void TAboutBox::ReadResellerValues() {
 }
 
 void TAboutBox::ReadPackTexts(const std::wstring& pack) {
-  const TDialogTexts texts(LanguageFileOrDefault(pack), kSection);
+  const TDialogTexts texts(LanguageFileOrDefault(pack), kAboutSection);
   labels_[1]->SetText(texts[0]);
   labels_[3]->SetText(texts[1]);
   const int captions[] = {6, 8, 10, 12};

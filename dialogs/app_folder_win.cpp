@@ -6,6 +6,7 @@
 
 #include "common/file_exists_win.h"
 #include "dialogs/app_paths.h"
+#include "imaging/pixvane.h"
 
 namespace tessaroxa::dialogs {
 namespace {
@@ -36,6 +37,14 @@ const std::wstring& AppFolder() {
 std::wstring LanguageFileOrDefault(const std::wstring& path) {
   if (FileExists(path)) return path;
   return JoinPath(AppFolder(), kDefaultLanguagePack);
+}
+
+std::wstring ManufacturerFolder() { return AppFolder() + L"Manufacturer\\"; }
+
+HBITMAP ResellerPicture(const wchar_t* name) {
+  const std::wstring path = ManufacturerFolder() + name;
+  if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return nullptr;
+  return ImageLoadFromFile(path.c_str());
 }
 
 }  // namespace tessaroxa::dialogs

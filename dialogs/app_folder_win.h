@@ -2,6 +2,8 @@
 // the language pack a dialog reads.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 namespace tessaroxa::dialogs {
@@ -12,5 +14,12 @@ const std::wstring& AppFolder();
 
 // `path` when that file exists, else the default pack under the program folder.
 std::wstring LanguageFileOrDefault(const std::wstring& path);
+
+// The reseller's folder under the program folder, with a trailing backslash.
+std::wstring ManufacturerFolder();
+
+// The reseller's picture `name` from that folder; 0 when the file is missing or does
+// not decode.
+HBITMAP ResellerPicture(const wchar_t* name);
 
 }  // namespace tessaroxa::dialogs

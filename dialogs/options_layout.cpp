@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace tessaroxa::dialogs {
-namespace {
-
-BoxRect At(int left, int top, int width, int height) {
-  return BoxRect{left, top, left + width, top + height};
-}
-
-}  // namespace
-
 int ListRowHeight(int itemHeight, int textHeight, int internalLeading) {
   return std::max(itemHeight, textHeight + internalLeading + 2);
 }
@@ -36,14 +28,14 @@ OptionsLayout LayoutOptionsDialog(const OptionsMetrics& m) {
   const int right = margin + columnWidth;
 
   int y = margin;
-  l.tile1 = At(margin, y, columnWidth, m.tileHeight);
+  l.tile1 = BoxAt(margin, y, columnWidth, m.tileHeight);
   y = l.tile1.bottom + u;
   l.edit1 = BoxRect{left, y, right, y + m.editHeight};
   y = l.edit1.bottom + u;
   l.edit2 = BoxRect{left, y, right, y + m.editHeight};
   y = l.edit2.bottom + rowGap;
   for (int i = 0; i < 5; ++i) {
-    l.boxes[i] = At(left, y, m.widestCheck, m.checkHeight);
+    l.boxes[i] = BoxAt(left, y, m.widestCheck, m.checkHeight);
     y = l.boxes[i].bottom + rowGap;
   }
   // The noise label sits 16 pixels in, under its box; its edit lines up with the others.
@@ -52,7 +44,7 @@ OptionsLayout LayoutOptionsDialog(const OptionsMetrics& m) {
   if (m.officeRows) {
     l.underNoiseY = y;
     y += u;
-    l.boxes[5] = At(left, y, m.widestCheck, m.checkHeight);
+    l.boxes[5] = BoxAt(left, y, m.widestCheck, m.checkHeight);
     y = l.boxes[5].bottom + u;
   }
   if (m.listRows > 0) {
@@ -68,11 +60,11 @@ OptionsLayout LayoutOptionsDialog(const OptionsMetrics& m) {
   const int rightWidth = std::max(widestNote, m.pixelsPerInch * 3 / 4);
   const int rx = l.lineX + 8;
   y = margin;
-  l.tile2 = At(rx, y, rightWidth, m.tileHeight);
+  l.tile2 = BoxAt(rx, y, rightWidth, m.tileHeight);
   y = l.tile2.bottom + u;
   for (size_t i = 0; i < m.noteWidths.size(); ++i) {
     const int height = i < m.noteHeights.size() ? m.noteHeights[i] : 0;
-    l.notes.push_back(At(rx, y, rightWidth, height));
+    l.notes.push_back(BoxAt(rx, y, rightWidth, height));
     y += height + u;
   }
   const int buttonsHeight = 2 * m.buttonHeight + u;
@@ -80,8 +72,8 @@ OptionsLayout LayoutOptionsDialog(const OptionsMetrics& m) {
 
   l.clientWidth = rx + rightWidth + margin;
   l.clientHeight = std::max(leftBottom, rightBottom) + margin - u;
-  l.button2 = At(rx, l.clientHeight - margin - m.buttonHeight, rightWidth, m.buttonHeight);
-  l.button1 = At(rx, l.button2.top - u - m.buttonHeight, rightWidth, m.buttonHeight);
+  l.button2 = BoxAt(rx, l.clientHeight - margin - m.buttonHeight, rightWidth, m.buttonHeight);
+  l.button1 = BoxAt(rx, l.button2.top - u - m.buttonHeight, rightWidth, m.buttonHeight);
   l.lineTop = 4;
   l.lineBottom = l.clientHeight - 3;
   l.triangleY = (l.edit3.top + l.edit3.bottom) / 2;

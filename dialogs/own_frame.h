@@ -15,6 +15,11 @@ struct BoxRect {
   friend bool operator==(const BoxRect&, const BoxRect&) = default;
 };
 
+// The rectangle of `width` by `height` pixels whose top left corner is (left, top).
+inline BoxRect BoxAt(int left, int top, int width, int height) {
+  return BoxRect{left, top, left + width, top + height};
+}
+
 enum class OwnFrameHit { Caption, CloseBox };
 
 // The close box of a form `formWidth` pixels wide, in form coordinates.

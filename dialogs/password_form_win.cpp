@@ -17,7 +17,7 @@ namespace {
 
 using framework::TColor;
 
-constexpr const wchar_t* kSection = L"PASSWORD_WND";
+constexpr const wchar_t* kPasswordSection = L"PASSWORD_WND";
 constexpr TColor kFirstLabelColor = 0x008000;  // green
 constexpr TColor kNewLabelColor = 0x0060FF;
 constexpr TColor kFirstTextColor = 0xFF0000;  // blue
@@ -43,7 +43,7 @@ int TextWidth(framework::TControl* control, const std::wstring& text) {
 
 TPasswordControls::TPasswordControls(framework::TCustomForm& form, PasswordCheck& check,
                                      const std::wstring& pack)
-    : form_(form), check_(check), texts_(pack, kSection) {
+    : form_(form), check_(check), texts_(pack, kPasswordSection) {
   const PasswordTextKeys keys = check_.TextKeys();
   form_.SetText(TextOf(keys.caption));
   Edit1 = NewBox(keys.labels[0], kFirstLabelColor, kFirstTextColor);

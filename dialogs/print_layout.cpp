@@ -3,33 +3,25 @@
 #include <algorithm>
 
 namespace tessaroxa::dialogs {
-namespace {
-
-BoxRect At(int left, int top, int width, int height) {
-  return BoxRect{left, top, left + width, top + height};
-}
-
-}  // namespace
-
 PrintLayout LayoutPrintDialog(const PrintMetrics& m) {
   PrintLayout l;
   const int u = std::max(m.pixelsPerInch / 16, 1);
   l.unit = u;
   const int tileWidth = m.pixelsPerInch * 9 / 4;
-  l.tile1 = At(8, 5 * u, tileWidth, m.tileHeight);
+  l.tile1 = BoxAt(8, 5 * u, tileWidth, m.tileHeight);
   const int boxLeft = m.tileHeight / 2 + 9;
   int y = l.tile1.bottom + 2 * u;
   for (BoxRect& box : l.boxes) {
-    box = At(boxLeft, y, tileWidth + 8 - boxLeft, m.checkHeight);
+    box = BoxAt(boxLeft, y, tileWidth + 8 - boxLeft, m.checkHeight);
     y = box.bottom + u;
   }
-  l.edit1 = At(boxLeft, y, l.tile1.right - boxLeft, m.editHeight);
-  l.tile2 = At(8, l.edit1.bottom + 2 * u, tileWidth, m.tileHeight);
-  l.note = At(boxLeft, l.tile2.bottom + u * 3 / 2, l.tile1.right - boxLeft, m.noteHeight);
+  l.edit1 = BoxAt(boxLeft, y, l.tile1.right - boxLeft, m.editHeight);
+  l.tile2 = BoxAt(8, l.edit1.bottom + 2 * u, tileWidth, m.tileHeight);
+  l.note = BoxAt(boxLeft, l.tile2.bottom + u * 3 / 2, l.tile1.right - boxLeft, m.noteHeight);
 
   const int buttonWidth = tileWidth / 3;
-  l.button1 = At(l.tile1.right + 24, l.tile1.top, buttonWidth, m.buttonHeight);
-  l.button2 = At(l.button1.left, l.button1.bottom + u, buttonWidth, m.buttonHeight);
+  l.button1 = BoxAt(l.tile1.right + 24, l.tile1.top, buttonWidth, m.buttonHeight);
+  l.button2 = BoxAt(l.button1.left, l.button1.bottom + u, buttonWidth, m.buttonHeight);
   l.clientWidth = l.button1.right + 8;
   l.clientHeight = l.note.bottom + 8;
   // The printer picture stands at the bottom right: its right edge 8 pixels and its

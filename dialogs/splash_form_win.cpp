@@ -27,19 +27,6 @@ std::chrono::steady_clock::time_point Now() {
   return gClock ? gClock() : std::chrono::steady_clock::now();
 }
 
-SIZE BitmapSize(HBITMAP bitmap) {
-  BITMAP info{};
-  if (bitmap == nullptr || GetObjectW(bitmap, sizeof info, &info) == 0) return {0, 0};
-  return {info.bmWidth, info.bmHeight};
-}
-
-// The reseller's picture, when the file exists and decodes.
-HBITMAP ResellerPicture(const std::wstring& name) {
-  const std::wstring path = AppFolder() + L"Manufacturer\\" + name;
-  if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return nullptr;
-  return ImageLoadFromFile(path.c_str());
-}
-
 void FrameClient(HDC dc, int width, int height) {
   RECT edge{0, 0, width, height};
   const OwnedGdi<HBRUSH> brush(CreateSolidBrush(kEdgeColor));

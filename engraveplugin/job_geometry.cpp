@@ -14,13 +14,6 @@
 namespace tessaroxa::engraveplugin {
 namespace {
 
-std::int32_t Clamp32(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int32_t RoundPixels(double value) { return Clamp32(Round(value)); }
-
 std::wstring Lower(std::wstring text) {
   for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
   return text;
@@ -131,28 +124,28 @@ TLocateFrameGeometry ComputeLocateFrame(const TEngraverSettings& s, std::int32_t
   const double d = kMmPerInch / std::max(WorkDpi(s), 1);  // mm per pixel
   const std::int64_t m = std::clamp<std::int64_t>(Round(s.OutLine / d), 0, 1 << 28);
   g.OffsetX = g.OffsetY = static_cast<std::int32_t>(-m);
-  g.Width = Clamp32(std::int64_t{w} + 2 * m);
-  g.Height = Clamp32(std::int64_t{h} + 2 * m);
+  g.Width = SaturateToInt32(std::int64_t{w} + 2 * m);
+  g.Height = SaturateToInt32(std::int64_t{h} + 2 * m);
   const double o = s.OutLine;
   switch (s.LocateFrame) {
     case 3: {  // lozenge
       const double t = std::atan2(static_cast<double>(h), static_cast<double>(w));
-      g.ExtX = RoundPixels((o / std::sin(t) - o) / d);
-      g.ExtY = RoundPixels((o / std::cos(t) - o) / d);
+      g.ExtX = RoundToInt32((o / std::sin(t) - o) / d);
+      g.ExtY = RoundToInt32((o / std::cos(t) - o) / d);
       break;
     }
     case 4:
     case 5: {  // apex at the bottom or the top
       const double t = std::atan2(w / 2.0, static_cast<double>(h));
-      g.ExtX = RoundPixels(((std::sin(t) + 1) * o / std::cos(t) - o) / d);
-      g.ExtY = RoundPixels((o / std::sin(t) - o) / d);
+      g.ExtX = RoundToInt32(((std::sin(t) + 1) * o / std::cos(t) - o) / d);
+      g.ExtY = RoundToInt32((o / std::sin(t) - o) / d);
       break;
     }
     case 6:
     case 7: {  // apex at the left or the right
       const double t = std::atan2(h / 2.0, static_cast<double>(w));
-      g.ExtX = RoundPixels((o / std::sin(t) - o) / d);
-      g.ExtY = RoundPixels(((std::sin(t) + 1) * o / std::cos(t) - o) / d);
+      g.ExtX = RoundToInt32((o / std::sin(t) - o) / d);
+      g.ExtY = RoundToInt32(((std::sin(t) + 1) * o / std::cos(t) - o) / d);
       break;
     }
     default:
@@ -162,7 +155,7 @@ TLocateFrameGeometry ComputeLocateFrame(const TEngraverSettings& s, std::int32_t
 }
 
 std::int32_t ScaledLength(std::int32_t value, double scale) {
-  return Clamp32(Trunc(value * scale));
+  return SaturateToInt32(Trunc(value * scale));
 }
 
 IntSize FrameTraceSize(const TEngraverSettings& s, std::int32_t w, std::int32_t h,
@@ -172,7 +165,7 @@ IntSize FrameTraceSize(const TEngraverSettings& s, std::int32_t w, std::int32_t 
   // The picture will be rendered again at the current step and resolution.
   const std::int64_t num = std::int64_t{page->Step} * s.SystemDPI;
   const std::int64_t den = std::int64_t{CurrentStep(s)} * page->Dpi;
-  const auto move = [&](std::int32_t v) { return Clamp32(MulDiv64(v, num, den).value_or(v)); };
+  const auto move = [&](std::int32_t v) { return SaturateToInt32(MulDiv64(v, num, den).value_or(v)); };
   return {move(size.X), move(size.Y)};
 }
 

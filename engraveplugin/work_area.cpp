@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/numeric.h"
+
 namespace tessaroxa::engraveplugin {
 namespace {
 
@@ -19,8 +21,6 @@ constexpr std::array<PixelPoint, kOriginMarkerPoints> kMarkerShape = {{{4, 4},
                                                                        {5, 19},
                                                                        {2, 16},
                                                                        {4, 16}}};
-
-std::int32_t RoundPixels(double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
 
 }  // namespace
 
@@ -63,8 +63,8 @@ std::array<PixelPoint, kOriginMarkerPoints> OriginMarker(const PixelRect& page,
 }
 
 PixelPoint OriginPixels(const WorkAreaView& view) {
-  return PixelPoint{RoundPixels(view.Origin.X * view.PixelsPerMm),
-                    RoundPixels(view.Origin.Y * view.PixelsPerMm)};
+  return PixelPoint{RoundToInt32(view.Origin.X * view.PixelsPerMm),
+                    RoundToInt32(view.Origin.Y * view.PixelsPerMm)};
 }
 
 std::pair<PixelRect, PixelRect> OriginLineRects(const WorkAreaView& view) {

@@ -8,7 +8,7 @@ namespace framework {
 
 namespace {
 
-constexpr int kFirstCommand = 1000;
+constexpr int kFirstToolButtonCommand = 1000;
 
 void InitCommonControlClasses() {
   static bool done = [] {
@@ -117,7 +117,7 @@ void TToolBar::AddToWindow(int index) {
   const TToolButton& button = buttons_[static_cast<size_t>(index)];
   TBBUTTON item{};
   item.iBitmap = button.style == TToolButtonStyle::Separator ? 0 : button.imageIndex;
-  item.idCommand = kFirstCommand + index;
+  item.idCommand = kFirstToolButtonCommand + index;
   item.fsState = static_cast<BYTE>((button.enabled ? TBSTATE_ENABLED : 0) |
                                    (button.down ? TBSTATE_CHECKED : 0));
   item.fsStyle = static_cast<BYTE>(button.style == TToolButtonStyle::Separator ? BTNS_SEP
@@ -159,7 +159,7 @@ void TToolBar::ActionChanged(TAction* action) {
     SetButtonEnabled(i, action->Enabled());
     SetButtonDown(i, action->Checked());
     if (HandleAllocated())
-      SendMessageW(Handle(), TB_CHANGEBITMAP, kFirstCommand + i, MAKELPARAM(button.imageIndex, 0));
+      SendMessageW(Handle(), TB_CHANGEBITMAP, kFirstToolButtonCommand + i, MAKELPARAM(button.imageIndex, 0));
   }
 }
 
@@ -167,14 +167,14 @@ void TToolBar::SetButtonEnabled(int index, bool enabled) {
   if (index < 0 || index >= ButtonCount()) return;
   buttons_[static_cast<size_t>(index)].enabled = enabled;
   if (HandleAllocated())
-    SendMessageW(Handle(), TB_ENABLEBUTTON, kFirstCommand + index, MAKELONG(enabled, 0));
+    SendMessageW(Handle(), TB_ENABLEBUTTON, kFirstToolButtonCommand + index, MAKELONG(enabled, 0));
 }
 
 void TToolBar::SetButtonDown(int index, bool down) {
   if (index < 0 || index >= ButtonCount()) return;
   buttons_[static_cast<size_t>(index)].down = down;
   if (HandleAllocated())
-    SendMessageW(Handle(), TB_CHECKBUTTON, kFirstCommand + index, MAKELONG(down, 0));
+    SendMessageW(Handle(), TB_CHECKBUTTON, kFirstToolButtonCommand + index, MAKELONG(down, 0));
 }
 
 void TToolBar::SetButtonHint(int index, const std::wstring& hint) {
@@ -228,7 +228,7 @@ void TToolBar::ClickButton(int index) {
   TToolButton& button = buttons_[static_cast<size_t>(index)];
   if (!button.enabled || button.style == TToolButtonStyle::Separator) return;
   if (button.style == TToolButtonStyle::Check && HandleAllocated()) {
-    button.down = SendMessageW(Handle(), TB_ISBUTTONCHECKED, kFirstCommand + index, 0) != 0;
+    button.down = SendMessageW(Handle(), TB_ISBUTTONCHECKED, kFirstToolButtonCommand + index, 0) != 0;
   }
   if (button.action) {
     button.action->Execute();
@@ -239,7 +239,7 @@ void TToolBar::ClickButton(int index) {
 
 void TToolBar::WndProc(TMessage& message) {
   if (message.msg == CN_COMMAND) {
-    ClickButton(static_cast<int>(LOWORD(message.wParam)) - kFirstCommand);
+    ClickButton(static_cast<int>(LOWORD(message.wParam)) - kFirstToolButtonCommand);
     return;
   }
   TWinControl::WndProc(message);

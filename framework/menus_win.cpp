@@ -9,8 +9,8 @@ namespace framework {
 
 namespace {
 
-constexpr UINT kFirstCommand = 1000;
-UINT gNextCommand = kFirstCommand;
+constexpr UINT kFirstMenuCommand = 1000;
+UINT gNextCommand = kFirstMenuCommand;
 TPopupMenuService gPopupService;
 
 // The live items by command; menu messages reach items only through it, so a stale
@@ -24,7 +24,7 @@ UINT NewCommand() {
   // Commands travel in 16 bits; skip numbers still in use after wrapping.
   for (;;) {
     UINT command = gNextCommand++;
-    if (gNextCommand > 0xFFFF) gNextCommand = kFirstCommand;
+    if (gNextCommand > 0xFFFF) gNextCommand = kFirstMenuCommand;
     if (!ItemsByCommand().count(command)) return command;
   }
 }

@@ -10,7 +10,7 @@ namespace tessaroxa::geometry {
 
 namespace {
 
-constexpr double kFullTurn = 2.0 * std::numbers::pi;
+constexpr double kFullTurnRadians = 2.0 * std::numbers::pi;
 
 // The arc is flattened here, not through the platform's path flattening, so that every
 // platform measures the same length: callers split scratch counts by it, and a
@@ -80,11 +80,11 @@ void AddToEach(std::initializer_list<std::pair<double*, double>> additions) {
 double EllipticArcLengthMm(double width, double height, double start, double end) {
   const double a = std::fabs(width) / 2;
   const double b = std::fabs(height) / 2;
-  double sweep = std::fmod(end - start, kFullTurn);
-  if (sweep <= 0.0) sweep += kFullTurn;
+  double sweep = std::fmod(end - start, kFullTurnRadians);
+  if (sweep <= 0.0) sweep += kFullTurnRadians;
   if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(sweep) || !std::isfinite(start))
     return kMinDivisor;
-  const int chords = std::max(1, static_cast<int>(std::ceil(sweep / kFullTurn * kChordsPerTurn)));
+  const int chords = std::max(1, static_cast<int>(std::ceil(sweep / kFullTurnRadians * kChordsPerTurn)));
   double length = 0.0;
   double x = a * std::cos(start);
   double y = -b * std::sin(start);

@@ -57,6 +57,9 @@ double PositiveDivisor(double v);
 
 inline constexpr double kMinDivisor = 1e-10;
 
+// The elements' angles are kept in tenths of a degree.
+inline constexpr std::int64_t kFullTurnTenths = 3600;
+
 // Appends and returns the new length.
 template <typename T>
 std::size_t AppendItem(std::vector<T>& list, T item) {

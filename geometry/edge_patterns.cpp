@@ -21,15 +21,13 @@ namespace {
 
 constexpr double kSecondControl = 0.75;
 
-double Positive(double v) { return PositiveDivisor(v); }
-
 // Keeps the band's half-axes positive; radial scratches run the other way, so their
 // band's outer and inner ellipses change places.
 EdgeBand SettledBand(EdgeBand band, ElementStyle style) {
-  band.ao = Positive(band.ao);
-  band.bo = Positive(band.bo);
-  band.ai = Positive(band.ai);
-  band.bi = Positive(band.bi);
+  band.ao = PositiveDivisor(band.ao);
+  band.bo = PositiveDivisor(band.bo);
+  band.ai = PositiveDivisor(band.ai);
+  band.bi = PositiveDivisor(band.bi);
   if ((style & kScratchRadial) != 0) {
     std::swap(band.ao, band.ai);
     std::swap(band.bo, band.bi);
@@ -83,7 +81,7 @@ WaveAt Straight(TPointF from, TPointF dir, TPointF inward, double crest) {
 }
 
 TPointF Direction(TPointF from, TPointF to) {
-  const double len = Positive(std::hypot(to.x - from.x, to.y - from.y));
+  const double len = PositiveDivisor(std::hypot(to.x - from.x, to.y - from.y));
   return {(to.x - from.x) / len, (to.y - from.y) / len};
 }
 
@@ -275,8 +273,8 @@ EdgeBand EdgeBandOf(double w, double h, double lw, double sw, double amplitude,
 }
 
 std::array<int, 4> RectangleSegmentCounts(double ao, double bo, int k) {
-  const int t1 = static_cast<int>(Trunc(2 * ao * k / Positive(4 * ao + 4 * bo)));
-  const int t2 = static_cast<int>(Trunc(2 * bo * (k - t1) / Positive(2 * ao + 4 * bo)));
+  const int t1 = static_cast<int>(Trunc(2 * ao * k / PositiveDivisor(4 * ao + 4 * bo)));
+  const int t2 = static_cast<int>(Trunc(2 * bo * (k - t1) / PositiveDivisor(2 * ao + 4 * bo)));
   std::array<int, 4> counts{t1, t2, t1, t2};
   SpreadRemainder(counts, k - 2 * t1 - 2 * t2);
   return counts;
@@ -290,20 +288,20 @@ std::array<int, 4> LozengeSegmentCounts(int k) {
 
 std::array<int, 4> ClippedEllipseSegmentCounts(double arc, double half_side, int k) {
   const double o = half_side;
-  const int c0 = static_cast<int>(Trunc(k * arc / Positive(2 * arc + 4 * o)));
-  const int c1 = static_cast<int>(Trunc(2 * o * (k - c0) / Positive(arc + 4 * o)));
+  const int c0 = static_cast<int>(Trunc(k * arc / PositiveDivisor(2 * arc + 4 * o)));
+  const int c1 = static_cast<int>(Trunc(2 * o * (k - c0) / PositiveDivisor(arc + 4 * o)));
   std::array<int, 4> counts{c0, c1, c0, c1};
   SpreadRemainder(counts, k - 2 * c0 - 2 * c1);
   return counts;
 }
 
 std::array<int, 2> TriangleSegmentCounts(double leg, double base, int k) {
-  const int legs = 2 * static_cast<int>(Trunc(k * leg / Positive(2 * leg + base)));
+  const int legs = 2 * static_cast<int>(Trunc(k * leg / PositiveDivisor(2 * leg + base)));
   return {legs, k - legs};
 }
 
 std::array<int, 2> PointedEllipseSegmentCounts(double edge, double arc, int k) {
-  const double x = k * edge / Positive(2 * edge + arc);
+  const double x = k * edge / PositiveDivisor(2 * edge + arc);
   int ce = static_cast<int>(Trunc(x));
   int ca = k - 2 * ce;
   if (x - ce > 0.25 && ca >= 6) {

@@ -62,6 +62,9 @@ enum ColorIndex : std::size_t {
 
 using ElementColors = std::span<const std::uint32_t>;
 
+// White as the elements' colours hold it (0x00BBGGRR).
+inline constexpr std::uint32_t kWhiteColor = 0xFFFFFF;
+
 // The geometry an export receives as a pointer and its highest index; empty when absent.
 inline ElementGeometry GeometryOf(const double* geometry, int high) {
   if (geometry == nullptr || high < 0) return ElementGeometry{};

@@ -18,7 +18,6 @@ namespace tessaroxa::geometry {
 namespace {
 
 constexpr double kTenthsPerRadian = 1800 / std::numbers::pi;
-constexpr double kFullTurnTenths = 3600;
 
 // The ellipse rule's smallest angular gap: 6300 / pi / (W + H) tenths of a degree.
 constexpr double kGapTenths = 6300 / std::numbers::pi;
@@ -143,10 +142,8 @@ BandInsets ScratchInsets(const ShapeFrame& f, double sw, ElementStyle style) {
           (style & kScratchReachInner) != 0 ? f.lw : f.lw - d};
 }
 
-double Positive(double v) { return PositiveDivisor(v); }
-
 Ellipse EllipseAt(const ShapeFrame& f, double rx, double ry, double t) {
-  return {f.cx, f.cy, Positive(rx - t), Positive(ry - t)};
+  return {f.cx, f.cy, PositiveDivisor(rx - t), PositiveDivisor(ry - t)};
 }
 
 void EllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets in, int k) {
@@ -189,7 +186,7 @@ void ClippedEllipseScratches(ScratchWriter& out, const ShapeFrame& f, BandInsets
   };
   const auto cut_at = [&](double t) {
     const Ellipse e = EllipseAt(f, a0, f.h / 2, t);
-    const double h = Positive(f.w / 2 - t);
+    const double h = PositiveDivisor(f.w / 2 - t);
     const double phi = std::acos(ClampUnit(h / e.rx));
     return Cut{e, h, e.ry * std::sin(phi), phi};
   };

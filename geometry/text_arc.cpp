@@ -5,13 +5,13 @@
 #include <numbers>
 
 #include "common/numeric.h"
+#include "geometry/draw_helpers.h"
 #include "geometry/text_angle.h"
 
 namespace tessaroxa::geometry {
 
 namespace {
 
-constexpr std::int64_t kFullTurn = 3600;
 constexpr double kTenthToRadian = std::numbers::pi / 1800.0;
 // The polyline of the natural walk has a vertex every degree: its chords stay within a
 // hundredth of a millimetre of any seal-sized ellipse.
@@ -33,7 +33,7 @@ std::int32_t HalfTurnRange(std::int32_t angle) {
 }  // namespace
 
 ArcSpan ArcSpanOf(std::int32_t span_field, std::int32_t angle_field, int anchor, bool turned) {
-  std::int64_t s = span_field == 0 ? kFullTurn : span_field;
+  std::int64_t s = span_field == 0 ? kFullTurnTenths : span_field;
   std::int64_t a = angle_field;
   if (anchor != 0) {
     s /= 2;
@@ -41,10 +41,10 @@ ArcSpan ArcSpanOf(std::int32_t span_field, std::int32_t angle_field, int anchor,
     if ((anchor == 1 && !turned) || (anchor == 2 && turned)) a -= move;
     if ((anchor == 2 && !turned) || (anchor == 1 && turned)) a += move;
   }
-  if (s > kFullTurn || s < -kFullTurn) s %= kFullTurn;
+  if (s > kFullTurnTenths || s < -kFullTurnTenths) s %= kFullTurnTenths;
   const std::int64_t centre = a + 2700 - (turned ? 1800 : 0);
   const std::int64_t half = Round(static_cast<double>(s) / 2.0);
-  return {centre - half, centre + half, s == kFullTurn || s == -kFullTurn};
+  return {centre - half, centre + half, s == kFullTurnTenths || s == -kFullTurnTenths};
 }
 
 TPointF EllipsePoint(const ArcEllipse& e, double t) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numeric.h"
+#include "geometry/draw_helpers.h"
 #include "geometry/text_angle.h"
 
 namespace tessaroxa::geometry {
@@ -49,8 +50,6 @@ std::vector<TPointF> DistinctPoints(std::span<const TPointF> polyline) {
   }
   return out;
 }
-
-double Distance(const TPointF& a, const TPointF& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 TPointF Along(const TPointF& a, const TPointF& b, double length, double distance) {
   const double f = distance / length;

@@ -136,4 +136,10 @@ bool BitmapToPixmap(HBITMAP bitmap, Pixmap& picture) {
   return true;
 }
 
+bool BitmapAsRgb24(HBITMAP bitmap, Pixmap& picture) {
+  if (!BitmapToPixmap(bitmap, picture)) return false;
+  if (picture.bits_per_pixel != 24) picture = ExpandToRgb24(picture);
+  return !picture.pixels.empty();
+}
+
 }  // namespace tessaroxa::imaging

@@ -28,4 +28,8 @@ HBITMAP PixmapToBitmap(const Pixmap& picture);
 // everything else comes back as 24 bits. False when the handle is no bitmap.
 bool BitmapToPixmap(HBITMAP bitmap, Pixmap& picture);
 
+// The pixels of any bitmap as 24 bits, indexed ones expanded through their colour
+// table; false when the handle is no bitmap or holds none.
+bool BitmapAsRgb24(HBITMAP bitmap, Pixmap& picture);
+
 }  // namespace tessaroxa::imaging

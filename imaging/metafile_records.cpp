@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::uint32_t kEmfHeader = 1;
 constexpr std::uint32_t kEmfEndOfFile = 14;
-constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr std::uint32_t kEmfHeaderBytes = 88;
 constexpr std::uint32_t kEmfRecordBytes = 8;
 constexpr std::uint32_t kWmfHeaderWords = 9;

@@ -14,6 +14,9 @@ namespace tessaroxa::imaging {
 // that playing them takes seconds at most.
 inline constexpr std::uint32_t kMaxMetafileRecords = 4'000'000;
 
+// dSignature of an enhanced metafile's header record, at byte 40.
+inline constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
+
 // An enhanced metafile: the header record (type 1, the " EMF" signature, a size of at
 // least 88 bytes that holds its description, nBytes within the file, a record count
 // that matches the records, a frame of positive width and height), then records of at

@@ -12,7 +12,6 @@ namespace tessaroxa::imaging {
 namespace {
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
-constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr std::size_t kPlaceableHeaderBytes = 22;
 constexpr double kEnhancedInch = 1000.0;
 

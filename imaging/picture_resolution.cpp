@@ -7,13 +7,13 @@
 
 #include "common/numeric.h"
 #include "imaging/byte_writer.h"
+#include "imaging/metafile_records.h"
 
 namespace tessaroxa::imaging {
 
 namespace {
 
 constexpr std::uint32_t kEmfHeaderRecord = 1;
-constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 constexpr std::size_t kFrameOffset = 24;
 constexpr std::size_t kDevicePixelsOffset = 72;
 constexpr std::size_t kDeviceMillimetresOffset = 80;

@@ -10,12 +10,6 @@ namespace tessaroxa::imaging {
 
 namespace {
 
-bool BitmapAsRgb24(HBITMAP bitmap, Pixmap& picture) {
-  if (!BitmapToPixmap(bitmap, picture)) return false;
-  if (picture.bits_per_pixel != 24) picture = ExpandToRgb24(picture);
-  return !picture.pixels.empty();
-}
-
 bool WriteFromStart(ByteStream& stream, const std::vector<std::uint8_t>& file) {
   return stream.Seek(0) == 0 && stream.Write(file.data(), file.size()) == file.size();
 }

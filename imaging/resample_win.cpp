@@ -5,16 +5,6 @@
 
 namespace tessaroxa::imaging {
 
-namespace {
-
-bool BitmapAsRgb24(HBITMAP bitmap, Pixmap& picture) {
-  if (!BitmapToPixmap(bitmap, picture)) return false;
-  if (picture.bits_per_pixel != 24) picture = ExpandToRgb24(picture);
-  return !picture.pixels.empty();
-}
-
-}  // namespace
-
 HBITMAP PixmapToScreenBitmap(const Pixmap& picture) {
   if (picture.bits_per_pixel != 24 || picture.width <= 0 || picture.height <= 0) return nullptr;
   HDC screen = GetDC(nullptr);

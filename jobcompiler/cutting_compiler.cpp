@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/numeric.h"
 #include "jobcompiler/cutting_order.h"
 #include "jobcompiler/cutting_writer.h"
 #include "jobcompiler/outline_trace.h"
@@ -17,16 +18,14 @@ namespace {
 // Room for the ramps of the travel moves beyond the picture.
 constexpr std::int64_t kTravelMargin = 1024;
 
-std::int64_t Magnitude(std::int32_t value) { return std::llabs(std::int64_t{value}); }
-
-bool ExtentsFit(std::int32_t width, std::int32_t height, const TJobSettings& job) {
+bool CuttingExtentsFit(std::int32_t width, std::int32_t height, const TJobSettings& job) {
   const std::int64_t travel = std::int64_t{job.Steps} * std::max(width, height) + kTravelMargin;
   const std::int64_t reach = travel + std::max(Magnitude(job.OffsetX) + Magnitude(job.StartX),
                                                Magnitude(job.OffsetY) + Magnitude(job.StartY));
   return reach <= std::numeric_limits<std::int32_t>::max();
 }
 
-bool SettingsValid(const TJobSettings& job, const SpeedCodeDevice& device) {
+bool CuttingSettingsValid(const TJobSettings& job, const SpeedCodeDevice& device) {
   return job.Steps >= 1 && job.Rotate >= 0 && job.Rotate <= 3 && job.CuttingOrder >= 0 &&
          job.CuttingOrder < kCuttingOrderCount && SpeedCodeInputsValid(job, device);
 }
@@ -87,7 +86,7 @@ TPoint WritePath(TPoints path, TPoint c, const TJobSettings& job, CuttingWriter&
 CuttingCompileResult WritePaths(T2DPoints paths, TJobSettings& job, const SpeedCodeDevice& device,
                                 CompileProgress& progress, StatusSink& sink, std::string& text) {
   if (paths.empty()) return Fail(sink, CuttingCompileResult::kNoPaths);
-  if (!SettingsValid(job, device)) return Fail(sink, CuttingCompileResult::kInvalidSettings);
+  if (!CuttingSettingsValid(job, device)) return Fail(sink, CuttingCompileResult::kInvalidSettings);
   const std::optional<std::string> speed_code = EncodeSpeed(job, device);
   if (!speed_code) return Fail(sink, CuttingCompileResult::kInvalidSettings);
   if (job.SwapAxis) {
@@ -135,7 +134,7 @@ CuttingCompileResult TraceOutlines(JobPicture picture, TJobSettings& job,
                                    const SpeedCodeDevice& device, CompileProgress& progress,
                                    StatusSink& sink, std::string& text) {
   if (!HasPixels(picture)) return CuttingCompileResult::kEmptyPicture;
-  if (!SettingsValid(job, device) || !ExtentsFit(picture.Width, picture.Height, job)) {
+  if (!CuttingSettingsValid(job, device) || !CuttingExtentsFit(picture.Width, picture.Height, job)) {
     return Fail(sink, CuttingCompileResult::kInvalidSettings);
   }
   const bool boundary_only = job.Style == kStyleCutOutlines;
@@ -156,7 +155,7 @@ CuttingCompileResult CompileCuttingPolylines(const T2DPoints& polylines, std::in
                                              CompileProgress& progress, StatusSink& sink,
                                              std::string& text) {
   if (width < 1 || height < 1) return CuttingCompileResult::kEmptyPicture;
-  if (!SettingsValid(job, device) || !ExtentsFit(width, height, job)) {
+  if (!CuttingSettingsValid(job, device) || !CuttingExtentsFit(width, height, job)) {
     return Fail(sink, CuttingCompileResult::kInvalidSettings);
   }
   progress.Begin(static_cast<std::int64_t>(polylines.size()));

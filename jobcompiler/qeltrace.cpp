@@ -13,14 +13,14 @@ using detail::kLongStep;
 static_assert(std::endian::native == std::endian::little,
               "tokens are gathered in little-endian words");
 
-std::uint64_t Magnitude(std::int64_t value) {
+std::uint64_t UnsignedMagnitude(std::int64_t value) {
   // Negating in unsigned arithmetic keeps the most negative value defined.
   return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
 }
 
 void AppendAxis(std::string& text, char letter, std::int64_t value) {
   text.push_back(letter);
-  AppendDistance(text, Magnitude(value));
+  AppendDistance(text, UnsignedMagnitude(value));
 }
 
 // The distance n, then the letter unless it is 0.

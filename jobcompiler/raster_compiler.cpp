@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/numeric.h"
 #include "jobcompiler/job_start.h"
 #include "jobcompiler/picture_transform.h"
 #include "jobcompiler/qeltrace.h"
@@ -14,11 +15,9 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-std::int64_t Magnitude(std::int32_t value) { return std::llabs(std::int64_t{value}); }
-
 // Every distance and position of the job, the end point included, must fit the 32-bit
 // positions of the job record and of the engraver.
-bool ExtentsFit(std::int32_t width, std::int32_t height, const TJobSettings& job,
+bool RasterExtentsFit(std::int32_t width, std::int32_t height, const TJobSettings& job,
                 const RasterDevice& device) {
   const std::int64_t travel =
       std::int64_t{job.Steps} * std::max(width, height) + Magnitude(device.BacklashAmend);
@@ -27,10 +26,10 @@ bool ExtentsFit(std::int32_t width, std::int32_t height, const TJobSettings& job
   return reach <= std::numeric_limits<std::int32_t>::max();
 }
 
-bool SettingsValid(std::int32_t width, std::int32_t height, const TJobSettings& job,
+bool RasterSettingsValid(std::int32_t width, std::int32_t height, const TJobSettings& job,
                    const RasterDevice& device) {
   return job.Steps >= 1 && job.Rotate >= 0 && job.Rotate <= 3 &&
-         SpeedCodeInputsValid(job, device.Speed) && ExtentsFit(width, height, job, device);
+         SpeedCodeInputsValid(job, device.Speed) && RasterExtentsFit(width, height, job, device);
 }
 
 LineSettings LineSettingsFor(const TJobSettings& job, const RasterDevice& device) {
@@ -129,7 +128,7 @@ RasterCompileResult CompileRasterBitmap(JobPicture picture, TJobSettings& job,
                                         const RasterDevice& device, CompileProgress& progress,
                                         StatusSink& sink, std::string& text) {
   if (!HasPixels(picture)) return RasterCompileResult::kEmptyPicture;
-  if (!SettingsValid(picture.Width, picture.Height, job, device)) {
+  if (!RasterSettingsValid(picture.Width, picture.Height, job, device)) {
     sink.PostStatus(eskJobFinished, kNoJobCompiled);
     return RasterCompileResult::kInvalidSettings;
   }
@@ -149,7 +148,7 @@ RasterCompileResult CompileRasterRows(const RowPixelLists& rows, TJobSettings& j
       rows.Rows.size() != static_cast<std::size_t>(rows.Height)) {
     return RasterCompileResult::kEmptyPicture;
   }
-  if (!SettingsValid(rows.Width, rows.Height, job, device)) {
+  if (!RasterSettingsValid(rows.Width, rows.Height, job, device)) {
     sink.PostStatus(eskJobFinished, kNoJobCompiled);
     return RasterCompileResult::kInvalidSettings;
   }

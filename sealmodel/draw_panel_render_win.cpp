@@ -9,6 +9,7 @@
 #include "ctlpaint/paintvane.h"
 #include "framework/application_win.h"
 #include "framework/printer_win.h"
+#include "geometry/element_geometry.h"
 #include "imaging/picture_resolution.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/attribute_codes.h"
@@ -28,7 +29,6 @@ constexpr int kTooLargeText = 6;
 constexpr int kNoPrinterText = 9;
 constexpr int kShrinkFilter = 4;  // B-spline
 constexpr COLORREF kMarginFrameColor = 0xFF8000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kHalftone = 3;
 
 HWND MainWindowHandle() {
@@ -160,7 +160,7 @@ void TQelDrawPanel::DrawPageOn(HDC dc, bool negative, double dpi, bool vector, b
       OwnedGdi<HBITMAP> picture(copy->RenderToBitmap(false));
       OwnedGdi<HBITMAP> flipped(mirrored && picture ? MirrorBitmap(picture.get()) : nullptr);
       StretchPrint(dc, mirrored ? flipped.get() : picture.get(), static_cast<int>(origin.x),
-                   static_cast<int>(origin.y), copy->Width(), copy->Height(), true, negative, kWhite,
+                   static_cast<int>(origin.y), copy->Width(), copy->Height(), true, negative, geometry::kWhiteColor,
                    kHalftone);
     }
     Progress(1, 1);

@@ -16,7 +16,6 @@ using namespace geometry;
 
 constexpr double kRoomySeal = 44.0;  // seals this size or larger keep the default box
 constexpr std::uint32_t kDefaultInk = 0x3000E6;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr ElementStyle kPictureStyle = 0xB0;
 constexpr int kArcTextDefaultField5 = 2600;
 
@@ -52,7 +51,7 @@ void ApplyShapeKind(int kind, ElementData& e) {
     case ekImage:
       g[kGeoWidth] = 12;
       e.styleWord |= kPictureStyle;
-      e.colors[kColorPenStyle] = kWhite;
+      e.colors[kColorPenStyle] = geometry::kWhiteColor;
       break;
     default:
       break;
@@ -90,7 +89,7 @@ ElementData DefaultElementData(int kind, SealSize seal) {
   e.geometry[kGeoWidth] = e.geometry[kGeoHeight] = 40;
   e.geometry[9] = 1.2;
   e.geometry[10] = 0.1;
-  e.colors = {0, kDefaultInk, kWhite, 0};
+  e.colors = {0, kDefaultInk, geometry::kWhiteColor, 0};
   e.fingerprintCode = -1;
   if (seal.width < kRoomySeal) e.geometry[kGeoWidth] = std::max(seal.width - 2, 2.0);
   if (seal.height < kRoomySeal) e.geometry[kGeoHeight] = std::max(seal.height - 2, 2.0);

@@ -19,6 +19,9 @@
 
 namespace tessaroxa::sealmodel {
 
+// The frame drawn around the element under the mouse.
+inline constexpr COLORREF kHoverFrameColor = 0x102C39;
+
 class TQelSeal32Basic : public framework::TComponent {
  public:
   // `seal` is the seal that holds the element (nullptr for any other owner, which counts

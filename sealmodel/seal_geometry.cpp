@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "common/numeric.h"
+#include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
 #include "geometry/points.h"
 
 namespace tessaroxa::sealmodel {
 
 namespace {
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlack = 0;
 constexpr double kFitMarginMm = 1.0;
 constexpr double kCentredWithinMm = 0.5;
@@ -59,14 +59,14 @@ ElementShift ShiftForNewBounds(const SealBoxMm& before, const SealBoxMm& after) 
 }
 
 InkAndFill NegativeColors(int kind, bool filled, double lineWidthMm, InkAndFill colors) {
-  if (colors.ink != kWhite) colors.ink = kBlack;
+  if (colors.ink != geometry::kWhiteColor) colors.ink = kBlack;
   if (colors.ink == kBlack) {
     const bool star = kind == geometry::ekStar;
     const bool clears = star ? (filled || lineWidthMm > kThinLineMm)
                              : (geometry::IsTextKind(kind) || !filled);
-    if (clears) colors.fill = kWhite;
+    if (clears) colors.fill = geometry::kWhiteColor;
   }
-  if (colors.fill != kWhite) colors.fill = kBlack;
+  if (colors.fill != geometry::kWhiteColor) colors.fill = kBlack;
   return colors;
 }
 

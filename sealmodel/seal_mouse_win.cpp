@@ -23,7 +23,6 @@ namespace tessaroxa::sealmodel {
 
 namespace {
 
-constexpr COLORREF kHoverFrameColor = 0x102C39;
 constexpr COLORREF kDrawingLineColor = 0x20EFDF;
 constexpr int kDragCursor = 7;
 constexpr int kSealCursor = 6;

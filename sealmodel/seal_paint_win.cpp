@@ -8,6 +8,7 @@
 #include "ctlpaint/paintvane.h"
 #include "framework/graphics_win.h"
 #include "framework/services_win.h"
+#include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
 #include "geometry/shapecore.h"
 #include "imaging/pixvane.h"
@@ -24,8 +25,6 @@ namespace tessaroxa::sealmodel {
 
 namespace {
 
-constexpr COLORREF kHoverFrameColor = 0x102C39;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int kThumbnailScale = 3;
 constexpr int kThumbnailFilter = 4;  // B-spline
 
@@ -39,7 +38,7 @@ bool EngineTransparentBlt(HDC dc, HBITMAP bitmap, RECT part, bool mono) {
       GetProcAddress(GetModuleHandleW(L"Shapecore.dll"), "TransparentBlt")));
   return function != nullptr && function(dc, bitmap, 0, 0, part.left, part.top,
                                          part.right - part.left, part.bottom - part.top, true,
-                                         true, mono, kWhite);
+                                         true, mono, geometry::kWhiteColor);
 }
 
 int High(std::size_t size) { return static_cast<int>(size) - 1; }

@@ -15,14 +15,14 @@ TEST(MdiGridTest, StepByResolution) {
 }
 
 TEST(MdiGridTest, LinesOfAn800By600Client) {
-  const std::vector<Segment> lines = GridLines(800, 600, 8);
+  const std::vector<GridLine> lines = GridLines(800, 600, 8);
   const auto horizontal =
-      std::count_if(lines.begin(), lines.end(), [](const Segment& s) { return s.y1 == s.y2; });
+      std::count_if(lines.begin(), lines.end(), [](const GridLine& s) { return s.y1 == s.y2; });
   EXPECT_EQ(horizontal, 74);
   EXPECT_EQ(static_cast<long>(lines.size()) - horizontal, 99);
-  EXPECT_EQ(lines[0], (Segment{0, 8, 800, 8}));
-  EXPECT_EQ(lines[1], (Segment{8, 0, 8, 600}));
-  EXPECT_EQ(lines.back(), (Segment{792, 0, 792, 600}));
+  EXPECT_EQ(lines[0], (GridLine{0, 8, 800, 8}));
+  EXPECT_EQ(lines[1], (GridLine{8, 0, 8, 600}));
+  EXPECT_EQ(lines.back(), (GridLine{792, 0, 792, 600}));
 }
 
 TEST(MdiShortcutsTest, WordsAndClearing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tessaroxa::engraveplugin {
 namespace {
 
@@ -71,6 +73,16 @@ TEST(WorkAreaTest, OriginLinesPassThroughTheOriginFromEachCorner) {
     EXPECT_TRUE(OriginOnRight(c.corner) ? v.Left < 0 : v.Right > 408) << c.corner;
     EXPECT_TRUE(v.Top < 0 && v.Bottom > 400 && h.Left < 0 && h.Right > 408) << c.corner;
   }
+}
+
+// An origin far off the page (a hand-edited settings file) saturates at the edge of
+// the 32-bit pixel range rather than wrapping to the other side.
+TEST(WorkAreaTest, OriginFarOffThePageSaturates) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  const PixelPoint p = OriginPixels(SquareView(0, 0, {1e10, -1e10}));
+  EXPECT_EQ(p.X, Limits::max());
+  EXPECT_EQ(p.Y, Limits::min());
+  EXPECT_EQ(OriginPixels(SquareView(0, 0, {100.0, 50.0})), (PixelPoint{98, 49}));
 }
 
 TEST(WorkAreaTest, ThumbnailPlacementByCornerAndReferencePoint) {

@@ -24,20 +24,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
-constexpr int kNewWidth = kWidth / 3;
-constexpr int kNewHeight = kHeight / 3;
+constexpr int kSealWidth = 6000;
+constexpr int kSealHeight = 4000;
+constexpr int kNewWidth = kSealWidth / 3;
+constexpr int kNewHeight = kSealHeight / 3;
 
 // Flat areas with shaded edges and a little noise, like an oversampled seal.
-const Pixmap& Picture() {
+const Pixmap& OversampledSeal() {
   static const Pixmap picture = [] {
     Pixmap p;
-    AllocatePixmap(p, kWidth, kHeight, 24, 255);
+    AllocatePixmap(p, kSealWidth, kSealHeight, 24, 255);
     std::mt19937 random(2);
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < kSealHeight; ++y) {
       std::uint8_t* row = p.Row(y);
-      for (int x = 0; x < kWidth; ++x) {
+      for (int x = 0; x < kSealWidth; ++x) {
         if ((x / 300 + y / 200) % 2 != 0) continue;
         const int noise = static_cast<int>(random() % 8);
         row[3 * x] = static_cast<std::uint8_t>((x / 24 + noise) & 0xFF);
@@ -64,11 +64,11 @@ const fs::path& PictureFile() {
   static const fs::path path = [] {
     const fs::path file = folder.path / "picture.ppm";
     std::ofstream out(file, std::ios::binary);
-    out << "P6\n" << kWidth << ' ' << kHeight << "\n255\n";
-    const Pixmap& p = Picture();
-    std::string row(3 * kWidth, '\0');
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
+    out << "P6\n" << kSealWidth << ' ' << kSealHeight << "\n255\n";
+    const Pixmap& p = OversampledSeal();
+    std::string row(3 * kSealWidth, '\0');
+    for (int y = 0; y < kSealHeight; ++y) {
+      for (int x = 0; x < kSealWidth; ++x) {
         row[3 * x] = static_cast<char>(p.Row(y)[3 * x + 2]);
         row[3 * x + 1] = static_cast<char>(p.Row(y)[3 * x + 1]);
         row[3 * x + 2] = static_cast<char>(p.Row(y)[3 * x]);
@@ -114,7 +114,7 @@ void BM_Resample(benchmark::State& state) {
   Pixmap result;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    Resample(Picture(), filter, kNewWidth, kNewHeight, nullptr, result);
+    Resample(OversampledSeal(), filter, kNewWidth, kNewHeight, nullptr, result);
     benchmark::DoNotOptimize(result.pixels.data());
     best = std::min(
         best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -23,19 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
+constexpr int kPhotoWidth = 4000;
+constexpr int kPhotoHeight = 3000;
 
 // Smooth shading with a little noise: compresses like a scanned seal or photo, not
 // like a flat test card.
-const Pixmap& Picture() {
+const Pixmap& ShadedPhoto() {
   static const Pixmap picture = [] {
     Pixmap p;
-    AllocatePixmap(p, kWidth, kHeight, 24);
+    AllocatePixmap(p, kPhotoWidth, kPhotoHeight, 24);
     std::mt19937 random(1);
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < kPhotoHeight; ++y) {
       std::uint8_t* row = p.Row(y);
-      for (int x = 0; x < kWidth; ++x) {
+      for (int x = 0; x < kPhotoWidth; ++x) {
         const int noise = static_cast<int>(random() % 4);
         row[3 * x] = static_cast<std::uint8_t>((x / 16 + noise) & 0xFF);
         row[3 * x + 1] = static_cast<std::uint8_t>((y / 12 + noise) & 0xFF);
@@ -62,7 +62,7 @@ const Files& TestFiles() {
     f.raw = f.folder / "picture_raw.tif";
     for (auto [path, compress] : {std::pair{f.lzw, true}, {f.raw, false}}) {
       std::vector<std::uint8_t> bytes;
-      WriteTiff(Picture(), 300, compress, bytes);
+      WriteTiff(ShadedPhoto(), 300, compress, bytes);
       std::ofstream(path, std::ios::binary)
           .write(reinterpret_cast<const char*>(bytes.data()),
                  static_cast<std::streamsize>(bytes.size()));
@@ -99,13 +99,13 @@ void BM_EncodeLzwTiff(benchmark::State& state) {
   std::vector<std::uint8_t> bytes;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    WriteTiff(Picture(), 300, true, bytes);
+    WriteTiff(ShadedPhoto(), 300, true, bytes);
     benchmark::DoNotOptimize(bytes.data());
     best = std::min(
         best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   ReportRatio(state, best, reference);
-  state.SetBytesProcessed(state.iterations() * std::int64_t{kWidth} * kHeight * 3);
+  state.SetBytesProcessed(state.iterations() * std::int64_t{kPhotoWidth} * kPhotoHeight * 3);
 }
 BENCHMARK(BM_EncodeLzwTiff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -126,7 +126,7 @@ void BM_DecodeLzwTiff(benchmark::State& state) {
         best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   ReportRatio(state, best, reference);
-  state.SetBytesProcessed(state.iterations() * std::int64_t{kWidth} * kHeight * 3);
+  state.SetBytesProcessed(state.iterations() * std::int64_t{kPhotoWidth} * kPhotoHeight * 3);
 }
 BENCHMARK(BM_DecodeLzwTiff)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

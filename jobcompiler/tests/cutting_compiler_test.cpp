@@ -22,7 +22,7 @@ using test_support::RecordingSink;
 using Rows = std::vector<std::string_view>;
 
 // Board model 1 at the default 25.4 mm/s.
-constexpr char kHeader[] = "ICV2450321";
+constexpr char kBoardHeader[] = "ICV2450321";
 // The start move of a job whose first point is (0, 0), no offset.
 constexpr char kStart[] = "RS0BE";
 
@@ -77,7 +77,7 @@ TEST_F(CuttingCompilerTest, TracedTexts) {
     text_.clear();
     ASSERT_EQ(Trace(c.rows), CuttingCompileResult::kCompiled);
     const std::string start = c.body.empty() ? "" : kStart;
-    EXPECT_EQ(text_, kHeader + start + c.body + "FNSE");
+    EXPECT_EQ(text_, kBoardHeader + start + c.body + "FNSE");
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(CuttingCompilerTest, WrittenTexts) {
     SCOPED_TRACE(c.name);
     text_.clear();
     ASSERT_EQ(Write(c.paths), CuttingCompileResult::kCompiled);
-    EXPECT_EQ(text_, kHeader + std::string(kStart) + c.body + "FNSE");
+    EXPECT_EQ(text_, kBoardHeader + std::string(kStart) + c.body + "FNSE");
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(CuttingCompilerTest, TravelMoveBetweenDistantPaths) {
   ASSERT_EQ(Write({{{0, 0}, {0, 10}}, {{0, 1000}, {0, 1010}}}), CuttingCompileResult::kCompiled);
   // After an x token the y axis is turned first ("T"); 990 steps fast, then both
   // directions of the move.
-  EXPECT_EQ(text_, std::string(kHeader) + kStart + "DRjU" + "TNRzzz225SERB" + "DRjU" + "FNSE");
+  EXPECT_EQ(text_, std::string(kBoardHeader) + kStart + "DRjU" + "TNRzzz225SERB" + "DRjU" + "FNSE");
 
   job_.Speed = 64.0;  // too fast for travel moves
   text_.clear();
@@ -129,7 +129,7 @@ TEST_F(CuttingCompilerTest, StartMoveAndEndPointOfHandLocatedJob) {
   job_.OffsetX = 3;
   job_.OffsetY = 4;
   ASSERT_EQ(Write({{{0, 0}, {0, 10}}}), CuttingCompileResult::kCompiled);
-  EXPECT_EQ(text_, std::string(kHeader) + "RcBdNRBS1E" + "DRtU" + "FNSE");
+  EXPECT_EQ(text_, std::string(kBoardHeader) + "RcBdNRBS1E" + "DRtU" + "FNSE");
   EXPECT_EQ(job_.EndX, 2 * 10 + 3);
   EXPECT_EQ(job_.EndY, 4);
 }
@@ -138,7 +138,7 @@ TEST_F(CuttingCompilerTest, SwappedAxesExchangePathCoordinates) {
   job_.SwapAxis = true;
   ASSERT_EQ(Write({{{0, 0}, {0, 10}}}), CuttingCompileResult::kCompiled);
   // Path y runs along device y now; the start move names y first.
-  EXPECT_EQ(text_, std::string(kHeader) + "BS0RE" + "DBjU" + "FNSE");
+  EXPECT_EQ(text_, std::string(kBoardHeader) + "BS0RE" + "DBjU" + "FNSE");
 }
 
 TEST_F(CuttingCompilerTest, FailuresLeaveTheTextAsItWas) {
@@ -168,7 +168,7 @@ TEST_F(CuttingCompilerTest, StyleOneCutsTheOutlineOfAFilledSquareOnce) {
   ASSERT_EQ(Trace(square), CuttingCompileResult::kCompiled);
   // One closed path round the boundary, back to where it began; each corner after the
   // first is cut by a diagonal step.
-  EXPECT_EQ(text_, std::string(kHeader) + kStart + "DRbMaBaLMaLaTMaTbU" + "FNSE");
+  EXPECT_EQ(text_, std::string(kBoardHeader) + kStart + "DRbMaBaLMaLaTMaTbU" + "FNSE");
 }
 
 TEST(OutlineTraceTest, KeepBoundaryLooksAtTheUnchangedPicture) {

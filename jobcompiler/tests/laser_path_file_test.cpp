@@ -7,7 +7,7 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-const std::string kHeader =
+const std::string kFileHeader =
     "Document type : QELTRACE file\r\n"
     "File version: 1.0.01\r\n"
     "Copyright (C) the makers of Tessaroxa. All rights reserved.\r\n"
@@ -16,8 +16,8 @@ const std::string kHeader =
 
 TEST(LaserPathFileTest, LoneRasterJobIsHeaderZeroPointsAndText) {
   EXPECT_EQ(BuildLaserPathFile("IV2450321G001RS0BEaDFNSE", {0, 0}, {0, 0}),
-            kHeader + "%0%0%0%0%IV2450321G001RS0BEaDFNSE");
-  EXPECT_EQ(kHeader.find('%'), std::string::npos);
+            kFileHeader + "%0%0%0%0%IV2450321G001RS0BEaDFNSE");
+  EXPECT_EQ(kFileHeader.find('%'), std::string::npos);
 }
 
 TEST(LaserPathFileTest, PointsAndTextReadBack) {
@@ -41,7 +41,7 @@ TEST(LaserPathFileTest, ForeignOrDamagedFilesAreRefused) {
       {"plotter file", "IN;PU0,0;PD100,0;%1%2%3%4%IV"},
       {"first line changed", "Document type : QELTRACE fil\r\n%0%0%0%0%IV"},
       {"first line not ended", "Document type : QELTRACE file%0%0%0%0%IV"},
-      {"four marks", kHeader + "%0%0%0%0"},
+      {"four marks", kFileHeader + "%0%0%0%0"},
   };
   for (const auto& c : cases) EXPECT_FALSE(ParseLaserPathHeader(c.file)) << c.why;
   // A field that is not a whole number of 32 bits reads as 0, and the others stay.
@@ -49,11 +49,11 @@ TEST(LaserPathFileTest, ForeignOrDamagedFilesAreRefused) {
     const char* why;
     std::string file;
   } not_numbers[] = {
-      {"field not a number", kHeader + "%7%x%7%7%IV"},
-      {"empty field", kHeader + "%7%%7%7%IV"},
-      {"number with tail", kHeader + "%7%12a%7%7%IV"},
-      {"beyond 32 bits", kHeader + "%7%2147483648%7%7%IV"},
-      {"blank in field", kHeader + "%7% 1%7%7%IV"},
+      {"field not a number", kFileHeader + "%7%x%7%7%IV"},
+      {"empty field", kFileHeader + "%7%%7%7%IV"},
+      {"number with tail", kFileHeader + "%7%12a%7%7%IV"},
+      {"beyond 32 bits", kFileHeader + "%7%2147483648%7%7%IV"},
+      {"blank in field", kFileHeader + "%7% 1%7%7%IV"},
   };
   for (const auto& c : not_numbers) {
     const auto points = ParseLaserPathHeader(c.file);
@@ -79,7 +79,7 @@ TEST(LaserPathFileTest, AppendKeepsFirstStartAndTakesSecondEnd) {
   // The same join as two queued jobs: "@", the move (300, -10), "NSE", the second
   // job without its "I".
   EXPECT_EQ(joined,
-            kHeader + "%100%200%700%800%IV2450321G001RS0BEaD@Rz|tTjNSEV2450321G001RS0BEbDFNSE");
+            kFileHeader + "%100%200%700%800%IV2450321G001RS0BEaD@Rz|tTjNSEV2450321G001RS0BEbDFNSE");
   const auto again = ParseLaserPathHeader(joined);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->Start, (TPoint{100, 200}));
@@ -91,7 +91,7 @@ TEST(LaserPathFileTest, AppendNeverCutsTheHeader) {
   const std::string file = BuildLaserPathFile("IVab", {0, 0}, {0, 0});
   const auto joined =
       AppendToLaserPathFile(file, *ParseLaserPathHeader(file), "IVcd", {0, 0}, {1, 1});
-  EXPECT_EQ(joined, kHeader + "%0%0%1%1%IVab@NSEVcd");
+  EXPECT_EQ(joined, kFileHeader + "%0%0%1%1%IVab@NSEVcd");
 }
 
 }  // namespace
