@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BmpLayout layout;
   if (!ParseBmp(file, layout) || (layout.compression != 1 && layout.compression != 2)) return 0;
   const std::size_t stride =
-      DibRowStride(static_cast<std::uint64_t>(layout.width), layout.bit_count);
+      tessaroxa::DibRowStride(static_cast<std::uint64_t>(layout.width), layout.bit_count);
   if (stride > (std::size_t{16} << 20) / static_cast<std::size_t>(layout.height)) return 0;
   std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(layout.height));
   ExpandBmpRle(file.subspan(layout.bits_offset, layout.bits_size), layout.width, layout.height,
