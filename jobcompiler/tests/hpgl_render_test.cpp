@@ -20,7 +20,7 @@
 namespace tessaroxa::jobcompiler {
 namespace {
 
-using test_support::TempPath;
+using tessaroxa::test_support::TempPath;
 
 struct Pixels {
   int width = 0, height = 0;
