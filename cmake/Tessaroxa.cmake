@@ -88,7 +88,6 @@ function(tessaroxa_add_core_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC tessaroxa_settings ${ARG_LINKS})
   tessaroxa_compile_in_batches(${name})
-  set_property(GLOBAL APPEND PROPERTY TESSAROXA_LIBRARIES ${name})
   # The fuzz build compiles only the libraries its fuzz targets link.
   if(TESSAROXA_FUZZ)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -108,7 +107,6 @@ function(tessaroxa_add_win_library name)
   _tessaroxa_link_items(${name} PUBLIC ${ARG_LINKS})
   tessaroxa_compile_in_batches(${name})
   tessaroxa_precompile_windows_headers(${name})
-  set_property(GLOBAL APPEND PROPERTY TESSAROXA_LIBRARIES ${name})
 endfunction()
 
 # tessaroxa_add_deliverable(<name> [PROGRAM] [DEF <file.def>] [RC <file.rc>...]
@@ -300,13 +298,10 @@ endfunction()
 #
 # Which sources meet in a batch follows the source list, so the next source added can
 # make two unrelated ones clash. TESSAROXA_ONE_BATCH compiles each target as a single
-# batch, where every pair of its sources meets; TESSAROXA_BATCH_CHECK_ONLY makes that
-# build only check the batches (-fsyntax-only: no objects, so nothing links).
-# scripts/check-batches builds every batch so, and a clash fails CI when it is written.
+# batch, where every pair of its sources meets: scripts/test builds the libraries so,
+# and a clash fails the build when it is written.
 option(TESSAROXA_ONE_BATCH
   "Compile each target as one batch, to find clashing file-local names" OFF)
-option(TESSAROXA_BATCH_CHECK_ONLY
-  "With TESSAROXA_ONE_BATCH: check the batches' syntax only, make no objects" OFF)
 if(TESSAROXA_ONE_BATCH)
   set(TESSAROXA_BATCH_SIZE 0)
 else()
@@ -315,9 +310,6 @@ endif()
 function(tessaroxa_compile_in_batches target)
   set_target_properties(${target} PROPERTIES
     UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${TESSAROXA_BATCH_SIZE})
-  if(TESSAROXA_ONE_BATCH AND TESSAROXA_BATCH_CHECK_ONLY)
-    target_compile_options(${target} PRIVATE -fsyntax-only)
-  endif()
 endfunction()
 
 # tessaroxa_add_test(<name> MODE core|console|window SOURCES ... [LINKS ...])
