@@ -15,7 +15,7 @@
 namespace tessaroxa::dialogs {
 namespace {
 
-using test_support::TempPath;
+using tessaroxa::test_support::TempPath;
 
 // A fresh folder in the temporary folder for each test, removed afterwards.
 class StoreFileTest : public testing::Test {
