@@ -361,7 +361,8 @@ TEST(EngraverLinkTest, AJobEndedByAnExceptionIsEndedReportedAndTheHeadCountsAsHo
   f.state.JobText = job;
   ASSERT_TRUE(f.link.Queue().QueueCompiledJob(TJobSettings{}));
   ASSERT_TRUE(f.link.Queue().StartNextJob());
-  ASSERT_TRUE(WaitUntil([&] { return f.Idle(); }));
+  // Idle can hold before the sender has taken the job: wait for what it sent too.
+  ASSERT_TRUE(WaitUntil([&] { return f.Idle() && f.Received(0).size() >= before + 30; }));
   std::string padded = job;
   padded.resize(30, 'F');
   EXPECT_EQ(f.Received(0).substr(before), padded);
