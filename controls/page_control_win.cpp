@@ -13,22 +13,16 @@ constexpr TPageBtnStates kCheckedBits = 0x2AA;
 }  // namespace
 
 TQelUnicodePageControl::TQelUnicodePageControl(framework::TComponent* owner)
-    : framework::TCustomControl(owner) {
+    : framework::TCustomControl(owner), icons_(LoadPaintvaneBitmap(L"PAGECONTROL_ICONS")) {
   SetControlStyle(ControlStyle() | framework::csCaptureMouse | framework::csClickEvents |
                   framework::csOpaque);
   SetDoubleBuffered(true);
   SetColor(framework::clBtnFace);
-  icons_ = LoadPaintvaneBitmap(L"PAGECONTROL_ICONS");
-}
-
-TQelUnicodePageControl::~TQelUnicodePageControl() {
-  if (icons_ != nullptr) DeleteObject(icons_);
 }
 
 void TQelUnicodePageControl::Paint() {
-  DrawUnicodePageControl(Canvas().Handle(), Handle(), ControlBrush(), Font().Handle(), icons_,
-                         inColor_, bandWidth_, states_, captions_[0].c_str(),
-                         captions_[1].c_str());
+  DrawUnicodePageControl(Canvas().Handle(), Handle(), ControlBrush(), Font().Handle(), icons_.get(),
+                         inColor_, bandWidth_, states_, captions_[0].c_str(), captions_[1].c_str());
 }
 
 std::uint8_t TQelUnicodePageControl::ItemAt(int x, int y) {

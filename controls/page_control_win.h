@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 #include "framework/controls_win.h"
 
@@ -22,7 +23,6 @@ inline constexpr std::uint8_t kNoPageItem = 255;
 class TQelUnicodePageControl : public framework::TCustomControl {
  public:
   explicit TQelUnicodePageControl(framework::TComponent* owner);
-  ~TQelUnicodePageControl() override;
 
   TPageBtnStates States() const { return states_; }
   std::uint8_t PressedItem() const { return pressed_; }
@@ -59,7 +59,7 @@ class TQelUnicodePageControl : public framework::TCustomControl {
   TPageBtnStates states_ = 0;
   std::uint8_t pressed_ = kNoPageItem;
   POINT released_{};  // where the button went up, for the click that follows
-  HBITMAP icons_ = nullptr;
+  OwnedGdi<HBITMAP> icons_;
   std::wstring captions_[2];
   COLORREF inColor_ = 0xC0C0CB;
   int bandWidth_ = 11;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
 #include "imaging/pixvane.h"
@@ -219,13 +220,10 @@ HBITMAP TQelFileviewThread::Picture(const std::wstring& name, bool& owned) {
     Sleep(1);
   }
   if (!Alive()) return nullptr;
-  HBITMAP picture = LoadThumbFromFile(path.c_str(), kThumbMonoColor, snapshot_.pictureBox.cx,
-                                      snapshot_.pictureBox.cy, &abort_);
-  if (picture && !Alive()) {
-    DeleteObject(picture);
-    return nullptr;
-  }
-  return picture;
+  OwnedGdi<HBITMAP> picture(LoadThumbFromFile(
+      path.c_str(), kThumbMonoColor, snapshot_.pictureBox.cx, snapshot_.pictureBox.cy, &abort_));
+  if (!Alive()) return nullptr;
+  return picture.release();
 }
 
 }  // namespace tessaroxa::controls

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "common/gdi_holders_win.h"
 #include "controls/theme_follow_win.h"
 #include "framework/messages_win.h"
 
@@ -119,10 +120,9 @@ void TQelUnicodeToolBar::PaintGradient(HDC dc, const RECT& rect) const {
     auto mix = [&](int from, int to) { return from + (to - from) * y / (height > 1 ? height - 1 : 1); };
     const COLORREF c = RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)),
                            mix(GetBValue(a), GetBValue(b)));
-    HBRUSH brush = CreateSolidBrush(c);
+    const OwnedGdi<HBRUSH> brush(CreateSolidBrush(c));
     RECT line{rect.left, rect.top + y, rect.right, rect.top + y + 1};
-    FillRect(dc, &line, brush);
-    DeleteObject(brush);
+    FillRect(dc, &line, brush.get());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
 #include "framework/application_win.h"
@@ -417,9 +418,10 @@ void TfrmEditor::ApplyCommonLabelWidth() {
     }
     SIZE size{};
     const std::wstring caption = label->Text();
-    HGDIOBJ old = SelectObject(dc, label->Font().Handle());
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-    SelectObject(dc, old);
+    {
+      const DcSelection font(dc, label->Font().Handle());
+      GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    }
     widths.push_back(size.cx);
   }
   ReleaseDC(nullptr, dc);

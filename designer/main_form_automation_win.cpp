@@ -3,6 +3,7 @@
 // file dialogs, a state report, a picture of itself, the stand-in engraver's hooks).
 // Nothing listens otherwise.
 #include "common/file_exists_win.h"
+#include "common/gdi_holders_win.h"
 #include "designer/main_form_win.h"
 
 #include <fstream>
@@ -203,16 +204,14 @@ bool TfrmMain::WriteMainWindowPng(const std::wstring& file) {
   const int width = area.right - area.left, height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return false;
   HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  SelectObject(memory, old);
-  DeleteDC(memory);
+  const OwnedGdi<HBITMAP> bitmap(CreateCompatibleBitmap(screen, width, height));
+  {
+    const MemoryDC memory(screen);
+    const DcSelection shot_in(memory.get(), bitmap.get());
+    BitBlt(memory.get(), 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  }
   ReleaseDC(nullptr, screen);
-  const bool written = bitmap && SaveToFileAsAnyImage(file.c_str(), bitmap, 96, false) == 0;
-  if (bitmap) DeleteObject(bitmap);
-  return written;
+  return bitmap && SaveToFileAsAnyImage(file.c_str(), bitmap.get(), 96, false) == 0;
 }
 
 bool TfrmMain::RunStandInHook(const std::wstring& text) {

@@ -4,6 +4,7 @@
 
 #include "designer/child_form_win.h"
 
+#include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
 #include "controls/status_bar_win.h"
 #include "controls/text_routines.h"
@@ -137,17 +138,16 @@ void TfrmMain::EngraveSelection() {
   {
     EngraveWindowsAside aside(*this);
     framework::TWaitCursor wait(controls::curWait);
-    HBITMAP preview = page->RenderSelection(true, false, false, kColourOutput,
-                                            sealmodel::GScreenDpi * 3 / 2, 0, 0, 0);
-    HBITMAP work =
-        page->RenderSelection(true, true, false, kMonochromeOutput, plugin_->WorkDpi(), 0, 0, 0);
+    OwnedGdi<HBITMAP> preview(page->RenderSelection(true, false, false, kColourOutput,
+                                                    sealmodel::GScreenDpi * 3 / 2, 0, 0, 0));
+    OwnedGdi<HBITMAP> work(
+        page->RenderSelection(true, true, false, kMonochromeOutput, plugin_->WorkDpi(), 0, 0, 0));
+    // A page too large to render opens nothing; the picture that was made goes. The
+    // dialog takes both pictures over.
     if (preview && work) {
       framework::Application().ProcessMessages();
-      plugin_->EngraveDialog(Handle(), preview, work, kApplicationTitle, languageFile_.c_str(), 0);
-    } else {
-      // A page too large to render opens nothing; the picture that was made goes.
-      if (preview) DeleteObject(preview);
-      if (work) DeleteObject(work);
+      plugin_->EngraveDialog(Handle(), preview.release(), work.release(), kApplicationTitle,
+                             languageFile_.c_str(), 0);
     }
   }
   // The document may have closed while the dialog ran, or another become active; a page

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "common/file_exists_win.h"
+#include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
 #include "controls/picture_dialogs_win.h"
 #include "controls/status_bar_win.h"
@@ -127,11 +128,11 @@ void TfrmMain::SendToOffice(TfrmChild& child, int tag) {
   if (!ok) return;
   const std::wstring name = OfficeTemporaryName(cache, random, options);
   sealmodel::TQelDrawPanel& page = *child.Page();
-  HBITMAP bitmap = RenderSelectionFor(page, options, angle, 0);
-  if (bitmap == nullptr) return;
+  const OwnedGdi<HBITMAP> bitmap(RenderSelectionFor(page, options, angle, 0));
+  if (!bitmap) return;
   const bool transparent = (options & dialogs::kImageTransparent) != 0;
-  if (SaveToFileAsAnyImage(name.c_str(), bitmap, dialogs::ResolutionOf(options), transparent) !=
-      0) {
+  if (SaveToFileAsAnyImage(name.c_str(), bitmap.get(), dialogs::ResolutionOf(options),
+                           transparent) != 0) {
     ShowWriteFailure(Handle(), name, GetLastError());
   } else {
     double x = 0, y = 0;
@@ -140,7 +141,6 @@ void TfrmMain::SendToOffice(TfrmChild& child, int tag) {
     if (page.HandleAllocated()) UpdateWindow(page.Handle());
     InterfaceForOffice(Handle(), name.c_str(), transparent, x, y, tag - kFirstOfficeTag);
   }
-  DeleteObject(bitmap);
   DeleteFileW(name.c_str());
 }
 
@@ -164,15 +164,14 @@ void TfrmMain::ExportImageExecute() {
   if (name.empty() && !toClipboard) return;
   framework::TWaitCursor wait(controls::curWait);
   const int oversample = (options & dialogs::kImageAntiAliased) ? kOversampleAntiAliased : 0;
-  HBITMAP bitmap = RenderSelectionFor(*child->Page(), options, angle, oversample);
-  if (bitmap == nullptr) return;
+  const OwnedGdi<HBITMAP> bitmap(RenderSelectionFor(*child->Page(), options, angle, oversample));
+  if (!bitmap) return;
   if (toClipboard) {
-    ImageCopyToClipbrd(Handle(), bitmap);
-  } else if (SaveToFileAsAnyImage(name.c_str(), bitmap, dialogs::ResolutionOf(options),
+    ImageCopyToClipbrd(Handle(), bitmap.get());
+  } else if (SaveToFileAsAnyImage(name.c_str(), bitmap.get(), dialogs::ResolutionOf(options),
                                   (options & dialogs::kImageTransparent) != 0) != 0) {
     ShowWriteFailure(Handle(), name, GetLastError());
   }
-  DeleteObject(bitmap);
 }
 
 void TfrmMain::InstallFontExecute() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/command_images.h"
@@ -134,12 +135,11 @@ void TfrmMain::LoadPictureLists() {
                           {L"DESIGNER_IMAGELIST4", b.imageList4, kSwitchPictureWidth}};
   for (const Strip& strip : strips) {
     strip.list = new framework::TImageList(this, strip.width, kPictureSide);
-    HBITMAP picture = LoadBitmapFromResource(GetModuleHandleW(nullptr), strip.name);
+    const OwnedGdi<HBITMAP> picture(LoadBitmapFromResource(GetModuleHandleW(nullptr), strip.name));
     if (!picture) continue;
     framework::TBitmap bitmap;
-    if (bitmap.Assign(picture, framework::TPixelFormat::pf24bit))
+    if (bitmap.Assign(picture.get(), framework::TPixelFormat::pf24bit))
       strip.list->AddMasked(bitmap, kPictureKey);
-    DeleteObject(picture);
   }
   b.disabledImages = b.imageList1->CreateGreyCopy(this);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
 #include "framework/shortcuts.h"
 
 namespace tessaroxa::designer {
@@ -42,21 +43,23 @@ std::wstring TMenuLine::Caption(int index) const {
 
 int TMenuLine::ItemWidth(int index) const {
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, Font().Handle());
   SIZE size{};
-  const std::wstring text = framework::StripHotkey(Caption(index));
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
+  {
+    const DcSelection font(dc, Font().Handle());
+    const std::wstring text = framework::StripHotkey(Caption(index));
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  }
   ReleaseDC(nullptr, dc);
   return size.cx + 2 * kItemMargin;
 }
 
 int TMenuLine::ItemHeight() const {
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, Font().Handle());
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, old);
+  {
+    const DcSelection font(dc, Font().Handle());
+    GetTextMetricsW(dc, &metrics);
+  }
   ReleaseDC(nullptr, dc);
   return metrics.tmHeight + 2 * kVertMargin;
 }

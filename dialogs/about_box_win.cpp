@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
 #include "common/shell_address.h"
 #include "ctlpaint/paintvane.h"
 #include "dialogs/about_rules.h"
@@ -75,12 +76,9 @@ void DrawPicture(HDC dc, HBITMAP picture, int x, int y, COLORREF transparent) {
 }
 
 void DrawLine(HDC dc, int x1, int y, int x2) {
-  HPEN pen = CreatePen(PS_SOLID, 1, kLineColor);
-  HGDIOBJ old = SelectObject(dc, pen);
+  const ScopedPen pen(dc, PS_SOLID, 1, kLineColor);
   MoveToEx(dc, x1, y, nullptr);
   LineTo(dc, x2, y);
-  SelectObject(dc, old);
-  DeleteObject(pen);
 }
 
 bool Inside(const RECT& zone, int x, int y) {
@@ -232,63 +230,60 @@ void TAboutBox::LayOut() {
 }
 
 void TAboutBox::BuildFace() {
-  HBITMAP about = ResellerPicture(L"Aboutme.bmp");
-  const bool builtIn = about == nullptr;
-  if (builtIn) about = static_cast<HBITMAP>(GetBrandmint(kAboutPicture));
-  HBITMAP extra = nullptr;
+  HBITMAP resellerAbout = ResellerPicture(L"Aboutme.bmp");
+  const bool builtIn = resellerAbout == nullptr;
+  const OwnedGdi<HBITMAP> about(builtIn ? static_cast<HBITMAP>(GetBrandmint(kAboutPicture))
+                                        : resellerAbout);
+  HBITMAP extraPicture = nullptr;
   if (builtIn) {
-    extra = ResellerPicture(L"About.png");
-    if (extra == nullptr) extra = ResellerPicture(L"About.bmp");
+    extraPicture = ResellerPicture(L"About.png");
+    if (extraPicture == nullptr) extraPicture = ResellerPicture(L"About.bmp");
   }
-  HBITMAP banner = ResellerPicture(L"SoftName.bmp");
-  const bool resellerBanner = banner != nullptr;
-  if (!resellerBanner) banner = static_cast<HBITMAP>(GetBrandmint(kProductBanner));
-  HBITMAP signature = static_cast<HBITMAP>(GetBrandmint(kSignatureLogo));
+  const OwnedGdi<HBITMAP> extra(extraPicture);
+  HBITMAP softName = ResellerPicture(L"SoftName.bmp");
+  const bool resellerBanner = softName != nullptr;
+  const OwnedGdi<HBITMAP> banner(
+      resellerBanner ? softName : static_cast<HBITMAP>(GetBrandmint(kProductBanner)));
+  const OwnedGdi<HBITMAP> signature(static_cast<HBITMAP>(GetBrandmint(kSignatureLogo)));
 
-  const SIZE p = BitmapSize(about);
-  const SIZE e = BitmapSize(extra);
+  const SIZE p = BitmapSize(about.get());
+  const SIZE e = BitmapSize(extra.get());
   const int width = ClientWidth();
   int height = static_cast<int>(p.cy) + 22;
   aboutZone_ = {0, 22, p.cx, height};
-  if (extra != nullptr) {
+  if (extra) {
     height = std::max(height + static_cast<int>(e.cy), labels_[21]->Top() + labels_[21]->Height() + 4);
     extraZone_ = {1, p.cy + 22, p.cx, p.cy + e.cy + 20};
   }
   SetClientSize(*this, width, height);
 
-  const SIZE s = BitmapSize(signature);
+  const SIZE s = BitmapSize(signature.get());
   const int signatureTop = labels_[1]->Top() + labels_[1]->Height() - 2;
   signatureZone_ = {width - s.cx - 16, signatureTop, width - 16, signatureTop + s.cy};
 
   face_ = CreateCompatibleScreenBitmap(width, height);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, face_);
+  const MemoryDC memory;
+  const DcSelection drawnInto(memory.get(), face_);
+  HDC dc = memory.get();
   GradientDrawBkgnd(dc, width, height);
   DrawFormNClient(dc, width, height);
   DrawCloseButton(dc, width, 0);
-  DrawPicture(dc, about, 1, 21, kBuiltInTransparent);
-  if (extra != nullptr) {
-    DrawPicture(dc, extra, 1, p.cy + 21, kResellerTransparent);
+  DrawPicture(dc, about.get(), 1, 21, kBuiltInTransparent);
+  if (extra) {
+    DrawPicture(dc, extra.get(), 1, p.cy + 21, kResellerTransparent);
     if (e.cx < p.cx + 8) DrawLine(dc, 141, p.cy + 20, width - 8);
   }
-  const SIZE b = BitmapSize(banner);
-  DrawPicture(dc, banner, (width + 132 - b.cx) / 2, 30,
+  const SIZE b = BitmapSize(banner.get());
+  DrawPicture(dc, banner.get(), (width + 132 - b.cx) / 2, 30,
               resellerBanner ? kResellerTransparent : kBuiltInTransparent);
   DrawLine(dc, 141, 79, width - 8);
-  DrawPicture(dc, signature, signatureZone_.left, signatureZone_.top, kSignatureTransparent);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  for (HBITMAP picture : {about, extra, banner, signature}) {
-    if (picture != nullptr) DeleteObject(picture);
-  }
+  DrawPicture(dc, signature.get(), signatureZone_.left, signatureZone_.top, kSignatureTransparent);
 }
 
 void TAboutBox::PaintWindow(HDC dc) {
-  HDC source = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(source, face_);
-  BitBlt(dc, 0, 0, ClientWidth(), ClientHeight(), source, 0, 0, SRCCOPY);
-  SelectObject(source, old);
-  DeleteDC(source);
+  const MemoryDC source(dc);
+  const DcSelection faceIn(source.get(), face_);
+  BitBlt(dc, 0, 0, ClientWidth(), ClientHeight(), source.get(), 0, 0, SRCCOPY);
 }
 
 void TAboutBox::WndProc(framework::TMessage& message) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "common/gdi_holders_win.h"
 #include "common/this_module_win.h"
 #include "dialogs/dialog_results.h"
 #include "dialogs/dialog_texts_win.h"
@@ -15,12 +16,11 @@ constexpr int kIconSize = 16;
 // The seven format icons from the strip that the build draws into the library.
 framework::TImageList* LoadFormatIcons(framework::TComponent* owner) {
   auto* list = new framework::TImageList(owner, kIconSize, kIconSize);
-  HBITMAP strip = LoadBitmapFromResource(ThisModule(), L"EXPORT_FORMAT_ICONS");
-  if (strip == nullptr) return list;
   framework::TBitmap all;
-  const bool loaded = all.Assign(strip, framework::TPixelFormat::pf24bit);
-  DeleteObject(strip);
-  if (!loaded) return list;
+  {
+    const OwnedGdi<HBITMAP> strip(LoadBitmapFromResource(ThisModule(), L"EXPORT_FORMAT_ICONS"));
+    if (!strip || !all.Assign(strip.get(), framework::TPixelFormat::pf24bit)) return list;
+  }
   for (int i = 0; i < kExportFormatCount && (i + 1) * kIconSize <= all.Width(); ++i) {
     framework::TBitmap icon;
     if (!icon.Create(kIconSize, kIconSize, framework::TPixelFormat::pf24bit)) break;
@@ -75,9 +75,10 @@ TfrmExport::TfrmExport(framework::TComponent* owner, const std::wstring& languag
   List->Handle();  // the platform gives the row height once the window exists
   TEXTMETRICW text{};
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, Font().Handle());
-  GetTextMetricsW(dc, &text);
-  SelectObject(dc, old);
+  {
+    const DcSelection font(dc, Font().Handle());
+    GetTextMetricsW(dc, &text);
+  }
   ReleaseDC(nullptr, dc);
   metrics.listRowHeight = ListRowHeight(List->ItemHeight(), text.tmHeight, text.tmInternalLeading);
   Arrange(metrics, {Box1, Box2, Box3, Box4, Box5});

@@ -139,16 +139,13 @@ void TfrmHelp::PaintWindow(HDC dc) {
     for (int i = 0; i < 3; ++i) corners[i] = {mark[i].x, mark[i].y};
     FillTriangle(dc, corners, kMarkColor);
   }
-  HPEN line = CreatePen(PS_SOLID, 1, kHelpLineColor);
-  HGDIOBJ old = SelectObject(dc, line);
+  const ScopedPen line(dc, PS_SOLID, 1, kHelpLineColor);
   const controls::TQelUnicodeLabel* first = Topics[0];
   const int column = first->Left() + first->Width() + 8;
   MoveToEx(dc, column, 0, nullptr);
   LineTo(dc, column, height);
   MoveToEx(dc, first->Left(), 37, nullptr);
   LineTo(dc, first->Left() + first->Width(), 37);
-  SelectObject(dc, old);
-  DeleteObject(line);
 }
 
 void ShowHelpWindow(HWND owner, const HelpWindowArgs& args) {

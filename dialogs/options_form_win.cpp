@@ -19,10 +19,11 @@ using controls::TQelUnicodeLabelSpinEdit;
 SIZE MeasureLines(const framework::TFont& font, const std::wstring& text) {
   RECT rect{0, 0, 0, 0};
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font.Handle());
-  DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &rect,
-            DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-  SelectObject(dc, old);
+  {
+    const DcSelection selected(dc, font.Handle());
+    DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &rect,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+  }
   ReleaseDC(nullptr, dc);
   return SIZE{rect.right, rect.bottom};
 }
@@ -32,14 +33,11 @@ int TextWidth(const framework::TFont& font, const std::wstring& text) {
 }
 
 void DrawDottedLine(HDC dc, int x1, int y1, int x2, int y2) {
-  HPEN pen = CreatePen(PS_DOT, 1, kSeparatorColor);
-  HGDIOBJ old = SelectObject(dc, pen);
+  const ScopedPen pen(dc, PS_DOT, 1, kSeparatorColor);
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);
   SetBkMode(dc, oldMode);
-  SelectObject(dc, old);
-  DeleteObject(pen);
 }
 
 // A small filled triangle on the separator, pointing left at the row at `y`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 #include "dialogs/dialog_frames_win.h"
 #include "dialogs/form_size_win.h"
@@ -31,10 +32,11 @@ constexpr DWORD kFadeMilliseconds = 1500;
 
 int TextWidth(framework::TControl* control, const std::wstring& text) {
   HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, control->Font().Handle());
   SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
+  {
+    const DcSelection font(dc, control->Font().Handle());
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  }
   ReleaseDC(nullptr, dc);
   return size.cx;
 }
@@ -153,9 +155,8 @@ void TPasswordControls::PaintFace(HDC dc) const {
     StretchPrint(dc, picture_, pictureAt_.x, pictureAt_.y, info.bmWidth, info.bmHeight, true,
                  false, kPictureTransparent, COLORONCOLOR);
   }
-  HBRUSH brush = CreateSolidBrush(kFrameColor);
-  FrameRect(dc, &frame_, brush);
-  DeleteObject(brush);
+  const OwnedGdi<HBRUSH> brush(CreateSolidBrush(kFrameColor));
+  FrameRect(dc, &frame_, brush.get());
 }
 
 void TPasswordControls::Button1Click() {

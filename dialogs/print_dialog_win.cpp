@@ -21,8 +21,7 @@ SIZE PictureSize(HBITMAP picture) {
 
 TfrmPrintSetup::TfrmPrintSetup(framework::TComponent* owner, const std::wstring& languageFile,
                                TPrintOptions options)
-    : TOwnFrameForm(owner) {
-  picture_ = static_cast<HBITMAP>(GetBrandmint(kPrinterPicture));
+    : TOwnFrameForm(owner), picture_(static_cast<HBITMAP>(GetBrandmint(kPrinterPicture))) {
   const TDialogTexts texts(languageFile, L"PRINT_SETUP");
   const PrintChoices choices = PrintChoicesOf(options);
 
@@ -73,10 +72,6 @@ TfrmPrintSetup::TfrmPrintSetup(framework::TComponent* owner, const std::wstring&
   Arrange();
 }
 
-TfrmPrintSetup::~TfrmPrintSetup() {
-  if (picture_) DeleteObject(picture_);
-}
-
 controls::TQelUnicodeCheckBox* TfrmPrintSetup::NewCheckBox(bool checked) {
   auto* box = new controls::TQelUnicodeCheckBox(this);
   box->SetParent(this);
@@ -92,7 +87,7 @@ void TfrmPrintSetup::Arrange() {
   m.editHeight = Edit1->Height();
   m.noteHeight = Lbl1->Height();
   m.buttonHeight = Button1->Height();
-  const SIZE picture = PictureSize(picture_);
+  const SIZE picture = PictureSize(picture_.get());
   m.pictureWidth = picture.cx;
   m.pictureHeight = picture.cy;
   layout_ = LayoutPrintDialog(m);
@@ -110,9 +105,9 @@ void TfrmPrintSetup::Arrange() {
 }
 
 void TfrmPrintSetup::PaintFace(HDC dc) {
-  if (picture_ == nullptr) return;
+  if (!picture_) return;
   const BoxRect& r = layout_.picture;
-  StretchPrint(dc, picture_, r.left, r.top, r.right - r.left, r.bottom - r.top, true, false,
+  StretchPrint(dc, picture_.get(), r.left, r.top, r.right - r.left, r.bottom - r.top, true, false,
                RGB(255, 255, 255), COLORONCOLOR);
 }
 

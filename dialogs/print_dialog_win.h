@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/gdi_holders_win.h"
 #include "controls/spin_edit_win.h"
 #include "controls/unicode_button_win.h"
 #include "controls/unicode_labels_win.h"
@@ -24,7 +25,6 @@ class TfrmPrintSetup : public TOwnFrameForm {
  public:
   TfrmPrintSetup(framework::TComponent* owner, const std::wstring& languageFile,
                  TPrintOptions options);
-  ~TfrmPrintSetup() override;
 
   controls::TQelUnicodeTileLabel* Tile1 = nullptr;
   controls::TQelUnicodeTileLabel* Tile2 = nullptr;
@@ -37,7 +37,7 @@ class TfrmPrintSetup : public TOwnFrameForm {
   controls::TQelUnicodeButton* Button1 = nullptr;       // OK
   controls::TQelUnicodeButton* Button2 = nullptr;       // Cancel
 
-  HBITMAP PrinterPicture() const { return picture_; }
+  HBITMAP PrinterPicture() const { return picture_.get(); }
   const PrintLayout& Layout() const { return layout_; }
   TPrintOptions Result(TPrintOptions options) const;
 
@@ -48,7 +48,7 @@ class TfrmPrintSetup : public TOwnFrameForm {
   controls::TQelUnicodeCheckBox* NewCheckBox(bool checked);
   void Arrange();
 
-  HBITMAP picture_ = nullptr;
+  OwnedGdi<HBITMAP> picture_;
   PrintLayout layout_;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
 #include "engraveplugin/hardware_dialog_win.h"
 #include "engraveplugin/rotary_dialog_win.h"
@@ -719,13 +720,10 @@ void TfrmEngrave::PaintWindow(HDC dc) {
     const RECT r = box->BoundsRect();
     FillRect(dc, &r, GetSysColorBrush(COLOR_WINDOW));
   }
-  HPEN pen = CreatePen(PS_SOLID, 1, 0xE8E0D8);
-  HGDIOBJ old = SelectObject(dc, pen);
+  const ScopedPen separator(dc, PS_SOLID, 1, 0xE8E0D8);
   const int y = Combo2->Top() + Combo2->Height() + DialogColumn::kGap / 2;
   MoveToEx(dc, Panel->Left() + Panel->Width() + DialogColumn::kGap, y, nullptr);
   LineTo(dc, ClientWidth() - DialogColumn::kGap, y);
-  SelectObject(dc, old);
-  DeleteObject(pen);
 }
 
 }  // namespace tessaroxa::engraveplugin

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
 #include "engraveplugin/engrave_form_win.h"
 #include "engraveplugin/metafile_file_win.h"
 #include "engraveplugin/plugin_files_win.h"
@@ -43,12 +44,10 @@ HBITMAP PlayedMetafile(const std::wstring& file, TJobFileKind kind, std::int32_t
   if (!metafile || w <= 0 || h <= 0) return nullptr;
   HBITMAP picture = Create24BitDIBitmap(w, h);
   if (picture == nullptr) return nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, picture);
-  PatBlt(dc, 0, 0, w, h, WHITENESS);
-  metafile.Play(dc, rect);
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  const MemoryDC memory;
+  const DcSelection drawn_into(memory.get(), picture);
+  PatBlt(memory.get(), 0, 0, w, h, WHITENESS);
+  metafile.Play(memory.get(), rect);
   return picture;
 }
 
@@ -60,16 +59,12 @@ HBITMAP StretchedColour(HBITMAP source, std::int32_t w, std::int32_t h) {
   }
   HBITMAP picture = Create24BitDIBitmap(w, h);
   if (picture == nullptr) return nullptr;
-  HDC from = CreateCompatibleDC(nullptr);
-  HDC to = CreateCompatibleDC(nullptr);
-  HGDIOBJ old_from = SelectObject(from, source);
-  HGDIOBJ old_to = SelectObject(to, picture);
-  SetStretchBltMode(to, COLORONCOLOR);
-  StretchBlt(to, 0, 0, w, h, from, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
-  SelectObject(from, old_from);
-  SelectObject(to, old_to);
-  DeleteDC(from);
-  DeleteDC(to);
+  const MemoryDC from;
+  const MemoryDC to;
+  const DcSelection source_in(from.get(), source);
+  const DcSelection picture_in(to.get(), picture);
+  SetStretchBltMode(to.get(), COLORONCOLOR);
+  StretchBlt(to.get(), 0, 0, w, h, from.get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
   return picture;
 }
 
@@ -209,12 +204,10 @@ void TfrmEngrave::LargeViewMeasureItem(framework::TMenuItem*, framework::TCanvas
 void TfrmEngrave::LargeViewDrawItem(framework::TMenuItem*, framework::TCanvas& canvas,
                                     const RECT& rect, UINT) {
   if (large_preview_ == nullptr) return;
-  HDC dc = CreateCompatibleDC(canvas.Handle());
-  HGDIOBJ old = SelectObject(dc, large_preview_);
-  BitBlt(canvas.Handle(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, dc,
-         0, 0, SRCCOPY);
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  const MemoryDC memory(canvas.Handle());
+  const DcSelection preview_in(memory.get(), large_preview_);
+  BitBlt(canvas.Handle(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+         memory.get(), 0, 0, SRCCOPY);
 }
 
 // ---- Dragging the thumbnail ----

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
 #include "engraveplugin/engrave_job_win.h"
 #include "jobcompiler/system_params.h"
@@ -54,13 +55,13 @@ TQelUnicodeTileLabel* Title(framework::TCustomForm* form) {
 }  // namespace
 
 bool HandOverAdjustmentPattern(CompilerParams& compiler, HBITMAP picture, DWORD compiling_wait_ms) {
-  if (picture == nullptr) return false;
+  // Ours to delete: the compiler copies the pixels during the call.
+  const OwnedGdi<HBITMAP> pattern(picture);
+  if (!pattern) return false;
   compiler.Set(jobcompiler::spSendAfterCompile, 1);
-  const bool taken =
-      WaitWhileCompiling(compiler, compiling_wait_ms) &&
-      compiler.Set(jobcompiler::spJobBitmap, reinterpret_cast<std::intptr_t>(picture)) != 0;
-  DeleteObject(picture);  // the compiler copied the pixels during the call
-  return taken;
+  const auto handle = reinterpret_cast<std::intptr_t>(pattern.get());
+  return WaitWhileCompiling(compiler, compiling_wait_ms) &&
+         compiler.Set(jobcompiler::spJobBitmap, handle) != 0;
 }
 
 TfrmHardSetting::TfrmHardSetting(HWND owner, TEngraverSettings& record, CompilerParams& compiler)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "engraveplugin/engrave_dialog_win.h"
 #include "framework/bitmap_win.h"
 #include "framework/file_stream_win.h"
@@ -19,12 +20,11 @@ class THPGLImage : public framework::TGraphic {
  public:
   explicit THPGLImage(HBITMAP bitmap) : bitmap_(bitmap) {
     BITMAP info{};
-    if (GetObjectW(bitmap_, sizeof(info), &info) != 0) {
+    if (GetObjectW(bitmap_.get(), sizeof(info), &info) != 0) {
       width_ = info.bmWidth;
       height_ = info.bmHeight;
     }
   }
-  ~THPGLImage() override { DeleteObject(bitmap_); }
   THPGLImage(const THPGLImage&) = delete;
   THPGLImage& operator=(const THPGLImage&) = delete;
 
@@ -35,24 +35,20 @@ class THPGLImage : public framework::TGraphic {
   void Draw(HDC dc, const RECT& rect) const override {
     const int w = rect.right - rect.left;
     const int h = rect.bottom - rect.top;
-    HBITMAP reduced = w > 0 && h > 0 ? AAStretchBlt(bitmap_, w, h) : nullptr;
-    HDC memory = CreateCompatibleDC(dc);
-    if (reduced != nullptr) {
-      HGDIOBJ old = SelectObject(memory, reduced);
-      BitBlt(dc, rect.left, rect.top, w, h, memory, 0, 0, SRCCOPY);
-      SelectObject(memory, old);
-      DeleteObject(reduced);
+    const OwnedGdi<HBITMAP> reduced(w > 0 && h > 0 ? AAStretchBlt(bitmap_.get(), w, h) : nullptr);
+    const MemoryDC memory(dc);
+    if (reduced) {
+      const DcSelection reduced_in(memory.get(), reduced.get());
+      BitBlt(dc, rect.left, rect.top, w, h, memory.get(), 0, 0, SRCCOPY);
     } else {
-      HGDIOBJ old = SelectObject(memory, bitmap_);
+      const DcSelection picture_in(memory.get(), bitmap_.get());
       SetStretchBltMode(dc, COLORONCOLOR);
-      StretchBlt(dc, rect.left, rect.top, w, h, memory, 0, 0, width_, height_, SRCCOPY);
-      SelectObject(memory, old);
+      StretchBlt(dc, rect.left, rect.top, w, h, memory.get(), 0, 0, width_, height_, SRCCOPY);
     }
-    DeleteDC(memory);
   }
 
  private:
-  HBITMAP bitmap_;
+  OwnedGdi<HBITMAP> bitmap_;
   int width_ = 0;
   int height_ = 0;
 };

@@ -55,14 +55,12 @@ JobMetafile::JobMetafile(const std::vector<std::uint8_t>& bytes, TJobFileKind ki
 }
 
 MonoStrip::MonoStrip(std::int32_t w, std::int32_t h)
-    : bitmap_(Create1BitDIBitmap(w, h)), dc_(CreateCompatibleDC(nullptr)), height_(h) {
+    : bitmap_(Create1BitDIBitmap(w, h)), selection_(dc_.get(), bitmap_.get()), height_(h) {
   DIBSECTION section{};
-  if (bitmap_ == nullptr || dc_ == nullptr ||
-      GetObjectW(bitmap_, sizeof(section), &section) != sizeof(section) ||
+  if (!selection_.ok() || GetObjectW(bitmap_.get(), sizeof(section), &section) != sizeof(section) ||
       section.dsBm.bmBits == nullptr) {
     return;
   }
-  old_ = SelectObject(dc_, bitmap_);
   row_bytes_ = section.dsBm.bmWidthBytes;
   auto* bits = static_cast<std::uint8_t*>(section.dsBm.bmBits);
   std::fill_n(bits, static_cast<std::size_t>(row_bytes_) * h, std::uint8_t{0xFF});
@@ -75,12 +73,6 @@ bool MonoStrip::Black(std::int32_t x, std::int32_t y) const {
   const std::uint8_t byte = bits_[static_cast<std::size_t>(height_ - 1 - y) * row_bytes_ +
                                   static_cast<std::size_t>(x / 8)];
   return (byte & (0x80 >> (x % 8))) == 0;
-}
-
-MonoStrip::~MonoStrip() {
-  if (old_ != nullptr) SelectObject(dc_, old_);
-  if (dc_ != nullptr) DeleteDC(dc_);
-  if (bitmap_ != nullptr) DeleteObject(bitmap_);
 }
 
 JobMetafile::~JobMetafile() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "engraveplugin/job_geometry.h"
 
 namespace tessaroxa::engraveplugin {
@@ -39,18 +40,18 @@ class JobMetafile {
 class MonoStrip {
  public:
   MonoStrip(std::int32_t w, std::int32_t h);
-  explicit operator bool() const { return bits_ != nullptr && dc_ != nullptr; }
-  HDC dc() const { return dc_; }
+  explicit operator bool() const { return bits_ != nullptr && dc_; }
+  HDC dc() const { return dc_.get(); }
   // After the drawing has reached the bits.
   bool Black(std::int32_t x, std::int32_t y) const;
-  ~MonoStrip();
   MonoStrip(const MonoStrip&) = delete;
   MonoStrip& operator=(const MonoStrip&) = delete;
 
  private:
-  HBITMAP bitmap_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+  // In this order, so the DC lets go of the bitmap, then goes, before the bitmap.
+  OwnedGdi<HBITMAP> bitmap_;
+  MemoryDC dc_;
+  DcSelection selection_;
   const std::uint8_t* bits_ = nullptr;
   std::int32_t height_ = 0;
   std::int32_t row_bytes_ = 0;

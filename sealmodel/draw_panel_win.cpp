@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 #include "framework/application_win.h"
 #include "framework/graphics_win.h"
@@ -111,9 +112,8 @@ void TQelDrawPanel::TakeBevel(WPARAM calcValidRects, LPARAM lParam) const {
 void TQelDrawPanel::PaintShadow() {
   if (!HandleAllocated()) return;
   const framework::TColor parentColor = Parent() != nullptr ? Parent()->Color() : Color();
-  HBRUSH brush = CreateSolidBrush(framework::ColorToRGB(parentColor));
-  QelDrawPanelPaintShadow(Handle(), brush, viewMode_);
-  DeleteObject(brush);
+  const OwnedGdi<HBRUSH> brush(CreateSolidBrush(framework::ColorToRGB(parentColor)));
+  QelDrawPanelPaintShadow(Handle(), brush.get(), viewMode_);
 }
 
 void TQelDrawPanel::Resize() {
@@ -131,16 +131,15 @@ void TQelDrawPanel::RecomputeLayout() {
 }
 
 void TQelDrawPanel::Paint() {
-  HBRUSH background = CreateSolidBrush(static_cast<COLORREF>(Color()));
+  const OwnedGdi<HBRUSH> background(CreateSolidBrush(static_cast<COLORREF>(Color())));
   const int none = 0;
   const int* gridX = gridX_.empty() ? &none : gridX_.data();
   const int* gridY = gridY_.empty() ? &none : gridY_.data();
-  QelDrawPanelPaint(Canvas().Handle(), Handle(), background, viewMode_, gridX,
+  QelDrawPanelPaint(Canvas().Handle(), Handle(), background.get(), viewMode_, gridX,
                     static_cast<int>(gridX_.size()) - 1, gridY, static_cast<int>(gridY_.size()) - 1,
                     zoom_, grid_ && !gridX_.empty(), tickText_, printableRect_.left,
                     printableRect_.top, printableRect_.right, printableRect_.bottom, pixelsPerMm_,
                     page_.width, page_.height);
-  DeleteObject(background);
 }
 
 // ---- page ----

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/gdi_holders_win.h"
 #include "imaging/byte_stream.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/picture_extensions.h"
@@ -46,15 +47,13 @@ void ForEachExtension(Each each) {
 }  // namespace
 
 bool TQelBitmap::TakeHandle(HBITMAP bitmap) {
+  const OwnedGdi<HBITMAP> taken(bitmap);
   Clear();
-  if (bitmap == nullptr) return false;
+  if (!taken) return false;
   BITMAP info{};
   GetObjectW(bitmap, sizeof(info), &info);
   const bool mono = info.bmBitsPixel == 1 && info.bmPlanes == 1;
-  const bool done =
-      Assign(bitmap, mono ? framework::TPixelFormat::pf1bit : framework::TPixelFormat::pf24bit);
-  DeleteObject(bitmap);
-  return done;
+  return Assign(bitmap, mono ? framework::TPixelFormat::pf1bit : framework::TPixelFormat::pf24bit);
 }
 
 bool TQelBitmap::LoadFromFile(const std::wstring& fileName) {

@@ -344,13 +344,12 @@ void TQelSealObj::LayOutAt(double dpi) {
 }
 
 HBITMAP TQelSealObj::MakeThumbnail() {
-  HBITMAP large = RenderAtDpi(static_cast<double>(kThumbnailScale * GScreenDpi), false);
-  if (large == nullptr) return nullptr;
-  const SIZE size = BitmapSize(large);
-  HBITMAP thumbnail = AntiAliasedStretchBlt(large, kThumbnailFilter, size.cx / kThumbnailScale,
-                                            size.cy / kThumbnailScale, nullptr);
-  DeleteObject(large);
-  return thumbnail;
+  const OwnedGdi<HBITMAP> large(
+      RenderAtDpi(static_cast<double>(kThumbnailScale * GScreenDpi), false));
+  if (!large) return nullptr;
+  const SIZE size = BitmapSize(large.get());
+  return AntiAliasedStretchBlt(large.get(), kThumbnailFilter, size.cx / kThumbnailScale,
+                               size.cy / kThumbnailScale, nullptr);
 }
 
 }  // namespace tessaroxa::sealmodel

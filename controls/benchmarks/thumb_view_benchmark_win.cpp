@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
 #include "controls/thumb_views_win.h"
 #include "framework/application_win.h"
@@ -33,6 +34,11 @@ using namespace tessaroxa;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+// One picture loaded as the view's workers load it, and let go.
+void LoadAndFree(const std::wstring& file) {
+  const OwnedGdi<HBITMAP> picture(ImageLoadFromFile(file.c_str()));
+}
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -139,7 +145,7 @@ int main(int argc, char** argv) {
   const std::vector<std::wstring> files = Generate(dir, count);
 
   const Clock::time_point loadStart = Clock::now();
-  for (const std::wstring& file : files) DeleteObject(ImageLoadFromFile(file.c_str()));
+  for (const std::wstring& file : files) LoadAndFree(file);
   const double loadMs = Ms(Clock::now() - loadStart) / count;
 
   framework::TCustomForm form(nullptr);
@@ -160,7 +166,7 @@ int main(int argc, char** argv) {
   // The reference: the same loads in a plain thread while the main thread only waits.
   std::atomic<bool> loaded{false};
   std::thread loader([&] {
-    for (const std::wstring& file : files) DeleteObject(ImageLoadFromFile(file.c_str()));
+    for (const std::wstring& file : files) LoadAndFree(file);
     loaded = true;
   });
   PumpUntil([&] { return loaded.load(); });

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/gdi_holders_win.h"
@@ -93,7 +94,7 @@ void Run() {
   });
 
   std::vector<std::unique_ptr<TQelSealObj>> copies;
-  HBITMAP drawn = nullptr;  // the last direct drawing, kept for the crop below
+  std::optional<OwnedGdi<HBITMAP>> drawn;  // the last direct drawing, kept for the crop below
   const double direct = Best(
       [&] {
         copies.clear();
@@ -106,10 +107,9 @@ void Run() {
         }
       },
       [&] {
-        if (drawn != nullptr) DeleteObject(drawn);
-        drawn = Create1BitDIBitmap(width, height);
+        drawn.emplace(Create1BitDIBitmap(width, height));  // the one before goes first
         MemoryDC dc;
-        DcSelection in(dc.get(), drawn);
+        DcSelection in(dc.get(), drawn->get());
         PatBlt(dc.get(), 0, 0, width, height, WHITENESS);
         for (std::size_t i = 0; i < copies.size(); ++i) {
           const TQelSealObj& seal = *page->Selection()[i];
@@ -142,12 +142,12 @@ void Run() {
       copy->ForgetSharedHandles();
     }
   });
-  // The crop of the picture the direct drawing made.
+  // The crop of the picture the direct drawing made; the crop is that picture itself when
+  // there is nothing to cut away.
   const double crop = Best([] {}, [&] {
-    HBITMAP cropped = ClipMonochrome(drawn, nullptr);
-    if (cropped != drawn) DeleteObject(cropped);
+    HBITMAP cropped = ClipMonochrome(drawn->get(), nullptr);
+    if (cropped != drawn->get()) DeleteObject(cropped);
   });
-  DeleteObject(drawn);
 
   Report("selection render vs the elements drawn directly", render, direct, "goal <= 1.3");
   Report("  making the 20 rendering copies", copying, direct, "reported");
