@@ -49,7 +49,7 @@ set(TESSAROXA_WIN32_WINDOW_TESTS designer_end_to_end_tests CACHE STRING
 
 # The console test programs (the platform-free core tests among them) run on the
 # shipped 32-bit build, and the core tests natively under the sanitizers too.
-# scripts/test turns them off in the 64-bit build, where they would add much of its
+# The 64-bit preset turns them off in its build, where they would add much of its
 # compile and link time for another run of the same tests; that build runs the window
 # tests, which the emulator makes too slow to run all on the 32-bit one. They stay
 # targets, built on request for a Wine debugger session, which the emulated 32-bit Wine

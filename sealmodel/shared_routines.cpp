@@ -9,19 +9,6 @@ std::wstring BarToNewline(std::wstring text) {
   return text;
 }
 
-std::wstring PadTwo(const std::wstring& text) { return text.size() < 2 ? L"0" + text : text; }
-
-int AppendPoint(geometry::TPoints& points, std::int32_t x, std::int32_t y) {
-  points.push_back({x, y});
-  return static_cast<int>(points.size()) - 1;
-}
-
-int AppendToIntegers(TObjectList& list, const void* const* items, int high) {
-  if (high < 0 || items == nullptr) return 0;
-  for (int i = 0; i <= high; ++i) list.push_back(reinterpret_cast<std::intptr_t>(items[i]));
-  return high + 1;
-}
-
 IntRect CursorClipForRect(const IntRect& area, const IntRect& rect, int grab_x, int grab_y) {
   // The grab point may move as far as the rect can before an edge leaves the area.
   const auto axis = [](int area_low, int area_high, int low, int high, int grab, int& out_low,

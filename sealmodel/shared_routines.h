@@ -3,9 +3,7 @@
 // or a frame is dragged.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "geometry/points.h"
 
@@ -13,17 +11,6 @@ namespace tessaroxa::sealmodel {
 
 // Every "|" becomes a carriage return.
 std::wstring BarToNewline(std::wstring text);
-// A "0" in front of a text shorter than two characters.
-std::wstring PadTwo(const std::wstring& text);
-
-// Appends (x, y); returns its index.
-int AppendPoint(geometry::TPoints& points, std::int32_t x, std::int32_t y);
-
-// A list of object references. Each entry is pointer-sized, so that a 64-bit build keeps
-// whole addresses where the 32-bit one keeps the same 32 bits as ever.
-using TObjectList = std::vector<std::intptr_t>;
-// Appends items[0..high]; returns high + 1 (0, appending nothing, for a negative high).
-int AppendToIntegers(TObjectList& list, const void* const* items, int high);
 
 struct IntRect {
   int left = 0, top = 0, right = 0, bottom = 0;

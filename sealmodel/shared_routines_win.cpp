@@ -1,10 +1,10 @@
 #include "sealmodel/shared_routines_win.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ctlpaint/paintvane.h"
 #include "framework/services_win.h"
-#include "framework/string_list.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/pictures_win.h"
 #include "sealmodel/seal_element_win.h"
@@ -82,22 +82,11 @@ bool FreeThreadObject(framework::TThread* thread) {
   return true;
 }
 
-bool AssignText(std::wstring& field, framework::TControl* control, const std::wstring& value) {
-  if (framework::SameText(field, value)) return false;
-  field = value;
-  if (control != nullptr) control->Invalidate();
-  return true;
-}
-
 void FireDragEvent(framework::TControl* control, POINT lastScreenPoint, POINT clientPoint,
                    POINT& newScreenPoint, const TDragEvent& event) {
   if (!event) return;
   newScreenPoint = control->ClientToScreen(clientPoint);
   event(control, POINT{newScreenPoint.x - lastScreenPoint.x, newScreenPoint.y - lastScreenPoint.y});
-}
-
-RECT ListBounds(const std::vector<framework::TControl*>& controls) {
-  return UnionOfVisible(controls);
 }
 
 RECT ChildControlsBounds(framework::TWinControl* control) {

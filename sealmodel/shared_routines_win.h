@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "framework/controls_win.h"
 #include "framework/thread_win.h"
@@ -44,19 +43,9 @@ bool AssignValue(T& field, framework::TControl* control, const T& value) {
   if (control != nullptr) control->Invalidate();
   return true;
 }
-inline bool AssignInteger(int& f, framework::TControl* c, int v) { return AssignValue(f, c, v); }
-inline bool AssignByte(std::uint8_t& f, framework::TControl* c, std::uint8_t v) {
-  return AssignValue(f, c, v);
-}
-inline bool AssignWord(std::uint16_t& f, framework::TControl* c, std::uint16_t v) {
-  return AssignValue(f, c, v);
-}
-inline bool AssignBoolean(bool& f, framework::TControl* c, bool v) { return AssignValue(f, c, v); }
 inline bool AssignColor(COLORREF& f, framework::TControl* c, COLORREF v) {
   return AssignValue(f, c, v);
 }
-// Compared ignoring case.
-bool AssignText(std::wstring& field, framework::TControl* control, const std::wstring& value);
 
 // A drag step: the distance the mouse moved on the screen since the last step.
 using TDragEvent = std::function<void(framework::TControl* sender, POINT delta)>;
@@ -65,8 +54,7 @@ using TDragEvent = std::function<void(framework::TControl* sender, POINT delta)>
 void FireDragEvent(framework::TControl* control, POINT lastScreenPoint, POINT clientPoint,
                    POINT& newScreenPoint, const TDragEvent& event);
 
-// The union of the bounds of the visible controls (empty when none).
-RECT ListBounds(const std::vector<framework::TControl*>& controls);
+// The union of the bounds of the visible children (empty when none).
 RECT ChildControlsBounds(framework::TWinControl* control);
 // The part of the control that shows through all its parents; empty when hidden.
 RECT ControlVisibleBounds(framework::TControl* control);

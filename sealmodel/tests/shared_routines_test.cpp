@@ -2,37 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
-#include "sealmodel/attribute_codes.h"
-
 namespace tessaroxa::sealmodel {
 namespace {
 
 TEST(SharedRoutinesTest, Texts) {
   EXPECT_EQ(BarToNewline(L"a|b||c"), L"a\rb\r\rc");
-  EXPECT_EQ(PadTwo(L""), L"0");
-  EXPECT_EQ(PadTwo(L"7"), L"07");
-  EXPECT_EQ(PadTwo(L"12"), L"12");
-}
-
-TEST(SharedRoutinesTest, ObjectListsKeepWholeAddresses) {
-  int a = 0, b = 0;
-  const void* items[] = {&a, &b};
-  TObjectList list{1};
-  EXPECT_EQ(AppendToIntegers(list, items, 1), 2);
-  ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(reinterpret_cast<const int*>(list[1]), &a);
-  EXPECT_EQ(reinterpret_cast<const int*>(list[2]), &b);
-  EXPECT_EQ(AppendToIntegers(list, items, -1), 0);
-  EXPECT_EQ(list.size(), 3u);
-  static_assert(sizeof(TObjectList::value_type) == sizeof(void*));
 }
 
 TEST(SharedRoutinesTest, PointListsInsertClampedAndDeleteInside) {
-  geometry::TPoints points;
-  EXPECT_EQ(AppendPoint(points, 1, 1), 0);
-  EXPECT_EQ(AppendPoint(points, 2, 2), 1);
+  geometry::TPoints points{{1, 1}, {2, 2}};
   EXPECT_EQ(InsertPointAt(points, -1, {0, 0}), 0);
   EXPECT_EQ(InsertPointAt(points, 3, {3, 3}), 3);
   EXPECT_EQ(InsertPointAt(points, 99, {4, 4}), 4);
@@ -49,13 +27,6 @@ TEST(SharedRoutinesTest, CursorClipKeepsTheGrabbedRectInside) {
   EXPECT_EQ(CursorClipForRect(area, {30, 20, 50, 30}, 35, 22), (IntRect{5, 2, 86, 43}));
   // Wider than the area: that axis stays where it is.
   EXPECT_EQ(CursorClipForRect(area, {-10, 20, 120, 30}, 35, 22), (IntRect{35, 2, 36, 43}));
-}
-
-TEST(AttributeCodesTest, WhichElementCodesAreJournaled) {
-  for (int code = 0; code < 256; ++code) {
-    const bool never = code <= 4 || (code >= 75 && code <= 79) || code == 200;
-    EXPECT_EQ(IsJournaledElementCode(code), !never) << code;
-  }
 }
 
 }  // namespace

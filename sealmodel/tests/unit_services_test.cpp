@@ -260,17 +260,6 @@ TEST(CursorRoutinesTest, RefreshAndClipGoThroughTheCursorService) {
   framework::SetCursorClipService({});
 }
 
-TEST(AssignRoutinesTest, StoreOnlyRealChanges) {
-  int number = 3;
-  EXPECT_FALSE(AssignInteger(number, nullptr, 3));
-  EXPECT_TRUE(AssignInteger(number, nullptr, 4));
-  EXPECT_EQ(number, 4);
-  std::wstring text = L"Seal";
-  EXPECT_FALSE(AssignText(text, nullptr, L"SEAL"));
-  EXPECT_EQ(text, L"Seal");
-  EXPECT_TRUE(AssignText(text, nullptr, L"Stamp"));
-}
-
 // A worker whose Execute reads a member of its own and which, like most owners' threads,
 // leaves the stopping to whoever frees it.
 class PollingThread : public framework::TThread {
