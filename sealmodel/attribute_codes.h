@@ -90,4 +90,11 @@ enum ListCode : AttributeCode {
 // follow from other changes, so they are never journaled and never mark a seal changed.
 inline bool IsElementStateCode(int code) { return code >= acRebuild && code <= acVectorOutput; }
 
+// Whether a change of an element under this code goes to the undo journal: the
+// resolution, the drawing origin and the container copy follow the seal, and the state
+// bits and the negative flag follow the page.
+inline bool IsJournaledElementCode(int code) {
+  return code > acContainerHeight && !IsElementStateCode(code) && code != acNegative;
+}
+
 }  // namespace tessaroxa::sealmodel

@@ -142,7 +142,7 @@ bool TQelSeal32Basic::SetInteger(int code, int value) {
 
 bool TQelSeal32Basic::SetBoolean(int code, bool value) {
   if (GetBoolean(code) == value) return false;
-  if (code != acNegative) Journal(code, 0);
+  Journal(code, 0);
   if (code == acActive)
     active_ = value;
   else if (code == acNegative)

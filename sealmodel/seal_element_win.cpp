@@ -68,7 +68,7 @@ void TQelSeal32Basic::ForgetSharedPictures() {
 
 void TQelSeal32Basic::Journal(int code, int subIndex) {
   if (journal_ == nullptr || !journal_->Recording()) return;
-  if (code <= acContainerHeight || IsElementStateCode(code)) return;
+  if (!IsJournaledElementCode(code)) return;
   journal_->RecordChange(static_cast<AttributeCode>(code), subIndex, this);
 }
 

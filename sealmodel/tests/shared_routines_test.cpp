@@ -1,3 +1,4 @@
+#include "sealmodel/attribute_codes.h"
 #include "sealmodel/shared_routines.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,13 @@ TEST(SharedRoutinesTest, CursorClipKeepsTheGrabbedRectInside) {
   EXPECT_EQ(CursorClipForRect(area, {30, 20, 50, 30}, 35, 22), (IntRect{5, 2, 86, 43}));
   // Wider than the area: that axis stays where it is.
   EXPECT_EQ(CursorClipForRect(area, {-10, 20, 120, 30}, 35, 22), (IntRect{35, 2, 36, 43}));
+}
+
+TEST(AttributeCodesTest, WhichElementCodesAreJournaled) {
+  for (int code = 0; code < 256; ++code) {
+    const bool never = code <= 4 || (code >= 75 && code <= 79) || code == 200;
+    EXPECT_EQ(IsJournaledElementCode(code), !never) << code;
+  }
 }
 
 }  // namespace
