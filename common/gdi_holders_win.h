@@ -26,6 +26,12 @@ class OwnedGdi {
     handle_ = nullptr;
     return handle;
   }
+  // Deletes the object held and holds `handle` instead (a pen or brush that changes
+  // while it is drawn with: select the new one first).
+  void reset(Handle handle = nullptr) {
+    if (handle_ != nullptr && handle_ != handle) DeleteObject(handle_);
+    handle_ = handle;
+  }
 
  private:
   Handle handle_;

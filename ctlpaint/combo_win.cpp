@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ctlpaint/font_metrics_win.h"
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paint_values.h"
 #include "ctlpaint/paintvane.h"
 #include "imaging/pixvane.h"
@@ -58,15 +59,10 @@ extern "C" BOOL WINAPI DrawUnicodeComboBoxItems(HDC dc, int index, int l, int t,
   if (!selected) {
     if (bk_brush != nullptr) FillRect(dc, &item, bk_brush);
   } else {
-    HPEN pen = CreatePen(PS_SOLID, 1, kSelectionFrame);
-    HBRUSH brush = CreateSolidBrush(kSelectionFill);
-    HGDIOBJ old_pen = SelectObject(dc, pen);
-    HGDIOBJ old_brush = SelectObject(dc, brush);
-    Rectangle(dc, item.left, item.top, item.right, item.bottom);
-    SelectObject(dc, old_pen);
-    SelectObject(dc, old_brush);
-    DeleteObject(pen);
-    DeleteObject(brush);
+    {
+      const cp::PenAndBrush ink(dc, 1, kSelectionFrame, kSelectionFill);
+      Rectangle(dc, item.left, item.top, item.right, item.bottom);
+    }
     if (color_index < kSelectedTextColours.size()) text_colour = kSelectedTextColours[color_index];
   }
   if (index < 0 || text == nullptr) return TRUE;

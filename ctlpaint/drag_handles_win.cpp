@@ -2,6 +2,7 @@
 // again removes them.
 #include "ctlpaint/drag_handles.h"
 #include "ctlpaint/focus_win.h"
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paintvane.h"
 
 namespace {
@@ -41,40 +42,31 @@ extern "C" bool WINAPI DragHandlePaint(HDC dc, int width, int height, HBITMAP ma
                                        COLORREF pen_color, COLORREF brush_color) {
   if (dc == nullptr || width <= 0 || height <= 0) return false;
   if (mask != nullptr) {
-    const HDC mask_dc = CreateCompatibleDC(dc);
-    if (mask_dc == nullptr) return false;
-    const HGDIOBJ old = SelectObject(mask_dc, mask);
-    const BOOL done = BitBlt(dc, 0, 0, width, height, mask_dc, 0, 0, kInvertedSourceXor);
-    SelectObject(mask_dc, old);
-    DeleteDC(mask_dc);
-    return done != FALSE;
+    const tessaroxa::MemoryDC mask_dc(dc);
+    if (!mask_dc) return false;
+    const tessaroxa::DcSelection mask_in(mask_dc.get(), mask);
+    return BitBlt(dc, 0, 0, width, height, mask_dc.get(), 0, 0, kInvertedSourceXor) != FALSE;
   }
-  const HPEN pen = CreatePen(PS_SOLID, 1, pen_color);
-  const HBRUSH brush = CreateSolidBrush(brush_color);
   const int old_rop = SetROP2(dc, R2_XORPEN);
-  const HGDIOBJ old_pen = SelectObject(dc, pen);
-  const HGDIOBJ old_brush = SelectObject(dc, brush);
-  const BOOL done = Rectangle(dc, 0, 0, width, height);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
+  BOOL done = FALSE;
+  {
+    const cp::PenAndBrush ink(dc, 1, pen_color, brush_color);
+    done = Rectangle(dc, 0, 0, width, height);
+  }
   SetROP2(dc, old_rop);
-  DeleteObject(pen);
-  DeleteObject(brush);
   return done != FALSE;
 }
 
 extern "C" BOOL WINAPI DragMultiSelPaint(HDC dc, int width, int height) {
   if (dc == nullptr || width <= 0 || height <= 0) return FALSE;
   cp::XorFocusFrame(dc, RECT{0, 0, width, height}, kMultiSelFrameColor);
-  const HBRUSH brush = CreateSolidBrush(kMultiSelFillColor);
   const int old_rop = SetROP2(dc, R2_XORPEN);
-  const HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
-  const HGDIOBJ old_brush = SelectObject(dc, brush);
-  Rectangle(dc, 1, 1, width - 1, height - 1);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
+  {
+    const tessaroxa::DcSelection no_outline(dc, GetStockObject(NULL_PEN));
+    const cp::ScopedBrush fill(dc, kMultiSelFillColor);
+    Rectangle(dc, 1, 1, width - 1, height - 1);
+  }
   SetROP2(dc, old_rop);
-  DeleteObject(brush);
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // Sizes and painting of edits, spin edits and check boxes.
 #include "ctlpaint/check_box_win.h"
 #include "ctlpaint/font_metrics_win.h"
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paint_values.h"
 #include "ctlpaint/paintvane.h"
 #include "imaging/pixvane.h"
@@ -52,7 +53,7 @@ extern "C" BOOL WINAPI DrawSpinEditMetricUnit(HDC dc, HWND edit, HFONT font,
   RECT area{};
   if (!GetClientRect(edit, &area)) return FALSE;
   area.right -= button_width + 3;
-  HGDIOBJ old_font = font != nullptr ? SelectObject(dc, font) : nullptr;
+  const tessaroxa::DcSelection unit_font(dc, font);
   const COLORREF colour = IsWindowEnabled(edit) ? kUnitTextColour : GetSysColor(COLOR_BTNSHADOW);
   const COLORREF old_colour = SetTextColor(dc, colour);
   const int old_mode = SetBkMode(dc, TRANSPARENT);
@@ -68,7 +69,6 @@ extern "C" BOOL WINAPI DrawSpinEditMetricUnit(HDC dc, HWND edit, HFONT font,
   DrawFocusRect(dc, &frame);
   SetBkMode(dc, old_mode);
   SetTextColor(dc, old_colour);
-  if (old_font != nullptr) SelectObject(dc, old_font);
   return TRUE;
 }
 
@@ -109,9 +109,7 @@ extern "C" void WINAPI PaintBorderOfWincontrol(RECT* rect, HWND wnd, HDC dc, con
   RECT edge = area;
   DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT | BF_FLAT);
   InflateRect(&area, -1, -1);
-  HBRUSH frame = CreateSolidBrush(color);
-  FrameRect(dc, &area, frame);
-  DeleteObject(frame);
+  cp::FrameSolid(dc, area, color);
 }
 
 extern "C" void WINAPI PaintBorderOfNCWincontrol(int /*unused1*/, HWND wnd, int inflate,

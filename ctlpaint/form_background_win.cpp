@@ -27,18 +27,10 @@ extern "C" BOOL WINAPI GradientDrawBkgnd(HDC dc, int width, int height) {
 
 extern "C" BOOL WINAPI DrawFormBkgnd(HDC dc, int width, int height) {
   if (dc == nullptr || width <= 0 || height <= 0) return FALSE;
-  const HDC memory = CreateCompatibleDC(dc);
-  const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-  BOOL done = FALSE;
-  if (memory != nullptr && bitmap != nullptr) {
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    GradientDrawBkgnd(memory, width, height);
-    done = BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-  }
-  if (bitmap != nullptr) DeleteObject(bitmap);
-  if (memory != nullptr) DeleteDC(memory);
-  return done;
+  const cp::MemoryDc offscreen(dc, width, height);
+  if (!offscreen.ok()) return FALSE;
+  GradientDrawBkgnd(offscreen.dc(), width, height);
+  return BitBlt(dc, 0, 0, width, height, offscreen.dc(), 0, 0, SRCCOPY);
 }
 
 extern "C" void WINAPI DrawFormNClient(HDC dc, int width, int height) {
@@ -55,14 +47,7 @@ extern "C" void WINAPI DrawCloseButton(HDC dc, int width, BYTE hot) {
   const COLORREF color = hot != 0 ? kCloseHotColor : kCloseColor;
   const POINT falling[4] = {{width - 16, 4}, {width - 6, 14}, {width - 6, 16}, {width - 16, 6}};
   const POINT rising[4] = {{width - 16, 14}, {width - 16, 16}, {width - 6, 6}, {width - 6, 4}};
-  const HPEN pen = CreatePen(PS_SOLID, 1, color);
-  const HBRUSH brush = CreateSolidBrush(color);
-  const HGDIOBJ old_pen = SelectObject(dc, pen);
-  const HGDIOBJ old_brush = SelectObject(dc, brush);
+  const cp::PenAndBrush ink(dc, 1, color, color);
   Polygon(dc, falling, 4);
   Polygon(dc, rising, 4);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
-  DeleteObject(pen);
-  DeleteObject(brush);
 }

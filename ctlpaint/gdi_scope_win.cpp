@@ -3,15 +3,13 @@
 namespace tessaroxa::ctlpaint {
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-  const HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &rect, brush);
-  DeleteObject(brush);
+  const OwnedGdi<HBRUSH> brush(CreateSolidBrush(colour));
+  FillRect(dc, &rect, brush.get());
 }
 
 void FrameSolid(HDC dc, const RECT& rect, COLORREF colour) {
-  const HBRUSH brush = CreateSolidBrush(colour);
-  FrameRect(dc, &rect, brush);
-  DeleteObject(brush);
+  const OwnedGdi<HBRUSH> brush(CreateSolidBrush(colour));
+  FrameRect(dc, &rect, brush.get());
 }
 
 void Line(HDC dc, int x1, int y1, int x2, int y2) {

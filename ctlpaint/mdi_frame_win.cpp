@@ -1,5 +1,6 @@
 // The bodies of the designer's MDI client and frame subclasses.
 #include "common/export_guard.h"
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/mdi_frame.h"
 #include "ctlpaint/paintvane.h"
 
@@ -24,34 +25,27 @@ LRESULT EraseClient(HWND client, HDC dc, HBITMAP logo, HBRUSH brush) {
   GetClientRect(client, &rect);
   const int width = rect.right, height = rect.bottom;
   if (dc == nullptr || width <= 0 || height <= 0) return 1;
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = memory != nullptr ? CreateCompatibleBitmap(dc, width, height) : nullptr;
-  if (bitmap != nullptr) {
-    HGDIOBJ old_bitmap = SelectObject(memory, bitmap);
+  const cp::MemoryDc offscreen(dc, width, height);
+  if (offscreen.ok()) {
+    HDC memory = offscreen.dc();
     if (brush != nullptr) FillRect(memory, &rect, brush);
-    HPEN pen = CreatePen(PS_SOLID, 1, kGridLine);
-    HGDIOBJ old_pen = SelectObject(memory, pen);
-    for (const cp::GridLine& line :
-         cp::GridLines(width, height, cp::GridStep(GetDeviceCaps(dc, LOGPIXELSY)))) {
-      MoveToEx(memory, line.x1, line.y1, nullptr);
-      LineTo(memory, line.x2, line.y2);
+    {
+      const cp::ScopedPen grid_pen(memory, PS_SOLID, 1, kGridLine);
+      for (const cp::GridLine& line :
+           cp::GridLines(width, height, cp::GridStep(GetDeviceCaps(dc, LOGPIXELSY)))) {
+        MoveToEx(memory, line.x1, line.y1, nullptr);
+        LineTo(memory, line.x2, line.y2);
+      }
     }
-    SelectObject(memory, old_pen);
-    DeleteObject(pen);
     BITMAP info{};
     if (logo != nullptr && GetObjectW(logo, sizeof(info), &info) == sizeof(info)) {
-      HDC source = CreateCompatibleDC(dc);
-      HGDIOBJ old_logo = SelectObject(source, logo);
+      const tessaroxa::MemoryDC source(dc);
+      const tessaroxa::DcSelection logo_in(source.get(), logo);
       BitBlt(memory, (width - info.bmWidth) / 2, (height - info.bmHeight) / 2, info.bmWidth,
-             info.bmHeight, source, 0, 0, SRCCOPY);
-      SelectObject(source, old_logo);
-      DeleteDC(source);
+             info.bmHeight, source.get(), 0, 0, SRCCOPY);
     }
     BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old_bitmap);
-    DeleteObject(bitmap);
   }
-  if (memory != nullptr) DeleteDC(memory);
   return 1;
 }
 

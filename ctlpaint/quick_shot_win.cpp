@@ -1,4 +1,5 @@
 // Copies an area of a window to the clipboard with a short flash as feedback.
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 
 namespace {
@@ -13,15 +14,15 @@ extern "C" BOOL WINAPI QuickShotWindowRect(HWND wnd, int l, int t, int r, int b)
   RedrawWindow(wnd, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   HDC dc = GetDC(wnd);
   if (dc == nullptr) return FALSE;
-  HBITMAP shot = CreateCompatibleBitmap(dc, r - l, b - t);
-  HDC memory = CreateCompatibleDC(dc);
+  tessaroxa::OwnedGdi<HBITMAP> shot(CreateCompatibleBitmap(dc, r - l, b - t));
   bool copied = false;
-  if (shot != nullptr && memory != nullptr) {
-    HGDIOBJ old = SelectObject(memory, shot);
-    copied = BitBlt(memory, 0, 0, r - l, b - t, dc, l, t, SRCCOPY) != 0;
-    SelectObject(memory, old);
+  {
+    const tessaroxa::MemoryDC memory(dc);
+    if (shot && memory) {
+      const tessaroxa::DcSelection shot_in(memory.get(), shot.get());
+      copied = BitBlt(memory.get(), 0, 0, r - l, b - t, dc, l, t, SRCCOPY) != 0;
+    }
   }
-  if (memory != nullptr) DeleteDC(memory);
   if (copied) {
     InvertRect(dc, &area);
     GdiFlush();
@@ -32,10 +33,10 @@ extern "C" BOOL WINAPI QuickShotWindowRect(HWND wnd, int l, int t, int r, int b)
   if (copied && OpenClipboard(wnd)) {
     EmptyClipboard();
     // The clipboard owns the bitmap once it is placed.
-    placed = SetClipboardData(CF_BITMAP, shot) != nullptr;
+    placed = SetClipboardData(CF_BITMAP, shot.get()) != nullptr;
+    if (placed) shot.release();
     CloseClipboard();
   }
-  if (!placed && shot != nullptr) DeleteObject(shot);
   RedrawWindow(wnd, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   return placed;
 }

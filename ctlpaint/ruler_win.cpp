@@ -1,6 +1,7 @@
 // The designer's rulers and their cursor marker.
 #include <string>
 
+#include "ctlpaint/gdi_scope_win.h"
 #include "ctlpaint/paintvane.h"
 #include "ctlpaint/ruler.h"
 
@@ -13,10 +14,7 @@ cp::RulerType TypeOf(TRulerType type) {
 }
 
 void FillWith(HDC dc, const cp::Rect& rect, COLORREF color) {
-  const RECT area{rect.left, rect.top, rect.right, rect.bottom};
-  const HBRUSH brush = CreateSolidBrush(color);
-  FillRect(dc, &area, brush);
-  DeleteObject(brush);
+  cp::FillSolid(dc, cp::ToRECT(rect), color);
 }
 
 void DrawTickLine(HDC dc, bool horizontal, const cp::RulerTick& tick) {
@@ -45,11 +43,12 @@ void DrawLabel(HDC dc, const cp::RulerArgs& args, const cp::RulerTick& tick,
 void DrawTicks(HDC dc, HFONT font, const cp::RulerArgs& args) {
   const std::vector<cp::RulerTick> ticks = cp::RulerTicks(args);
   const bool horizontal = args.type == cp::RulerType::kHorizontal;
-  const HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  for (const cp::RulerTick& tick : ticks) DrawTickLine(dc, horizontal, tick);
-  SelectObject(dc, old_pen);
+  {
+    const tessaroxa::DcSelection black(dc, GetStockObject(BLACK_PEN));
+    for (const cp::RulerTick& tick : ticks) DrawTickLine(dc, horizontal, tick);
+  }
   if (!cp::RulerShowsLabels(args.zoom)) return;
-  const HGDIOBJ old_font = font != nullptr ? SelectObject(dc, font) : nullptr;
+  const tessaroxa::DcSelection label_font(dc, font);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   const int old_mode = SetBkMode(dc, TRANSPARENT);
@@ -59,7 +58,6 @@ void DrawTicks(HDC dc, HFONT font, const cp::RulerArgs& args) {
   }
   SetTextColor(dc, old_color);
   SetBkMode(dc, old_mode);
-  if (old_font != nullptr) SelectObject(dc, old_font);
 }
 
 void DrawMarker(HDC dc, cp::RulerType type, int thickness, int top_inset, int bottom_inset, int pos,
@@ -68,15 +66,13 @@ void DrawMarker(HDC dc, cp::RulerType type, int thickness, int top_inset, int bo
       cp::RulerMarker(type, thickness, top_inset, bottom_inset, pos);
   POINT points[3];
   for (int i = 0; i < 3; ++i) points[i] = POINT{corners[i].x, corners[i].y};
-  const HBRUSH brush = CreateSolidBrush(color);
   const int old_rop = SetROP2(dc, R2_XORPEN);
-  const HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
-  const HGDIOBJ old_brush = SelectObject(dc, brush);
-  Polygon(dc, points, 3);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
+  {
+    const tessaroxa::DcSelection no_outline(dc, GetStockObject(NULL_PEN));
+    const cp::ScopedBrush fill(dc, color);
+    Polygon(dc, points, 3);
+  }
   SetROP2(dc, old_rop);
-  DeleteObject(brush);
 }
 
 }  // namespace

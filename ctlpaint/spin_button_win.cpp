@@ -1,6 +1,7 @@
 // The flat up-down button of the spin edits.
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 
 namespace {
@@ -34,11 +35,9 @@ void DrawTriangle(HDC dc, const RECT& box, Pointing pointing, int size) {
       points[2] = {cx + size / 2 + size % 2, cy};
       break;
   }
-  HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+  const tessaroxa::DcSelection black_pen(dc, GetStockObject(BLACK_PEN));
+  const tessaroxa::DcSelection black_brush(dc, GetStockObject(BLACK_BRUSH));
   Polygon(dc, points, 3);
-  SelectObject(dc, old_pen);
-  SelectObject(dc, old_brush);
 }
 
 void DrawHalf(HDC dc, RECT box, Pointing pointing, int size) {

@@ -121,15 +121,16 @@ extern "C" int WINAPI QelViewCaptionRect(RECT* rect, const wchar_t* caption, HFO
 }
 
 extern "C" HBITMAP WINAPI QelUnicodeDirviewGetIcon(int index) {
-  const HBITMAP strip = LoadBitmapFromResource(tessaroxa::ThisModule(), L"DIRVIEW_ICONS");
-  const SIZE size = BitmapSize(strip);
+  const tessaroxa::OwnedGdi<HBITMAP> strip(
+      LoadBitmapFromResource(tessaroxa::ThisModule(), L"DIRVIEW_ICONS"));
+  const SIZE size = BitmapSize(strip.get());
   const cp::Rect part = cp::DirviewIconRect(size.cx, size.cy, index);
   HBITMAP icon = nullptr;
   if (part.right > part.left) {
     icon = CreateCompatibleScreenBitmap(part.right - part.left, part.bottom - part.top);
     const HDC screen = GetDC(nullptr);
     {
-      cp::MemoryDc source(screen, strip);
+      cp::MemoryDc source(screen, strip.get());
       cp::MemoryDc target(screen, icon);
       if (icon != nullptr && source.ok() && target.ok()) {
         BitBlt(target.dc(), 0, 0, part.right - part.left, part.bottom - part.top, source.dc(),
@@ -138,7 +139,6 @@ extern "C" HBITMAP WINAPI QelUnicodeDirviewGetIcon(int index) {
     }
     ReleaseDC(nullptr, screen);
   }
-  if (strip != nullptr) DeleteObject(strip);
   return icon;
 }
 

@@ -4,9 +4,28 @@
 #include <limits>
 
 #include "common/dib_stride.h"
+#include "common/gdi_holders_win.h"
 #include "framework/grey_pixel.h"
 
 namespace framework {
+
+namespace {
+
+// Copies the whole sourceWidth x sourceHeight picture of `sourceDc` into `rect`,
+// stretched when the sizes differ.
+void BlitWholePicture(HDC sourceDc, int sourceWidth, int sourceHeight, HDC dc, const RECT& rect) {
+  int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  if (width == sourceWidth && height == sourceHeight) {
+    BitBlt(dc, rect.left, rect.top, width, height, sourceDc, 0, 0, SRCCOPY);
+  } else {
+    int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, rect.left, rect.top, width, height, sourceDc, 0, 0, sourceWidth, sourceHeight,
+               SRCCOPY);
+    SetStretchBltMode(dc, oldMode);
+  }
+}
+
+}  // namespace
 
 TBitmap::~TBitmap() { Clear(); }
 
@@ -52,10 +71,10 @@ bool TBitmap::Create(int width, int height, TPixelFormat format) {
     info.colors[1] = RGBQUAD{255, 255, 255, 0};
   }
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
-                                    &bits, nullptr, 0);
+  tessaroxa::OwnedGdi<HBITMAP> bitmap(CreateDIBSection(
+      nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bitmap || !bits) return false;
-  bitmap_ = bitmap;
+  bitmap_ = bitmap.release();
   bits_ = static_cast<uint8_t*>(bits);
   width_ = width;
   height_ = height;
@@ -67,11 +86,11 @@ bool TBitmap::Assign(HBITMAP source, TPixelFormat format) {
   BITMAP info{};
   if (!source || !GetObjectW(source, sizeof info, &info)) return false;
   if (!Create(info.bmWidth, info.bmHeight, format)) return false;
-  HDC sourceDc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(sourceDc, source);
-  BitBlt(Canvas().Handle(), 0, 0, width_, height_, sourceDc, 0, 0, SRCCOPY);
-  SelectObject(sourceDc, old);
-  DeleteDC(sourceDc);
+  {
+    const tessaroxa::MemoryDC sourceDc(nullptr);
+    const tessaroxa::DcSelection sourceIn(sourceDc.get(), source);
+    BitBlt(Canvas().Handle(), 0, 0, width_, height_, sourceDc.get(), 0, 0, SRCCOPY);
+  }
   GdiFlush();
   return true;
 }
@@ -119,20 +138,13 @@ TCanvas& TBitmap::Canvas() {
 
 void TBitmap::Draw(HDC dc, const RECT& rect) const {
   if (!bitmap_) return;
-  HDC sourceDc = memoryDc_ ? memoryDc_ : CreateCompatibleDC(nullptr);
-  HGDIOBJ old = memoryDc_ ? nullptr : SelectObject(sourceDc, bitmap_);
-  int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  if (width == width_ && height == height_) {
-    BitBlt(dc, rect.left, rect.top, width, height, sourceDc, 0, 0, SRCCOPY);
-  } else {
-    int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, rect.left, rect.top, width, height, sourceDc, 0, 0, width_, height_, SRCCOPY);
-    SetStretchBltMode(dc, oldMode);
+  if (memoryDc_) {
+    BlitWholePicture(memoryDc_, width_, height_, dc, rect);
+    return;
   }
-  if (!memoryDc_) {
-    SelectObject(sourceDc, old);
-    DeleteDC(sourceDc);
-  }
+  const tessaroxa::MemoryDC sourceDc(nullptr);
+  const tessaroxa::DcSelection bitmapIn(sourceDc.get(), bitmap_);
+  BlitWholePicture(sourceDc.get(), width_, height_, dc, rect);
 }
 
 TImageList::TImageList(TComponent* owner, int width, int height)
@@ -151,10 +163,9 @@ int TImageList::AddMasked(const TBitmap& image, TColor transparent) {
   // The list changes the bitmap it masks, so it gets a copy.
   TBitmap copy;
   if (!copy.Assign(image, TPixelFormat::pf24bit)) return -1;
-  HBITMAP handle = copy.ReleaseHandle();
-  int index = ImageList_AddMasked(list_, handle, ColorToRGB(transparent));
-  DeleteObject(handle);
-  return index;
+  // The list copies the pixels; the copy goes when they are added.
+  const tessaroxa::OwnedGdi<HBITMAP> handle(copy.ReleaseHandle());
+  return ImageList_AddMasked(list_, handle.get(), ColorToRGB(transparent));
 }
 
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) const {

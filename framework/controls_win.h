@@ -332,7 +332,7 @@ class TWinControl : public TControl {
   bool doubleBuffered_ = false;
   bool swallowDialogChar_ = false;
   bool aligning_ = false;
-  HBRUSH brush_ = nullptr;
+  tessaroxa::OwnedGdi<HBRUSH> brush_;
   TColor brushColor_ = 0;
 };
 

@@ -45,10 +45,8 @@ void TCanvas::ReleaseObjects() {
     if (oldFont_) SelectObject(dc_, oldFont_);
   }
   oldPen_ = oldBrush_ = oldFont_ = nullptr;
-  if (pen_handle_) DeleteObject(pen_handle_);
-  if (brush_handle_) DeleteObject(brush_handle_);
-  pen_handle_ = nullptr;
-  brush_handle_ = nullptr;
+  pen_handle_.reset();
+  brush_handle_.reset();
   fontSelected_ = false;
 }
 
@@ -57,8 +55,7 @@ void TCanvas::RequirePen() {
   HPEN pen = CreatePen(pen_.style, pen_.width, ColorToRGB(pen_.color));
   HGDIOBJ old = SelectObject(dc_, pen);
   if (!oldPen_) oldPen_ = old;
-  if (pen_handle_) DeleteObject(pen_handle_);
-  pen_handle_ = pen;
+  pen_handle_.reset(pen);
   selectedPen_ = pen_;
   SetROP2(dc_, pen_.mode);
 }
@@ -69,8 +66,7 @@ void TCanvas::RequireBrush() {
                                 : CreateSolidBrush(ColorToRGB(brush_.color));
     HGDIOBJ old = SelectObject(dc_, brush);
     if (!oldBrush_) oldBrush_ = old;
-    if (brush_handle_) DeleteObject(brush_handle_);  // deleting a stock object does nothing
-    brush_handle_ = brush;
+    brush_handle_.reset(brush);
     selectedBrush_ = brush_;
   }
   SetBkColor(dc_, ColorToRGB(brush_.color));
@@ -90,13 +86,13 @@ void TCanvas::RequireFont() {
 void TCanvas::FillRect(const RECT& rect) {
   if (!dc_ || brush_.clear) return;
   RequireBrush();
-  ::FillRect(dc_, &rect, brush_handle_);
+  ::FillRect(dc_, &rect, brush_handle_.get());
 }
 
 void TCanvas::FrameRect(const RECT& rect) {
   if (!dc_ || brush_.clear) return;
   RequireBrush();
-  ::FrameRect(dc_, &rect, brush_handle_);
+  ::FrameRect(dc_, &rect, brush_handle_.get());
 }
 
 void TCanvas::Rectangle(const RECT& rect) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <type_traits>
 
+#include "common/gdi_holders_win.h"
+
 namespace framework {
 
 // A COLORREF ($BBGGRR), or a system colour: kSystemColor | COLOR_xxx index.
@@ -131,8 +133,8 @@ class TCanvas {
   TBrush brush_;
   TFont font_;
   HGDIOBJ oldPen_ = nullptr, oldBrush_ = nullptr, oldFont_ = nullptr;
-  HPEN pen_handle_ = nullptr;
-  HBRUSH brush_handle_ = nullptr;
+  tessaroxa::OwnedGdi<HPEN> pen_handle_;
+  tessaroxa::OwnedGdi<HBRUSH> brush_handle_;  // may hold a stock brush, whose deletion does nothing
   TPen selectedPen_;
   TBrush selectedBrush_;
   TFont selectedFont_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 
@@ -20,7 +21,6 @@ TWinControl::~TWinControl() {
   // Children owned elsewhere lose their parent; their windows go with ours.
   for (TControl* child : std::vector<TControl*>(controls_)) child->SetParent(nullptr);
   DestroyHandle();
-  if (brush_) DeleteObject(brush_);
 }
 
 TWinControl* TWinControl::FromHandle(HWND window) {
@@ -342,11 +342,10 @@ void TWinControl::VisibleChanged() {}
 
 HBRUSH TWinControl::ControlBrush() {
   if (!brush_ || brushColor_ != Color()) {
-    if (brush_) DeleteObject(brush_);
-    brush_ = CreateSolidBrush(ColorToRGB(Color()));
+    brush_.reset(CreateSolidBrush(ColorToRGB(Color())));
     brushColor_ = Color();
   }
-  return brush_;
+  return brush_.get();
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
@@ -393,18 +392,16 @@ void TWinControl::PaintHandler() {
     }
     const LONG width = std::max<LONG>(std::min(client.right, area.right), 1);
     const LONG height = std::max<LONG>(std::min(client.bottom, area.bottom), 1);
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
+    const tessaroxa::MemoryDC buffer(dc);
+    const tessaroxa::OwnedGdi<HBITMAP> bitmap(CreateCompatibleBitmap(dc, width, height));
+    const tessaroxa::DcSelection bitmapIn(buffer.get(), bitmap.get());
+    HDC memory = buffer.get();
     IntersectClipRect(memory, area.left, area.top, area.right, area.bottom);
     FillRect(memory, &client, ControlBrush());
     PaintWindow(memory);
     PaintControls(memory);
     BitBlt(dc, area.left, area.top, width - area.left, height - area.top, memory, area.left,
            area.top, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
   } else {
     PaintWindow(dc);
     PaintControls(dc);

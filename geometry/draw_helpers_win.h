@@ -38,6 +38,14 @@ POINT LogicalOrigin(HDC dc);
 // Offsets `rgn` in place by the DC's logical origin. False without a DC or region.
 bool AlignRegionToDC(HDC dc, HRGN rgn);
 
+// Deletes an element's hit region, which its caller keeps between drawings, once it no
+// longer fits the device points; no pointer or no region is left alone.
+inline void DropRegion(HRGN* rgn) {
+  if (rgn == nullptr) return;
+  if (*rgn != nullptr) DeleteObject(*rgn);
+  *rgn = nullptr;
+}
+
 // Anchors brushes at a device point of the element: the DC's brush origin becomes the
 // point minus the DC's logical origin.
 bool SetBrushOriginAt(HDC dc, POINT device_point);

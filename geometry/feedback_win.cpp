@@ -1,5 +1,6 @@
 #include "geometry/feedback_win.h"
 
+#include "common/gdi_holders_win.h"
 #include "geometry/element_kind.h"
 #include "geometry/text_feedback_win.h"
 
@@ -13,22 +14,18 @@ constexpr DWORD kPictureFrameWidth = 2;
 
 void FramePicture(HDC dc, const RECT& box) {
   const LOGBRUSH ink{BS_SOLID, kPictureFrameColor, 0};
-  HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_FLAT | PS_JOIN_MITER,
-                          kPictureFrameWidth, &ink, 0, nullptr);
-  if (pen == nullptr) return;
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  const OwnedGdi<HPEN> pen(ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_FLAT | PS_JOIN_MITER,
+                                        kPictureFrameWidth, &ink, 0, nullptr));
+  if (!pen) return;
+  const DcSelection use_pen(dc, pen.get());
+  const DcSelection no_brush(dc, GetStockObject(NULL_BRUSH));
   Rectangle(dc, box.left, box.top, box.right + 1, box.bottom + 1);
-  SelectObject(dc, old_brush);
-  SelectObject(dc, old_pen);
-  DeleteObject(pen);
 }
 
 void FillHighlight(HDC dc, HRGN rgn) {
-  HBRUSH brush = CreateSolidBrush(kShapeHighlightColor);
-  if (brush == nullptr) return;
-  FillRgn(dc, rgn, brush);
-  DeleteObject(brush);
+  const OwnedGdi<HBRUSH> brush(CreateSolidBrush(kShapeHighlightColor));
+  if (!brush) return;
+  FillRgn(dc, rgn, brush.get());
 }
 
 }  // namespace

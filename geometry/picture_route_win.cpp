@@ -1,6 +1,7 @@
 #include "geometry/picture_route_win.h"
 
 #include "ctlpaint/paintvane.h"
+#include "geometry/draw_helpers_win.h"
 #include "geometry/element_kind.h"
 #include "geometry/picture_scratches_win.h"
 #include "geometry/point_layout.h"
@@ -63,10 +64,7 @@ bool DrawPictureElement(HDC dc, const double* geometry, int geometry_high, POINT
   if (BeginDeviceUpdate(word)) {
     ScaleShapeToDevice(buffer, word, ekImage, g.Value(kGeoResolution));
     // The region belongs to the old device points.
-    if (rgn != nullptr && *rgn != nullptr) {
-      DeleteObject(*rgn);
-      *rgn = nullptr;
-    }
+    DropRegion(rgn);
   }
   const auto last = static_cast<std::size_t>(n);
   const TPoint top_left = buffer[last - 2];

@@ -60,11 +60,6 @@ bool HoldsLayout(PointSpan buffer, ElementStyle style, int kind) {
   return ShapeDataSize(style, kind) <= static_cast<std::int64_t>(buffer.size());
 }
 
-void DropRegion(HRGN* rgn) {
-  if (*rgn != nullptr) DeleteObject(*rgn);
-  *rgn = nullptr;
-}
-
 // Model, device points and region of kinds 0-9 and 11.
 void UpdateShape(HDC dc, const ElementGeometry& g, PointSpan buffer, ElementStyle& style, int kind,
                  HRGN* rgn) {

@@ -1,6 +1,7 @@
 // Exports of the drawing entry points: shape bounds, the film negative, handle freeing
 // and the small value routines.
 #include "common/export_guard.h"
+#include "common/gdi_holders_win.h"
 #include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
 #include "geometry/shape_bounds.h"
@@ -25,18 +26,15 @@ extern "C" void WINAPI GetShapeBounds(const double* geometry, int geometry_high,
 extern "C" BOOL WINAPI FilmDraw(HDC dc, int width, int height, COLORREF color) {
   return tessaroxa::Guarded([&]() -> BOOL {
     if (dc == nullptr || width <= 0 || height <= 0) return FALSE;
-    HBRUSH brush = CreateSolidBrush(color);
-    if (brush == nullptr) return FALSE;
-    const HGDIOBJ old_brush = SelectObject(dc, brush);
-    const HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
+    const tessaroxa::OwnedGdi<HBRUSH> brush(CreateSolidBrush(color));
+    if (!brush) return FALSE;
+    const tessaroxa::DcSelection use_brush(dc, brush.get());
+    const tessaroxa::DcSelection no_pen(dc, GetStockObject(NULL_PEN));
     const int old_rop = SetROP2(dc, R2_NOT);
     // A null pen leaves out the right and bottom edge, so the rectangle reaches one
     // pixel further to invert the last column and row too.
     const BOOL drawn = Rectangle(dc, 0, 0, width + 1, height + 1);
     SetROP2(dc, old_rop);
-    SelectObject(dc, old_pen);
-    SelectObject(dc, old_brush);
-    DeleteObject(brush);
     return drawn;
   });
 }

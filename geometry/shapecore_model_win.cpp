@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/export_guard.h"
+#include "geometry/draw_helpers_win.h"
 #include "geometry/element_buffer.h"
 #include "geometry/element_kind.h"
 #include "geometry/point_layout.h"
@@ -45,10 +46,7 @@ extern "C" bool WINAPI TextDataInit(const wchar_t* text, POINT* points, int poin
         geo::TextDataInit(TextLength(text), geo::PointsOf(points, points_high),
                           geo::PointsOf(path_points, path_points_high), field5, field6, word, kind);
     *style = word;
-    if (result == geo::TextInit::kEmpty && rgn != nullptr && *rgn != nullptr) {
-      DeleteObject(*rgn);
-      *rgn = nullptr;
-    }
+    if (result == geo::TextInit::kEmpty) geo::DropRegion(rgn);
     return result == geo::TextInit::kReady;
   });
 }

@@ -216,10 +216,9 @@ HRGN TextOutlineRegion(ConstPointSpan points) {
   if (outline == nullptr) return nullptr;
   for (std::int64_t g = 0; g < layout->m; ++g) {
     const POINT* quad = AsWinPoints(points.data() + layout->DeviceQuads() + 4 * g);
-    HRGN piece = CreatePolygonRgn(quad, 4, WINDING);
-    if (piece == nullptr) continue;
-    CombineRgn(outline, outline, piece, RGN_OR);
-    DeleteObject(piece);
+    const OwnedGdi<HRGN> piece(CreatePolygonRgn(quad, 4, WINDING));
+    if (!piece) continue;
+    CombineRgn(outline, outline, piece.get(), RGN_OR);
   }
   return outline;
 }
@@ -238,10 +237,7 @@ bool DrawTextElement(HDC dc, const TextElementRef& e, HBITMAP pattern, HRGN* rgn
   const std::optional<TextLayout> layout = LaidOutText(e.points, ScratchCount(style));
   if (!layout) return false;
   if (BeginDeviceUpdate(style)) {
-    if (rgn != nullptr && *rgn != nullptr) {
-      DeleteObject(*rgn);
-      *rgn = nullptr;
-    }
+    DropRegion(rgn);
     UpdateTextDevice(e.points, *layout, e.geometry.Value(kGeoResolution));
     if (rgn != nullptr) *rgn = TextOutlineRegion(e.points);
   }

@@ -48,20 +48,13 @@ int GlyphCount(ConstPointSpan points) {
 // Draws frames in XOR with a dashed pen and no fill.
 class FramePen {
  public:
-  explicit FramePen(HDC dc) : dc_(dc), rop_(SetROP2(dc, R2_XORPEN)) {
-    const LOGBRUSH ink{BS_SOLID, kFrameColor, 0};
-    pen_ =
-        ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_ROUND | PS_JOIN_ROUND, 1, &ink, 0, nullptr);
-    old_pen_ =
-        SelectObject(dc, pen_ != nullptr ? static_cast<HGDIOBJ>(pen_) : GetStockObject(BLACK_PEN));
-    old_brush_ = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  }
-  ~FramePen() {
-    SelectObject(dc_, old_brush_);
-    SelectObject(dc_, old_pen_);
-    if (pen_ != nullptr) DeleteObject(pen_);
-    SetROP2(dc_, rop_);
-  }
+  explicit FramePen(HDC dc)
+      : dc_(dc),
+        rop_(SetROP2(dc, R2_XORPEN)),
+        pen_(DashedFramePen()),
+        use_pen_(dc, pen_ ? static_cast<HGDIOBJ>(pen_.get()) : GetStockObject(BLACK_PEN)),
+        no_brush_(dc, GetStockObject(NULL_BRUSH)) {}
+  ~FramePen() { SetROP2(dc_, rop_); }
   FramePen(const FramePen&) = delete;
   FramePen& operator=(const FramePen&) = delete;
 
@@ -71,20 +64,25 @@ class FramePen {
   }
 
  private:
+  static HPEN DashedFramePen() {
+    const LOGBRUSH ink{BS_SOLID, kFrameColor, 0};
+    return ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_ROUND | PS_JOIN_ROUND, 1, &ink, 0,
+                        nullptr);
+  }
+
   HDC dc_;
   int rop_;
-  HPEN pen_ = nullptr;
-  HGDIOBJ old_pen_;
-  HGDIOBJ old_brush_;
+  OwnedGdi<HPEN> pen_;
+  DcSelection use_pen_;
+  DcSelection no_brush_;
 };
 
 void FillQuad(HDC dc, ConstPointSpan points, int g, HBRUSH brush) {
   const std::optional<PointRange> quad = DeviceQuad(points, g);
   if (!quad || IsEmptyQuad(points, *quad)) return;
-  HRGN rgn = CreatePolygonRgn(QuadPoints(points, *quad), 4, WINDING);
-  if (rgn == nullptr) return;
-  FillRgn(dc, rgn, brush);
-  DeleteObject(rgn);
+  const OwnedGdi<HRGN> rgn(CreatePolygonRgn(QuadPoints(points, *quad), 4, WINDING));
+  if (!rgn) return;
+  FillRgn(dc, rgn.get(), brush);
 }
 
 // Paints the highlights of the previous and the selected character; `with_frames` XORs
@@ -168,11 +166,9 @@ int CharacterAt(ConstPointSpan points, int x, int y) {
   for (int g = 0; g < GlyphCount(points); ++g) {
     const std::optional<PointRange> quad = DeviceQuad(points, g);
     if (!quad) break;
-    HRGN rgn = CreatePolygonRgn(QuadPoints(points, *quad), 4, WINDING);
-    if (rgn == nullptr) continue;
-    const bool hit = PtInRegion(rgn, x, y) != FALSE;
-    DeleteObject(rgn);
-    if (hit) {
+    const OwnedGdi<HRGN> rgn(CreatePolygonRgn(QuadPoints(points, *quad), 4, WINDING));
+    if (!rgn) continue;
+    if (PtInRegion(rgn.get(), x, y) != FALSE) {
       const TextLayout layout{points[kHeaderCounts].x, points[kHeaderCounts].y, 0};
       if (!RangeFits({layout.GlyphMap() + g, 1}, points.size())) return -1;
       return points[static_cast<std::size_t>(layout.GlyphMap() + g)].y;

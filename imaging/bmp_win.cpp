@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/gdi_holders_win.h"
 #include "imaging/bmp_layout.h"
 #include "imaging/bmp_rle.h"
 #include "imaging/dib_win.h"
@@ -42,9 +43,9 @@ HBITMAP LoadBmp(std::span<const std::uint8_t> file, PictureError& error) {
   const bool run_length = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
   if (run_length) info.header.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, info.get(), DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr || bits == nullptr) {
-    if (bitmap != nullptr) DeleteObject(bitmap);
+  OwnedGdi<HBITMAP> bitmap(
+      CreateDIBSection(nullptr, info.get(), DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap || bits == nullptr) {
     error = PictureError::kNoMemory;
     return nullptr;
   }
@@ -52,12 +53,12 @@ HBITMAP LoadBmp(std::span<const std::uint8_t> file, PictureError& error) {
   GdiFlush();
   if (!run_length) {
     std::memcpy(bits, source.data(), source.size());
-    return bitmap;
+    return bitmap.release();
   }
   // The runs are expanded here rather than by the platform, so that their work stays
   // bounded by the rows; the section's rows run bottom-up, as the file's.
   DIBSECTION section{};
-  GetObjectW(bitmap, sizeof section, &section);
+  GetObjectW(bitmap.get(), sizeof section, &section);
   const std::size_t stride = static_cast<std::size_t>(section.dsBm.bmWidthBytes);
   const std::span<std::uint8_t> rows(static_cast<std::uint8_t*>(bits),
                                      stride * static_cast<std::size_t>(layout.height));
@@ -65,11 +66,10 @@ HBITMAP LoadBmp(std::span<const std::uint8_t> file, PictureError& error) {
   if (const PictureResult expanded =
           ExpandBmpRle(source, layout.width, layout.height, layout.bit_count, rows, stride);
       !expanded) {
-    DeleteObject(bitmap);
     error = expanded.error();
     return nullptr;
   }
-  return bitmap;
+  return bitmap.release();
 }
 
 }  // namespace tessaroxa::imaging

@@ -1,5 +1,7 @@
 #include "imaging/clipboard_win.h"
 
+#include "common/gdi_holders_win.h"
+
 namespace tessaroxa::imaging {
 
 namespace {
@@ -33,38 +35,29 @@ HBITMAP DeviceCopy(HBITMAP bitmap) {
   }
   const int width = description.bmWidth, height = description.bmHeight;
   HDC screen = GetDC(nullptr);
-  HBITMAP copy = IsMonochrome(description) ? CreateBitmap(width, height, 1, 1, nullptr)
-                                           : CreateCompatibleBitmap(screen, width, height);
-  HDC source = CreateCompatibleDC(screen);
-  HDC target = CreateCompatibleDC(screen);
+  OwnedGdi<HBITMAP> copy(IsMonochrome(description) ? CreateBitmap(width, height, 1, 1, nullptr)
+                                                   : CreateCompatibleBitmap(screen, width, height));
   bool copied = false;
-  if (copy != nullptr && source != nullptr && target != nullptr) {
-    HGDIOBJ old_source = SelectObject(source, bitmap);
-    HGDIOBJ old_target = SelectObject(target, copy);
-    copied = BitBlt(target, 0, 0, width, height, source, 0, 0, SRCCOPY) != FALSE;
-    SelectObject(target, old_target);
-    SelectObject(source, old_source);
+  {
+    const MemoryDC source(screen);
+    const MemoryDC target(screen);
+    if (copy && source && target) {
+      const DcSelection source_in(source.get(), bitmap);
+      const DcSelection target_in(target.get(), copy.get());
+      copied = BitBlt(target.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY) != FALSE;
+    }
   }
-  if (source != nullptr) DeleteDC(source);
-  if (target != nullptr) DeleteDC(target);
   ReleaseDC(nullptr, screen);
-  if (!copied && copy != nullptr) {
-    DeleteObject(copy);
-    copy = nullptr;
-  }
-  return copy;
+  return copied ? copy.release() : nullptr;
 }
 
 bool CopyBitmapToClipboard(ClipboardService& clipboard, HWND owner, HBITMAP bitmap) {
-  HBITMAP copy = DeviceCopy(bitmap);
-  if (copy == nullptr) return false;
-  if (!clipboard.Open(owner)) {
-    DeleteObject(copy);
-    return false;
-  }
-  const bool placed = clipboard.Empty() && clipboard.PlaceBitmap(copy);
+  OwnedGdi<HBITMAP> copy(DeviceCopy(bitmap));
+  if (!copy) return false;
+  if (!clipboard.Open(owner)) return false;
+  const bool placed = clipboard.Empty() && clipboard.PlaceBitmap(copy.get());
   clipboard.Close();
-  if (!placed) DeleteObject(copy);
+  if (placed) copy.release();  // the clipboard owns it now
   return placed;
 }
 

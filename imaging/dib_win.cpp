@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/dib_stride.h"
+#include "common/gdi_holders_win.h"
 
 namespace tessaroxa::imaging {
 
@@ -40,12 +41,12 @@ bool ReadOneBitSection(HBITMAP bitmap, Pixmap& picture) {
     return false;
   }
   RGBQUAD colours[2]{};
-  HDC dc = CreateCompatibleDC(nullptr);
-  if (dc == nullptr) return false;
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  const UINT count = old != nullptr ? GetDIBColorTable(dc, 0, 2, colours) : 0;
-  if (old != nullptr) SelectObject(dc, old);
-  DeleteDC(dc);
+  UINT count = 0;
+  {
+    const MemoryDC memory(nullptr);
+    const DcSelection bitmap_in(memory.get(), bitmap);
+    if (bitmap_in.ok()) count = GetDIBColorTable(memory.get(), 0, 2, colours);
+  }
   if (count != 2 ||
       !AllocatePixmap(picture, static_cast<std::uint64_t>(b.bmWidth), static_cast<std::uint64_t>(b.bmHeight), 1)) {
     return false;
@@ -75,14 +76,12 @@ HBITMAP CreateDibSection(int width, int height, int bits_per_pixel, const std::v
   DibInfo info;
   FillHeader(info, width, height, bits_per_pixel, palette);
   void* pixels = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, info.get(), DIB_RGB_COLORS, &pixels, nullptr, 0);
-  if (bitmap == nullptr || pixels == nullptr) {
-    if (bitmap != nullptr) DeleteObject(bitmap);
-    return nullptr;
-  }
+  OwnedGdi<HBITMAP> bitmap(
+      CreateDIBSection(nullptr, info.get(), DIB_RGB_COLORS, &pixels, nullptr, 0));
+  if (!bitmap || pixels == nullptr) return nullptr;
   std::memset(pixels, 0, stride * static_cast<std::size_t>(height));
   if (bits != nullptr) *bits = pixels;
-  return bitmap;
+  return bitmap.release();
 }
 
 HBITMAP PixmapToBitmap(const Pixmap& picture) {
@@ -117,11 +116,10 @@ bool BitmapToPixmap(HBITMAP bitmap, Pixmap& picture) {
   }
   DibInfo info;
   FillHeader(info, picture.width, -picture.height, bits, {});
-  HDC dc = CreateCompatibleDC(nullptr);
-  if (dc == nullptr) return false;
-  const int lines = GetDIBits(dc, bitmap, 0, static_cast<UINT>(picture.height),
+  const MemoryDC dc(nullptr);
+  if (!dc) return false;
+  const int lines = GetDIBits(dc.get(), bitmap, 0, static_cast<UINT>(picture.height),
                               picture.pixels.data(), info.get(), DIB_RGB_COLORS);
-  DeleteDC(dc);
   if (lines != picture.height) {
     picture = Pixmap{};
     return false;

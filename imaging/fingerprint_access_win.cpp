@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "common/gdi_holders_win.h"
 #include "imaging/dib_win.h"
 #include "imaging/fingerprint_transform.h"
 
@@ -53,14 +54,11 @@ std::wstring ProgramFolder() {
 
 HBITMAP ApplyFingerprintWordToBitmap(HBITMAP picture, std::uint32_t word) {
   if (picture == nullptr || word == 0) return picture;
+  const OwnedGdi<HBITMAP> taken_over(picture);
   Pixmap source;
-  HBITMAP result = nullptr;
-  if (BitmapToPixmap(picture, source)) {
-    const Pixmap transformed = ApplyFingerprintWord(source, word);
-    if (!transformed.pixels.empty()) result = PixmapToBitmap(transformed);
-  }
-  DeleteObject(picture);
-  return result;
+  if (!BitmapToPixmap(picture, source)) return nullptr;
+  const Pixmap transformed = ApplyFingerprintWord(source, word);
+  return transformed.pixels.empty() ? nullptr : PixmapToBitmap(transformed);
 }
 
 HBITMAP RandomFingerprintFrom(const std::wstring& folder, std::int32_t& code, bool first_set) {

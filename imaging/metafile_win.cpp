@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/gdi_holders_win.h"
 #include "imaging/byte_reader.h"
 #include "imaging/dib_win.h"
 #include "imaging/metafile_records.h"
@@ -40,20 +41,21 @@ HBITMAP Play(HENHMETAFILE metafile, double width, double height, PictureError& e
     return nullptr;
   }
   const int w = static_cast<int>(width), h = static_cast<int>(height);
-  HBITMAP bitmap = CreateDibSection(w, h, 1, {{0, 0, 0}, {255, 255, 255}});
-  HDC dc = bitmap != nullptr ? CreateCompatibleDC(nullptr) : nullptr;
-  if (dc == nullptr) {
-    if (bitmap != nullptr) DeleteObject(bitmap);
+  OwnedGdi<HBITMAP> bitmap(CreateDibSection(w, h, 1, {{0, 0, 0}, {255, 255, 255}}));
+  if (!bitmap) {
     error = PictureError::kNoMemory;
     return nullptr;
   }
-  HGDIOBJ old = SelectObject(dc, bitmap);
+  const MemoryDC dc(nullptr);
+  if (!dc) {
+    error = PictureError::kNoMemory;
+    return nullptr;
+  }
+  const DcSelection bitmap_in(dc.get(), bitmap.get());
   const RECT area{0, 0, w, h};
-  FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  PlayEnhMetaFile(dc, metafile, &area);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  return bitmap;
+  FillRect(dc.get(), &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  PlayEnhMetaFile(dc.get(), metafile, &area);
+  return bitmap.release();
 }
 
 HBITMAP LoadEnhanced(std::span<const std::uint8_t> file, PictureError& error) {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "common/export_guard.h"
+#include "common/gdi_holders_win.h"
 #include "imaging/bitmap_transform.h"
 #include "imaging/dib_win.h"
 #include "imaging/pixvane.h"
@@ -37,23 +38,18 @@ bool ReduceBy(Pixmap& picture, int divisor) {
 // A device-dependent copy; 1-bit when `mono`: white stays white, every other colour
 // becomes black.
 HBITMAP ToDeviceBitmap(const Pixmap& picture, bool mono) {
-  HBITMAP colour = PixmapToScreenBitmap(picture);
-  if (colour == nullptr || !mono) return colour;
+  HBITMAP device = PixmapToScreenBitmap(picture);
+  if (device == nullptr || !mono) return device;
+  const tessaroxa::OwnedGdi<HBITMAP> colour(device);
   HBITMAP mono_bitmap = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
-  if (mono_bitmap != nullptr) {
-    HDC source = CreateCompatibleDC(nullptr);
-    HDC target = CreateCompatibleDC(nullptr);
-    HGDIOBJ old_source = SelectObject(source, colour);
-    HGDIOBJ old_target = SelectObject(target, mono_bitmap);
-    // Colour to 1 bit: pixels of the source's background colour become white.
-    SetBkColor(source, RGB(255, 255, 255));
-    BitBlt(target, 0, 0, picture.width, picture.height, source, 0, 0, SRCCOPY);
-    SelectObject(target, old_target);
-    SelectObject(source, old_source);
-    DeleteDC(target);
-    DeleteDC(source);
-  }
-  DeleteObject(colour);
+  if (mono_bitmap == nullptr) return nullptr;
+  const tessaroxa::MemoryDC source(nullptr);
+  const tessaroxa::MemoryDC target(nullptr);
+  const tessaroxa::DcSelection source_in(source.get(), colour.get());
+  const tessaroxa::DcSelection target_in(target.get(), mono_bitmap);
+  // Colour to 1 bit: pixels of the source's background colour become white.
+  SetBkColor(source.get(), RGB(255, 255, 255));
+  BitBlt(target.get(), 0, 0, picture.width, picture.height, source.get(), 0, 0, SRCCOPY);
   return mono_bitmap;
 }
 
@@ -61,7 +57,9 @@ HBITMAP ToDeviceBitmap(const Pixmap& picture, bool mono) {
 
 extern "C" HBITMAP WINAPI BitmapAddNoise(HBITMAP bitmap, int noise_level, int aa_divisor) {
   if (noise_level <= 0 && aa_divisor <= 1) return bitmap;
-  const HBITMAP result = tessaroxa::Guarded([&]() -> HBITMAP {
+  // The input is taken over: deleted whatever happens.
+  const tessaroxa::OwnedGdi<HBITMAP> taken_over(bitmap);
+  return tessaroxa::Guarded([&]() -> HBITMAP {
     Pixmap picture;
     if (!Read24(bitmap, picture)) return nullptr;
     std::mt19937 random = ClockSeededRandom();
@@ -69,8 +67,6 @@ extern "C" HBITMAP WINAPI BitmapAddNoise(HBITMAP bitmap, int noise_level, int aa
     if (aa_divisor >= 2 && !ReduceBy(picture, aa_divisor)) return nullptr;
     return PixmapToBitmap(picture);
   });
-  if (bitmap != nullptr) DeleteObject(bitmap);
-  return result;
 }
 
 extern "C" HBITMAP WINAPI MirrorRotateClipNoiseAAImage(HBITMAP bitmap, int angle_tenths,
@@ -99,24 +95,16 @@ extern "C" HBITMAP WINAPI MirrorRotateClipNoiseAAImage(HBITMAP bitmap, int angle
 extern "C" HBITMAP WINAPI CreateDragHandleImage(int size, COLORREF colour) {
   if (size <= 1 || size > 4096) return nullptr;
   const int side = 3 * size;
-  HBITMAP large = Create24BitDIBitmap(side, side);
-  if (large == nullptr) return nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old_bitmap = SelectObject(dc, large);
-  PatBlt(dc, 0, 0, side, side, WHITENESS);
-  HPEN pen = CreatePen(PS_SOLID, 7, colour);
-  HBRUSH brush = CreateSolidBrush(colour ^ 0xFFFFFF);
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  HGDIOBJ old_brush = SelectObject(dc, brush);
-  Ellipse(dc, 6, 6, side - 6, side - 6);
-  SelectObject(dc, old_brush);
-  SelectObject(dc, old_pen);
-  DeleteObject(brush);
-  DeleteObject(pen);
-  SelectObject(dc, old_bitmap);
-  DeleteDC(dc);
-  const HBITMAP small =
-      tessaroxa::Guarded([&] { return ResampleBitmap(large, kBellFilter, size, size, nullptr); });
-  DeleteObject(large);
-  return small;
+  const tessaroxa::OwnedGdi<HBITMAP> large(Create24BitDIBitmap(side, side));
+  if (!large) return nullptr;
+  {
+    const tessaroxa::MemoryDC memory(nullptr);
+    const tessaroxa::DcSelection large_in(memory.get(), large.get());
+    HDC dc = memory.get();
+    PatBlt(dc, 0, 0, side, side, WHITENESS);
+    const tessaroxa::PenAndBrush ink(dc, 7, colour, colour ^ 0xFFFFFF);
+    Ellipse(dc, 6, 6, side - 6, side - 6);
+  }
+  return tessaroxa::Guarded(
+      [&] { return ResampleBitmap(large.get(), kBellFilter, size, size, nullptr); });
 }

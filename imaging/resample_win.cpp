@@ -1,5 +1,6 @@
 #include "imaging/resample_win.h"
 
+#include "common/gdi_holders_win.h"
 #include "imaging/dib_win.h"
 #include "imaging/picture_loader_win.h"
 
@@ -9,7 +10,7 @@ HBITMAP PixmapToScreenBitmap(const Pixmap& picture) {
   if (picture.bits_per_pixel != 24 || picture.width <= 0 || picture.height <= 0) return nullptr;
   HDC screen = GetDC(nullptr);
   if (screen == nullptr) return nullptr;
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, picture.width, picture.height);
+  OwnedGdi<HBITMAP> bitmap(CreateCompatibleBitmap(screen, picture.width, picture.height));
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = picture.width;
@@ -17,16 +18,11 @@ HBITMAP PixmapToScreenBitmap(const Pixmap& picture) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
-  const int lines = bitmap != nullptr
-                        ? SetDIBits(screen, bitmap, 0, static_cast<UINT>(picture.height),
-                                    picture.pixels.data(), &info, DIB_RGB_COLORS)
-                        : 0;
+  const int lines = bitmap ? SetDIBits(screen, bitmap.get(), 0, static_cast<UINT>(picture.height),
+                                       picture.pixels.data(), &info, DIB_RGB_COLORS)
+                           : 0;
   ReleaseDC(nullptr, screen);
-  if (lines != picture.height) {
-    if (bitmap != nullptr) DeleteObject(bitmap);
-    return nullptr;
-  }
-  return bitmap;
+  return lines == picture.height ? bitmap.release() : nullptr;
 }
 
 HBITMAP ResampleBitmap(HBITMAP bitmap, TResampleFilter filter, int new_width, int new_height,
@@ -47,15 +43,18 @@ LoadedPicture LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int 
   const LoadedPicture loaded = LoadPictureFile(file_name);
   if (loaded.bitmap == nullptr) return loaded;
   Pixmap picture;
-  const bool converted = BitmapToPixmap(loaded.bitmap, picture);
-  DeleteObject(loaded.bitmap);
+  bool converted = false;
+  {
+    const OwnedGdi<HBITMAP> file_bitmap(loaded.bitmap);
+    converted = BitmapToPixmap(file_bitmap.get(), picture);
+  }
   if (AbortRequested(abort)) return cancelled;
   if (!converted) return Refused(PictureError::kNoMemory);
   if (picture.bits_per_pixel == 1) {
     picture.palette = {{GetRValue(mono_colour), GetGValue(mono_colour), GetBValue(mono_colour)},
                        {255, 255, 255}};
   }
-  HBITMAP result = nullptr;
+  HBITMAP made = nullptr;
   int width = 0;
   int height = 0;
   if (!AbortRequested(abort) &&
@@ -63,17 +62,15 @@ LoadedPicture LoadThumbnail(const wchar_t* file_name, COLORREF mono_colour, int 
     Pixmap work = picture.bits_per_pixel == 24 ? std::move(picture) : ExpandToRgb24(picture);
     Pixmap shrunk;
     if (Resample(std::move(work), kBellFilter, width, height, abort, shrunk)) {
-      result = PixmapToScreenBitmap(shrunk);
+      made = PixmapToScreenBitmap(shrunk);
     }
   } else {
-    result = PixmapToBitmap(picture);
+    made = PixmapToBitmap(picture);
   }
-  if (AbortRequested(abort)) {
-    if (result != nullptr) DeleteObject(result);
-    return cancelled;
-  }
-  if (result == nullptr) return Refused(PictureError::kNoMemory);
-  return LoadedPicture{result, ERROR_SUCCESS};
+  OwnedGdi<HBITMAP> result(made);
+  if (AbortRequested(abort)) return cancelled;
+  if (!result) return Refused(PictureError::kNoMemory);
+  return LoadedPicture{result.release(), ERROR_SUCCESS};
 }
 
 }  // namespace tessaroxa::imaging

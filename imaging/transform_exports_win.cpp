@@ -5,6 +5,7 @@
 #include <random>
 
 #include "common/export_guard.h"
+#include "common/gdi_holders_win.h"
 #include "imaging/bitmap_transform.h"
 #include "imaging/dib_win.h"
 #include "imaging/fingerprint_transform.h"
@@ -128,17 +129,13 @@ extern "C" HBITMAP WINAPI MirrorBitmap(HBITMAP bitmap) {
   HBITMAP mirrored = CreateCompatibleBitmap(screen, info.bmWidth, info.bmHeight);
   ReleaseDC(nullptr, screen);
   if (mirrored == nullptr) return nullptr;
-  HDC source = CreateCompatibleDC(nullptr);
-  HDC target = CreateCompatibleDC(nullptr);
-  HGDIOBJ old_source = SelectObject(source, bitmap);
-  HGDIOBJ old_target = SelectObject(target, mirrored);
+  const tessaroxa::MemoryDC source(nullptr);
+  const tessaroxa::MemoryDC target(nullptr);
+  const tessaroxa::DcSelection source_in(source.get(), bitmap);
+  const tessaroxa::DcSelection target_in(target.get(), mirrored);
   for (int x = 0; x < info.bmWidth; ++x) {
-    BitBlt(target, info.bmWidth - 1 - x, 0, 1, info.bmHeight, source, x, 0, SRCCOPY);
+    BitBlt(target.get(), info.bmWidth - 1 - x, 0, 1, info.bmHeight, source.get(), x, 0, SRCCOPY);
   }
-  SelectObject(target, old_target);
-  SelectObject(source, old_source);
-  DeleteDC(target);
-  DeleteDC(source);
   return mirrored;
 }
 
@@ -147,45 +144,30 @@ extern "C" bool WINAPI PixvaneTransparentBlt(HDC dc, HBITMAP bitmap, int x, int 
                                              int src_y, int width, int height, bool transparent,
                                              COLORREF key_colour) {
   if (dc == nullptr || bitmap == nullptr || width <= 0 || height <= 0) return false;
-  HDC source = CreateCompatibleDC(dc);
-  HGDIOBJ old_source = SelectObject(source, bitmap);
+  const tessaroxa::MemoryDC source_dc(dc);
+  const tessaroxa::DcSelection source_in(source_dc.get(), bitmap);
+  HDC source = source_dc.get();
   const int left = x + src_x;
   const int top = y + src_y;
-  bool drawn = false;
-  if (!transparent) {
-    drawn = BitBlt(dc, left, top, width, height, source, src_x, src_y, SRCCOPY);
-  } else {
-    // Mask: 1 where the source has the key colour.
-    HDC mask_dc = CreateCompatibleDC(dc);
-    HBITMAP mask = CreateBitmap(width, height, 1, 1, nullptr);
-    HGDIOBJ old_mask = SelectObject(mask_dc, mask);
-    const COLORREF old_source_bk = SetBkColor(source, key_colour);
-    BitBlt(mask_dc, 0, 0, width, height, source, src_x, src_y, SRCCOPY);
-    SetBkColor(source, old_source_bk);
-    // The source with its key-colour pixels made black.
-    HDC copy_dc = CreateCompatibleDC(dc);
-    HBITMAP copy = CreateCompatibleBitmap(dc, width, height);
-    HGDIOBJ old_copy = SelectObject(copy_dc, copy);
-    BitBlt(copy_dc, 0, 0, width, height, source, src_x, src_y, SRCCOPY);
-    SetBkColor(copy_dc, RGB(255, 255, 255));
-    SetTextColor(copy_dc, RGB(0, 0, 0));
-    constexpr DWORD kDestAndNotSource = 0x00220326;
-    BitBlt(copy_dc, 0, 0, width, height, mask_dc, 0, 0, kDestAndNotSource);
-    // Destination ANDed with the mask, then ORed with the copy.
-    const COLORREF old_bk = SetBkColor(dc, RGB(255, 255, 255));
-    const COLORREF old_text = SetTextColor(dc, RGB(0, 0, 0));
-    drawn = BitBlt(dc, left, top, width, height, mask_dc, 0, 0, SRCAND) &&
-            BitBlt(dc, left, top, width, height, copy_dc, 0, 0, SRCPAINT);
-    SetTextColor(dc, old_text);
-    SetBkColor(dc, old_bk);
-    SelectObject(copy_dc, old_copy);
-    DeleteObject(copy);
-    DeleteDC(copy_dc);
-    SelectObject(mask_dc, old_mask);
-    DeleteObject(mask);
-    DeleteDC(mask_dc);
-  }
-  SelectObject(source, old_source);
-  DeleteDC(source);
-  return drawn;
+  if (!transparent) return BitBlt(dc, left, top, width, height, source, src_x, src_y, SRCCOPY);
+  // Mask: 1 where the source has the key colour.
+  const tessaroxa::MemoryDC mask_dc(dc);
+  const tessaroxa::OwnedGdi<HBITMAP> mask(CreateBitmap(width, height, 1, 1, nullptr));
+  const tessaroxa::DcSelection mask_in(mask_dc.get(), mask.get());
+  const COLORREF old_source_bk = SetBkColor(source, key_colour);
+  BitBlt(mask_dc.get(), 0, 0, width, height, source, src_x, src_y, SRCCOPY);
+  SetBkColor(source, old_source_bk);
+  // The source with its key-colour pixels made black.
+  const tessaroxa::MemoryDC copy_dc(dc);
+  const tessaroxa::OwnedGdi<HBITMAP> copy(CreateCompatibleBitmap(dc, width, height));
+  const tessaroxa::DcSelection copy_in(copy_dc.get(), copy.get());
+  BitBlt(copy_dc.get(), 0, 0, width, height, source, src_x, src_y, SRCCOPY);
+  SetBkColor(copy_dc.get(), RGB(255, 255, 255));
+  SetTextColor(copy_dc.get(), RGB(0, 0, 0));
+  constexpr DWORD kDestAndNotSource = 0x00220326;
+  BitBlt(copy_dc.get(), 0, 0, width, height, mask_dc.get(), 0, 0, kDestAndNotSource);
+  // Destination ANDed with the mask, then ORed with the copy.
+  const tessaroxa::DcColors mono_colours(dc, RGB(255, 255, 255), RGB(0, 0, 0));
+  return BitBlt(dc, left, top, width, height, mask_dc.get(), 0, 0, SRCAND) &&
+         BitBlt(dc, left, top, width, height, copy_dc.get(), 0, 0, SRCPAINT);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "jobcompiler/hpgl_parser.h"
 #include "jobcompiler/wide_line_runs.h"
 
@@ -46,8 +47,9 @@ void DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_wid
 void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int32_t dx,
                    std::int32_t dy) {
   SetMiterLimit(dc, 3.75f, nullptr);
-  HPEN pen = with_pens ? PenFor({1, kSolid}) : CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-  HGDIOBJ old_pen = SelectObject(dc, pen);
+  OwnedGdi<HPEN> pen(with_pens ? PenFor({1, kSolid}) : CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+  // Declared after the pen, so the DC's own pen is back before the last one is deleted.
+  const DcSelection keep_pen(dc, pen.get());
   HpglPen current{1, kSolid};
   std::vector<POINT> points;
   std::vector<TPoint> moved;
@@ -57,8 +59,7 @@ void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int
       HPEN next = PenFor(PenOf(polyline));
       if (next == nullptr) continue;
       SelectObject(dc, next);
-      DeleteObject(pen);
-      pen = next;
+      pen.reset(next);
       current = PenOf(polyline);
       continue;
     }
@@ -72,8 +73,6 @@ void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int
     for (const TPoint p : polyline) points.push_back({p.X + dx, p.Y + dy});
     Polyline(dc, points.data(), static_cast<int>(points.size()));
   }
-  SelectObject(dc, old_pen);
-  DeleteObject(pen);
 }
 
 }  // namespace tessaroxa::jobcompiler

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "common/gdi_holders_win.h"
 #include "jobcompiler/band_buffer.h"
 
 namespace tessaroxa::jobcompiler {
@@ -51,13 +52,12 @@ std::optional<JobPicture> CopyMonochromeDib(HBITMAP bitmap, LONG width, LONG sig
   info.header.biPlanes = 1;
   info.header.biBitCount = 1;
   info.header.biCompression = BI_RGB;
-  HDC dc = CreateCompatibleDC(nullptr);
-  if (dc == nullptr) return std::nullopt;
+  const MemoryDC dc(nullptr);
+  if (!dc) return std::nullopt;
   GdiFlush();
   const int rows =
-      GetDIBits(dc, bitmap, 0, static_cast<UINT>(picture->Height), picture->Bits.data(),
+      GetDIBits(dc.get(), bitmap, 0, static_cast<UINT>(picture->Height), picture->Bits.data(),
                 reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-  DeleteDC(dc);
   if (rows != picture->Height) return std::nullopt;
   return picture;
 }
@@ -76,35 +76,27 @@ std::optional<JobPicture> DrawInBlackAndWhite(HBITMAP bitmap, LONG width, LONG s
   info.header.biCompression = BI_RGB;
   info.colors[1] = RGBQUAD{255, 255, 255, 0};
   void* bits = nullptr;
-  HBITMAP target = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info),
-                                    DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (target == nullptr || bits == nullptr) {
-    if (target != nullptr) DeleteObject(target);
-    return std::nullopt;
-  }
+  const OwnedGdi<HBITMAP> target(CreateDIBSection(
+      nullptr, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!target || bits == nullptr) return std::nullopt;
   bool drawn = false;
-  HDC source_dc = CreateCompatibleDC(nullptr);
-  HDC target_dc = CreateCompatibleDC(nullptr);
-  if (source_dc != nullptr && target_dc != nullptr) {
-    HGDIOBJ old_source = SelectObject(source_dc, bitmap);
-    HGDIOBJ old_target = SelectObject(target_dc, target);
-    // A monochrome source maps 0 to the text colour and 1 to the background.
-    SetTextColor(target_dc, RGB(0, 0, 0));
-    SetBkColor(target_dc, RGB(255, 255, 255));
-    drawn = old_source != nullptr && old_source != HGDI_ERROR && old_target != nullptr &&
-            BitBlt(target_dc, 0, 0, width, height, source_dc, 0, 0, SRCCOPY) != FALSE;
-    GdiFlush();
-    if (old_source != nullptr && old_source != HGDI_ERROR) SelectObject(source_dc, old_source);
-    if (old_target != nullptr && old_target != HGDI_ERROR) SelectObject(target_dc, old_target);
+  {
+    const MemoryDC source_dc(nullptr);
+    const MemoryDC target_dc(nullptr);
+    if (source_dc && target_dc) {
+      const DcSelection source_in(source_dc.get(), bitmap);
+      const DcSelection target_in(target_dc.get(), target.get());
+      // A monochrome source maps 0 to the text colour and 1 to the background.
+      SetTextColor(target_dc.get(), RGB(0, 0, 0));
+      SetBkColor(target_dc.get(), RGB(255, 255, 255));
+      drawn = source_in.ok() && target_in.ok() &&
+              BitBlt(target_dc.get(), 0, 0, width, height, source_dc.get(), 0, 0, SRCCOPY) != FALSE;
+      GdiFlush();
+    }
   }
-  if (source_dc != nullptr) DeleteDC(source_dc);
-  if (target_dc != nullptr) DeleteDC(target_dc);
-  if (drawn) {
-    CopyRows(static_cast<const std::uint8_t*>(bits), static_cast<LONG>(RowStride(width)), false,
-             *picture);
-  }
-  DeleteObject(target);
   if (!drawn) return std::nullopt;
+  CopyRows(static_cast<const std::uint8_t*>(bits), static_cast<LONG>(RowStride(width)), false,
+           *picture);
   return picture;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "imaging/jpeg_decoder.h"
 #include "imaging/picture_limit.h"
 #include "imaging/pixvane.h"
@@ -120,19 +121,19 @@ int Load(const wchar_t* file) {
   PROCESS_MEMORY_COUNTERS before{};
   GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before);
   const auto start = std::chrono::steady_clock::now();
-  HBITMAP bitmap = ImageLoadFromFile(file);
+  const tessaroxa::OwnedGdi<HBITMAP> bitmap(ImageLoadFromFile(file));
   const DWORD error = GetLastError();
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   PROCESS_MEMORY_COUNTERS after{};
   GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after);
-  if (bitmap == nullptr) {
+  if (!bitmap) {
     std::printf("%ls: refused, error %lu, %.0f ms; peak %.0f MiB above the start\n", file, error,
                 ms, MiB(after.PeakWorkingSetSize) - MiB(before.WorkingSetSize));
     return 1;
   }
   DIBSECTION section{};
-  GetObjectW(bitmap, sizeof section, &section);
+  GetObjectW(bitmap.get(), sizeof section, &section);
   const double bitmap_mib = MiB(static_cast<SIZE_T>(section.dsBm.bmWidthBytes) *
                                 static_cast<SIZE_T>(section.dsBm.bmHeight));
   // The peak working set: every page the load touched at once (the platform's peak
@@ -143,7 +144,6 @@ int Load(const wchar_t* file) {
       "(%.1f x the bitmap)\n",
       file, section.dsBm.bmWidth, section.dsBm.bmHeight, section.dsBm.bmBitsPixel, bitmap_mib, ms,
       peak, peak / bitmap_mib);
-  DeleteObject(bitmap);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/export_guard.h"
+#include "common/gdi_holders_win.h"
 #include "common/this_module_win.h"
 #include "imaging/pixvane.h"
 #include "resourcelibs/brandmint/brandmint.h"
@@ -65,16 +66,11 @@ HBITMAP CreateScreenBitmap(int width, int height) {
 // Copies the width x height area at (src_x, src_y) of `source` to (x, y) of `target`.
 bool CopyArea(HBITMAP target, int x, int y, HBITMAP source, int src_x, int src_y, int width,
               int height) {
-  HDC target_dc = CreateCompatibleDC(nullptr);
-  HDC source_dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old_target = SelectObject(target_dc, target);
-  HGDIOBJ old_source = SelectObject(source_dc, source);
-  const bool copied = BitBlt(target_dc, x, y, width, height, source_dc, src_x, src_y, SRCCOPY);
-  SelectObject(source_dc, old_source);
-  SelectObject(target_dc, old_target);
-  DeleteDC(source_dc);
-  DeleteDC(target_dc);
-  return copied;
+  const tessaroxa::MemoryDC target_dc(nullptr);
+  const tessaroxa::MemoryDC source_dc(nullptr);
+  const tessaroxa::DcSelection target_in(target_dc.get(), target);
+  const tessaroxa::DcSelection source_in(source_dc.get(), source);
+  return BitBlt(target_dc.get(), x, y, width, height, source_dc.get(), src_x, src_y, SRCCOPY);
 }
 
 SIZE SizeOf(HBITMAP bitmap) {
@@ -89,36 +85,28 @@ HBITMAP Picture(const wchar_t* name) {
 
 // The product-name banner: 218 x 42 from (59, 118) of the splash.
 HBITMAP ProductBanner() {
-  HBITMAP splash = Picture(L"SPLASH");
-  if (splash == nullptr) return nullptr;
-  HBITMAP banner = CreateScreenBitmap(218, 42);
-  if (banner != nullptr && !CopyArea(banner, 0, 0, splash, 59, 118, 218, 42)) {
-    DeleteObject(banner);
-    banner = nullptr;
-  }
-  DeleteObject(splash);
-  return banner;
+  const tessaroxa::OwnedGdi<HBITMAP> splash(Picture(L"SPLASH"));
+  if (!splash) return nullptr;
+  tessaroxa::OwnedGdi<HBITMAP> banner(CreateScreenBitmap(218, 42));
+  if (!banner || !CopyArea(banner.get(), 0, 0, splash.get(), 59, 118, 218, 42)) return nullptr;
+  return banner.release();
 }
 
 // The two background halves side by side, as high as the left one.
 HBITMAP ApplicationBackground() {
-  HBITMAP left = Picture(L"LOGOLEFT");
-  HBITMAP right = Picture(L"LOGORIGHT");
-  HBITMAP joined = nullptr;
-  if (left != nullptr && right != nullptr) {
-    const SIZE left_size = SizeOf(left);
-    const SIZE right_size = SizeOf(right);
-    joined = CreateScreenBitmap(left_size.cx + right_size.cx, left_size.cy);
-    if (joined != nullptr &&
-        !(CopyArea(joined, 0, 0, left, 0, 0, left_size.cx, left_size.cy) &&
-          CopyArea(joined, left_size.cx, 0, right, 0, 0, right_size.cx, right_size.cy))) {
-      DeleteObject(joined);
-      joined = nullptr;
-    }
+  const tessaroxa::OwnedGdi<HBITMAP> left(Picture(L"LOGOLEFT"));
+  const tessaroxa::OwnedGdi<HBITMAP> right(Picture(L"LOGORIGHT"));
+  if (!left || !right) return nullptr;
+  const SIZE left_size = SizeOf(left.get());
+  const SIZE right_size = SizeOf(right.get());
+  tessaroxa::OwnedGdi<HBITMAP> joined(
+      CreateScreenBitmap(left_size.cx + right_size.cx, left_size.cy));
+  if (!joined ||
+      !(CopyArea(joined.get(), 0, 0, left.get(), 0, 0, left_size.cx, left_size.cy) &&
+        CopyArea(joined.get(), left_size.cx, 0, right.get(), 0, 0, right_size.cx, right_size.cy))) {
+    return nullptr;
   }
-  if (left != nullptr) DeleteObject(left);
-  if (right != nullptr) DeleteObject(right);
-  return joined;
+  return joined.release();
 }
 
 }  // namespace
