@@ -80,7 +80,8 @@ function(_tessaroxa_layer_of_path path layers out)
 endfunction()
 
 # Checking each target's own links is enough: a path from a folder to one above it
-# has a first step that goes up.
+# through the folders' targets has a first step that goes up. (Targets outside the
+# list, the tools', are not walked through.)
 function(_tessaroxa_keep_layers)
   get_property(layers GLOBAL PROPERTY TESSAROXA_LAYERS)
   # layer_<target>: the position of the folder that made it.
