@@ -83,7 +83,7 @@ std::set<std::wstring> DocumentCaptions(AutomatedProgram& program) {
 class HandOverTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const fs::path run = FullWindowsPath(TESSAROXA_HANDOVER_FOLDER) / "run";
+    const fs::path run = FullWindowsPath(TESSAROXA_E2E_FOLDER) / "run";
     std::error_code ignored;
     fs::remove_all(run, ignored);
     fs::create_directories(run);

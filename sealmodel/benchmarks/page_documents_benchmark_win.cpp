@@ -15,6 +15,9 @@
 // set against the same seals' elements drawn directly into a memory picture of the
 // view (the floor the platform's text drawing sets), open against reading and checking
 // the document alone.
+// Build: cmake --build build/win64 --target sealmodel_page_benchmark seal_templates
+// (the templates are the designer's, a folder above this one, so building the
+// benchmark alone does not write them).
 // Run: build/win64/wine-run.sh build/win64/bin/sealmodel_page_benchmark.exe [seals...]
 // (taskset -c <core> in front gives one core, as the goals are stated for; seal counts
 // as arguments replace the three). `make <seals> <file>` only writes the document of
