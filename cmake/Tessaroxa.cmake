@@ -300,8 +300,8 @@ endfunction()
 # make two unrelated ones clash. TESSAROXA_ONE_BATCH compiles each target as a single
 # batch, where every pair of its sources meets. The win32 preset, the shipped build,
 # sets it: every source Windows compiles is in that build, so CI fails on a clash when
-# it is written, at no extra cost (one batch a target compiles the shared headers fewer
-# times than batches of eight).
+# it is written. It costs that build about a tenth more compiler time, less than any
+# separate check would.
 option(TESSAROXA_ONE_BATCH
   "Compile each target as one batch, to find clashing file-local names" OFF)
 if(TESSAROXA_ONE_BATCH)
