@@ -6,7 +6,7 @@
 #include "common/dib_stride.h"
 #include "framework/grey_pixel.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 TBitmap::~TBitmap() { Clear(); }
 
@@ -195,4 +195,4 @@ TImageList* TImageList::CreateGreyCopy(TComponent* owner) const {
   return grey;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // A COLORREF ($BBGGRR), or a system colour: kSystemColor | COLOR_xxx index.
 using TColor = uint32_t;
@@ -139,4 +139,4 @@ class TCanvas {
   bool fontSelected_ = false;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -7,7 +7,7 @@
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 using namespace detail;
 
@@ -412,4 +412,4 @@ void TWinControl::PaintHandler() {
   EndPaint(handle_, &paint);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework
