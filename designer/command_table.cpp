@@ -21,7 +21,7 @@ constexpr TShortCut Shift(unsigned key) { return MakeShortCut(key, true, false, 
 
 struct Flags {
   int group = 0;
-  bool auto_check = false;
+  bool autoCheck = false;
   bool checked = false;
 };
 constexpr Flags kChecks{0, true, false};
@@ -34,7 +34,7 @@ constexpr CommandSpec A(std::string_view name, int entry, C category, int tag,
           category,     tag < 0 ? HandlerKind::kOwn : HandlerKind::kGroup,
           tag,          shortcut,
           entry,        -1,
-          flags.group,  flags.auto_check,
+          flags.group,  flags.autoCheck,
           flags.checked};
 }
 constexpr CommandSpec Window(std::string_view name, int entry) {

@@ -38,10 +38,10 @@ struct CommandSpec {
   HandlerKind handler;
   int tag;  // dispatch key of the group handler; -1 for the others
   framework::TShortCut shortcut;
-  int caption_entry;  // main-window text of the caption, -1 when fixed or none
-  int hint_entry;     // main-window text of the hint, -1 when the hint comes from the caption
-  int group_index;    // radio group, 0 when none
-  bool auto_check;    // checks or unchecks itself when executed
+  int captionEntry;  // main-window text of the caption, -1 when fixed or none
+  int hintEntry;     // main-window text of the hint, -1 when the hint comes from the caption
+  int groupIndex;    // radio group, 0 when none
+  bool autoCheck;    // checks or unchecks itself when executed
   bool checked;       // initial check mark
 };
 
@@ -73,7 +73,7 @@ int LanguagePackPosition(int id);
 
 // Menus: item names, "-" for a separator.
 struct MenuSpec {
-  int caption_entry;
+  int captionEntry;
   std::span<const std::string_view> items;
 };
 inline constexpr std::string_view kSeparator = "-";

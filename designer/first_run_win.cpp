@@ -19,12 +19,12 @@ ShellOpenService& Service() {
 
 void SetShellOpenService(ShellOpenService service) { Service() = std::move(service); }
 
-std::wstring OpenFirstRunPage(const std::wstring& program_folder, const std::wstring& home_page) {
-  if (GetFileAttributesW((program_folder + kRunOptionsFile).c_str()) != INVALID_FILE_ATTRIBUTES)
+std::wstring OpenFirstRunPage(const std::wstring& programFolder, const std::wstring& home_page) {
+  if (GetFileAttributesW((programFolder + kRunOptionsFile).c_str()) != INVALID_FILE_ATTRIBUTES)
     return L"";
   // Web pages and mail only: the maker's file must not be able to start a program or
   // open a document through the shell.
-  const IniSettingsStore maker(program_folder + kMakerFile);
+  const IniSettingsStore maker(programFolder + kMakerFile);
   const std::optional<std::wstring> target = ShellOpenableAddress(
       FirstRunTarget(maker.Read(kCommonSection, kFirstGoWebKey).value_or(L""), home_page));
   if (!target || !Service()) return L"";

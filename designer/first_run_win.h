@@ -11,8 +11,8 @@ namespace tessaroxa::designer {
 using ShellOpenService = std::function<void(const std::wstring& address)>;
 void SetShellOpenService(ShellOpenService service);
 
-// Opens the maker's page when `program_folder` holds no settings file yet; only web
+// Opens the maker's page when `programFolder` holds no settings file yet; only web
 // and mail addresses are opened. The address opened, or "" when none was.
-std::wstring OpenFirstRunPage(const std::wstring& program_folder, const std::wstring& home_page);
+std::wstring OpenFirstRunPage(const std::wstring& programFolder, const std::wstring& home_page);
 
 }  // namespace tessaroxa::designer

@@ -24,8 +24,8 @@ enum class EntryKind {
 
 struct NumberedSection {
   std::string_view name;
-  int first_key;
-  int last_key;
+  int firstKey;
+  int lastKey;
   PackReader reader;
 };
 
@@ -106,7 +106,7 @@ constexpr bool IsSchemaKey(std::string_view section, int key) {
   const int found = FindNumberedSection(section);
   if (found < 0) return false;
   const NumberedSection& numbered = kNumberedSections[static_cast<size_t>(found)];
-  if (key < numbered.first_key || key > numbered.last_key) return false;
+  if (key < numbered.firstKey || key > numbered.lastKey) return false;
   if (SameAsciiNoCase(section, "MAIN_FORM"))
     for (size_t i = 0; i < kUnreadMainFormKeys.size(); ++i)
       if (kUnreadMainFormKeys[i] == key) return false;
@@ -142,7 +142,7 @@ inline constexpr int kTextTableCount = 7;
 constexpr const NumberedSection& SectionOf(TextTable table) {
   return kNumberedSections[static_cast<size_t>(table)];
 }
-constexpr int TableSize(TextTable table) { return SectionOf(table).last_key + 1; }
+constexpr int TableSize(TextTable table) { return SectionOf(table).lastKey + 1; }
 
 // The index of an entry the code uses, checked against the schema when compiled: an
 // entry outside the table or one the pack leaves out does not compile.

@@ -227,7 +227,7 @@ void TfrmMain::TrayNotifyDblClick() {
 
 PauseCaptions TfrmMain::GPauseCaptions() const {
   return SplitPauseCaptions(
-      texts_.At(TextTable::kMainForm, FindCommand("AtnPause")->caption_entry));
+      texts_.At(TextTable::kMainForm, FindCommand("AtnPause")->captionEntry));
 }
 
 void TfrmMain::UpdateEngraveActions() {

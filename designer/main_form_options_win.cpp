@@ -32,19 +32,19 @@ void TfrmMain::ApplyDrawQuality(int quality) {
       if (checked == on) ActionByName(name)->SetChecked(checked);
 }
 
-void TfrmMain::LoadRunOptions(const std::wstring& program_folder) {
+void TfrmMain::LoadRunOptions(const std::wstring& programFolder) {
   Splash(4);
-  programFolder_ = program_folder;
-  const MakerContact maker = ReadMakerContact(IniSettingsStore(program_folder + kMakerFile));
+  programFolder_ = programFolder;
+  const MakerContact maker = ReadMakerContact(IniSettingsStore(programFolder + kMakerFile));
   SetMakerContact(maker);
   // Before the file exists, so only the first start opens it.
-  OpenFirstRunPage(program_folder, maker.homePage);
-  IniSettingsStore store(program_folder + kRunOptionsFile);
+  OpenFirstRunPage(programFolder, maker.homePage);
+  IniSettingsStore store(programFolder + kRunOptionsFile);
   const RunOptions options = designer::LoadRunOptions(store);
   // An empty or unreadable wallpaper leaves the default background.
   LoadAppBkground(options.wallpaper.c_str(), &wallpaper_);
-  languageSetting_ = options.language_pack;
-  ApplyDrawQuality(options.draw_quality);
+  languageSetting_ = options.languagePack;
+  ApplyDrawQuality(options.drawQuality);
   for (size_t i = 0; i < kBoolOptions.size(); ++i)
     ActionByName(kBoolOptions[i].command)->SetChecked(options.checks[i]);
   sealmodel::GDragDropDisplay = Checked("DragMode");
@@ -57,10 +57,10 @@ void TfrmMain::LoadRunOptions(const std::wstring& program_folder) {
 void TfrmMain::SaveRunOptions() {
   IniSettingsStore store(programFolder_ + kRunOptionsFile);
   SavedState state;
-  state.automatic_language = Checked("DefLang");
-  state.language_file = languageFile_;
-  state.classic_checked = Checked("ClassicQuality");
-  state.draw_quality = static_cast<int>(sealmodel::GDrawQuality);
+  state.automaticLanguage = Checked("DefLang");
+  state.languageFile = languageFile_;
+  state.classicChecked = Checked("ClassicQuality");
+  state.drawQuality = static_cast<int>(sealmodel::GDrawQuality);
   for (size_t i = 0; i < kBoolOptions.size(); ++i)
     state.checks[i] = Checked(kBoolOptions[i].command);
   designer::SaveRunOptions(state, store);

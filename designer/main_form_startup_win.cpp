@@ -15,7 +15,7 @@ void TfrmMain::Splash(int index, const std::wstring& text) {
 void TfrmMain::FormCreate(const StartupInputs& inputs) {
   steps_.FormCreated();
   Splash(1);
-  InstallSubclasses(inputs.instance_message);
+  InstallSubclasses(inputs.instanceMessage);
   // The disabled pictures were made with the bars.
   Splash(2);
   Splash(3);
@@ -27,9 +27,9 @@ void TfrmMain::FormCreate(const StartupInputs& inputs) {
   DragAcceptFiles(Handle(), TRUE);
   TrayNotify()->SetWindow(Handle());
   JoinClipboardChain();
-  steps_.TakeCommandLineDocument(inputs.command_line_document);
-  LoadRunOptions(inputs.program_folder);
-  InitLanguages(inputs.program_folder, inputs.pack_file, inputs.texts, languageSetting_);
+  steps_.TakeCommandLineDocument(inputs.commandLineDocument);
+  LoadRunOptions(inputs.programFolder);
+  InitLanguages(inputs.programFolder, inputs.packFile, inputs.texts, languageSetting_);
   Splash(10);
   LinkToEngraver();
 }

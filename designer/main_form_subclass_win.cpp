@@ -121,12 +121,12 @@ void WINAPI FormSubclasses::SetEditShortcuts(TShortCut undo, TShortCut copy, TSh
   if (Current().form) Current().form->SetEditShortcuts(undo, copy, cut, paste, del);
 }
 
-void TfrmMain::InstallSubclasses(UINT instance_message) {
+void TfrmMain::InstallSubclasses(UINT instanceMessage) {
   FormSubclasses& current = FormSubclasses::Current();
   if (current.form || current.appPrevious || current.framePrevious || current.clientPrevious)
     return;
   current.form = this;
-  current.instanceMessage = instance_message;
+  current.instanceMessage = instanceMessage;
   current.app = framework::Application().Handle();
   current.frame = Handle();
   current.client = ClientHandle();

@@ -34,12 +34,12 @@ std::wstring CategoryName(CommandCategory category) {
 }
 
 std::wstring CaptionOf(const CommandSpec& command, const TextTables& texts) {
-  if (command.caption_entry < 0) {
+  if (command.captionEntry < 0) {
     if (command.name == "DefLang") return std::wstring(kDefLangCaption);
     return WideAscii(command.name);
   }
   // The pause entry is compound: its menu caption is the part before the first "|".
-  return FirstPart(texts.At(TextTable::kMainForm, command.caption_entry));
+  return FirstPart(texts.At(TextTable::kMainForm, command.captionEntry));
 }
 
 // Commands take their picture from the command strip; the drawing tools and the
@@ -51,7 +51,7 @@ int ImageIndexOf(const CommandSpec& command) {
 
 std::wstring HintOf(const CommandSpec& command, const TextTables& texts,
                     const std::wstring& caption) {
-  if (command.hint_entry >= 0) return texts.At(TextTable::kMainForm, command.hint_entry);
+  if (command.hintEntry >= 0) return texts.At(TextTable::kMainForm, command.hintEntry);
   return controls::CleanCaption(caption);
 }
 
@@ -102,8 +102,8 @@ void TfrmMain::CreateActions() {
     action->SetCategory(CategoryName(command.category));
     action->SetCaption(WideAscii(command.name));
     if (command.shortcut != framework::scNone) action->SetShortCut(command.shortcut);
-    action->SetGroupIndex(command.group_index);
-    action->SetAutoCheck(command.auto_check);
+    action->SetGroupIndex(command.groupIndex);
+    action->SetAutoCheck(command.autoCheck);
     action->SetChecked(command.checked);
     action->SetImageIndex(ImageIndexOf(command));
     action->OnExecute = [this, &command](TAction*) { Execute(command); };
@@ -116,7 +116,7 @@ void TfrmMain::CreateMenus() {
   for (const MenuSpec& spec : MainMenus()) {
     auto* head = new TMenuItem(menu_);
     menu_->Items()->Add(head);
-    menuHeads_[spec.caption_entry] = head;
+    menuHeads_[spec.captionEntry] = head;
     AddCommandItems(menu_, head, spec.items);
   }
   // The menus show in the menu line of the tool band, not as the platform's menu bar.
@@ -157,14 +157,14 @@ std::vector<std::wstring> PackFilesOf(const std::wstring& folder) {
 
 }  // namespace
 
-void TfrmMain::InitLanguages(const std::wstring& program_folder, const std::wstring& pack_file,
+void TfrmMain::InitLanguages(const std::wstring& programFolder, const std::wstring& packFile,
                              const TextTables& texts, const std::wstring& saved_setting) {
-  programFolder_ = program_folder;
-  languageFile_ = pack_file;
+  programFolder_ = programFolder;
+  languageFile_ = packFile;
   languageSetting_ = saved_setting;
   Splash(6);
   ApplyLanguage(texts);
-  for (const std::wstring& file : PackFilesOf(InstalledPacks(program_folder).LanguagesFolder()))
+  for (const std::wstring& file : PackFilesOf(InstalledPacks(programFolder).LanguagesFolder()))
     AddLanguageAction(file);
   Splash(7);
   LayoutBars(true);
@@ -176,7 +176,7 @@ TAction* TfrmMain::AddLanguageAction(const std::wstring& file) {
   const std::wstring name = PackName(pack);
   const int id = LanguagePackCommandId(packCount_);
   if (name.empty() || id == 0) return nullptr;
-  TMenuItem* menu = menuHeads_.at(MainMenus()[7].caption_entry);
+  TMenuItem* menu = menuHeads_.at(MainMenus()[7].captionEntry);
   if (packCount_ == 0) {
     auto* separator = new TMenuItem(menu_);
     separator->SetCaption(L"-");
@@ -241,7 +241,7 @@ void TfrmMain::RebuildRecentMenu() {
   recentParts_.clear();
   for (int id = kRecentFileIdFirst; id <= kRecentFileIdLast; ++id) byId_.erase(id);
   if (!recent_.HasSeparator()) return;
-  TMenuItem* file = menuHeads_.at(MainMenus()[0].caption_entry);
+  TMenuItem* file = menuHeads_.at(MainMenus()[0].captionEntry);
   TAction* print = ActionByName("FilePrint");
   int position = 0;
   while (position < file->Count() && file->Items(position)->Action() != print) ++position;

@@ -84,9 +84,9 @@ class TfrmMain : public framework::TCustomForm,
   // Captions and hints of every action and menu from the pack's tables.
   void ApplyLanguage(const TextTables& texts);
 
-  // The Language menu: one entry per named pack of "Languages\" in `program_folder`,
-  // by file name; the entry of `pack_file` is checked, or DefLang when no pack is saved.
-  void InitLanguages(const std::wstring& program_folder, const std::wstring& pack_file,
+  // The Language menu: one entry per named pack of "Languages\" in `programFolder`,
+  // by file name; the entry of `packFile` is checked, or DefLang when no pack is saved.
+  void InitLanguages(const std::wstring& programFolder, const std::wstring& packFile,
                      const TextTables& texts, const std::wstring& saved_setting);
   // The pack in use, and what the settings file keeps ("" = chosen by the locale).
   const std::wstring& LanguageFile() const { return languageFile_; }
@@ -194,11 +194,11 @@ class TfrmMain : public framework::TCustomForm,
 
   // --- Start-up and exit (main_form_startup_win.cpp). ---
   struct StartupInputs {
-    std::wstring program_folder;
-    std::wstring pack_file;  // resolved and found complete before the window
+    std::wstring programFolder;
+    std::wstring packFile;  // resolved and found complete before the window
     TextTables texts;        // its tables
-    std::wstring command_line_document;
-    UINT instance_message = 0;  // the single-instance message of the application window
+    std::wstring commandLineDocument;
+    UINT instanceMessage = 0;  // the single-instance message of the application window
   };
   // The creation sequence: subclasses, dropped files, the clipboard chain, the
   // settings file, the texts and the Language menu; the engraver is linked last.
@@ -227,9 +227,9 @@ class TfrmMain : public framework::TCustomForm,
   std::wstring AutomationState() const;
 
   // --- The settings file (main_form_options_win.cpp). ---
-  // The maker's file of `program_folder` gives the mail address and home page first, so
+  // The maker's file of `programFolder` gives the mail address and home page first, so
   // that the first start can fall back to that page.
-  void LoadRunOptions(const std::wstring& program_folder);
+  void LoadRunOptions(const std::wstring& programFolder);
   // The status bar's mail and home-page panes; the Help commands follow them.
   void SetMakerContact(const MakerContact& contact);
   void SaveRunOptions();
@@ -242,7 +242,7 @@ class TfrmMain : public framework::TCustomForm,
   const framework::TTimer* SharedTimer() const { return sharedTimer_; }
 
   // --- The platform windows' procedures (main_form_subclass_win.cpp). ---
-  void InstallSubclasses(UINT instance_message);
+  void InstallSubclasses(UINT instanceMessage);
   void RemoveSubclasses();
 
   // Pop1 .. Pop5 (main_form_popups_win.cpp).

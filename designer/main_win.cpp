@@ -121,12 +121,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // The one place where the program's outside services are set; tests set their own.
   designer::SetShellOpenService(
       [](const std::wstring& address) { ShellExe(nullptr, address.c_str()); });
-  framework::InitializeFramework();
+  tessaroxa::framework::InitializeFramework();
   controls::InitializeControls();
   sealmodel::InitializeSealModel();
   designer::RunDesigner(instanceMessage);
   sealmodel::FinalizeSealModel();
   controls::FinalizeControls();
-  framework::FinalizeFramework();
+  tessaroxa::framework::FinalizeFramework();
   return 0;
 }

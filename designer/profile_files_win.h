@@ -46,7 +46,7 @@ class DiskProbe : public FileProbe {
 // The packs of a program folder: "Languages\" beside the settings file.
 class InstalledPacks : public PackChooser {
  public:
-  explicit InstalledPacks(std::wstring program_folder) : folder_(std::move(program_folder)) {}
+  explicit InstalledPacks(std::wstring programFolder) : folder_(std::move(programFolder)) {}
   bool IsComplete(const std::wstring& file) const override;
   std::wstring SavedPackSetting() const override;
   unsigned DefaultLocale() const override;

@@ -48,10 +48,10 @@ void RunOptions::SetCheck(std::string_view command, bool value) {
 
 RunOptions LoadRunOptions(const SettingsStore& store) {
   RunOptions options;
-  options.language_pack = store.Read(kCommonSection, kLanguagePackKey).value_or(L"");
+  options.languagePack = store.Read(kCommonSection, kLanguagePackKey).value_or(L"");
   options.wallpaper = store.Read(kCommonSection, kWallpaperKey).value_or(L"");
   if (const auto quality = store.Read(kGuiSection, kDrawQualityKey))
-    options.draw_quality = QualityFromText(*quality);
+    options.drawQuality = QualityFromText(*quality);
   for (size_t i = 0; i < kBoolOptions.size(); ++i) {
     const auto text = store.Read(kGuiSection, std::wstring(kBoolOptions[i].key));
     if (text) options.checks[i] = framework::ParseIniBool(*text).value_or(kBoolOptions[i].fallback);
@@ -61,9 +61,9 @@ RunOptions LoadRunOptions(const SettingsStore& store) {
 
 void SaveRunOptions(const SavedState& state, SettingsStore& store) {
   store.Write(kCommonSection, kLanguagePackKey,
-              state.automatic_language ? L"" : state.language_file);
+              state.automaticLanguage ? L"" : state.languageFile);
   const int quality =
-      state.classic_checked ? 0 : std::clamp(state.draw_quality, 0, kMaxDrawQuality);
+      state.classicChecked ? 0 : std::clamp(state.drawQuality, 0, kMaxDrawQuality);
   store.Write(kGuiSection, kDrawQualityKey, framework::FormatIniInteger(quality));
   for (size_t i = 0; i < kBoolOptions.size(); ++i)
     store.Write(kGuiSection, std::wstring(kBoolOptions[i].key),

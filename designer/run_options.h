@@ -54,9 +54,9 @@ bool IsAntiAliased(int quality);
 int QualityFromText(const std::wstring& text);
 
 struct RunOptions {
-  std::wstring language_pack;  // empty: the automatic choice
+  std::wstring languagePack;  // empty: the automatic choice
   std::wstring wallpaper;
-  int draw_quality = kDefaultDrawQuality;
+  int drawQuality = kDefaultDrawQuality;
   std::array<bool, kBoolOptions.size()> checks{};
 
   RunOptions();
@@ -70,10 +70,10 @@ RunOptions LoadRunOptions(const SettingsStore& store);
 // quality (0 when classic drawing is checked) and every option; the wallpaper is
 // written by its own command only.
 struct SavedState {
-  bool automatic_language = true;
-  std::wstring language_file;
-  bool classic_checked = false;
-  int draw_quality = kDefaultDrawQuality;
+  bool automaticLanguage = true;
+  std::wstring languageFile;
+  bool classicChecked = false;
+  int drawQuality = kDefaultDrawQuality;
   std::array<bool, kBoolOptions.size()> checks{};
 };
 void SaveRunOptions(const SavedState& state, SettingsStore& store);

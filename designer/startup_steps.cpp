@@ -52,8 +52,8 @@ void StartupSteps::RunStartupSteps() {
   if (steps & ssShowDrawTools) host_.ShowDrawTools();
   pending_.clear();
   steps_ = 0;
-  if (!forward_after_start_) return;
-  forward_after_start_ = false;
+  if (!forwardAfterStart_) return;
+  forwardAfterStart_ = false;
   RunQueue();
   host_.BringForward();
 }
@@ -61,8 +61,8 @@ void StartupSteps::RunStartupSteps() {
 // One at a time from the front: a box or an open may serve messages, and a hand-over
 // that arrives meanwhile joins the end of the queue.
 void StartupSteps::RunQueue() {
-  if (running_queue_) return;
-  QueueRun run(running_queue_);
+  if (runningQueue_) return;
+  QueueRun run(runningQueue_);
   while (!queue_.empty()) {
     const Handed next = std::move(queue_.front());
     queue_.pop_front();
@@ -90,7 +90,7 @@ void StartupSteps::TakeCommandLineDocument(const std::wstring& path) {
 
 bool StartupSteps::TakeHandedDocument(const std::wstring& path) {
   if (Starting())
-    forward_after_start_ = true;
+    forwardAfterStart_ = true;
   else
     host_.BringForward();
   if (path.empty()) return true;

@@ -82,8 +82,8 @@ class StartupSteps {
   unsigned steps_ = 0;
   std::wstring pending_;
   std::deque<Handed> queue_;
-  bool running_queue_ = false;
-  bool forward_after_start_ = false;
+  bool runningQueue_ = false;
+  bool forwardAfterStart_ = false;
 };
 
 // The document named by a command line: parameter 1, or parameters 1 and 2 joined by a

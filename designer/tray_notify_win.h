@@ -16,7 +16,7 @@
 #include "designer/tray_notify.h"
 #include "framework/component.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 class TPopupMenu;
 }
 

@@ -53,8 +53,9 @@ struct ResellerValue {
   const wchar_t* key;
   int label;  // 0: Tile
 };
-constexpr ResellerValue kValues[] = {{L"name", 0}, {L"email", 16}, {L"qq", 18}, {L"tel", 20},
-                                     {L"web", 22}};
+constexpr ResellerValue kValues[] = {{L"name", 0},  {L"email", kResellerMailLabel},
+                                     {L"qq", 18},   {L"tel", 20},
+                                     {L"web", kResellerWebLabel}};
 
 bool Exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -94,8 +95,8 @@ TAboutBox::TAboutBox(framework::TComponent* owner, const AboutTexts& texts)
   SetColor(framework::clWhite);
   framework::Screen().SetCursorHandle(kHandCursor, LoadCursorW(nullptr, IDC_HAND));
   MakeLabels();
-  SetText(labels_[13]->Text());
-  SetHint(L"Developer web: " + labels_[13]->Text());
+  SetText(labels_[kOwnWebLabel]->Text());
+  SetHint(L"Developer web: " + labels_[kOwnWebLabel]->Text());
   ReadResellerValues();
   MakeLinks();
   ReadPackTexts(texts.pack);
@@ -141,10 +142,10 @@ void TAboutBox::MakeLabels() {
       labels_[5]->SetText(credits->value);
     }
   }
-  SetValue(7, AboutBuiltIns::kMail);
+  SetValue(kOwnMailLabel, AboutBuiltIns::kMail);
   labels_[9]->SetText(AboutBuiltIns::kMessenger);
   labels_[11]->SetText(AboutBuiltIns::kTelephone);
-  SetValue(13, AboutBuiltIns::kWeb);
+  SetValue(kOwnWebLabel, AboutBuiltIns::kWeb);
   labels_[15]->SetText(L"邮箱[mail]：");
   labels_[17]->SetText(L"Q Q  [msn]：");
   labels_[19]->SetText(L"电话 [tel]：");
@@ -153,14 +154,13 @@ void TAboutBox::MakeLabels() {
 
 void TAboutBox::SetValue(int number, const std::wstring& value) {
   labels_[number]->SetText(Shown(value));
-  if (number == 7 || number == 16) links_[number] = ShellMailTo(value).value_or(L"");
-  if (number == 13 || number == 22) links_[number] = ShellWebAddress(value).value_or(L"");
+  links_[number] = AboutLinkAddress(number, value);
 }
 
 // Only a value the shell may be handed becomes a link; any other stays plain text.
 void TAboutBox::MakeLinks() {
-  for (int number : {7, 13, 16, 22})
-    if (!links_[number].empty()) MakeLink(labels_[number], links_[number]);
+  for (const AboutLinkLabel& link : kAboutLinkLabels)
+    if (!links_[link.label].empty()) MakeLink(labels_[link.label], links_[link.label]);
 }
 
 void TAboutBox::MakeLink(TQelUnicodeLabel* label, const std::wstring& address) {
@@ -320,8 +320,8 @@ void TAboutBox::MouseDown(framework::TMouseButton button, framework::TShiftState
 }
 
 std::wstring TAboutBox::ZoneAddress(int x, int y) const {
-  if (Inside(extraZone_, x, y)) return links_[22];
-  if (Inside(aboutZone_, x, y)) return links_[13];
+  if (Inside(extraZone_, x, y)) return links_[kResellerWebLabel];
+  if (Inside(aboutZone_, x, y)) return links_[kOwnWebLabel];
   if (Inside(signatureZone_, x, y)) return ShellWebAddress(Text()).value_or(L"");
   return L"";
 }

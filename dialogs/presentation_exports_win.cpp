@@ -34,7 +34,7 @@ extern "C" bool WINAPI CreatePasswordDlg(HWND owner, int mode, const wchar_t* la
     }
     TDialogOwnerBinding binding(owner);
     auto form = NewPasswordForm(check, TextOrEmpty(languageFile));
-    return form->ShowModal() == framework::mrOk;
+    return form->ShowModal() == tessaroxa::framework::mrOk;
   });
   // A refused start ends the program at once, as if it had never started.
   if ((word & kStartupCheck) != 0 && !accepted) ExitProcess(0);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -155,4 +155,4 @@ void UpdateAllActions() {
   for (TActionList* list : std::vector<TActionList*>(Lists())) list->UpdateActions();
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

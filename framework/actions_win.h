@@ -11,7 +11,7 @@
 #include "framework/component.h"
 #include "framework/shortcuts.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TAction;
 class TActionList;
@@ -110,4 +110,4 @@ std::vector<TActionList*> ActionListsOwnedBy(const TComponent* owner);
 // Updates every action of the module (the application does it when idle).
 void UpdateAllActions();
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

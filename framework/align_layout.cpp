@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::vector<TRectI> AlignItems(const TRectI& client, const std::vector<TAlignIte
   return result;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 enum class TAlign { None, Top, Bottom, Left, Right, Client };
 
@@ -28,4 +28,4 @@ struct TAlignItem {
 // ones keep their bounds. Sizes never go below zero.
 std::vector<TRectI> AlignItems(const TRectI& client, const std::vector<TAlignItem>& items);
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

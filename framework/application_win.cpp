@@ -10,7 +10,7 @@
 #include "framework/controls_win.h"
 #include "framework/module_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -237,4 +237,4 @@ TApplication& Application() {
   return application;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -12,7 +12,7 @@
 
 #include "framework/component.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TCustomForm;
 
@@ -137,4 +137,4 @@ inline constexpr ULONGLONG kLongStepAnswerMs = 15;
 
 TApplication& Application();
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

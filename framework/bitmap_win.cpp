@@ -7,7 +7,7 @@
 #include "common/gdi_holders_win.h"
 #include "framework/grey_pixel.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -206,4 +206,4 @@ TImageList* TImageList::CreateGreyCopy(TComponent* owner) const {
   return grey;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -17,7 +17,7 @@
 #include "framework/graphics_win.h"
 #include "framework/stream.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TGraphic {
  public:
@@ -120,4 +120,4 @@ std::vector<TPictureFormat> PictureFormats();
 // extension, the file cannot be opened or the loader fails.
 std::unique_ptr<TGraphic> LoadPictureFromFile(const std::wstring& fileName);
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

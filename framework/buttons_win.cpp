@@ -4,7 +4,7 @@
 
 #include "framework/shortcuts.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // ---- TCheckBox ----
 
@@ -115,4 +115,4 @@ void TButton::WndProc(TMessage& message) {
   TWinControl::WndProc(message);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

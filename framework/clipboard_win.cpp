@@ -5,7 +5,7 @@
 
 #include "framework/application_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -131,4 +131,4 @@ TClipboard& Clipboard() {
   return clipboard;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

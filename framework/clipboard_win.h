@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TClipboard {
  public:
@@ -58,4 +58,4 @@ class TClipboardScope {
   bool ok_;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

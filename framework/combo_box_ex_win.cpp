@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -111,4 +111,4 @@ void TComboBoxEx::WndProc(TMessage& message) {
   TWinControl::WndProc(message);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // ---- TComboBox ----
 
@@ -171,4 +171,4 @@ void TComboBox::WndProc(TMessage& message) {
   TWinControl::WndProc(message);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -245,4 +245,4 @@ void TToolBar::WndProc(TMessage& message) {
   TWinControl::WndProc(message);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

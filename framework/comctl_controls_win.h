@@ -9,7 +9,7 @@
 #include "framework/bitmap_win.h"
 #include "framework/controls_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 enum class TUDBtnType { Next, Prev };
 enum class TUDOrientation { Vertical, Horizontal };
@@ -129,4 +129,4 @@ class TComboBoxEx : public TWinControl {
   TImageList* images_ = nullptr;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

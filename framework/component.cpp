@@ -4,7 +4,7 @@
 
 #include "framework/string_list.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -102,4 +102,4 @@ void TComponent::RemoveFreeNotification(TComponent* other) {
 
 void TComponent::DetachWatch(TComponent* other) { Erase(watchers_, other); }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 enum class TOperation { Insert, Remove };
 
@@ -75,4 +75,4 @@ class TComponent {
   unsigned state_ = 0;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -8,7 +8,7 @@
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 using namespace detail;
 
@@ -314,4 +314,4 @@ void TGraphicControl::Invalidate() {
   }
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -6,7 +6,7 @@
 
 #include "framework/controls_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // The one window procedure of every window class the framework registers.
 LRESULT CALLBACK FrameworkWndProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -31,4 +31,4 @@ extern TControl* gMouseControl;              // the control the mouse is over
 extern TControl* gCaptureControl;            // the control that holds the mouse capture
 
 }  // namespace detail
-}  // namespace framework
+}  // namespace tessaroxa::framework

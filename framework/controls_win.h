@@ -17,7 +17,7 @@
 #include "framework/graphics_win.h"
 #include "framework/messages_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TControl;
 class TWinControl;
@@ -495,4 +495,4 @@ class TWaitCursor {
   int previous_;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -4,7 +4,7 @@
 
 #include "framework/printer_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -148,4 +148,4 @@ bool TPrinterSetupDialog::RunPlatform(HWND owner) {
   return accepted;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -14,7 +14,7 @@
 
 #include "framework/graphics_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 enum class TDialogKind { Open, Save, Color, Font, PrinterSetup };
 class TCommonDialog;
@@ -106,4 +106,4 @@ std::wstring PlatformFilter(const std::wstring& filter);
 // one, as full paths.
 std::vector<std::wstring> SplitSelectedFiles(const wchar_t* buffer, size_t capacity);
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

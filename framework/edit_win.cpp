@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // ---- TCustomEdit ----
 
@@ -175,4 +175,4 @@ void TMemo::SetScrollBars(TScrollStyle value) {
   RecreateWnd();
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

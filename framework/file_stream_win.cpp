@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -88,4 +88,4 @@ bool TFileStream::SetSize(int64_t size) {
   return true;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

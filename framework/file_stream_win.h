@@ -7,7 +7,7 @@
 
 #include "framework/stream.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TFileStream : public TStream {
  public:
@@ -37,4 +37,4 @@ class TFileStream : public TStream {
   DWORD error_ = 0;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -9,7 +9,7 @@
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // ---- TCustomControl ----
 
@@ -438,4 +438,4 @@ TScreen& Screen() {
   return screen;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -2,7 +2,7 @@
 
 #include "framework/bitmap_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 COLORREF ColorToRGB(TColor color) {
   if ((color & 0xFF000000u) == kSystemColor) return GetSysColor(static_cast<int>(color & 0xFF));
@@ -164,4 +164,4 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
   if (dc_) ::SetPixel(dc_, x, y, ColorToRGB(color));
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -11,7 +11,7 @@
 
 #include "common/gdi_holders_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // A COLORREF ($BBGGRR), or a system colour: kSystemColor | COLOR_xxx index.
 using TColor = uint32_t;
@@ -141,4 +141,4 @@ class TCanvas {
   bool fontSelected_ = false;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // trunc(0.30 R + 0.59 G + 0.11 B + 0.1); the 0.1 keeps white at 255 despite the
 // weights' rounding in binary.
@@ -12,4 +12,4 @@ inline uint8_t GreyOf(uint8_t red, uint8_t green, uint8_t blue) {
   return grey >= 255.0 ? 255 : static_cast<uint8_t>(grey);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

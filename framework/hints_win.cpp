@@ -6,7 +6,7 @@
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -91,4 +91,4 @@ void THints::Release() {
 
 void CALLBACK THints::TimerProc(HWND, UINT, UINT_PTR, DWORD) { Hints().ShowNow(); }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TControl;
 
@@ -37,4 +37,4 @@ class THints {
 };
 THints& Hints();
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -6,7 +6,7 @@
 
 #include "framework/ini_values.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -147,4 +147,4 @@ void TIniFile::UpdateFile() {
   WritePrivateProfileStringW(nullptr, nullptr, nullptr, path_.c_str());
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -8,7 +8,7 @@
 
 #include "framework/string_list.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TIniFile {
  public:
@@ -46,4 +46,4 @@ class TIniFile {
   std::wstring path_;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -7,7 +7,7 @@
 
 #include "framework/string_list.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::vector<std::wstring> SplitZeroList(const wchar_t* buffer, size_t length) {
   return items;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

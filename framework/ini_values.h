@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 std::wstring FormatIniBool(bool value);
 std::wstring FormatIniInteger(int64_t value);
@@ -33,4 +33,4 @@ std::vector<uint8_t> NewIniFileBytes();
 // and key lists) into its texts; never reads past `length` characters.
 std::vector<std::wstring> SplitZeroList(const wchar_t* buffer, size_t length);
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

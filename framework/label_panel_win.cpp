@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // ---- TLabel ----
 
@@ -111,4 +111,4 @@ bool TPanel::CanAutoSize(int& width, int& height) {
   return true;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
@@ -141,4 +141,4 @@ void TCustomListBox::WndProc(TMessage& message) {
   TWinControl::WndProc(message);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

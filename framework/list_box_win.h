@@ -9,7 +9,7 @@
 
 #include "framework/controls_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TCustomListBox : public TWinControl {
  public:
@@ -50,4 +50,4 @@ class TCustomListBox : public TWinControl {
   int itemHeight_ = 16;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

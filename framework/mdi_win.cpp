@@ -7,7 +7,7 @@
 #include "framework/menus_win.h"
 #include "framework/module_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -149,4 +149,4 @@ void TCustomForm::Previous() {
   if (clientHandle_) SendMessageW(clientHandle_, WM_MDINEXT, 0, 1);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

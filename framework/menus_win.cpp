@@ -5,7 +5,7 @@
 
 #include "framework/application_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -429,4 +429,4 @@ bool HandleMenuMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) 
   return false;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -15,7 +15,7 @@
 #include "framework/graphics_win.h"
 #include "framework/shortcuts.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TMenu;
 class TMenuItem;
@@ -163,4 +163,4 @@ class TPopupMenu : public TMenu {
 // selection sets the application hint, commands click their item. True when handled.
 bool HandleMenuMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

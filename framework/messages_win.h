@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 constexpr UINT CM_BASE = 0xB000;
 constexpr UINT CM_MOUSEENTER = CM_BASE + 1;
@@ -44,4 +44,4 @@ struct TMessage {
   LRESULT result = 0;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

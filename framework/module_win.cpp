@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -127,4 +127,4 @@ void ReportException(const char* what) {
   OutputDebugStringA("\n");
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 HINSTANCE ModuleInstance();
 // A class name no other module uses: the base name with the module's instance handle.
@@ -38,4 +38,4 @@ DWORD WaitServingCalls(HANDLE handle, DWORD timeoutMs);
 void SetExceptionReporter(std::function<void(const char* what)> reporter);
 void ReportException(const char* what);
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

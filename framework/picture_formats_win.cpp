@@ -4,7 +4,7 @@
 #include "framework/file_stream_win.h"
 #include "framework/string_list.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::unique_ptr<TGraphic> LoadPictureFromFile(const std::wstring& fileName) {
   }
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -252,4 +252,4 @@ TPrinter& Printer() {
   return printer;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

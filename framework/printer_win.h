@@ -13,7 +13,7 @@
 
 #include "framework/graphics_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 enum class TPrinterOrientation { Portrait, Landscape };
 
@@ -103,4 +103,4 @@ class TPrinter {
 
 TPrinter& Printer();
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

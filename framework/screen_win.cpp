@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -51,4 +51,4 @@ int TScreen::PixelsPerInch() const {
   return ppi > 0 ? ppi : 96;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -5,7 +5,7 @@
 
 #include "framework/controls_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TScrollingWinControl;
 
@@ -79,4 +79,4 @@ class TScrollingWinControl : public TWinControl {
   bool updating_ = false;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -1,6 +1,6 @@
 #include "framework/services_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -58,4 +58,4 @@ void ClipCursorTo(const RECT* screenRect) {
   ::ClipCursor(screenRect);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // Shows a message box and returns the button chosen (IDOK, IDYES, ...).
 using TPromptService = std::function<int(HWND owner, const std::wstring& text,
@@ -33,4 +33,4 @@ using TCursorClipService = std::function<void(const RECT* screenRect)>;
 void SetCursorClipService(TCursorClipService service);
 void ClipCursorTo(const RECT* screenRect);
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -2,7 +2,7 @@
 
 #include <cwctype>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::wstring StripHotkey(const std::wstring& caption) {
   return text;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

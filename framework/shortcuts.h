@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 using TShortCut = unsigned;
 constexpr TShortCut scNone = 0;
@@ -24,4 +24,4 @@ bool IsAccel(wchar_t key, const std::wstring& caption);
 // The caption as shown without mnemonic marks ("&Save && exit" -> "Save & exit").
 std::wstring StripHotkey(const std::wstring& caption);
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -10,7 +10,7 @@
 #include "framework/controls_win.h"
 #include "framework/string_list.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // An edit box. The platform reports a programmatic change of a multi-line edit's text
 // with no change notice, and of a single-line one with one; the edit runs its change
@@ -218,4 +218,4 @@ class TPanel : public TCustomControl {
   TBevelCut bevelOuter_ = TBevelCut::Raised;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -120,4 +120,4 @@ bool TMemoryStream::SaveToStream(TStream& target) const {
   return bytes_.empty() || target.WriteBuffer(bytes_.data(), bytes_.size());
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 enum class TSeekOrigin { Beginning, Current, End };
 
@@ -61,4 +61,4 @@ class TMemoryStream : public TStream {
   size_t position_ = 0;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

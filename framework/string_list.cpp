@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 int TStringList::Add(const std::wstring& text) {
   items_.push_back(text);
@@ -78,4 +78,4 @@ void TStringList::SetText(const std::wstring& text) {
   }
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -7,7 +7,7 @@
 
 #include "common/text_case.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TStringList {
  public:
@@ -41,4 +41,4 @@ class TStringList {
 
 using tessaroxa::SameText;
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -4,7 +4,7 @@
 
 #include "framework/module_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 TThread::TThread() {
   unsigned id = 0;
@@ -86,4 +86,4 @@ unsigned __stdcall TThread::ThreadProc(void* self) {
   return result;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -8,7 +8,7 @@
 #include <exception>
 #include <functional>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TThread {
  public:
@@ -79,4 +79,4 @@ class TThread {
   std::exception_ptr fatal_;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -4,7 +4,7 @@
 
 #include "framework/module_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -58,4 +58,4 @@ void CALLBACK TTimer::TimerProc(HWND, UINT, UINT_PTR id, DWORD) {
   }
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

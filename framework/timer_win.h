@@ -8,7 +8,7 @@
 
 #include "framework/component.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 class TTimer : public TComponent {
  public:
@@ -30,4 +30,4 @@ class TTimer : public TComponent {
   UINT_PTR id_ = 0;
 };
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

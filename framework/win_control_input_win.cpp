@@ -7,7 +7,7 @@
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 using namespace detail;
 
@@ -303,4 +303,4 @@ void TWinControl::WndProc(TMessage& message) {
   TControl::WndProc(message);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

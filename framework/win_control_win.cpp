@@ -8,7 +8,7 @@
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 using namespace detail;
 
@@ -409,4 +409,4 @@ void TWinControl::PaintHandler() {
   EndPaint(handle_, &paint);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -9,7 +9,7 @@
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace detail {
 
@@ -125,4 +125,4 @@ TShiftState CurrentShiftState() {
   return shift;
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -2,7 +2,7 @@
 
 #include <uxtheme.h>
 
-namespace framework {
+namespace tessaroxa::framework {
 
 namespace {
 
@@ -45,4 +45,4 @@ void BevelPaint(TBevelKind kind, HWND window) {
   ReleaseDC(window, dc);
 }
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

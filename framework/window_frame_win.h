@@ -9,7 +9,7 @@
 
 #include "framework/controls_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 
 // Whether visual themes are active. Replaceable, so that tests choose either look;
 // an empty function restores the platform's answer.
@@ -35,4 +35,4 @@ void ApplyWindowFrame(const TWindowFrame& frame, TCreateParams& params);
 void BevelCalcSize(TBevelKind kind, LPARAM lParam);
 void BevelPaint(TBevelKind kind, HWND window);
 
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 
 ObjectRef AsObject(const Value& value) {
   const ObjectRef* object = std::get_if<ObjectRef>(&value);
@@ -35,4 +35,4 @@ ObjectRef GetChild(AutomationObject& from, std::wstring_view name) {
   return AsObject(from.Get(name));
 }
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 
 class AutomationObject;
 using ObjectRef = std::shared_ptr<AutomationObject>;
@@ -50,4 +50,4 @@ double AsDouble(const Value& value);
 // Property chains such as ActiveDocument.PageSetup, each step a property read.
 ObjectRef GetChild(AutomationObject& from, std::wstring_view name);
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

@@ -3,7 +3,7 @@
 
 #include <objbase.h>
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 
 class ComApartment {
  public:
@@ -22,4 +22,4 @@ class ComApartment {
   HRESULT result_;
 };
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

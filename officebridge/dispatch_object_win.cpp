@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 namespace {
 
 [[noreturn]] void Fail(std::wstring_view name, const char* what, HRESULT hr) {
@@ -178,4 +178,4 @@ ObjectRef WrapDispatch(IDispatch* dispatch) {
   }
 }
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

@@ -6,7 +6,7 @@
 
 #include "officebridge/automation.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 
 class DispatchObject final : public AutomationObject {
  public:
@@ -29,4 +29,4 @@ class DispatchObject final : public AutomationObject {
 // An owned reference wrapped; null stays null.
 ObjectRef WrapDispatch(IDispatch* dispatch);
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

@@ -1,11 +1,11 @@
 #include "officebridge/docbridge.h"
 #include "officebridge/office_services_win.h"
 
-using tessaroxa::office::OfficeSeams;
+using tessaroxa::officebridge::OfficeSeams;
 
 extern "C" void WINAPI InterfaceForOffice(HWND Owner, const wchar_t* ImageFile, bool Transparent,
                                           double XMm, double YMm, TOfficeTarget Target) {
-  tessaroxa::office::RunInterfaceForOffice(OfficeSeams{}, Owner, ImageFile, Transparent, XMm, YMm,
+  tessaroxa::officebridge::RunInterfaceForOffice(OfficeSeams{}, Owner, ImageFile, Transparent, XMm, YMm,
                                            Target);
 }
 
@@ -15,7 +15,7 @@ extern "C" void WINAPI SaveAsOfficeDocument(HWND Owner, bool UseWps, const wchar
                                             double BottomMargin, const wchar_t* const* PictureFiles,
                                             int LastIndex, const TOfficePicturePos* Positions,
                                             int /*Reserved*/) {
-  tessaroxa::office::RunSaveAsOfficeDocument(OfficeSeams{}, Owner, UseWps, DocumentFile, PageWidth,
+  tessaroxa::officebridge::RunSaveAsOfficeDocument(OfficeSeams{}, Owner, UseWps, DocumentFile, PageWidth,
                                              PageHeight, LeftMargin, TopMargin, RightMargin,
                                              BottomMargin, PictureFiles, LastIndex, Positions);
 }

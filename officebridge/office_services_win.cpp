@@ -13,7 +13,7 @@
 #include "officebridge/office_target.h"
 #include "officebridge/placement.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 namespace {
 
 class WinBridgeServices final : public BridgeServices {
@@ -106,4 +106,4 @@ void RunSaveAsOfficeDocument(const OfficeSeams& seams, HWND owner, bool use_wps,
   });
 }
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

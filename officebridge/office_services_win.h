@@ -11,7 +11,7 @@
 
 #include "officebridge/docbridge.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 
 // The running instance of the program with this ProgID, else a new one started; an
 // owned reference, or null when neither can be had.
@@ -34,4 +34,4 @@ void RunSaveAsOfficeDocument(const OfficeSeams& seams, HWND owner, bool use_wps,
                              double bottom_margin, const wchar_t* const* picture_files,
                              int last_index, const TOfficePicturePos* positions) noexcept;
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

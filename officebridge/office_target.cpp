@@ -6,7 +6,7 @@
 
 #include "common/numeric.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 namespace {
 
 constexpr std::wstring_view kMicrosoft = L"Microsoft ";
@@ -68,4 +68,4 @@ std::int32_t MmToOfficePoints(double mm) {
       points, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

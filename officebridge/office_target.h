@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 
 enum class DocumentKind { kText, kSpreadsheet, kPresentation };
 
@@ -40,4 +40,4 @@ std::wstring ProgramNameFromPath(std::wstring_view path);
 // Millimetres to whole points, held to the range an automation integer can carry.
 std::int32_t MmToOfficePoints(double mm);
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

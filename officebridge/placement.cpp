@@ -7,7 +7,7 @@
 
 #include "officebridge/office_target.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 namespace {
 
 // Office automation constants.
@@ -229,4 +229,4 @@ void SaveDocumentWithPictures(BridgeServices& services, bool use_wps,
   if (failed) Report(services, NotInstalledMessage(target));
 }
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

@@ -10,7 +10,7 @@
 
 #include "officebridge/automation.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 
 class BridgeServices {
  public:
@@ -52,4 +52,4 @@ void SaveDocumentWithPictures(BridgeServices& services, bool use_wps,
                               const std::wstring& document_file, const PageLayout& page,
                               const std::vector<PicturePlacement>& pictures);
 
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

@@ -52,7 +52,9 @@ enum ElementCode : AttributeCode {
   acNegative = 200,
 };
 
-// Style bits that both the element's drawing and its setters read by name.
+// Style bits that the element's drawing, its setters and the page's inserting read by
+// name. With the ink key on, a picture element's picture is keyed with its ink colour
+// (style mask 0x20); a one-bit picture gets it when it is inserted.
 inline constexpr int kInkKeyCode = 54;
 inline constexpr int kTextureInkCode = 74;
 

@@ -19,12 +19,6 @@
 
 namespace tessaroxa::sealmodel {
 
-namespace {
-
-constexpr int kMonochromeStyleCode = 54;  // style mask 0x20 of a picture element
-
-}  // namespace
-
 POINT TQelDrawPanel::MouseOnPage() const { return ScreenToClient(framework::CursorPos()); }
 
 TQelSealObj* TQelDrawPanel::SealAtCursor() const {
@@ -166,7 +160,7 @@ bool TQelDrawPanel::OpenPicture(const std::wstring& fileName, HBITMAP picture) {
 
 void TQelDrawPanel::MarkMonochrome(TQelSeal32Basic& element) {
   if (element.Picture() != nullptr && Monochrome(element.Picture()))
-    element.SetBoolean(kMonochromeStyleCode, true);
+    element.SetBoolean(kInkKeyCode, true);
 }
 
 bool TQelDrawPanel::Untouched() const {

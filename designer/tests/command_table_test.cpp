@@ -21,8 +21,8 @@ TEST(CommandTableTest, ActionsFollowTheirCaptionEntriesThenTheDrawingTools) {
     const int entry = c.id - kActionIdBase;
     EXPECT_GT(entry, previous) << c.name;
     previous = entry;
-    if (c.caption_entry >= 0) {
-      EXPECT_TRUE(IsSchemaKey("MAIN_FORM", c.caption_entry)) << c.name;
+    if (c.captionEntry >= 0) {
+      EXPECT_TRUE(IsSchemaKey("MAIN_FORM", c.captionEntry)) << c.name;
     }
   }
   // Everything up to InstallPlugs is enabled in one walk when the last document closes.
@@ -34,8 +34,8 @@ TEST(CommandTableTest, ActionsFollowTheirCaptionEntriesThenTheDrawingTools) {
   const auto tools = DrawingToolCommands();
   for (size_t i = 0; i < tools.size(); ++i) {
     EXPECT_EQ(tools[i].tag, static_cast<int>(i) + 1);
-    EXPECT_EQ(tools[i].hint_entry, 140 + static_cast<int>(i));
-    EXPECT_EQ(tools[i].group_index, kDrawingToolGroup);
+    EXPECT_EQ(tools[i].hintEntry, 140 + static_cast<int>(i));
+    EXPECT_EQ(tools[i].groupIndex, kDrawingToolGroup);
   }
   EXPECT_EQ(tools.back().name, "Draw4ZBMZ");
 }
@@ -45,7 +45,7 @@ TEST(CommandTableTest, AttributesOfTheirGroups) {
     const char* name;
     int tag;
     framework::TShortCut shortcut;
-    bool auto_check, checked;
+    bool autoCheck, checked;
   } cases[] = {
       {"FileCloseAll", 4, framework::MakeShortCut(0x73, false, true, false), false, false},
       {"FileExit", 13, framework::MakeShortCut(0x73, false, false, true), false, false},
@@ -66,12 +66,12 @@ TEST(CommandTableTest, AttributesOfTheirGroups) {
     ASSERT_NE(command, nullptr) << c.name;
     EXPECT_EQ(command->tag, c.tag) << c.name;
     EXPECT_EQ(command->shortcut, c.shortcut) << c.name;
-    EXPECT_EQ(command->auto_check, c.auto_check) << c.name;
+    EXPECT_EQ(command->autoCheck, c.autoCheck) << c.name;
     EXPECT_EQ(command->checked, c.checked) << c.name;
   }
-  EXPECT_EQ(FindCommand("DefLang")->caption_entry, -1);
+  EXPECT_EQ(FindCommand("DefLang")->captionEntry, -1);
   EXPECT_EQ(FindCommand("WindowCascade")->handler, HandlerKind::kStandardWindow);
-  EXPECT_EQ(FindCommand("ClassicQuality")->group_index, FindCommand("HighQuality")->group_index);
+  EXPECT_EQ(FindCommand("ClassicQuality")->groupIndex, FindCommand("HighQuality")->groupIndex);
 }
 
 TEST(CommandTableTest, RunTimeIdsByPositionInTheirRanges) {
@@ -90,7 +90,7 @@ TEST(CommandTableTest, MenusHoldTheirCommands) {
   ASSERT_EQ(menus.size(), 10u);
   std::set<std::string_view> in_menus;
   for (size_t i = 0; i < menus.size(); ++i) {
-    EXPECT_EQ(menus[i].caption_entry, static_cast<int>(i));
+    EXPECT_EQ(menus[i].captionEntry, static_cast<int>(i));
     for (auto item : menus[i].items) in_menus.insert(item);
   }
   // Every command but the library's (popup menus only) stands in a menu.

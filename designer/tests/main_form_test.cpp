@@ -74,7 +74,7 @@ TEST_F(MainFormTest, TheTenMenusCarryThePackTexts) {
   ASSERT_EQ(GetMenuItemCount(bar), 10);
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(MenuText(bar, i), Marker(menus[static_cast<size_t>(i)].caption_entry));
+    EXPECT_EQ(MenuText(bar, i), Marker(menus[static_cast<size_t>(i)].captionEntry));
     HMENU sub = GetSubMenu(bar, i);
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(GetMenuItemCount(sub), static_cast<int>(menus[static_cast<size_t>(i)].items.size()));
@@ -103,8 +103,8 @@ TEST_F(MainFormTest, ActionsTakeCaptionsAndHintsFromThePack) {
     EXPECT_FALSE(action->Hint().empty());
   }
   for (const CommandSpec& command : AllCommands()) {
-    if (command.hint_entry < 0) continue;
-    EXPECT_EQ(form.ActionById(command.id)->Hint(), Marker(command.hint_entry)) << command.name;
+    if (command.hintEntry < 0) continue;
+    EXPECT_EQ(form.ActionById(command.id)->Hint(), Marker(command.hintEntry)) << command.name;
   }
 }
 
@@ -123,12 +123,12 @@ TEST_F(MainFormTest, ThePrivateMessageRunsACommandAsItsMenuItemWould) {
   // The quality group checks one item at a time.
   const CommandSpec* quality = nullptr;
   for (const CommandSpec& c : AllCommands())
-    if (c.group_index == kQualityGroup && c.auto_check && !c.checked) quality = &c;
+    if (c.groupIndex == kQualityGroup && c.autoCheck && !c.checked) quality = &c;
   ASSERT_NE(quality, nullptr);
   EXPECT_EQ(SendMessageW(form.Handle(), WM_RUN_COMMAND, quality->id, 0), 1);
   EXPECT_TRUE(form.ActionById(quality->id)->Checked());
   for (const CommandSpec& c : AllCommands()) {
-    if (c.group_index != kQualityGroup || &c == quality) continue;
+    if (c.groupIndex != kQualityGroup || &c == quality) continue;
     EXPECT_FALSE(form.ActionById(c.id)->Checked()) << c.name;
   }
 

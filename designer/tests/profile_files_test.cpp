@@ -133,10 +133,10 @@ void StartAndExit(const std::wstring& settings_file) {
   if (!opened.empty()) recent.Remove(opened);
   if (!opened.empty()) recent.Add(opened);
   SavedState state;
-  state.automatic_language = options.language_pack.empty();
-  state.language_file = options.language_pack;
-  state.classic_checked = !IsAntiAliased(options.draw_quality);
-  state.draw_quality = options.draw_quality;
+  state.automaticLanguage = options.languagePack.empty();
+  state.languageFile = options.languagePack;
+  state.classicChecked = !IsAntiAliased(options.drawQuality);
+  state.drawQuality = options.drawQuality;
   state.checks = options.checks;
   SaveRunOptions(state, store);
   recent.Save(store, disk,
@@ -155,9 +155,9 @@ TEST(SettingsFileTest, OptionsPackAndRecentListSurviveTwoRestarts) {
     RecentFiles recent;
     for (const auto& path : documents) recent.Add(path);
     SavedState state;
-    state.automatic_language = false;
-    state.language_file = folder.path() + L"Languages\\CHINESE_SIMPLIFIED.INI";
-    state.draw_quality = 6;
+    state.automaticLanguage = false;
+    state.languageFile = folder.path() + L"Languages\\CHINESE_SIMPLIFIED.INI";
+    state.drawQuality = 6;
     for (size_t i = 0; i < state.checks.size(); ++i) state.checks[i] = i % 2 == 0;
     SaveRunOptions(state, store);
     recent.Save(store, DiskProbe(), {});

@@ -10,8 +10,8 @@ using test_support::MapStore;
 
 TEST(RunOptionsTest, MissingFileGivesTheDefaults) {
   const RunOptions options = LoadRunOptions(MapStore{});
-  EXPECT_EQ(options.draw_quality, 4);
-  EXPECT_EQ(options.language_pack, L"");
+  EXPECT_EQ(options.drawQuality, 4);
+  EXPECT_EQ(options.languagePack, L"");
   for (const auto& option : kBoolOptions)
     EXPECT_EQ(options.Check(option.command), option.fallback) << option.command;
 }
@@ -31,21 +31,21 @@ TEST(RunOptionsTest, DrawQualityIsKeptInsideZeroToSix) {
     MapStore store;
     store.Write(kGuiSection, kDrawQualityKey, c.text);
     const RunOptions options = LoadRunOptions(store);
-    EXPECT_EQ(options.draw_quality, c.quality) << c.text;
-    const QualityChecks checks = ChecksForQuality(options.draw_quality);
+    EXPECT_EQ(options.drawQuality, c.quality) << c.text;
+    const QualityChecks checks = ChecksForQuality(options.drawQuality);
     EXPECT_EQ(checks.classic, c.classic) << c.text;
     EXPECT_EQ(checks.low, c.low) << c.text;
     EXPECT_EQ(checks.normal, c.normal) << c.text;
     EXPECT_EQ(checks.high, c.high) << c.text;
-    EXPECT_EQ(IsAntiAliased(options.draw_quality), !c.classic) << c.text;
+    EXPECT_EQ(IsAntiAliased(options.drawQuality), !c.classic) << c.text;
   }
 }
 
 TEST(RunOptionsTest, ClassicQualityIsSavedAsZero) {
   MapStore store;
   SavedState state;
-  state.classic_checked = true;
-  state.draw_quality = 2;
+  state.classicChecked = true;
+  state.drawQuality = 2;
   SaveRunOptions(state, store);
   EXPECT_EQ(store.Read(kGuiSection, kDrawQualityKey), L"0");
 }
@@ -61,9 +61,9 @@ TEST(RunOptionsTest, InternalDragOffWithDragDisplayOn) {
 
 TEST(RunOptionsTest, EveryOptionSurvivesASaveAndLoad) {
   SavedState state;
-  state.automatic_language = false;
-  state.language_file = L"C:\\程序\\Languages\\CHINESE_SIMPLIFIED.INI";
-  state.draw_quality = 5;
+  state.automaticLanguage = false;
+  state.languageFile = L"C:\\程序\\Languages\\CHINESE_SIMPLIFIED.INI";
+  state.drawQuality = 5;
   for (size_t i = 0; i < state.checks.size(); ++i) state.checks[i] = !kBoolOptions[i].fallback;
   MapStore store;
   SaveRunOptions(state, store);
@@ -71,15 +71,15 @@ TEST(RunOptionsTest, EveryOptionSurvivesASaveAndLoad) {
   EXPECT_EQ(store.Read(kGuiSection, L"AutoUnlockMoto"), L"0");
   EXPECT_EQ(store.Read(kGuiSection, L"MulitiCoreSupport"), L"0");
   const RunOptions options = LoadRunOptions(store);
-  EXPECT_EQ(options.language_pack, state.language_file);
-  EXPECT_EQ(options.draw_quality, 5);
+  EXPECT_EQ(options.languagePack, state.languageFile);
+  EXPECT_EQ(options.drawQuality, 5);
   EXPECT_EQ(options.checks, state.checks);
 }
 
 TEST(RunOptionsTest, AutomaticLanguageSavesAnEmptyPack) {
   MapStore store;
   SavedState state;
-  state.language_file = L"C:\\P\\Languages\\ENGLISH.INI";
+  state.languageFile = L"C:\\P\\Languages\\ENGLISH.INI";
   SaveRunOptions(state, store);
   EXPECT_EQ(store.Read(kCommonSection, kLanguagePackKey), L"");
   EXPECT_FALSE(store.Read(kCommonSection, kWallpaperKey).has_value());

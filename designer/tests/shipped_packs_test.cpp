@@ -80,7 +80,7 @@ TEST_P(ShippedPackTest, HoldsEverySchemaKeyAsItsSourceSays) {
       ++checked;
     }
   for (const auto& s : kNumberedSections)
-    for (int key = s.first_key; key <= s.last_key; ++key)
+    for (int key = s.firstKey; key <= s.lastKey; ++key)
       if (IsSchemaKey(s.name, key)) {
         EXPECT_TRUE(pack.count({std::string(s.name), std::to_string(key)})) << s.name << key;
       }

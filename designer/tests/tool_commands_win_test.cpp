@@ -87,21 +87,21 @@ class ToolCommandTest : public ToolTest {
 };
 
 TEST_F(ToolCommandTest, SendToWordPlacesTheSelectionAtItsOriginAndDeletesThePicture) {
-  office::ComApartment apartment;
-  office::test_support::FakeOfficeScript script;
-  office::test_support::AnswerAsFreshOffice(script);
-  office::test_support::FakeDispatchOffice office(script);
+  officebridge::ComApartment apartment;
+  officebridge::test_support::FakeOfficeScript script;
+  officebridge::test_support::AnswerAsFreshOffice(script);
+  officebridge::test_support::FakeDispatchOffice office(script);
   {
     IDispatch* application = office.NewApplicationReference();
-    office::test_support::RunningOffice running(L"Word.Application", application);
+    officebridge::test_support::RunningOffice running(L"Word.Application", application);
     application->Release();
     ASSERT_TRUE(running.running());
-    TfrmChild& child = DocumentWithSelectedSeal(office::test_support::kPictureXMm,
-                                                office::test_support::kPictureYMm);
+    TfrmChild& child = DocumentWithSelectedSeal(officebridge::test_support::kPictureXMm,
+                                                officebridge::test_support::kPictureYMm);
     double x = 0, y = 0;
     child.Page()->SelectionOrigin(x, y);
-    ASSERT_DOUBLE_EQ(x, office::test_support::kPictureXMm);
-    ASSERT_DOUBLE_EQ(y, office::test_support::kPictureYMm);
+    ASSERT_DOUBLE_EQ(x, officebridge::test_support::kPictureXMm);
+    ASSERT_DOUBLE_EQ(y, officebridge::test_support::kPictureYMm);
 
     // With the options dialog on: it is offered the default word for Word, and its
     // choice not to show itself again turns OfficeOptions off.
@@ -117,7 +117,7 @@ TEST_F(ToolCommandTest, SendToWordPlacesTheSelectionAtItsOriginAndDeletesThePict
     EXPECT_FALSE(IsChecked("OfficeOptions"));
     const std::wstring picture = PictureOf(script.log());
     EXPECT_EQ(script.log(),
-              office::test_support::ExpectedPlacementCalls(0, picture, L"designer_tool_tests"));
+              officebridge::test_support::ExpectedPlacementCalls(0, picture, L"designer_tool_tests"));
     EXPECT_TRUE(picture.starts_with(folder + L"SysCache\\_$")) << picture;
     EXPECT_TRUE(picture.ends_with(L".PNG")) << picture;
     EXPECT_EQ(picture.size(), (folder + L"SysCache\\_$12345678.PNG").size());

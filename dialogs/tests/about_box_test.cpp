@@ -10,6 +10,7 @@
 
 #include "common/tests/shell_address_cases.h"
 #include "dialogs/about_box_win.h"
+#include "dialogs/about_rules.h"
 #include "dialogs/dialog_frames_win.h"
 #include "dialogs/shell_service_win.h"
 #include "dialogs/tests/dialog_harness_win.h"
@@ -96,11 +97,12 @@ TEST_F(AboutBoxTest, WithoutResellerFileThePackFillsTheCaptions) {
     EXPECT_EQ(box.Lbl(8)->Text(), About(3));
     EXPECT_EQ(box.Lbl(10)->Text(), About(4));
     EXPECT_EQ(box.Lbl(12)->Text(), About(5));
-    EXPECT_EQ(box.Lbl(7)->Text(), AboutBuiltIns::kMail);
-    EXPECT_EQ(box.Lbl(13)->Text(), AboutBuiltIns::kWeb);
+    EXPECT_EQ(box.Lbl(kOwnMailLabel)->Text(), AboutBuiltIns::kMail);
+    EXPECT_EQ(box.Lbl(kOwnWebLabel)->Text(), AboutBuiltIns::kWeb);
     EXPECT_EQ(box.Text(), AboutBuiltIns::kWeb);
     // Value labels end 16 pixels from the right edge.
-    EXPECT_EQ(box.Lbl(13)->Left() + box.Lbl(13)->Width(), box.ClientWidth() - 16);
+    EXPECT_EQ(box.Lbl(kOwnWebLabel)->Left() + box.Lbl(kOwnWebLabel)->Width(),
+              box.ClientWidth() - 16);
     EXPECT_EQ(GetWindowLongW(box.Handle(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
     EXPECT_TRUE(test_support::Screenshot(box.Handle(), test_support::ShotPath("about_builtin")));
     SendMessageW(box.Handle(), WM_KEYDOWN, VK_SPACE, 0);  // any key closes
@@ -116,15 +118,15 @@ TEST_F(AboutBoxTest, ResellerPairsNeedBothPartsAndPlainValuesFill) {
                                       L"web=www.reseller.example"}));
   Run([&](TAboutBox& box) {
     EXPECT_EQ(box.Lbl(6)->Text(), About(2));
-    EXPECT_EQ(box.Lbl(7)->Text(), AboutBuiltIns::kMail);
+    EXPECT_EQ(box.Lbl(kOwnMailLabel)->Text(), AboutBuiltIns::kMail);
     EXPECT_EQ(box.Lbl(8)->Text(), About(3));
     EXPECT_EQ(box.Lbl(9)->Text(), AboutBuiltIns::kMessenger);
     EXPECT_EQ(box.Lbl(10)->Text(), L"Phone:");
     EXPECT_EQ(box.Lbl(11)->Text(), L"+11 222");
     EXPECT_EQ(box.Lbl(12)->Text(), About(5));
     EXPECT_EQ(box.Tile->Text(), L"Reseller Ltd");
-    EXPECT_EQ(box.Lbl(16)->Text(), L"sales@reseller.example");
-    EXPECT_EQ(box.Lbl(22)->Text(), L"www.reseller.example");
+    EXPECT_EQ(box.Lbl(kResellerMailLabel)->Text(), L"sales@reseller.example");
+    EXPECT_EQ(box.Lbl(kResellerWebLabel)->Text(), L"www.reseller.example");
     SendMessageW(box.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   });
 }
@@ -141,12 +143,12 @@ TEST_F(AboutBoxTest, EachZoneAndLinkOpensItsValueThroughTheShell) {
   };
   const std::wstring web = AboutBuiltIns::kWeb;
   const Case cases[] = {
-      {"mail label", [](TAboutBox& b) { return CentreOf(b.Lbl(7)); },
+      {"mail label", [](TAboutBox& b) { return CentreOf(b.Lbl(kOwnMailLabel)); },
        std::wstring(L"mailto:") + AboutBuiltIns::kMail},
-      {"web label", [](TAboutBox& b) { return CentreOf(b.Lbl(13)); }, web},
-      {"reseller mail", [](TAboutBox& b) { return CentreOf(b.Lbl(16)); },
+      {"web label", [](TAboutBox& b) { return CentreOf(b.Lbl(kOwnWebLabel)); }, web},
+      {"reseller mail", [](TAboutBox& b) { return CentreOf(b.Lbl(kResellerMailLabel)); },
        L"mailto:sales@reseller.example"},
-      {"reseller web", [](TAboutBox& b) { return CentreOf(b.Lbl(22)); },
+      {"reseller web", [](TAboutBox& b) { return CentreOf(b.Lbl(kResellerWebLabel)); },
        L"http://www.reseller.example"},
       {"about picture", [](TAboutBox& b) { return CentreOf(b.AboutZone()); }, web},
       {"extra picture", [](TAboutBox& b) { return CentreOf(b.ExtraZone()); },
@@ -173,8 +175,8 @@ TEST_F(AboutBoxTest, AResellerProgramIsNeverOpened) {
   ASSERT_TRUE(reseller.WritePicture(L"About.bmp", 134, 150, RGB(230, 240, 255)));
   ASSERT_TRUE(reseller.WriteAboutInf(
       {L"WEBINF=Web:|C:\\Windows\\notepad.exe", L"web=file:///C:/x.bat", L"email=a@b.example\r"}));
-  Run([&](TAboutBox& box) { ClickAt(box.Handle(), CentreOf(box.Lbl(13))); });
-  Run([&](TAboutBox& box) { ClickAt(box.Handle(), CentreOf(box.Lbl(22))); });
+  Run([&](TAboutBox& box) { ClickAt(box.Handle(), CentreOf(box.Lbl(kOwnWebLabel))); });
+  Run([&](TAboutBox& box) { ClickAt(box.Handle(), CentreOf(box.Lbl(kResellerWebLabel))); });
   Run([&](TAboutBox& box) { ClickAt(box.Handle(), CentreOf(box.ExtraZone())); });
   EXPECT_TRUE(gOpened.empty());
 }
@@ -198,10 +200,10 @@ TEST_P(AboutBoxAddressTest, OnlyPlainAddressesAreLinksAndReachTheShell) {
     const std::wstring& opened;
   };
   const Click clicks[] = {
-      {"mail pair", [](TAboutBox& b) { return CentreOf(b.Lbl(7)); }, c.mail},
-      {"web pair", [](TAboutBox& b) { return CentreOf(b.Lbl(13)); }, c.web},
-      {"mail value", [](TAboutBox& b) { return CentreOf(b.Lbl(16)); }, c.mail},
-      {"web value", [](TAboutBox& b) { return CentreOf(b.Lbl(22)); }, c.web},
+      {"mail pair", [](TAboutBox& b) { return CentreOf(b.Lbl(kOwnMailLabel)); }, c.mail},
+      {"web pair", [](TAboutBox& b) { return CentreOf(b.Lbl(kOwnWebLabel)); }, c.web},
+      {"mail value", [](TAboutBox& b) { return CentreOf(b.Lbl(kResellerMailLabel)); }, c.mail},
+      {"web value", [](TAboutBox& b) { return CentreOf(b.Lbl(kResellerWebLabel)); }, c.web},
       {"about picture", [](TAboutBox& b) { return CentreOf(b.AboutZone()); }, c.web},
       {"extra picture", [](TAboutBox& b) { return CentreOf(b.ExtraZone()); }, c.web},
   };

@@ -21,5 +21,26 @@ TEST(AboutRulesTest, PairWithoutBarOrWithAnEmptyPartIsIgnored) {
   }
 }
 
+// Mail labels hand the shell a mail address and web labels a web page; every other value
+// label is plain text, whatever it holds.
+TEST(AboutRulesTest, EachLinkLabelOpensItsKindOfAddress) {
+  struct Case {
+    int label;
+    const wchar_t* value;
+    const wchar_t* opened;
+  };
+  const Case cases[] = {
+      {kOwnMailLabel, L"a@b.example", L"mailto:a@b.example"},
+      {kResellerMailLabel, L"a@b.example", L"mailto:a@b.example"},
+      {kOwnWebLabel, L"www.b.example", L"http://www.b.example"},
+      {kResellerWebLabel, L"www.b.example", L"http://www.b.example"},
+      {9, L"www.b.example", L""},
+      {11, L"a@b.example", L""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AboutLinkAddress(c.label, c.value), c.opened) << c.label;
+  }
+}
+
 }  // namespace
 }  // namespace tessaroxa::dialogs

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 // Records what it is told and when it is freed.
@@ -117,4 +117,4 @@ TEST(ComponentTest, InsertingIntoAnotherOwnerMovesTheComponent) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

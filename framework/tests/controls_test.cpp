@@ -16,7 +16,7 @@
 #include "framework/services_win.h"
 #include "framework/std_controls_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 using Log = std::vector<std::wstring>;
@@ -664,4 +664,4 @@ TEST(ModuleTest, WindowClassNamesAreUniqueToTheModule) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -8,7 +8,7 @@
 #include "framework/ini_values.h"
 #include "framework/string_list.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 TEST(IniValuesTest, FloatsUseAFullStopAndReadBackExactly) {
@@ -132,4 +132,4 @@ TEST(AlignLayoutTest, TooLittleRoomGivesEmptyRectanglesNotNegativeOnes) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

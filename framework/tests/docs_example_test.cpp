@@ -9,7 +9,7 @@
 #include "framework/module_win.h"
 #include "framework/std_controls_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 using tessaroxa::test_support::TempPath;
@@ -101,4 +101,4 @@ TEST(DocsExampleTest, TheSpeedFormLoadsEditsAndSaves) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

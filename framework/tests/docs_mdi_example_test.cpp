@@ -11,7 +11,7 @@
 #include "framework/menus_win.h"
 #include "framework/module_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 // ---- from docs/framework.md ----
@@ -114,4 +114,4 @@ TEST(DocsMdiExampleTest, ChildrenOpenActivateTileAndClose) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -11,7 +11,7 @@
 #include "framework/module_win.h"
 #include "framework/thread_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 // --- example begins ---
@@ -108,4 +108,4 @@ TEST(DocsThreadExampleTest, ANeverStartedThreadDeletedWithoutStoppingNeverRunsEx
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

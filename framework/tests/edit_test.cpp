@@ -7,7 +7,7 @@
 #include "framework/module_win.h"
 #include "framework/std_controls_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 template <class Edit>
@@ -119,4 +119,4 @@ TEST(MemoTest, EnterStaysInAMemoThatWantsReturnsAndTabMovesOn) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

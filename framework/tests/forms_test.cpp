@@ -16,7 +16,7 @@
 #include "framework/std_controls_win.h"
 #include "framework/timer_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 // Holds modifier keys down for the key messages sent while it lives.
@@ -293,4 +293,4 @@ TEST(TimerTest, FiresFromTheLoopUntilDisabled) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

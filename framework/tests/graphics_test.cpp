@@ -11,7 +11,7 @@
 #include "framework/bitmap_win.h"
 #include "framework/file_stream_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 using tessaroxa::test_support::TempPath;
@@ -198,4 +198,4 @@ TEST(FileStreamTest, WritesSeeksReadsAndResizes) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

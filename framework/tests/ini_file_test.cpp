@@ -12,7 +12,7 @@
 #include "common/tests/temp_folder_win.h"
 #include "framework/ini_file_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 using tessaroxa::test_support::TempPath;
@@ -130,4 +130,4 @@ TEST(IniFilePathTest, RelativePathsBecomeAbsolute) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

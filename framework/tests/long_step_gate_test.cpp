@@ -18,7 +18,7 @@
 #include "framework/controls_win.h"
 #include "framework/module_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 constexpr UINT kStepCommand = WM_APP + 301;
@@ -186,4 +186,4 @@ TEST_F(LongStepGateTest, AStepWithNothingRefusedSaysNothing) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

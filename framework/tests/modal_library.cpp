@@ -6,7 +6,7 @@
 #include "framework/std_controls_win.h"
 
 extern "C" __declspec(dllexport) int ShowLibraryModal() {
-  using namespace framework;
+  using namespace tessaroxa::framework;
   int result = mrNone;
   try {
     InitializeFramework();

@@ -17,7 +17,7 @@
 #include "framework/module_win.h"
 #include "framework/printer_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 UINT RecordCount(HENHMETAFILE metafile) {
@@ -204,9 +204,9 @@ TEST(DialogTest, TheServiceAnswersAndThePlatformFormsAreRight) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 TEST(ScreenTest, FontsIconFontAndAFixedPixelsPerInch) {
@@ -223,4 +223,4 @@ TEST(ScreenTest, FontsIconFontAndAFixedPixelsPerInch) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

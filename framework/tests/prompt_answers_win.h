@@ -10,7 +10,7 @@
 
 #include "framework/services_win.h"
 
-namespace framework::test_support {
+namespace tessaroxa::framework::test_support {
 
 // While it lives, every box the code under test shows is kept in `texts` and answered
 // by `answer`, given the box's flags; after it the real boxes come back. A fixture holds
@@ -32,4 +32,4 @@ class PromptAnswers {
   PromptAnswers& operator=(const PromptAnswers&) = delete;
 };
 
-}  // namespace framework::test_support
+}  // namespace tessaroxa::framework::test_support

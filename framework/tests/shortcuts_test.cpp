@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 TEST(ShortcutsTest, ShortCutTexts) {
@@ -42,4 +42,4 @@ TEST(ShortcutsTest, MnemonicsSkipDoubledAmpersands) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 TEST(MemoryStreamTest, WriteSeekAndReadBack) {
@@ -80,4 +80,4 @@ TEST(MemoryStreamTest, LoadAndSaveMoveTheWholeContent) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

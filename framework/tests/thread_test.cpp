@@ -10,7 +10,7 @@
 #include "framework/module_win.h"
 #include "framework/thread_win.h"
 
-namespace framework {
+namespace tessaroxa::framework {
 namespace {
 
 class SyncingThread : public TThread {
@@ -152,4 +152,4 @@ TEST(ThreadTest, WaitingServesCallsUntilTheTimeout) {
 }
 
 }  // namespace
-}  // namespace framework
+}  // namespace tessaroxa::framework

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 
 std::wstring FormatValue(const Value& value) {
   if (std::holds_alternative<std::monostate>(value)) return L"Empty";
@@ -33,4 +33,4 @@ std::wstring FormatCall(std::wstring_view path, const std::vector<Argument>& arg
   return line;
 }
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

@@ -11,10 +11,10 @@
 
 #include "officebridge/automation.h"
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 
 std::wstring FormatValue(const Value& value);
 std::wstring FormatPut(std::wstring_view path, const Value& value);
 std::wstring FormatCall(std::wstring_view path, const std::vector<Argument>& args);
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

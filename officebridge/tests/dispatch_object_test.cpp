@@ -5,7 +5,7 @@
 #include "officebridge/tests/fake_dispatch_win.h"
 #include "officebridge/tests/fake_office.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 namespace {
 
 using test_support::FakeDispatchOffice;
@@ -82,4 +82,4 @@ TEST_F(DispatchObjectTest, EveryFailureBecomesAnAutomationError) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

@@ -10,7 +10,7 @@
 #include "officebridge/tests/running_office_win.h"
 #include "officebridge/tests/test_files_win.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 namespace {
 
 using test_support::FileExists;
@@ -66,4 +66,4 @@ TEST(DocbridgeExportsTest, RunningWordReceivesPicturesAndDocuments) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

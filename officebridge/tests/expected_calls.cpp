@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 namespace {
 
 // {file} and {program} stand for the picture file and the calling program's name.
@@ -118,4 +118,4 @@ std::vector<std::wstring> ExpectedPlacementCalls(int target, const std::wstring&
   return lines;
 }
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

@@ -8,7 +8,7 @@
 
 #include "officebridge/tests/fake_office.h"
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 
 // The picture's corner in the tables: 50 mm gives 142 points, 20 mm gives 57.
 inline constexpr double kPictureXMm = 50;
@@ -24,4 +24,4 @@ void AnswerAsFreshOffice(FakeOfficeScript& script);
 std::vector<std::wstring> ExpectedPlacementCalls(int target, const std::wstring& file,
                                                  const std::wstring& program);
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 namespace {
 
 constexpr DISPID kFirstArgumentId = 1000;
@@ -205,4 +205,4 @@ HRESULT FakeDispatch::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS
   return S_OK;
 }
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

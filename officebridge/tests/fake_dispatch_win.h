@@ -12,7 +12,7 @@
 
 #include "officebridge/tests/fake_office.h"
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 
 class FakeDispatch;
 
@@ -76,4 +76,4 @@ class FakeDispatch final : public IDispatch {
   long references_ = 0;
 };
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

@@ -2,7 +2,7 @@
 
 #include "officebridge/tests/call_log.h"
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 
 bool FakeOfficeScript::Admit(const std::wstring& path) {
   ++operations_;
@@ -63,4 +63,4 @@ Value RecordingObject::Call(std::wstring_view name, const std::vector<Argument>&
   return Child(name);
 }
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

@@ -14,7 +14,7 @@
 
 #include "officebridge/automation.h"
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 
 inline constexpr wchar_t kRootPath[] = L"App";
 
@@ -68,4 +68,4 @@ class RecordingObject : public AutomationObject {
   std::map<std::wstring, ObjectRef, std::less<>> children_;
 };
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

@@ -7,7 +7,7 @@
 
 #include "officebridge/placement.h"
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 
 class FakeServices : public BridgeServices {
  public:
@@ -35,4 +35,4 @@ class FakeServices : public BridgeServices {
   std::vector<std::wstring> events;
 };
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

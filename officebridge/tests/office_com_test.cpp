@@ -15,7 +15,7 @@
 #include "officebridge/tests/running_office_win.h"
 #include "officebridge/tests/test_files_win.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 namespace {
 
 using test_support::AnswerAsFreshOffice;
@@ -219,4 +219,4 @@ TEST(OfficeComTest, ProgramThatIsNeitherRunningNorStartableIsNotFound) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 namespace {
 
 TEST(OfficeTargetTest, EachTargetHasItsProgIdAndMessages) {
@@ -64,4 +64,4 @@ TEST(OfficeTargetTest, PointsRoundHalvesToEvenAndStayInRange) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

@@ -10,7 +10,7 @@
 #include "officebridge/tests/fake_office.h"
 #include "officebridge/tests/fake_services.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 namespace {
 
 using test_support::AnswerAsFreshOffice;
@@ -146,4 +146,4 @@ TEST_F(PlacementTest, MissingPictureOrUnknownTargetDoesNothing) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

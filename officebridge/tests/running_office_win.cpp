@@ -3,7 +3,7 @@
 #include <oleauto.h>
 #include <windows.h>
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 namespace {
 
 // The class of the fake office program; it names no server.
@@ -44,4 +44,4 @@ RunningOffice::~RunningOffice() {
   for (HKEY root : kClassRoots) RegDeleteTreeW(root, ClassesKey(prog_id_).c_str());
 }
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

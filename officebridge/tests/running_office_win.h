@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 
 class RunningOffice {
  public:
@@ -27,4 +27,4 @@ class RunningOffice {
   unsigned long cookie_ = 0;
 };
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

@@ -8,7 +8,7 @@
 #include "officebridge/tests/fake_office.h"
 #include "officebridge/tests/fake_services.h"
 
-namespace tessaroxa::office {
+namespace tessaroxa::officebridge {
 namespace {
 
 using test_support::FakeOfficeScript;
@@ -160,4 +160,4 @@ TEST_F(SaveDocumentTest, RefusalThatCannotBeReportedEndsTheRun) {
 }
 
 }  // namespace
-}  // namespace tessaroxa::office
+}  // namespace tessaroxa::officebridge

@@ -4,7 +4,7 @@
 
 #include "common/tests/temp_folder_win.h"
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 
 // The common test helpers, which this folder's own namespace would otherwise hide.
 using namespace tessaroxa::test_support;
@@ -27,4 +27,4 @@ bool FileExists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace tessaroxa::office::test_support {
+namespace tessaroxa::officebridge::test_support {
 
 // A new small file with a unique name ending in suffix.
 std::wstring MakeTempFile(const wchar_t* suffix = L".png");
 bool FileExists(const std::wstring& path);
 
-}  // namespace tessaroxa::office::test_support
+}  // namespace tessaroxa::officebridge::test_support

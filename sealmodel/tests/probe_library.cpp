@@ -14,7 +14,7 @@ extern "C" __declspec(dllexport) BOOL ProbeManagerRunning() {
 
 extern "C" __declspec(dllexport) BOOL ProbeStart() {
   try {
-    framework::InitializeFramework();
+    tessaroxa::framework::InitializeFramework();
     return sm::InitializeSealModel() && sm::AntiAliasedManager() != nullptr;
   } catch (...) {
     return FALSE;
@@ -24,7 +24,7 @@ extern "C" __declspec(dllexport) BOOL ProbeStart() {
 extern "C" __declspec(dllexport) void ProbeStop() {
   try {
     sm::FinalizeSealModel();
-    framework::FinalizeFramework();
+    tessaroxa::framework::FinalizeFramework();
   } catch (...) {
   }
 }

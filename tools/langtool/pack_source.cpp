@@ -179,7 +179,7 @@ bool CheckAgainstSchema(const PackText& pack, std::string& error) {
       return Fail(error, Place(named.section, named.key) + " must be 1 or 0");
   }
   for (const auto& section : kNumberedSections) {
-    for (int key = section.first_key; key <= section.last_key; ++key) {
+    for (int key = section.firstKey; key <= section.lastKey; ++key) {
       if (!IsSchemaKey(section.name, key)) continue;
       const std::string where = Place(section.name, std::to_string(key));
       const PackEntry* entry = FindEntry(pack, section.name, std::to_string(key));

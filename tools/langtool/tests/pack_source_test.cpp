@@ -16,7 +16,7 @@ std::string CompleteSource() {
   std::string text = "[LANG_COMPLETE]\nCOMPLETED=1\n[LANGUAGE_NAME]\nLANG_NAME=Test\n";
   for (const auto& section : kNumberedSections) {
     text += "[" + std::string(section.name) + "]\n";
-    for (int key = section.first_key; key <= section.last_key; ++key) {
+    for (int key = section.firstKey; key <= section.lastKey; ++key) {
       if (!IsSchemaKey(section.name, key)) continue;
       std::string value = std::string(section.name) + " " + std::to_string(key);
       if (section.name == "MAIN_FORM" && key == 100) value = "Pause|Resume%Start";
