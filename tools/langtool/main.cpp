@@ -40,15 +40,15 @@ int main(int argc, char** argv) {
     std::cerr << argv[2] << ": cannot read\n";
     return 1;
   }
-  langtool::PackText pack;
+  tessaroxa::langtool::PackText pack;
   std::string error;
-  if (!langtool::ParsePackSource(source, pack, error) ||
-      !langtool::CheckAgainstSchema(pack, error)) {
+  if (!tessaroxa::langtool::ParsePackSource(source, pack, error) ||
+      !tessaroxa::langtool::CheckAgainstSchema(pack, error)) {
     std::cerr << argv[2] << ": " << error << "\n";
     return 1;
   }
-  if (std::string(argv[1]) == "marker") pack = langtool::MarkerPack(pack);
-  if (!WriteFile(argv[3], langtool::EncodePack(pack))) {
+  if (std::string(argv[1]) == "marker") pack = tessaroxa::langtool::MarkerPack(pack);
+  if (!WriteFile(argv[3], tessaroxa::langtool::EncodePack(pack))) {
     std::cerr << argv[3] << ": cannot write\n";
     return 1;
   }

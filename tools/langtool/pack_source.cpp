@@ -6,7 +6,7 @@
 
 #include "designer/language_schema.h"
 
-namespace langtool {
+namespace tessaroxa::langtool {
 namespace {
 
 using tessaroxa::designer::EntryKind;
@@ -237,4 +237,4 @@ PackText MarkerPack(const PackText& pack) {
   return marked;
 }
 
-}  // namespace langtool
+}  // namespace tessaroxa::langtool

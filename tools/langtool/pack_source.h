@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace langtool {
+namespace tessaroxa::langtool {
 
 struct PackEntry {
   std::string key;
@@ -40,4 +40,4 @@ std::string EncodePack(const PackText& pack);
 // separators kept); flags, names and font names stay as they are.
 PackText MarkerPack(const PackText& pack);
 
-}  // namespace langtool
+}  // namespace tessaroxa::langtool

@@ -5,7 +5,7 @@
 #include "designer/language_schema.h"
 #include "tools/langtool/pack_source.h"
 
-namespace langtool {
+namespace tessaroxa::langtool {
 namespace {
 
 using tessaroxa::designer::IsSchemaKey;
@@ -103,4 +103,4 @@ TEST(PackSourceTest, MarkerPackMarksEveryTextAndKeepsSeparators) {
 }
 
 }  // namespace
-}  // namespace langtool
+}  // namespace tessaroxa::langtool
