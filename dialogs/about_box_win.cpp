@@ -105,10 +105,6 @@ TAboutBox::TAboutBox(framework::TComponent* owner, const AboutTexts& texts)
   BuildFace();
 }
 
-TAboutBox::~TAboutBox() {
-  if (face_ != nullptr) DeleteObject(face_);
-}
-
 TQelUnicodeLabel* TAboutBox::NewLabel(int left, int top, const std::wstring& text) {
   auto* label = new TQelUnicodeLabel(this);
   label->SetParent(this);
@@ -261,9 +257,9 @@ void TAboutBox::BuildFace() {
   const int signatureTop = labels_[1]->Top() + labels_[1]->Height() - 2;
   signatureZone_ = {width - s.cx - 16, signatureTop, width - 16, signatureTop + s.cy};
 
-  face_ = CreateCompatibleScreenBitmap(width, height);
+  face_.reset(CreateCompatibleScreenBitmap(width, height));
   const MemoryDC memory;
-  const DcSelection drawnInto(memory.get(), face_);
+  const DcSelection drawnInto(memory.get(), face_.get());
   HDC dc = memory.get();
   GradientDrawBkgnd(dc, width, height);
   DrawFormNClient(dc, width, height);
@@ -282,7 +278,7 @@ void TAboutBox::BuildFace() {
 
 void TAboutBox::PaintWindow(HDC dc) {
   const MemoryDC source(dc);
-  const DcSelection faceIn(source.get(), face_);
+  const DcSelection faceIn(source.get(), face_.get());
   BitBlt(dc, 0, 0, ClientWidth(), ClientHeight(), source.get(), 0, 0, SRCCOPY);
 }
 

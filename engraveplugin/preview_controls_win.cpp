@@ -184,14 +184,9 @@ TEngravePrev::TEngravePrev(framework::TComponent* owner) : TGraphicControl(owner
   height_ = 0;
 }
 
-TEngravePrev::~TEngravePrev() {
-  if (bitmap_) DeleteObject(bitmap_);
-}
-
 void TEngravePrev::SetBitmap(HBITMAP bitmap) {
-  if (bitmap_ && bitmap_ != bitmap) DeleteObject(bitmap_);
-  bitmap_ = bitmap;
-  const SIZE size = BitmapSize(bitmap_);
+  bitmap_.reset(bitmap);
+  const SIZE size = BitmapSize(bitmap_.get());
   auto* panel = dynamic_cast<TEngravePanel*>(Parent());
   HWND parent_window = panel && panel->HandleAllocated() ? panel->Handle() : nullptr;
   if (parent_window) SendMessageW(parent_window, WM_SETREDRAW, FALSE, 0);
@@ -209,7 +204,7 @@ void TEngravePrev::SetBitmap(HBITMAP bitmap) {
 void TEngravePrev::Paint(TCanvas& canvas) {
   if (!bitmap_) return;
   HDC dc = canvas.Handle();
-  DrawBitmapEx(dc, bitmap_, SRCAND);
+  DrawBitmapEx(dc, bitmap_.get(), SRCAND);
   auto* panel = dynamic_cast<TEngravePanel*>(Parent());
   if (!panel || panel->Thumbnail() != this) return;
   const ContinuedLines lines = ThumbnailContinuedLines(panel->LocateMode());
