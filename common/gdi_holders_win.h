@@ -122,14 +122,18 @@ class OwnedDC {
 // A memory DC deleted when it goes.
 class MemoryDC : public OwnedDC {
  public:
-  explicit MemoryDC(HDC compatible_with = nullptr)
-      : OwnedDC(CreateCompatibleDC(compatible_with)) {}
+  explicit MemoryDC(HDC compatible_with = nullptr) : OwnedDC(CreateCompatibleDC(compatible_with)) {}
 };
 
-// A window's DC from GetDC (the screen's for no window), released when it goes.
+// Which part of a window a WindowDC draws on.
+enum class DcArea { kClient, kWholeWindow };
+
+// A window's DC from GetDC (the screen's for no window), or from GetDC's whole-window
+// twin for the frame too, released when it goes.
 class WindowDC {
  public:
-  explicit WindowDC(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+  explicit WindowDC(HWND window = nullptr, DcArea area = DcArea::kClient)
+      : window_(window), dc_(area == DcArea::kWholeWindow ? GetWindowDC(window) : GetDC(window)) {}
   ~WindowDC() {
     if (dc_ != nullptr) ReleaseDC(window_, dc_);
   }

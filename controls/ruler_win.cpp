@@ -1,5 +1,6 @@
 #include "controls/ruler_win.h"
 
+#include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
 #include "framework/services_win.h"
 #include "sealmodel/seal_model_win.h"
@@ -68,10 +69,9 @@ void TQelRuler::SetValue(TRulerValue which, int value) {
   }
   int position = values_.Get(TRulerValue::Position);
   if (HandleAllocated()) {
-    HDC dc = GetDC(Handle());
-    DrawRulerPositionFlag(dc, rulerType_, insets_.m, insets_.n, Width(), Height(), kMarkerColor,
-                          &position, value, true);
-    ReleaseDC(Handle(), dc);
+    const WindowDC dc(Handle());
+    DrawRulerPositionFlag(dc.get(), rulerType_, insets_.m, insets_.n, Width(), Height(),
+                          kMarkerColor, &position, value, true);
   }
   values_.StorePosition(value);
 }

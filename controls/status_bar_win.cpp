@@ -233,17 +233,16 @@ void TQelUnicodeStatusBar::DrawProgressNow() {
       {progressBar_.left, progressBar_.top, progressBar_.right, progressBar_.bottom});
   if (fillEnd && fillEnd == drawnFillEnd_) return;
   drawnFillEnd_ = fillEnd;
-  HDC dc = GetDC(Handle());
-  if (dc == nullptr) return;
+  const WindowDC dc(Handle());
+  if (!dc) return;
   {
-    DcSelection font(dc, Font().Handle());
-    StatusBarDrawProgressBar(dc, InfoText(TStatusText::PrgBarInfo).c_str(), progressText_.left,
-                             progressText_.top, progressText_.right, progressText_.bottom,
-                             progressBar_.left, progressBar_.top, progressBar_.right,
-                             progressBar_.bottom, progress_.Position(), prgBarWidth_,
-                             progress_.Max(), true);
+    DcSelection font(dc.get(), Font().Handle());
+    StatusBarDrawProgressBar(dc.get(), InfoText(TStatusText::PrgBarInfo).c_str(),
+                             progressText_.left, progressText_.top, progressText_.right,
+                             progressText_.bottom, progressBar_.left, progressBar_.top,
+                             progressBar_.right, progressBar_.bottom, progress_.Position(),
+                             prgBarWidth_, progress_.Max(), true);
   }
-  ReleaseDC(Handle(), dc);
 }
 
 // ---- Lamps ----

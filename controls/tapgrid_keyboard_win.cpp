@@ -12,10 +12,9 @@ namespace {
 template <class Draw>
 void DrawNow(HWND window, Draw draw) {
   if (window == nullptr) return;
-  HDC dc = GetDC(window);
-  if (dc == nullptr) return;
-  draw(dc);
-  ReleaseDC(window, dc);
+  const WindowDC dc(window);
+  if (!dc) return;
+  draw(dc.get());
 }
 
 }  // namespace
@@ -54,7 +53,8 @@ void TQelTapgrid::SetCapsLock(bool on) {
 void TQelTapgrid::UpdateCapsLock() { SetCapsLock((GetKeyState(VK_CAPITAL) & 1) != 0); }
 
 void TQelTapgrid::Paint() {
-  DrawCustomKeyboard(CanvasDC(), picture_.get(), caps_, pressedKey_, keys_.data(), kKeyboardHighIndex);
+  DrawCustomKeyboard(CanvasDC(), picture_.get(), caps_, pressedKey_, keys_.data(),
+                     kKeyboardHighIndex);
 }
 
 void TQelTapgrid::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x,

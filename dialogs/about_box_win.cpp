@@ -296,9 +296,8 @@ void TAboutBox::WndProc(framework::TMessage& message) {
       const bool lit = HitOwnFrame(point.x, point.y, ClientWidth()) == OwnFrameHit::CloseBox;
       if (lit != closeLit_) {
         closeLit_ = lit;
-        HDC dc = GetDC(Handle());
-        DrawCloseButton(dc, ClientWidth(), lit ? 1 : 0);
-        ReleaseDC(Handle(), dc);
+        const WindowDC dc(Handle());
+        DrawCloseButton(dc.get(), ClientWidth(), lit ? 1 : 0);
       }
       // The box is client area, so that the click closes like any other; the rest of
       // the strip drags the box.

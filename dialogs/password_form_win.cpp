@@ -31,13 +31,10 @@ constexpr int kMaxPasswordLength = 16;
 constexpr DWORD kFadeMilliseconds = 1500;
 
 int TextWidth(framework::TControl* control, const std::wstring& text) {
-  HDC dc = GetDC(nullptr);
+  const WindowDC dc;
+  const DcSelection font(dc.get(), control->Font().Handle());
   SIZE size{};
-  {
-    const DcSelection font(dc, control->Font().Handle());
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  }
-  ReleaseDC(nullptr, dc);
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
   return size.cx;
 }
 

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <optional>
+
 #include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 
@@ -47,13 +49,13 @@ void TEngravePanel::SetPageSize(MmPoint size) {
 
 void TEngravePanel::SetOrigin(MmPoint origin) {
   if (origin == origin_) return;
-  HDC dc = HandleAllocated() && Showing() ? GetDC(Handle()) : nullptr;
+  std::optional<WindowDC> window;
+  if (HandleAllocated() && Showing()) window.emplace(Handle());
+  HDC dc = window ? window->get() : nullptr;
   if (dc) DrawOriginLines(dc);
   origin_ = origin;
-  if (dc) {
-    DrawOriginLines(dc);
-    ReleaseDC(Handle(), dc);
-  }
+  if (dc) DrawOriginLines(dc);
+  window.reset();
   PlaceThumbnail();
 }
 
@@ -238,9 +240,8 @@ void TQelPanelWnd::SetCloseHot(bool hot) {
   if (hot == close_hot_) return;
   close_hot_ = hot;
   if (!HandleAllocated()) return;
-  HDC dc = GetWindowDC(Handle());
-  DrawCloseButton(dc, Width(), close_hot_ ? 1 : 0);
-  ReleaseDC(Handle(), dc);
+  const WindowDC dc(Handle(), DcArea::kWholeWindow);
+  DrawCloseButton(dc.get(), Width(), close_hot_ ? 1 : 0);
 }
 
 void TQelPanelWnd::Paint() {

@@ -169,10 +169,10 @@ void TPrinter::StartMetafilePage() {
   {
     const tessaroxa::WindowDC screen;
     HDC dc = screen.get();
-    const double mmPerPixelX = GetDeviceCaps(dc, HORZSIZE) /
-                               static_cast<double>(std::max(GetDeviceCaps(dc, HORZRES), 1));
-    const double mmPerPixelY = GetDeviceCaps(dc, VERTSIZE) /
-                               static_cast<double>(std::max(GetDeviceCaps(dc, VERTRES), 1));
+    const double mmPerPixelX =
+        GetDeviceCaps(dc, HORZSIZE) / static_cast<double>(std::max(GetDeviceCaps(dc, HORZRES), 1));
+    const double mmPerPixelY =
+        GetDeviceCaps(dc, VERTSIZE) / static_cast<double>(std::max(GetDeviceCaps(dc, VERTRES), 1));
     frame = {0, 0, static_cast<LONG>(page.cx * mmPerPixelX * 100),
              static_cast<LONG>(page.cy * mmPerPixelY * 100)};
   }
