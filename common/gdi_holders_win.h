@@ -1,6 +1,6 @@
 // Scoped holders of GDI objects and DCs for the Win32 glue of every subsystem: an owned
-// object, a selection into a DC, pens and brushes of their own, a memory DC, a DC's
-// colours; and the filled triangle several painters draw.
+// object, a selection into a DC, pens and brushes of their own, an owned or memory DC, a
+// window's DC, a DC's colours; and the filled triangle several painters draw.
 #pragma once
 
 #include <windows.h>
@@ -95,20 +95,56 @@ inline void FillTriangle(HDC dc, const POINT (&corners)[3], COLORREF colour) {
   Polygon(dc, corners, 3);
 }
 
-// A memory DC deleted when it goes.
-class MemoryDC {
+// Owns a DC that DeleteDC ends (a printer's or information DC from CreateDC) and
+// deletes it when it goes.
+class OwnedDC {
  public:
-  explicit MemoryDC(HDC compatible_with = nullptr) : dc_(CreateCompatibleDC(compatible_with)) {}
-  ~MemoryDC() {
+  explicit OwnedDC(HDC dc = nullptr) : dc_(dc) {}
+  ~OwnedDC() {
     if (dc_ != nullptr) DeleteDC(dc_);
   }
-  MemoryDC(const MemoryDC&) = delete;
-  MemoryDC& operator=(const MemoryDC&) = delete;
+  OwnedDC(const OwnedDC&) = delete;
+  OwnedDC& operator=(const OwnedDC&) = delete;
+
+  HDC get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+  // Hands the DC over; the holder forgets it.
+  HDC release() {
+    HDC dc = dc_;
+    dc_ = nullptr;
+    return dc;
+  }
+
+ private:
+  HDC dc_;
+};
+
+// A memory DC deleted when it goes.
+class MemoryDC : public OwnedDC {
+ public:
+  explicit MemoryDC(HDC compatible_with = nullptr) : OwnedDC(CreateCompatibleDC(compatible_with)) {}
+};
+
+// Which part of a window a WindowDC draws on.
+enum class DcArea { kClient, kWholeWindow };
+
+// A window's DC from GetDC (the screen's for no window), or from GetDC's whole-window
+// twin for the frame too, released when it goes.
+class WindowDC {
+ public:
+  explicit WindowDC(HWND window = nullptr, DcArea area = DcArea::kClient)
+      : window_(window), dc_(area == DcArea::kWholeWindow ? GetWindowDC(window) : GetDC(window)) {}
+  ~WindowDC() {
+    if (dc_ != nullptr) ReleaseDC(window_, dc_);
+  }
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
 
   HDC get() const { return dc_; }
   explicit operator bool() const { return dc_ != nullptr; }
 
  private:
+  HWND window_;
   HDC dc_;
 };
 

@@ -1,5 +1,6 @@
 #include "controls/ruler_win.h"
 
+#include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
 #include "framework/services_win.h"
 #include "sealmodel/seal_model_win.h"
@@ -30,15 +31,13 @@ TQelRuler::TQelRuler(framework::TComponent* owner) : TCustomWinControl(owner) {
 
 TQelRuler::~TQelRuler() {
   if (drag_.Active()) framework::ClipCursorTo(nullptr);
-  if (rulerFont_ != nullptr) DeleteObject(rulerFont_);
 }
 
 void TQelRuler::RecreateRulerFont() {
   HFONT font = CreateFontFromHFONT(Font().Handle(), rulerType_ == rtVertRuler ? kUpright : 0,
                                    kRulerPointSize, kRulerFace);
   if (font == nullptr) return;
-  if (rulerFont_ != nullptr) DeleteObject(rulerFont_);
-  rulerFont_ = font;
+  rulerFont_.reset(font);
 }
 
 void TQelRuler::Loaded() {
@@ -70,10 +69,9 @@ void TQelRuler::SetValue(TRulerValue which, int value) {
   }
   int position = values_.Get(TRulerValue::Position);
   if (HandleAllocated()) {
-    HDC dc = GetDC(Handle());
-    DrawRulerPositionFlag(dc, rulerType_, insets_.m, insets_.n, Width(), Height(), kMarkerColor,
-                          &position, value, true);
-    ReleaseDC(Handle(), dc);
+    const WindowDC dc(Handle());
+    DrawRulerPositionFlag(dc.get(), rulerType_, insets_.m, insets_.n, Width(), Height(),
+                          kMarkerColor, &position, value, true);
   }
   values_.StorePosition(value);
 }
@@ -86,7 +84,7 @@ bool TQelRuler::SetSizeRange(int startPos, int endPos) {
 
 void TQelRuler::Paint() {
   int position = values_.Get(TRulerValue::Position);
-  QelRulerPaint(CanvasDC(), Handle(), rulerFont_, rulerType_, Value(TRulerValue::MarginPosA),
+  QelRulerPaint(CanvasDC(), Handle(), rulerFont_.get(), rulerType_, Value(TRulerValue::MarginPosA),
                 Value(TRulerValue::MarginPosB), Value(TRulerValue::TickStartPos),
                 Value(TRulerValue::TickEndPos), Value(TRulerValue::SizeStartPos),
                 Value(TRulerValue::SizeEndPos), insets_.m, insets_.n, Zoom(), &position,

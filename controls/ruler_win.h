@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "common/gdi_holders_win.h"
 #include "controls/custom_win_control_win.h"
 #include "controls/ruler_state.h"
 #include "ctlpaint/paintvane.h"
@@ -55,7 +56,7 @@ class TQelRuler : public TCustomWinControl {
   TRulerValues values_;
   TRulerType rulerType_ = rtHorzRuler;
   TRulerInsets insets_;
-  HFONT rulerFont_ = nullptr;
+  OwnedGdi<HFONT> rulerFont_;
   TRulerDrag drag_;
   bool releasing_ = false;  // our own release of the capture is no loss of it
 };

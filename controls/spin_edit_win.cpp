@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/gdi_holders_win.h"
 #include "common/numeric.h"
 #include "controls/foundations_win.h"
 #include "controls/theme_follow_win.h"
@@ -310,10 +311,9 @@ void TQelUnicodeSpinEdit::WndProc(TMessage& message) {
       framework::TCustomEdit::WndProc(message);
       // Drawn once the edit has painted: the platform's edit may fill its whole client
       // area while painting, which would cover a unit drawn with the background.
-      HDC dc = GetDC(Handle());
+      const WindowDC dc(Handle());
       const int buttonWidth = upDown_ != nullptr ? upDown_->Width() : 0;
-      DrawSpinEditMetricUnit(dc, Handle(), Font().Handle(), metricUnit_.c_str(), buttonWidth);
-      ReleaseDC(Handle(), dc);
+      DrawSpinEditMetricUnit(dc.get(), Handle(), Font().Handle(), metricUnit_.c_str(), buttonWidth);
       return;
     }
     case WM_SIZE:

@@ -50,10 +50,6 @@ TQelUnicodeStatusBar::TQelUnicodeStatusBar(framework::TComponent* owner)
   SetAlign(framework::TAlign::Bottom);
 }
 
-TQelUnicodeStatusBar::~TQelUnicodeStatusBar() {
-  if (icons_ != nullptr) DeleteObject(icons_);
-}
-
 void TQelUnicodeStatusBar::Loaded() {
   TCustomWinControl::Loaded();
   SetFont(framework::Screen().IconFont());
@@ -63,7 +59,7 @@ void TQelUnicodeStatusBar::Loaded() {
   SetHeight(GetSystemMetrics(SM_CYHSCROLL) + 5);
   LayoutLamps();
   LayoutDocument();
-  if (icons_ == nullptr) icons_ = LoadPaintvaneBitmap(L"STATUSBAR_ICONS");
+  if (!icons_) icons_.reset(LoadPaintvaneBitmap(L"STATUSBAR_ICONS"));
 }
 
 std::wstring TQelUnicodeStatusBar::GetPrinterText() {
@@ -237,17 +233,16 @@ void TQelUnicodeStatusBar::DrawProgressNow() {
       {progressBar_.left, progressBar_.top, progressBar_.right, progressBar_.bottom});
   if (fillEnd && fillEnd == drawnFillEnd_) return;
   drawnFillEnd_ = fillEnd;
-  HDC dc = GetDC(Handle());
-  if (dc == nullptr) return;
+  const WindowDC dc(Handle());
+  if (!dc) return;
   {
-    DcSelection font(dc, Font().Handle());
-    StatusBarDrawProgressBar(dc, InfoText(TStatusText::PrgBarInfo).c_str(), progressText_.left,
-                             progressText_.top, progressText_.right, progressText_.bottom,
-                             progressBar_.left, progressBar_.top, progressBar_.right,
-                             progressBar_.bottom, progress_.Position(), prgBarWidth_,
-                             progress_.Max(), true);
+    DcSelection font(dc.get(), Font().Handle());
+    StatusBarDrawProgressBar(dc.get(), InfoText(TStatusText::PrgBarInfo).c_str(),
+                             progressText_.left, progressText_.top, progressText_.right,
+                             progressText_.bottom, progressBar_.left, progressBar_.top,
+                             progressBar_.right, progressBar_.bottom, progress_.Position(),
+                             prgBarWidth_, progress_.Max(), true);
   }
-  ReleaseDC(Handle(), dc);
 }
 
 // ---- Lamps ----
@@ -316,7 +311,7 @@ void TQelUnicodeStatusBar::Paint() {
   TStatusBarPaintRecord r{};
   r.Wnd = Handle();
   r.DC = CanvasDC();
-  r.Icons = icons_;
+  r.Icons = icons_.get();
   r.Font = Font().Handle();
   r.Background = ControlBrush();
   r.ProgressShown = progress_.PaintShown();
@@ -391,7 +386,7 @@ void TQelUnicodeStatusBar::FireEvent(TStatusEvent event) {
 std::optional<TStatusEvent> TQelUnicodeStatusBar::IconEventAt(int x, int y) const {
   for (const TPaneIcon& icon : ClickableIcons(static_cast<TStatusLayout>(barType_))) {
     const RECT pane = PaneRect(icon.pane);
-    if (PtInIcon(Height(), pane.left, pane.top, pane.right, pane.bottom, icons_, x, y)) {
+    if (PtInIcon(Height(), pane.left, pane.top, pane.right, pane.bottom, icons_.get(), x, y)) {
       return icon.event;
     }
   }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "common/gdi_holders_win.h"
 #include "controls/bar_rules.h"
 #include "controls/custom_win_control_win.h"
 #include "controls/progress_protocol.h"
@@ -33,7 +34,6 @@ inline constexpr int kStatusTextCount = 8;
 class TQelUnicodeStatusBar : public TCustomWinControl {
  public:
   explicit TQelUnicodeStatusBar(framework::TComponent* owner);
-  ~TQelUnicodeStatusBar() override;
 
   // Tenths of a millimetre; each write redraws the pane's text at once.
   int XPosition() const { return xPosition_; }
@@ -135,7 +135,7 @@ class TQelUnicodeStatusBar : public TCustomWinControl {
   std::optional<int> drawnFillEnd_;
   std::array<std::wstring, kStatusTextCount> texts_;
   std::wstring languageName_;
-  HBITMAP icons_ = nullptr;
+  OwnedGdi<HBITMAP> icons_;
   POINT released_{};  // where the button went up, for the click that follows
   bool capsOn_ = false, numOn_ = false, scrollOn_ = false;
 

@@ -12,10 +12,9 @@ namespace {
 template <class Draw>
 void DrawNow(HWND window, Draw draw) {
   if (window == nullptr) return;
-  HDC dc = GetDC(window);
-  if (dc == nullptr) return;
-  draw(dc);
-  ReleaseDC(window, dc);
+  const WindowDC dc(window);
+  if (!dc) return;
+  draw(dc.get());
 }
 
 }  // namespace
@@ -27,19 +26,13 @@ TQelTapgrid::TQelTapgrid(framework::TComponent* owner) : TCustomWinControl(owner
   SetKeyBoundsRect(keys_.data(), kKeyboardHighIndex);
 }
 
-TQelTapgrid::~TQelTapgrid() { FreePicture(); }
-
-void TQelTapgrid::FreePicture() {
-  if (picture_ != nullptr) DeleteObject(picture_);
-  picture_ = nullptr;
-}
-
 void TQelTapgrid::LoadTexture(const std::wstring& fileName) {
-  FreePicture();
-  if (!fileName.empty() && FileExists(fileName)) picture_ = ImageLoadFromFile(fileName.c_str());
-  if (picture_ == nullptr) picture_ = LoadKeybrdTexture(fileName.c_str());
+  picture_.reset();
+  if (!fileName.empty() && FileExists(fileName))
+    picture_.reset(ImageLoadFromFile(fileName.c_str()));
+  if (!picture_) picture_.reset(LoadKeybrdTexture(fileName.c_str()));
   BITMAP info{};
-  if (picture_ != nullptr && GetObjectW(picture_, sizeof(info), &info) != 0)
+  if (picture_ && GetObjectW(picture_.get(), sizeof(info), &info) != 0)
     SetBounds(Left(), Top(), info.bmWidth, info.bmHeight);
   Invalidate();
 }
@@ -60,13 +53,14 @@ void TQelTapgrid::SetCapsLock(bool on) {
 void TQelTapgrid::UpdateCapsLock() { SetCapsLock((GetKeyState(VK_CAPITAL) & 1) != 0); }
 
 void TQelTapgrid::Paint() {
-  DrawCustomKeyboard(CanvasDC(), picture_, caps_, pressedKey_, keys_.data(), kKeyboardHighIndex);
+  DrawCustomKeyboard(CanvasDC(), picture_.get(), caps_, pressedKey_, keys_.data(),
+                     kKeyboardHighIndex);
 }
 
 void TQelTapgrid::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x,
                             int y) {
   TCustomWinControl::MouseDown(button, shift, x, y);
-  if (button != framework::TMouseButton::Left || picture_ == nullptr) return;
+  if (button != framework::TMouseButton::Left || !picture_) return;
   pressedKey_ = GetKeyDown(x, y, keys_.data(), kKeyboardHighIndex);
   DrawNow(Handle(), [this](HDC dc) {
     TapgridKeyDown(dc, caps_, pressedKey_, keys_.data(), kKeyboardHighIndex);
@@ -76,15 +70,15 @@ void TQelTapgrid::MouseDown(framework::TMouseButton button, framework::TShiftSta
 void TQelTapgrid::MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x,
                           int y) {
   TCustomWinControl::MouseUp(button, shift, x, y);
-  if (button != framework::TMouseButton::Left || picture_ == nullptr) return;
+  if (button != framework::TMouseButton::Left || !picture_) return;
   std::uint16_t done = 0xFFFF;
   DrawNow(Handle(), [&](HDC dc) {
-    done = TapgridKeyUp(dc, picture_, caps_, pressedKey_, keys_.data(), kKeyboardHighIndex);
+    done = TapgridKeyUp(dc, picture_.get(), caps_, pressedKey_, keys_.data(), kKeyboardHighIndex);
   });
   if (done == 0 && OnClose) OnClose(this);
   pressedKey_ = kNoKey;
   // The close handler hid the keyboard: its picture waits for the next ShowAt.
-  if (!Visible()) FreePicture();
+  if (!Visible()) picture_.reset();
 }
 
 }  // namespace tessaroxa::controls

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/gdi_holders_win.h"
 #include "controls/custom_win_control_win.h"
 
 namespace tessaroxa::controls {
@@ -21,7 +22,6 @@ constexpr std::uint8_t kNoKey = 255;
 class TQelTapgrid : public TCustomWinControl {
  public:
   explicit TQelTapgrid(framework::TComponent* owner);
-  ~TQelTapgrid() override;
 
   // Replaces the picture: an existing file is loaded as a bitmap, any other name is
   // the keyboard library's picture of that name (an empty name its built-in one). The
@@ -33,7 +33,7 @@ class TQelTapgrid : public TCustomWinControl {
   // Follows the system's Caps Lock toggle; the main window calls it when idle.
   void UpdateCapsLock();
 
-  HBITMAP Picture() const { return picture_; }
+  HBITMAP Picture() const { return picture_.get(); }
   bool CapsLock() const { return caps_; }
   std::uint8_t PressedKey() const { return pressedKey_; }
   const TKeyBounds& KeyBounds() const { return keys_; }
@@ -48,9 +48,7 @@ class TQelTapgrid : public TCustomWinControl {
                int y) override;
 
  private:
-  void FreePicture();
-
-  HBITMAP picture_ = nullptr;
+  OwnedGdi<HBITMAP> picture_;
   bool caps_ = false;
   TKeyBounds keys_{};
   std::uint8_t pressedKey_ = kNoKey;

@@ -630,22 +630,20 @@ TQelUnicodeDirview::TQelUnicodeDirview(framework::TComponent* owner)
 TQelUnicodeDirview::~TQelUnicodeDirview() {
   StopWorkers();
   ClearTiles();
-  if (icon_) DeleteObject(icon_);
 }
 
 void TQelUnicodeDirview::SetViewKind(std::uint8_t kind) {
   if (kind == ViewKind()) return;
   TQelUnicodeCustomview::SetViewKind(kind);
-  if (icon_) DeleteObject(icon_);
-  icon_ = QelUnicodeDirviewGetIcon(kind);
+  icon_.reset(QelUnicodeDirviewGetIcon(kind));
 }
 
 void TQelUnicodeDirview::Loaded() {
   TQelUnicodeCustomview::Loaded();
-  if (!icon_) icon_ = QelUnicodeDirviewGetIcon(ViewKind());
+  if (!icon_) icon_.reset(QelUnicodeDirviewGetIcon(ViewKind()));
   const int spacing = sealmodel::GScreenDpi / 24;
   SetItemSpacing(spacing);
-  const int tileHeight = QelUnicodeDirviewObjHeight(Font().Handle(), icon_);
+  const int tileHeight = QelUnicodeDirviewObjHeight(Font().Handle(), icon_.get());
   SetWidth(std::max(sealmodel::GScreenDpi * 3 / 4, tileHeight));
   SetTileSize(ClientWidth() - 2 * spacing, tileHeight);
 }
@@ -665,7 +663,7 @@ void TQelUnicodeDirview::NewFolder(const std::wstring& name) {
   const std::wstring unique = UniqueDirName(folder_, name);
   // The tile comes only with the folder, so that no tile stands for nothing.
   if (!CreateDirectoryW((folder_ + unique).c_str(), nullptr)) return;
-  TQelView* tile = AppendTile(unique, 0, icon_, false);
+  TQelView* tile = AppendTile(unique, 0, icon_.get(), false);
   ScrollTileIntoView(tile);
   StartRename(tile);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "controls/change_notifier_win.h"
 #include "controls/scroll_box_win.h"
 #include "controls/status_bar_win.h"
@@ -233,14 +234,14 @@ class TQelUnicodeDirview : public TQelUnicodeCustomview {
   // A new sub-folder with a free name, its tile opened for renaming.
   void NewFolder(const std::wstring& name);
   bool IsFileView() const override { return false; }
-  HBITMAP FolderIcon() const override { return icon_; }
+  HBITMAP FolderIcon() const override { return icon_.get(); }
 
  protected:
   void Loaded() override;
   TQelCustomThread* MakeWorker(int mode) override;
 
  private:
-  HBITMAP icon_ = nullptr;
+  OwnedGdi<HBITMAP> icon_;
 };
 
 class TQelUnicodeFileview : public TQelUnicodeCustomview {

@@ -76,17 +76,16 @@ extern "C" BOOL WINAPI QelControlBarNCPaint(HWND wnd, int border_width, int beve
   frame.orientation = orientation == cbVert ? cp::ControlBarOrientation::kVertical
                                             : cp::ControlBarOrientation::kHorizontal;
   if (!cp::ControlBarHasFrame(frame)) return FALSE;
-  const HDC dc = GetWindowDC(wnd);
-  if (dc == nullptr) return FALSE;
+  const tessaroxa::WindowDC dc(wnd, tessaroxa::DcArea::kWholeWindow);
+  if (!dc) return FALSE;
   // The client area is the bar's own to paint.
   RECT client{};
   POINT origin{0, 0};
   if (GetClientRect(wnd, &client) && ClientToScreen(wnd, &origin)) {
     const int x = origin.x - window.left;
     const int y = origin.y - window.top;
-    ExcludeClipRect(dc, x, y, x + client.right, y + client.bottom);
+    ExcludeClipRect(dc.get(), x, y, x + client.right, y + client.bottom);
   }
-  const bool done = cp::PaintControlBarFrame(dc, frame, bk_brush, color, band_color);
-  ReleaseDC(wnd, dc);
+  const bool done = cp::PaintControlBarFrame(dc.get(), frame, bk_brush, color, band_color);
   return done ? TRUE : FALSE;
 }

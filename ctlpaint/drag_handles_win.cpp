@@ -72,13 +72,12 @@ extern "C" BOOL WINAPI DragMultiSelPaint(HDC dc, int width, int height) {
 
 extern "C" BOOL WINAPI DragMultiSelPaintParentDC(HWND parent, int l, int t, int r, int b) {
   if (parent == nullptr || r <= l || b <= t) return FALSE;
-  const HDC dc = GetDC(parent);
-  if (dc == nullptr) return FALSE;
-  const int saved = SaveDC(dc);
-  IntersectClipRect(dc, l, t, r, b);
-  SetViewportOrgEx(dc, l, t, nullptr);
-  const BOOL done = DragMultiSelPaint(dc, r - l, b - t);
-  RestoreDC(dc, saved);
-  ReleaseDC(parent, dc);
+  const tessaroxa::WindowDC dc(parent);
+  if (!dc) return FALSE;
+  const int saved = SaveDC(dc.get());
+  IntersectClipRect(dc.get(), l, t, r, b);
+  SetViewportOrgEx(dc.get(), l, t, nullptr);
+  const BOOL done = DragMultiSelPaint(dc.get(), r - l, b - t);
+  RestoreDC(dc.get(), saved);
   return done;
 }

@@ -145,11 +145,11 @@ extern "C" bool WINAPI QelDrawPanelPaint(HDC dc, HWND panel, HBRUSH bk_brush, in
 
 extern "C" BOOL WINAPI QelDrawPanelPaintShadow(HWND panel, HBRUSH parent_brush, int view_mode) {
   if (panel == nullptr || view_mode != kPageViewMode) return FALSE;
-  const HDC dc = GetWindowDC(panel);
-  if (dc == nullptr) return FALSE;
+  const tessaroxa::WindowDC dc(panel, tessaroxa::DcArea::kWholeWindow);
+  if (!dc) return FALSE;
   RECT window{};
   GetWindowRect(panel, &window);
-  cp::PaintPageShadow(dc, window.right - window.left, window.bottom - window.top, parent_brush);
-  ReleaseDC(panel, dc);
+  cp::PaintPageShadow(dc.get(), window.right - window.left, window.bottom - window.top,
+                      parent_brush);
   return TRUE;
 }

@@ -1,4 +1,6 @@
 // Sizes and painting of edits, spin edits and check boxes.
+#include <optional>
+
 #include "ctlpaint/check_box_win.h"
 #include "ctlpaint/font_metrics_win.h"
 #include "ctlpaint/gdi_scope_win.h"
@@ -82,8 +84,8 @@ extern "C" int WINAPI AdjustSizeOfCheckBox(SIZE* size, HFONT font, const wchar_t
 
 extern "C" BOOL WINAPI PaintBoxOfCheckBox(HWND wnd, HDC dc) {
   if (wnd == nullptr) return FALSE;
-  const bool own_dc = dc == nullptr;
-  if (own_dc) dc = GetDC(wnd);
+  std::optional<tessaroxa::WindowDC> own_dc;
+  if (dc == nullptr) dc = own_dc.emplace(wnd).get();
   if (dc == nullptr) return FALSE;
   RECT client{};
   GetClientRect(wnd, &client);
@@ -92,7 +94,6 @@ extern "C" BOOL WINAPI PaintBoxOfCheckBox(HWND wnd, HDC dc) {
   RECT square{0, top, box.cx, top + box.cy};
   RECT painted{};
   PaintBorderOfWincontrol(&painted, wnd, dc, &square, RGB(255, 255, 255));
-  if (own_dc) ReleaseDC(wnd, dc);
   return TRUE;
 }
 
@@ -115,8 +116,8 @@ extern "C" void WINAPI PaintBorderOfWincontrol(RECT* rect, HWND wnd, HDC dc, con
 extern "C" void WINAPI PaintBorderOfNCWincontrol(int /*unused1*/, HWND wnd, int inflate,
                                                  int /*unused2*/) {
   if (wnd == nullptr) return;
-  HDC dc = GetWindowDC(wnd);
-  if (dc == nullptr) return;
+  const tessaroxa::WindowDC dc(wnd, tessaroxa::DcArea::kWholeWindow);
+  if (!dc) return;
   RECT window{};
   RECT client{};
   GetWindowRect(wnd, &window);
@@ -124,9 +125,8 @@ extern "C" void WINAPI PaintBorderOfNCWincontrol(int /*unused1*/, HWND wnd, int 
   // The client rectangle in window coordinates.
   MapWindowPoints(wnd, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
   OffsetRect(&client, -window.left, -window.top);
-  ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+  ExcludeClipRect(dc.get(), client.left, client.top, client.right, client.bottom);
   RECT edge = client;
   InflateRect(&edge, inflate, inflate);
-  DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT | BF_FLAT);
-  ReleaseDC(wnd, dc);
+  DrawEdge(dc.get(), &edge, EDGE_ETCHED, BF_RECT | BF_FLAT);
 }

@@ -1,5 +1,7 @@
 #include "ctlpaint/font_metrics_win.h"
 
+#include "common/gdi_holders_win.h"
+
 namespace tessaroxa::ctlpaint {
 
 namespace {
@@ -7,21 +9,12 @@ namespace {
 // The screen DC with `font` selected for the scope.
 class ScreenFontDc {
  public:
-  explicit ScreenFontDc(HFONT font) : dc_(GetDC(nullptr)) {
-    if (dc_ != nullptr && font != nullptr) old_ = SelectObject(dc_, font);
-  }
-  ~ScreenFontDc() {
-    if (dc_ == nullptr) return;
-    if (old_ != nullptr) SelectObject(dc_, old_);
-    ReleaseDC(nullptr, dc_);
-  }
-  ScreenFontDc(const ScreenFontDc&) = delete;
-  ScreenFontDc& operator=(const ScreenFontDc&) = delete;
-  HDC dc() const { return dc_; }
+  explicit ScreenFontDc(HFONT font) : font_(screen_.get(), font) {}
+  HDC dc() const { return screen_.get(); }
 
  private:
-  HDC dc_;
-  HGDIOBJ old_ = nullptr;
+  WindowDC screen_;
+  DcSelection font_;
 };
 
 }  // namespace

@@ -109,24 +109,23 @@ void PaintCaptionText(HWND frame, HFONT font) {
   if ((GetWindowLongPtrW(frame, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) return;
   RECT window{};
   GetWindowRect(frame, &window);
-  HDC dc = GetWindowDC(frame);
-  if (dc == nullptr) return;
-  const int saved = SaveDC(dc);
-  if (font != nullptr) SelectObject(dc, font);
+  const tessaroxa::WindowDC dc(frame, tessaroxa::DcArea::kWholeWindow);
+  if (!dc) return;
+  const int saved = SaveDC(dc.get());
+  if (font != nullptr) SelectObject(dc.get(), font);
   const wchar_t* text = CaptionText();
   SIZE size{};
-  GetTextExtentPoint32W(dc, text, lstrlenW(text), &size);
+  GetTextExtentPoint32W(dc.get(), text, lstrlenW(text), &size);
   const int frame_width = GetSystemMetrics(SM_CXFRAME);
   RECT box{};
   box.right = (window.right - window.left) - frame_width - 3 * GetSystemMetrics(SM_CXSIZE);
   box.left = box.right - size.cx - 2;
   box.top = frame_width;
   box.bottom = frame_width + GetSystemMetrics(SM_CYSIZE) - 1;
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, kCaptionText);
-  DrawTextW(dc, text, -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX);
-  RestoreDC(dc, saved);
-  ReleaseDC(frame, dc);
+  SetBkMode(dc.get(), TRANSPARENT);
+  SetTextColor(dc.get(), kCaptionText);
+  DrawTextW(dc.get(), text, -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX);
+  RestoreDC(dc.get(), saved);
 }
 
 }  // namespace

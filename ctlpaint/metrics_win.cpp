@@ -1,4 +1,5 @@
 // Resolution, font and scroll-position helpers.
+#include "common/gdi_holders_win.h"
 #include "common/numeric.h"
 #include "ctlpaint/font_metrics_win.h"
 #include "ctlpaint/paint_values.h"
@@ -7,10 +8,9 @@
 namespace cp = tessaroxa::ctlpaint;
 
 extern "C" int WINAPI GetDCPixelsPerInch(HWND wnd) {
-  HDC dc = GetDC(wnd);
-  if (dc == nullptr) return 0;
-  const int pixels = GetDeviceCaps(dc, LOGPIXELSX);
-  ReleaseDC(wnd, dc);
+  const tessaroxa::WindowDC dc(wnd);
+  if (!dc) return 0;
+  const int pixels = GetDeviceCaps(dc.get(), LOGPIXELSX);
   return pixels;
 }
 

@@ -12,23 +12,25 @@ extern "C" BOOL WINAPI QuickShotWindowRect(HWND wnd, int l, int t, int r, int b)
   if (wnd == nullptr || r <= l || b <= t) return FALSE;
   RECT area{l, t, r, b};
   RedrawWindow(wnd, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  HDC dc = GetDC(wnd);
-  if (dc == nullptr) return FALSE;
-  tessaroxa::OwnedGdi<HBITMAP> shot(CreateCompatibleBitmap(dc, r - l, b - t));
+  tessaroxa::OwnedGdi<HBITMAP> shot;
   bool copied = false;
   {
-    const tessaroxa::MemoryDC memory(dc);
-    if (shot && memory) {
-      const tessaroxa::DcSelection shot_in(memory.get(), shot.get());
-      copied = BitBlt(memory.get(), 0, 0, r - l, b - t, dc, l, t, SRCCOPY) != 0;
+    const tessaroxa::WindowDC dc(wnd);
+    if (!dc) return FALSE;
+    shot.reset(CreateCompatibleBitmap(dc.get(), r - l, b - t));
+    {
+      const tessaroxa::MemoryDC memory(dc.get());
+      if (shot && memory) {
+        const tessaroxa::DcSelection shot_in(memory.get(), shot.get());
+        copied = BitBlt(memory.get(), 0, 0, r - l, b - t, dc.get(), l, t, SRCCOPY) != 0;
+      }
+    }
+    if (copied) {
+      InvertRect(dc.get(), &area);
+      GdiFlush();
+      Sleep(kFlashMs);
     }
   }
-  if (copied) {
-    InvertRect(dc, &area);
-    GdiFlush();
-    Sleep(kFlashMs);
-  }
-  ReleaseDC(wnd, dc);
   bool placed = false;
   if (copied && OpenClipboard(wnd)) {
     EmptyClipboard();

@@ -131,12 +131,11 @@ bool PartsPaintable(int button_size, int bevel_width) {
 void RepaintParts(HWND wnd, const cp::BandGeometry& band, const std::vector<std::uint8_t>& parts,
                   std::uint16_t state, BandColors colors) {
   if (parts.empty() || !PartsPaintable(band.button_size, band.bevel_width)) return;
-  HDC dc = GetWindowDC(wnd);
-  if (dc == nullptr) return;
+  const tessaroxa::WindowDC dc(wnd, tessaroxa::DcArea::kWholeWindow);
+  if (!dc) return;
   for (std::uint8_t part : parts) {
-    PaintPart(dc, band, part, cp::PartState(state, part), colors, POINT{0, 0});
+    PaintPart(dc.get(), band, part, cp::PartState(state, part), colors, POINT{0, 0});
   }
-  ReleaseDC(wnd, dc);
 }
 
 // The whole band, parts normal, drawn off screen and copied to `dc`.
@@ -193,17 +192,17 @@ extern "C" void WINAPI ScrollBoxNCPaint(HWND wnd, COLORREF color, COLORREF borde
                                         TScrollBandState /*state*/, bool vertical_band) {
   cp::BandGeometry band;
   if (!ReadBand(wnd, button_size, bevel_width, vertical_band, band)) return;
-  HDC dc = GetWindowDC(wnd);
-  if (dc == nullptr) return;
+  const tessaroxa::WindowDC dc(wnd, tessaroxa::DcArea::kWholeWindow);
+  if (!dc) return;
   const int w = band.width, h = band.height;
   if (border_style == 1) {
-    BorderLine(dc, RECT{0, 0, 1, h}, borders & 1, border_color, color);
-    BorderLine(dc, RECT{0, 0, w, 1}, borders & 2, border_color, color);
-    BorderLine(dc, RECT{w - 1, 0, w, h}, borders & 4, border_color, color);
-    BorderLine(dc, RECT{0, h - 1, w, h}, borders & 8, border_color, color);
+    BorderLine(dc.get(), RECT{0, 0, 1, h}, borders & 1, border_color, color);
+    BorderLine(dc.get(), RECT{0, 0, w, 1}, borders & 2, border_color, color);
+    BorderLine(dc.get(), RECT{w - 1, 0, w, h}, borders & 4, border_color, color);
+    BorderLine(dc.get(), RECT{0, h - 1, w, h}, borders & 8, border_color, color);
   }
-  if (cp::BandActive(bevel_kind, bevel_width)) PaintBand(dc, band, {bevel_color, border_color});
-  ReleaseDC(wnd, dc);
+  if (cp::BandActive(bevel_kind, bevel_width))
+    PaintBand(dc.get(), band, {bevel_color, border_color});
 }
 
 extern "C" void WINAPI ScrollBoxNCHitTest(HWND wnd, LPARAM lparam, int bevel_width, int bevel_kind,

@@ -160,9 +160,8 @@ extern "C" bool WINAPI QelLineSelectBoxDropDown(HWND combo, TSelectBoxStyle styl
   if (SendMessageW(combo, CB_SETITEMHEIGHT, 0, item_height) == CB_ERR) return false;
   if (style == bsLineBox) {
     // The dashes need room: at least two inches.
-    const HDC screen = GetDC(nullptr);
-    const int two_inches = 2 * GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    const tessaroxa::WindowDC screen;
+    const int two_inches = 2 * GetDeviceCaps(screen.get(), LOGPIXELSX);
     const LRESULT width = SendMessageW(combo, CB_GETDROPPEDWIDTH, 0, 0);
     if (width != CB_ERR && width < two_inches) {
       SendMessageW(combo, CB_SETDROPPEDWIDTH, two_inches, 0);

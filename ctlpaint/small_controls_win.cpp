@@ -121,9 +121,8 @@ extern "C" BOOL WINAPI ControlParentDrawFocus(HWND parent, int l, int t, int r, 
   if (parent == nullptr) return FALSE;
   // Pending paints first, so that they do not cover the frame or erase half of it.
   UpdateWindow(parent);
-  const HDC dc = GetDC(parent);
-  if (dc == nullptr) return FALSE;
-  const BOOL done = cp::XorFocusFrame(dc, RECT{l, t, r, b}, kParentFocusBackground);
-  ReleaseDC(parent, dc);
+  const tessaroxa::WindowDC dc(parent);
+  if (!dc) return FALSE;
+  const BOOL done = cp::XorFocusFrame(dc.get(), RECT{l, t, r, b}, kParentFocusBackground);
   return done;
 }

@@ -1,5 +1,6 @@
 // The flat up-down button of the spin edits.
 #include <algorithm>
+#include <optional>
 
 #include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
@@ -51,8 +52,8 @@ void DrawHalf(HDC dc, RECT box, Pointing pointing, int size) {
 
 extern "C" BOOL WINAPI PaintFlatSpinButton(HWND wnd, HDC dc, bool horizontal) {
   if (wnd == nullptr) return FALSE;
-  const bool own_dc = dc == nullptr;
-  if (own_dc) dc = GetDC(wnd);
+  std::optional<tessaroxa::WindowDC> own_dc;
+  if (dc == nullptr) dc = own_dc.emplace(wnd).get();
   if (dc == nullptr) return FALSE;
   RECT client{};
   GetClientRect(wnd, &client);
@@ -68,6 +69,5 @@ extern "C" BOOL WINAPI PaintFlatSpinButton(HWND wnd, HDC dc, bool horizontal) {
     DrawHalf(dc, first, Pointing::kUp, size);
     DrawHalf(dc, second, Pointing::kDown, size);
   }
-  if (own_dc) ReleaseDC(wnd, dc);
   return TRUE;
 }

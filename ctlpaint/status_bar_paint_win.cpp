@@ -238,16 +238,15 @@ extern "C" BOOL WINAPI QelUnicodeStatusBarPaint(TStatusBarPaintRecord r) {
 extern "C" BOOL WINAPI StatusBarDrawPositionStr(HWND wnd, HFONT font, const wchar_t* text, int l,
                                                 int t, int r, int b, COLORREF bk_color) {
   if (wnd == nullptr) return FALSE;
-  HDC dc = GetDC(wnd);
-  if (dc == nullptr) return FALSE;
-  const int saved = SaveDC(dc);
-  if (font != nullptr) SelectObject(dc, font);
+  const tessaroxa::WindowDC dc(wnd);
+  if (!dc) return FALSE;
+  const int saved = SaveDC(dc.get());
+  if (font != nullptr) SelectObject(dc.get(), font);
   const RECT pane{l, t, r, b};
-  cp::FillSolid(dc, pane, bk_color);
-  SetBkMode(dc, OPAQUE);
-  SetBkColor(dc, bk_color);
-  Text(dc, text, pane, RGB(240, 0, 0), DT_LEFT);
-  RestoreDC(dc, saved);
-  ReleaseDC(wnd, dc);
+  cp::FillSolid(dc.get(), pane, bk_color);
+  SetBkMode(dc.get(), OPAQUE);
+  SetBkColor(dc.get(), bk_color);
+  Text(dc.get(), text, pane, RGB(240, 0, 0), DT_LEFT);
+  RestoreDC(dc.get(), saved);
   return TRUE;
 }

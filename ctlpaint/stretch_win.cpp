@@ -11,6 +11,7 @@
 
 using tessaroxa::DcColors;
 using tessaroxa::OwnedGdi;
+using tessaroxa::WindowDC;
 using tessaroxa::ctlpaint::MemoryDc;
 
 namespace {
@@ -50,10 +51,9 @@ bool TransferDeviceIndependent(HDC dc, HBITMAP bitmap, int x, int y, int width, 
   const auto stride = static_cast<std::size_t>(
       tessaroxa::DibRowStride(static_cast<std::uint64_t>(description.bmWidth), bits));
   std::vector<std::uint8_t> pixels(stride * static_cast<std::size_t>(description.bmHeight));
-  HDC screen = GetDC(nullptr);
-  const int lines = GetDIBits(screen, bitmap, 0, static_cast<UINT>(description.bmHeight),
+  const WindowDC screen;
+  const int lines = GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(description.bmHeight),
                               pixels.data(), info, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
   if (lines == 0) return false;
   return StretchDIBits(dc, x, y, width, height, 0, 0, description.bmWidth, description.bmHeight,
                        pixels.data(), info, DIB_RGB_COLORS, rop) != 0;
@@ -144,9 +144,8 @@ bool TransparentStretch(HDC dc, HBITMAP bitmap, const BITMAP& description, int x
 
 extern "C" HBITMAP WINAPI CreateCompatibleScreenBitmap(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
-  HDC screen = GetDC(nullptr);
-  const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  ReleaseDC(nullptr, screen);
+  const WindowDC screen;
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen.get(), width, height);
   return bitmap;
 }
 

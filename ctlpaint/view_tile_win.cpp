@@ -128,16 +128,15 @@ extern "C" HBITMAP WINAPI QelUnicodeDirviewGetIcon(int index) {
   HBITMAP icon = nullptr;
   if (part.right > part.left) {
     icon = CreateCompatibleScreenBitmap(part.right - part.left, part.bottom - part.top);
-    const HDC screen = GetDC(nullptr);
+    const tessaroxa::WindowDC screen;
     {
-      cp::MemoryDc source(screen, strip.get());
-      cp::MemoryDc target(screen, icon);
+      cp::MemoryDc source(screen.get(), strip.get());
+      cp::MemoryDc target(screen.get(), icon);
       if (icon != nullptr && source.ok() && target.ok()) {
         BitBlt(target.dc(), 0, 0, part.right - part.left, part.bottom - part.top, source.dc(),
                part.left, part.top, SRCCOPY);
       }
     }
-    ReleaseDC(nullptr, screen);
   }
   return icon;
 }

@@ -80,31 +80,26 @@ TfrmDraw::TfrmDraw(framework::TComponent* owner, PaletteSetup setup)
   };
 }
 
-TfrmDraw::~TfrmDraw() {
-  for (HBITMAP bitmap : {eyeNormal_, eyeHot_})
-    if (bitmap != nullptr) DeleteObject(bitmap);
-}
-
 void TfrmDraw::CreateParams(framework::TCreateParams& params) {
   TCustomForm::CreateParams(params);
   params.style &= ~static_cast<DWORD>(WS_SYSMENU);  // no border icons
 }
 
 void TfrmDraw::CreateEye() {
-  eyeNormal_ = controls::LoadPaintvaneBitmap(L"APPLICATION_EYE1");
-  eyeHot_ = controls::LoadPaintvaneBitmap(L"APPLICATION_EYE2");
+  eyeNormal_.reset(controls::LoadPaintvaneBitmap(L"APPLICATION_EYE1"));
+  eyeHot_.reset(controls::LoadPaintvaneBitmap(L"APPLICATION_EYE2"));
   appEye_ = new controls::TQelView(this);
   appEye_->SetParent(this);
   appEye_->SetDelBMPIfFree(false);
-  const SIZE size = BitmapSize(eyeNormal_, kEyeFallback);
+  const SIZE size = BitmapSize(eyeNormal_.get(), kEyeFallback);
   appEye_->SetBounds(0, 0, size.cx, size.cy);
   appEye_->SetAutoSize(true);
-  appEye_->SetBitmap(eyeNormal_);
+  appEye_->SetBitmap(eyeNormal_.get());
   appEye_->SetCursor(controls::curHand);
   appEye_->OnMouseEnter = [this](TControl*) {
-    if (eyeHot_) appEye_->SetBitmap(eyeHot_);
+    if (eyeHot_) appEye_->SetBitmap(eyeHot_.get());
   };
-  appEye_->OnMouseLeave = [this](TControl*) { appEye_->SetBitmap(eyeNormal_); };
+  appEye_->OnMouseLeave = [this](TControl*) { appEye_->SetBitmap(eyeNormal_.get()); };
   appEye_->OnClick = [this](TControl*) {
     if (setup_.homePage) setup_.homePage->Execute();
   };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "controls/thumb_views_win.h"
 #include "controls/unicode_edits_win.h"
 #include "designer/command_images.h"
@@ -49,7 +50,6 @@ class TPaletteToolBar : public controls::TQelUnicodeToolBar {
 class TfrmDraw : public framework::TCustomForm {
  public:
   TfrmDraw(framework::TComponent* owner, PaletteSetup setup);
-  ~TfrmDraw() override;
 
   // The tool button of Tag 0-23 (Btn0-Btn23) and where it stands.
   TPaletteToolBar* ToolBarOf(int tag) const;
@@ -80,8 +80,8 @@ class TfrmDraw : public framework::TCustomForm {
 
   PaletteSetup setup_;
   controls::TQelView* appEye_ = nullptr;
-  HBITMAP eyeNormal_ = nullptr;
-  HBITMAP eyeHot_ = nullptr;
+  OwnedGdi<HBITMAP> eyeNormal_;
+  OwnedGdi<HBITMAP> eyeHot_;
   framework::TPanel* panel1_ = nullptr;
   std::vector<TPaletteToolBar*> toolBars_;  // ToolBar1-ToolBar4
   TPaletteToolBar* toolBar5_ = nullptr;

@@ -408,7 +408,7 @@ void TfrmEditor::SetLabelWidthOf(Ctl control, int width) {
 // control keeps a label of its own size.
 void TfrmEditor::ApplyCommonLabelWidth() {
   std::vector<int> widths;
-  HDC dc = GetDC(nullptr);
+  const WindowDC dc;
   for (const EditorRow& row : rows_) {
     controls::TQelUnicodeBoundLabel* label = LabelOf(row.control);
     if (label == nullptr) continue;
@@ -419,12 +419,11 @@ void TfrmEditor::ApplyCommonLabelWidth() {
     SIZE size{};
     const std::wstring caption = label->Text();
     {
-      const DcSelection font(dc, label->Font().Handle());
-      GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+      const DcSelection font(dc.get(), label->Font().Handle());
+      GetTextExtentPoint32W(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &size);
     }
     widths.push_back(size.cx);
   }
-  ReleaseDC(nullptr, dc);
   const int common = CommonLabelWidth(widths, labelPad_);
   for (const EditorRow& row : rows_)
     if (row.rule == RowRule::kFullRow || row.rule == RowRule::kFullColor)

@@ -203,14 +203,13 @@ bool TfrmMain::WriteMainWindowPng(const std::wstring& file) {
   GetWindowRect(Handle(), &area);
   const int width = area.right - area.left, height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return false;
-  HDC screen = GetDC(nullptr);
-  const OwnedGdi<HBITMAP> bitmap(CreateCompatibleBitmap(screen, width, height));
+  const WindowDC screen;
+  const OwnedGdi<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get(), width, height));
   {
-    const MemoryDC memory(screen);
+    const MemoryDC memory(screen.get());
     const DcSelection shot_in(memory.get(), bitmap.get());
-    BitBlt(memory.get(), 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    BitBlt(memory.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
   }
-  ReleaseDC(nullptr, screen);
   return bitmap && SaveToFileAsAnyImage(file.c_str(), bitmap.get(), 96, false) == 0;
 }
 

@@ -42,25 +42,19 @@ std::wstring TMenuLine::Caption(int index) const {
 }
 
 int TMenuLine::ItemWidth(int index) const {
-  HDC dc = GetDC(nullptr);
+  const WindowDC dc;
+  const DcSelection font(dc.get(), Font().Handle());
+  const std::wstring text = framework::StripHotkey(Caption(index));
   SIZE size{};
-  {
-    const DcSelection font(dc, Font().Handle());
-    const std::wstring text = framework::StripHotkey(Caption(index));
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  }
-  ReleaseDC(nullptr, dc);
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
   return size.cx + 2 * kItemMargin;
 }
 
 int TMenuLine::ItemHeight() const {
-  HDC dc = GetDC(nullptr);
+  const WindowDC dc;
+  const DcSelection font(dc.get(), Font().Handle());
   TEXTMETRICW metrics{};
-  {
-    const DcSelection font(dc, Font().Handle());
-    GetTextMetricsW(dc, &metrics);
-  }
-  ReleaseDC(nullptr, dc);
+  GetTextMetricsW(dc.get(), &metrics);
   return metrics.tmHeight + 2 * kVertMargin;
 }
 

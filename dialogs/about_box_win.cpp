@@ -106,10 +106,6 @@ TAboutBox::TAboutBox(framework::TComponent* owner, const AboutTexts& texts)
   BuildFace();
 }
 
-TAboutBox::~TAboutBox() {
-  if (face_ != nullptr) DeleteObject(face_);
-}
-
 TQelUnicodeLabel* TAboutBox::NewLabel(int left, int top, const std::wstring& text) {
   auto* label = new TQelUnicodeLabel(this);
   label->SetParent(this);
@@ -261,9 +257,9 @@ void TAboutBox::BuildFace() {
   const int signatureTop = labels_[1]->Top() + labels_[1]->Height() - 2;
   signatureZone_ = {width - s.cx - 16, signatureTop, width - 16, signatureTop + s.cy};
 
-  face_ = CreateCompatibleScreenBitmap(width, height);
+  face_.reset(CreateCompatibleScreenBitmap(width, height));
   const MemoryDC memory;
-  const DcSelection drawnInto(memory.get(), face_);
+  const DcSelection drawnInto(memory.get(), face_.get());
   HDC dc = memory.get();
   GradientDrawBkgnd(dc, width, height);
   DrawFormNClient(dc, width, height);
@@ -282,7 +278,7 @@ void TAboutBox::BuildFace() {
 
 void TAboutBox::PaintWindow(HDC dc) {
   const MemoryDC source(dc);
-  const DcSelection faceIn(source.get(), face_);
+  const DcSelection faceIn(source.get(), face_.get());
   BitBlt(dc, 0, 0, ClientWidth(), ClientHeight(), source.get(), 0, 0, SRCCOPY);
 }
 
@@ -300,9 +296,8 @@ void TAboutBox::WndProc(framework::TMessage& message) {
       const bool lit = HitOwnFrame(point.x, point.y, ClientWidth()) == OwnFrameHit::CloseBox;
       if (lit != closeLit_) {
         closeLit_ = lit;
-        HDC dc = GetDC(Handle());
-        DrawCloseButton(dc, ClientWidth(), lit ? 1 : 0);
-        ReleaseDC(Handle(), dc);
+        const WindowDC dc(Handle());
+        DrawCloseButton(dc.get(), ClientWidth(), lit ? 1 : 0);
       }
       // The box is client area, so that the click closes like any other; the rest of
       // the strip drags the box.

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/gdi_holders_win.h"
 #include "controls/unicode_labels_win.h"
 #include "framework/controls_win.h"
 
@@ -37,7 +38,6 @@ class TAboutBox : public framework::TCustomForm {
   static constexpr std::size_t kLongestShownValue = 2047;
 
   TAboutBox(framework::TComponent* owner, const AboutTexts& texts);
-  ~TAboutBox() override;
 
   // Lbl1-Lbl22 by number (Lbl14 does not exist: null), and the reseller's name.
   controls::TQelUnicodeLabel* Lbl(int number) const { return labels_[number]; }
@@ -74,7 +74,7 @@ class TAboutBox : public framework::TCustomForm {
 
   std::array<controls::TQelUnicodeLabel*, 23> labels_{};
   std::array<std::wstring, 23> links_;  // what each mail and web label opens; empty: none
-  HBITMAP face_ = nullptr;
+  OwnedGdi<HBITMAP> face_;
   RECT extraZone_{}, aboutZone_{}, signatureZone_{};
   bool closeLit_ = false;
   std::wstring pendingAddress_;

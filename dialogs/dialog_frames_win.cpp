@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "common/gdi_holders_win.h"
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
 #include "dialogs/own_frame.h"
@@ -71,10 +72,9 @@ void TOwnFrameForm::SetCloseBoxLit(bool lit) {
   closeBoxLit_ = lit;
   if (!HandleAllocated()) return;
   // Only the box changes: it is drawn straight onto the window.
-  HDC dc = GetWindowDC(Handle());
+  const WindowDC dc(Handle(), DcArea::kWholeWindow);
   if (!dc) return;
-  PaintCloseBox(dc);
-  ReleaseDC(Handle(), dc);
+  PaintCloseBox(dc.get());
 }
 
 LRESULT TOwnFrameForm::HitTest(LPARAM screenPoint) {

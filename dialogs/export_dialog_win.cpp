@@ -74,12 +74,11 @@ TfrmExport::TfrmExport(framework::TComponent* owner, const std::wstring& languag
   metrics.listRows = kExportFormatCount;
   List->Handle();  // the platform gives the row height once the window exists
   TEXTMETRICW text{};
-  HDC dc = GetDC(nullptr);
   {
-    const DcSelection font(dc, Font().Handle());
-    GetTextMetricsW(dc, &text);
+    const WindowDC dc;
+    const DcSelection font(dc.get(), Font().Handle());
+    GetTextMetricsW(dc.get(), &text);
   }
-  ReleaseDC(nullptr, dc);
   metrics.listRowHeight = ListRowHeight(List->ItemHeight(), text.tmHeight, text.tmInternalLeading);
   Arrange(metrics, {Box1, Box2, Box3, Box4, Box5});
   const BoxRect& l = Layout().list;

@@ -86,19 +86,14 @@ TfrmHelp::TfrmHelp(framework::TComponent* owner, const HelpWindowArgs& args)
   }
 }
 
-TfrmHelp::~TfrmHelp() {
-  if (page_ != nullptr) DeleteObject(page_);
-}
-
 void TfrmHelp::ShowHelpPage(int topic) {
-  if (page_ != nullptr) DeleteObject(page_);
-  page_ = nullptr;
+  page_.reset();
   // By full path: a library of that name elsewhere on the search path is not ours.
   HMODULE library = LoadLibraryW(library_.c_str());
   if (library != nullptr) {
     auto load = reinterpret_cast<LoadPageFunction>(
         reinterpret_cast<void*>(GetProcAddress(library, "LoadGuidevault")));
-    if (load != nullptr) page_ = load(HelpPageName(topic).c_str());
+    if (load != nullptr) page_.reset(load(HelpPageName(topic).c_str()));
     FreeLibrary(library);
   }
   Invalidate();
@@ -126,10 +121,10 @@ void TfrmHelp::PaintWindow(HDC dc) {
   const int width = ClientWidth();
   const int height = ClientHeight();
   GradientDrawBkgnd(dc, width, height);
-  if (page_ != nullptr) {
+  if (page_) {
     BITMAP info{};
-    GetObjectW(page_, sizeof info, &info);
-    StretchDraw(dc, page_, width - info.bmWidth, 0, info.bmWidth, info.bmHeight, true, false,
+    GetObjectW(page_.get(), sizeof info, &info);
+    StretchDraw(dc, page_.get(), width - info.bmWidth, 0, info.bmWidth, info.bmHeight, true, false,
                 kPageTransparent, COLORONCOLOR);
   }
   if (selected_) {

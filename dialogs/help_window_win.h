@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/gdi_holders_win.h"
 #include "controls/unicode_labels_win.h"
 #include "framework/controls_win.h"
 
@@ -25,7 +26,6 @@ struct HelpWindowArgs {
 class TfrmHelp : public framework::TCustomForm {
  public:
   TfrmHelp(framework::TComponent* owner, const HelpWindowArgs& args);
-  ~TfrmHelp() override;
 
   controls::TQelUnicodeLabel* LL;
   // L0-L9, La, Lb, Lc: Tag 0-12 is the index.
@@ -33,7 +33,7 @@ class TfrmHelp : public framework::TCustomForm {
 
   // The selected topic, none for a topic outside the list.
   std::optional<int> Selected() const { return selected_; }
-  HBITMAP Page() const { return page_; }
+  HBITMAP Page() const { return page_.get(); }
   // Replaces the page picture by the topic's page; nothing when the help library is
   // missing or does not have it.
   void ShowHelpPage(int topic);
@@ -48,7 +48,7 @@ class TfrmHelp : public framework::TCustomForm {
   std::wstring library_;
   std::optional<int> selected_;
   std::optional<int> hot_;
-  HBITMAP page_ = nullptr;
+  OwnedGdi<HBITMAP> page_;
 };
 
 void ShowHelpWindow(HWND owner, const HelpWindowArgs& args);

@@ -18,13 +18,10 @@ using controls::TQelUnicodeLabelSpinEdit;
 // The notes hold carriage returns, so they are measured as several lines.
 SIZE MeasureLines(const framework::TFont& font, const std::wstring& text) {
   RECT rect{0, 0, 0, 0};
-  HDC dc = GetDC(nullptr);
-  {
-    const DcSelection selected(dc, font.Handle());
-    DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &rect,
-              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-  }
-  ReleaseDC(nullptr, dc);
+  const WindowDC dc;
+  const DcSelection selected(dc.get(), font.Handle());
+  DrawTextW(dc.get(), text.empty() ? L" " : text.c_str(), -1, &rect,
+            DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
   return SIZE{rect.right, rect.bottom};
 }
 

@@ -31,13 +31,10 @@ constexpr int kMaxPasswordLength = 16;
 constexpr DWORD kFadeMilliseconds = 1500;
 
 int TextWidth(framework::TControl* control, const std::wstring& text) {
-  HDC dc = GetDC(nullptr);
+  const WindowDC dc;
+  const DcSelection font(dc.get(), control->Font().Handle());
   SIZE size{};
-  {
-    const DcSelection font(dc, control->Font().Handle());
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  }
-  ReleaseDC(nullptr, dc);
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
   return size.cx;
 }
 
@@ -75,12 +72,8 @@ TPasswordControls::TPasswordControls(framework::TCustomForm& form, PasswordCheck
   }
   Edit2->SetVisible(check_.NewBoxesVisible());
   Edit3->SetVisible(check_.NewBoxesVisible());
-  picture_ = static_cast<HBITMAP>(GetBrandmint(kPasswordPicture));
+  picture_.reset(static_cast<HBITMAP>(GetBrandmint(kPasswordPicture)));
   form_.SetActiveControl(check_.CurrentBoxEnabled() ? Edit1 : Edit2);
-}
-
-TPasswordControls::~TPasswordControls() {
-  if (picture_ != nullptr) DeleteObject(picture_);
 }
 
 std::wstring TPasswordControls::TextOf(int key) const {
@@ -149,10 +142,10 @@ void TPasswordControls::LayOut() {
 }
 
 void TPasswordControls::PaintFace(HDC dc) const {
-  if (picture_ != nullptr) {
+  if (picture_) {
     BITMAP info{};
-    GetObjectW(picture_, sizeof info, &info);
-    StretchPrint(dc, picture_, pictureAt_.x, pictureAt_.y, info.bmWidth, info.bmHeight, true,
+    GetObjectW(picture_.get(), sizeof info, &info);
+    StretchPrint(dc, picture_.get(), pictureAt_.x, pictureAt_.y, info.bmWidth, info.bmHeight, true,
                  false, kPictureTransparent, COLORONCOLOR);
   }
   const OwnedGdi<HBRUSH> brush(CreateSolidBrush(kFrameColor));

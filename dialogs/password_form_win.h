@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/gdi_holders_win.h"
 #include "controls/unicode_button_win.h"
 #include "controls/unicode_edits_win.h"
 #include "controls/unicode_labels_win.h"
@@ -21,7 +22,6 @@ class TPasswordControls {
  public:
   TPasswordControls(framework::TCustomForm& form, PasswordCheck& check,
                     const std::wstring& pack);
-  ~TPasswordControls();
   TPasswordControls(const TPasswordControls&) = delete;
   TPasswordControls& operator=(const TPasswordControls&) = delete;
 
@@ -50,7 +50,7 @@ class TPasswordControls {
   framework::TCustomForm& form_;
   PasswordCheck& check_;
   TDialogTexts texts_;
-  HBITMAP picture_ = nullptr;
+  OwnedGdi<HBITMAP> picture_;
   RECT frame_{};
   POINT pictureAt_{};
 };

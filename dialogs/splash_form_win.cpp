@@ -74,7 +74,6 @@ TfrmSplash::TfrmSplash(framework::TComponent* owner, const std::wstring& pack)
 
 TfrmSplash::~TfrmSplash() {
   if (gSplash == this) gSplash = nullptr;
-  if (face_ != nullptr) DeleteObject(face_);
 }
 
 void TfrmSplash::BuildFace() {
@@ -83,9 +82,9 @@ void TfrmSplash::BuildFace() {
   if (reseller) {
     const SIZE picture = BitmapSize(reseller.get());
     size = {picture.cx + 2, picture.cy + 2};
-    face_ = DrawFace(size.cx, size.cy, [&](HDC dc) {
+    face_.reset(DrawFace(size.cx, size.cy, [&](HDC dc) {
       StretchDraw(dc, reseller.get(), 1, 1, picture.cx, picture.cy, false, false, 0, COLORONCOLOR);
-    });
+    }));
   } else {
     const OwnedGdi<HBITMAP> picture(static_cast<HBITMAP>(GetBrandmint(kSplashPicture)));
     HBITMAP logo = ResellerPicture(L"Logo.png");
@@ -94,7 +93,7 @@ void TfrmSplash::BuildFace() {
     const SIZE p = BitmapSize(picture.get());
     const int bannerHeight = BitmapSize(banner.get()).cy;
     size = {p.cx + 2, p.cy + bannerHeight + 2};
-    face_ = DrawFace(size.cx, size.cy, [&](HDC dc) {
+    face_.reset(DrawFace(size.cx, size.cy, [&](HDC dc) {
       GradientDrawBkgnd(dc, size.cx, size.cy);
       if (banner) {
         StretchDraw(dc, banner.get(), 1, 1, size.cx - 2, bannerHeight, true, false,
@@ -102,7 +101,7 @@ void TfrmSplash::BuildFace() {
       }
       StretchDraw(dc, picture.get(), 1, bannerHeight + 1, size.cx - 2, size.cy - bannerHeight - 2,
                   true, false, kSplashTransparent, COLORONCOLOR);
-    });
+    }));
   }
   SetClientSize(*this, size.cx, size.cy);
   CentreOnScreen(*this);
@@ -110,8 +109,8 @@ void TfrmSplash::BuildFace() {
 
 void TfrmSplash::PaintWindow(HDC dc) {
   const MemoryDC source(dc);
-  const DcSelection face_in(source.get(), face_);
-  const SIZE size = BitmapSize(face_);
+  const DcSelection face_in(source.get(), face_.get());
+  const SIZE size = BitmapSize(face_.get());
   BitBlt(dc, 0, 0, size.cx, size.cy, source.get(), 0, 0, SRCCOPY);
 }
 

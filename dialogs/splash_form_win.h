@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "common/gdi_holders_win.h"
 #include "controls/unicode_labels_win.h"
 #include "dialogs/dialog_frames_win.h"
 #include "dialogs/splash_rules.h"
@@ -45,7 +46,7 @@ class TfrmSplash : public framework::TCustomForm {
 
   SplashTexts texts_;
   std::chrono::steady_clock::time_point created_;
-  HBITMAP face_ = nullptr;
+  OwnedGdi<HBITMAP> face_;
   std::unique_ptr<TDialogOwnerBinding> binding_;
 };
 

@@ -236,8 +236,7 @@ void TfrmEngrave::FormDestroy() {
 }
 
 void TfrmEngrave::SetJobBitmaps(HBITMAP preview, HBITMAP work) {
-  if (preview_source_ != nullptr && preview_source_ != preview) DeleteObject(preview_source_);
-  preview_source_ = preview;
+  preview_source_.reset(preview);
   if (job_.WorkBitmap != nullptr && job_.WorkBitmap != work) DeleteObject(job_.WorkBitmap);
   job_.WorkBitmap = work;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "controls/combo_box_win.h"
 #include "controls/spin_edit_win.h"
 #include "controls/unicode_button_win.h"
@@ -86,8 +87,8 @@ class TfrmEngrave : public TPluginDialog {
   void Btn1Click(framework::TControl* sender);
   void OpenJobFile(const std::wstring& file);
   bool ControlsReady() const { return controls_ready_; }
-  HBITMAP PreviewSource() const { return preview_source_; }
-  HBITMAP LargePreview() const { return large_preview_; }
+  HBITMAP PreviewSource() const { return preview_source_.get(); }
+  HBITMAP LargePreview() const { return large_preview_.get(); }
   bool Dragging() const { return dragging_; }
   // Item keys of the saved-set list, parallel to its items.
   const std::vector<std::wstring>& SetKeys() const { return set_keys_; }
@@ -179,8 +180,8 @@ class TfrmEngrave : public TPluginDialog {
   EngraveJob job_;
   std::wstring language_file_;
   std::vector<std::wstring> texts_;
-  HBITMAP preview_source_ = nullptr;
-  HBITMAP large_preview_ = nullptr;
+  OwnedGdi<HBITMAP> preview_source_;
+  OwnedGdi<HBITMAP> large_preview_;
   bool controls_ready_ = false;
   int loading_ = 0;  // the dialog sets its own boxes: no change handling
   bool dragging_ = false;

@@ -75,8 +75,8 @@ std::int32_t TfrmEngrave::CurrentViewRotation() const {
 }
 
 HBITMAP TfrmEngrave::RenderThumbnail(std::int32_t w, std::int32_t h, std::int32_t view) {
-  if (preview_source_ == nullptr) return nullptr;
-  HBITMAP picture = AAStretchBlt(preview_source_, w, h);
+  if (!preview_source_) return nullptr;
+  HBITMAP picture = AAStretchBlt(preview_source_.get(), w, h);
   if (picture == nullptr) return nullptr;
   const std::int32_t transform = ThumbnailTransform(view, record_.Mirror);
   if (transform != 0) picture = RotateMirrorBitmap(picture, static_cast<std::uint32_t>(transform));
@@ -95,14 +95,12 @@ void TfrmEngrave::RenderThumbnails() {
   const IntSize large = Fit(LargePreviewRequest(
       framework::Screen().PixelsPerInch(), job_.JobWidthMm, job_.JobHeightMm, DesktopSize(), view));
   UpdatePositionRanges(view);
-  if (large_preview_ != nullptr) DeleteObject(large_preview_);
-  large_preview_ = RenderThumbnail(large.X, large.Y, view);
+  large_preview_.reset(RenderThumbnail(large.X, large.Y, view));
   if (setting_up) SendMessageW(host_, sealmodel::WM_STATUS_PROGRESS, 1, 1);
 }
 
 void TfrmEngrave::RebuildPreviewSource(TJobFileKind kind) {
-  if (preview_source_ != nullptr) DeleteObject(preview_source_);
-  preview_source_ = nullptr;
+  preview_source_.reset();
   if (!MeasureJob(job_, kind, Targets())) {
     RenderThumbnails();
     return;
@@ -113,23 +111,23 @@ void TfrmEngrave::RebuildPreviewSource(TJobFileKind kind) {
   switch (kind) {
     case TJobFileKind::jfkHPGL:
       if (job_.JobWidth > 0) {
-        preview_source_ = HPGLLoadFromFile(job_.JobFileName.c_str(),
-                                           static_cast<double>(fitted.X) / job_.JobWidth);
+        preview_source_.reset(HPGLLoadFromFile(job_.JobFileName.c_str(),
+                                               static_cast<double>(fitted.X) / job_.JobWidth));
       }
       break;
     case TJobFileKind::jfkWMF:
-      preview_source_ = PlayedMetafile(job_.JobFileName, kind, fitted.X, fitted.Y,
-                                       RECT{0, 0, fitted.X, fitted.Y});
+      preview_source_.reset(PlayedMetafile(job_.JobFileName, kind, fitted.X, fitted.Y,
+                                           RECT{0, 0, fitted.X, fitted.Y}));
       break;
     case TJobFileKind::jfkEMF:
       if (job_.JobWidth > 0 && job_.JobHeight > 0) {
         const RECT rect{0, 0, MulDiv(job_.EmfDrawRect.right, fitted.X, job_.JobWidth),
                         MulDiv(job_.EmfDrawRect.bottom, fitted.Y, job_.JobHeight)};
-        preview_source_ = PlayedMetafile(job_.JobFileName, kind, fitted.X, fitted.Y, rect);
+        preview_source_.reset(PlayedMetafile(job_.JobFileName, kind, fitted.X, fitted.Y, rect));
       }
       break;
     case TJobFileKind::jfkPicture:
-      preview_source_ = StretchedColour(job_.WorkBitmap, fitted.X, fitted.Y);
+      preview_source_.reset(StretchedColour(job_.WorkBitmap, fitted.X, fitted.Y));
       break;
   }
   RenderThumbnails();
@@ -137,10 +135,8 @@ void TfrmEngrave::RebuildPreviewSource(TJobFileKind kind) {
 
 void TfrmEngrave::FreePreviewBitmaps() {
   EnvPrev->SetBitmap(nullptr);
-  if (preview_source_ != nullptr) DeleteObject(preview_source_);
-  preview_source_ = nullptr;
-  if (large_preview_ != nullptr) DeleteObject(large_preview_);
-  large_preview_ = nullptr;
+  preview_source_.reset();
+  large_preview_.reset();
 }
 
 void TfrmEngrave::FreeJobBitmaps() {
@@ -195,7 +191,7 @@ void TfrmEngrave::OpenJobFileDialog() {
 void TfrmEngrave::LargeViewMeasureItem(framework::TMenuItem*, framework::TCanvas&, int& width,
                                        int& height) {
   BITMAP info{};
-  if (large_preview_ == nullptr || GetObjectW(large_preview_, sizeof(info), &info) == 0) return;
+  if (!large_preview_ || GetObjectW(large_preview_.get(), sizeof(info), &info) == 0) return;
   const bool themed = LOBYTE(LOWORD(GetVersion())) >= 6 && IsAppThemed();
   width = info.bmWidth - (themed ? 14 : 12);
   height = info.bmHeight;
@@ -203,9 +199,9 @@ void TfrmEngrave::LargeViewMeasureItem(framework::TMenuItem*, framework::TCanvas
 
 void TfrmEngrave::LargeViewDrawItem(framework::TMenuItem*, framework::TCanvas& canvas,
                                     const RECT& rect, UINT) {
-  if (large_preview_ == nullptr) return;
+  if (!large_preview_) return;
   const MemoryDC memory(canvas.Handle());
-  const DcSelection preview_in(memory.get(), large_preview_);
+  const DcSelection preview_in(memory.get(), large_preview_.get());
   BitBlt(canvas.Handle(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
          memory.get(), 0, 0, SRCCOPY);
 }

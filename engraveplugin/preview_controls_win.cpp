@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <optional>
+
 #include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 
@@ -47,13 +49,13 @@ void TEngravePanel::SetPageSize(MmPoint size) {
 
 void TEngravePanel::SetOrigin(MmPoint origin) {
   if (origin == origin_) return;
-  HDC dc = HandleAllocated() && Showing() ? GetDC(Handle()) : nullptr;
+  std::optional<WindowDC> window;
+  if (HandleAllocated() && Showing()) window.emplace(Handle());
+  HDC dc = window ? window->get() : nullptr;
   if (dc) DrawOriginLines(dc);
   origin_ = origin;
-  if (dc) {
-    DrawOriginLines(dc);
-    ReleaseDC(Handle(), dc);
-  }
+  if (dc) DrawOriginLines(dc);
+  window.reset();
   PlaceThumbnail();
 }
 
@@ -184,14 +186,9 @@ TEngravePrev::TEngravePrev(framework::TComponent* owner) : TGraphicControl(owner
   height_ = 0;
 }
 
-TEngravePrev::~TEngravePrev() {
-  if (bitmap_) DeleteObject(bitmap_);
-}
-
 void TEngravePrev::SetBitmap(HBITMAP bitmap) {
-  if (bitmap_ && bitmap_ != bitmap) DeleteObject(bitmap_);
-  bitmap_ = bitmap;
-  const SIZE size = BitmapSize(bitmap_);
+  bitmap_.reset(bitmap);
+  const SIZE size = BitmapSize(bitmap_.get());
   auto* panel = dynamic_cast<TEngravePanel*>(Parent());
   HWND parent_window = panel && panel->HandleAllocated() ? panel->Handle() : nullptr;
   if (parent_window) SendMessageW(parent_window, WM_SETREDRAW, FALSE, 0);
@@ -209,7 +206,7 @@ void TEngravePrev::SetBitmap(HBITMAP bitmap) {
 void TEngravePrev::Paint(TCanvas& canvas) {
   if (!bitmap_) return;
   HDC dc = canvas.Handle();
-  DrawBitmapEx(dc, bitmap_, SRCAND);
+  DrawBitmapEx(dc, bitmap_.get(), SRCAND);
   auto* panel = dynamic_cast<TEngravePanel*>(Parent());
   if (!panel || panel->Thumbnail() != this) return;
   const ContinuedLines lines = ThumbnailContinuedLines(panel->LocateMode());
@@ -243,9 +240,8 @@ void TQelPanelWnd::SetCloseHot(bool hot) {
   if (hot == close_hot_) return;
   close_hot_ = hot;
   if (!HandleAllocated()) return;
-  HDC dc = GetWindowDC(Handle());
-  DrawCloseButton(dc, Width(), close_hot_ ? 1 : 0);
-  ReleaseDC(Handle(), dc);
+  const WindowDC dc(Handle(), DcArea::kWholeWindow);
+  DrawCloseButton(dc.get(), Width(), close_hot_ ? 1 : 0);
 }
 
 void TQelPanelWnd::Paint() {

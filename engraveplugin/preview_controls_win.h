@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "engraveplugin/work_area.h"
 #include "framework/controls_win.h"
 #include "framework/list_box_win.h"
@@ -72,9 +73,8 @@ class TEngravePanel : public framework::TCustomControl {
 class TEngravePrev : public framework::TGraphicControl {
  public:
   explicit TEngravePrev(framework::TComponent* owner);
-  ~TEngravePrev() override;
 
-  HBITMAP Bitmap() const { return bitmap_; }
+  HBITMAP Bitmap() const { return bitmap_.get(); }
   // Takes the bitmap over; the old one is deleted. The size follows the bitmap's.
   void SetBitmap(HBITMAP bitmap);
   framework::TPopupMenu* PopupMenu() const { return popup_; }
@@ -87,7 +87,7 @@ class TEngravePrev : public framework::TGraphicControl {
   void MouseUp(framework::TMouseButton button, framework::TShiftState shift, int x, int y) override;
 
  private:
-  HBITMAP bitmap_ = nullptr;
+  OwnedGdi<HBITMAP> bitmap_;
   framework::TPopupMenu* popup_ = nullptr;
 };
 

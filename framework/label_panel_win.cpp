@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
+
 namespace tessaroxa::framework {
 
 // ---- TLabel ----
@@ -37,9 +39,9 @@ void TLabel::SetTransparent(bool value) {
 }
 
 bool TLabel::CanAutoSize(int& width, int& height) {
-  HDC screen = GetDC(nullptr);
+  const tessaroxa::WindowDC screen;
   {
-    TCanvas canvas(screen);
+    TCanvas canvas(screen.get());
     canvas.SetFont(Font());
     std::wstring text = Text();
     RECT rect{0, 0, wordWrap_ ? std::max(width, 1) : 0, 0};
@@ -47,7 +49,6 @@ bool TLabel::CanAutoSize(int& width, int& height) {
     if (!wordWrap_) width = text.empty() ? 0 : rect.right;
     height = rect.bottom;
   }
-  ReleaseDC(nullptr, screen);
   return true;
 }
 

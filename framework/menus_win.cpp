@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "common/gdi_holders_win.h"
 #include "framework/application_win.h"
 
 namespace tessaroxa::framework {
@@ -392,9 +393,9 @@ bool HandleMenuMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) 
       if (wParam != 0 || measure->CtlType != ODT_MENU) return false;
       TMenuItem* item = LiveItem(measure->itemData);
       if (!item) return false;
-      HDC dc = GetDC(nullptr);
+      const tessaroxa::WindowDC dc;
       {
-        TCanvas canvas(dc);
+        TCanvas canvas(dc.get());
         int width = 0, height = GetSystemMetrics(SM_CYMENU);
         if (item->IsLine()) {
           height = 8;
@@ -407,7 +408,6 @@ bool HandleMenuMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) 
         measure->itemWidth = static_cast<UINT>(std::max(width, 0));
         measure->itemHeight = static_cast<UINT>(std::max(height, 0));
       }
-      ReleaseDC(nullptr, dc);
       result = TRUE;
       return true;
     }

@@ -3,6 +3,9 @@
 #include <winspool.h>
 
 #include <algorithm>
+#include <optional>
+
+#include "common/gdi_holders_win.h"
 
 namespace tessaroxa::framework {
 
@@ -117,14 +120,14 @@ std::optional<TPrinterCaps> TPrinter::Caps() const {
     }
     return caps;
   }
-  HDC dc = CreatePrinterDC();
-  if (!dc) return std::nullopt;
+  const tessaroxa::OwnedDC printer(CreatePrinterDC());
+  if (!printer) return std::nullopt;
+  HDC dc = printer.get();
   TPrinterCaps caps{GetDeviceCaps(dc, LOGPIXELSX),      GetDeviceCaps(dc, LOGPIXELSY),
                     GetDeviceCaps(dc, HORZRES),         GetDeviceCaps(dc, VERTRES),
                     GetDeviceCaps(dc, HORZSIZE),        GetDeviceCaps(dc, VERTSIZE),
                     GetDeviceCaps(dc, PHYSICALWIDTH),   GetDeviceCaps(dc, PHYSICALHEIGHT),
                     GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY)};
-  DeleteDC(dc);
   return caps;
 }
 
@@ -132,13 +135,11 @@ SIZE TPrinter::Resolution() const {
   if (Faked()) {
     if (std::optional<TPrinterCaps> caps = Caps()) return SIZE{caps->dpiX, caps->dpiY};
   }
-  HDC dc = CreatePrinterDC();
-  bool screen = dc == nullptr;
-  if (screen) dc = GetDC(nullptr);
-  SIZE size{GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY)};
-  if (screen) ReleaseDC(nullptr, dc);
-  else DeleteDC(dc);
-  return size;
+  const tessaroxa::OwnedDC printer(CreatePrinterDC());
+  std::optional<tessaroxa::WindowDC> screen;
+  if (!printer) screen.emplace();
+  HDC dc = printer ? printer.get() : screen->get();
+  return SIZE{GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY)};
 }
 
 SIZE TPrinter::PageSize() const {
@@ -146,11 +147,8 @@ SIZE TPrinter::PageSize() const {
     if (std::optional<TPrinterCaps> caps = Caps())
       return SIZE{caps->printableWidth, caps->printableHeight};
   }
-  if (HDC dc = CreatePrinterDC()) {
-    SIZE size{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES)};
-    DeleteDC(dc);
-    return size;
-  }
+  if (const tessaroxa::OwnedDC printer(CreatePrinterDC()); printer)
+    return SIZE{GetDeviceCaps(printer.get(), HORZRES), GetDeviceCaps(printer.get(), VERTRES)};
   // An A4 page at the screen's resolution stands in for the missing printer.
   SIZE dpi = Resolution();
   SIZE size{MulDiv(2100, dpi.cx, 254), MulDiv(2970, dpi.cy, 254)};
@@ -167,14 +165,17 @@ void TPrinter::StartMetafilePage() {
   const SIZE page = PageSize();
   // The metafile records in the screen's pixels: a frame (in 0.01 mm) of as many of
   // them as the page has dots makes one logical unit one dot of the page when played.
-  HDC screen = GetDC(nullptr);
-  const double mmPerPixelX = GetDeviceCaps(screen, HORZSIZE) /
-                             static_cast<double>(std::max(GetDeviceCaps(screen, HORZRES), 1));
-  const double mmPerPixelY = GetDeviceCaps(screen, VERTSIZE) /
-                             static_cast<double>(std::max(GetDeviceCaps(screen, VERTRES), 1));
-  ReleaseDC(nullptr, screen);
-  RECT frame{0, 0, static_cast<LONG>(page.cx * mmPerPixelX * 100),
+  RECT frame{};
+  {
+    const tessaroxa::WindowDC screen;
+    HDC dc = screen.get();
+    const double mmPerPixelX =
+        GetDeviceCaps(dc, HORZSIZE) / static_cast<double>(std::max(GetDeviceCaps(dc, HORZRES), 1));
+    const double mmPerPixelY =
+        GetDeviceCaps(dc, VERTSIZE) / static_cast<double>(std::max(GetDeviceCaps(dc, VERTRES), 1));
+    frame = {0, 0, static_cast<LONG>(page.cx * mmPerPixelX * 100),
              static_cast<LONG>(page.cy * mmPerPixelY * 100)};
+  }
   dc_ = CreateEnhMetaFileW(nullptr, nullptr, &frame, title_.c_str());
   canvas_.SetHandle(dc_);
 }
@@ -189,8 +190,8 @@ bool TPrinter::BeginDoc(const std::wstring& title) {
   if (Printing()) return false;
   ClearMetafiles();
   title_ = title;
-  HDC dc = CreatePrinterDC();
-  if (!dc) {
+  tessaroxa::OwnedDC printer(CreatePrinterDC());
+  if (!printer) {
     toMetafile_ = true;
     StartMetafilePage();
     return dc_ != nullptr;
@@ -199,11 +200,8 @@ bool TPrinter::BeginDoc(const std::wstring& title) {
   DOCINFOW info{};
   info.cbSize = sizeof info;
   info.lpszDocName = title_.c_str();
-  if (StartDocW(dc, &info) <= 0 || StartPage(dc) <= 0) {
-    DeleteDC(dc);
-    return false;
-  }
-  dc_ = dc;
+  if (StartDocW(printer.get(), &info) <= 0 || StartPage(printer.get()) <= 0) return false;
+  dc_ = printer.release();
   canvas_.SetHandle(dc_);
   return true;
 }

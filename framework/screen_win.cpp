@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
+
 namespace tessaroxa::framework {
 
 namespace {
@@ -18,11 +20,10 @@ int CALLBACK AddFontFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPAR
 
 const std::vector<std::wstring>& TScreen::Fonts() {
   if (!fonts_.empty()) return fonts_;
-  HDC dc = GetDC(nullptr);
+  const tessaroxa::WindowDC dc;
   LOGFONTW filter{};
   filter.lfCharSet = DEFAULT_CHARSET;
-  EnumFontFamiliesExW(dc, &filter, AddFontFamily, reinterpret_cast<LPARAM>(&fonts_), 0);
-  ReleaseDC(nullptr, dc);
+  EnumFontFamiliesExW(dc.get(), &filter, AddFontFamily, reinterpret_cast<LPARAM>(&fonts_), 0);
   std::sort(fonts_.begin(), fonts_.end());
   fonts_.erase(std::unique(fonts_.begin(), fonts_.end()), fonts_.end());
   return fonts_;
@@ -45,9 +46,8 @@ TFont TScreen::IconFont() const {
 
 int TScreen::PixelsPerInch() const {
   if (pixelsPerInch_ > 0) return pixelsPerInch_;
-  HDC dc = GetDC(nullptr);
-  int ppi = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
+  const tessaroxa::WindowDC dc;
+  int ppi = GetDeviceCaps(dc.get(), LOGPIXELSY);
   return ppi > 0 ? ppi : 96;
 }
 

@@ -2,6 +2,8 @@
 
 #include <uxtheme.h>
 
+#include "common/gdi_holders_win.h"
+
 namespace tessaroxa::framework {
 
 namespace {
@@ -36,13 +38,12 @@ void BevelCalcSize(TBevelKind kind, LPARAM lParam) {
 
 void BevelPaint(TBevelKind kind, HWND window) {
   if (kind != TBevelKind::Flat || window == nullptr) return;
-  HDC dc = GetWindowDC(window);
-  if (dc == nullptr) return;
+  const tessaroxa::WindowDC dc(window, tessaroxa::DcArea::kWholeWindow);
+  if (!dc) return;
   RECT bounds;
   GetWindowRect(window, &bounds);
   OffsetRect(&bounds, -bounds.left, -bounds.top);
-  FrameRect(dc, &bounds, GetSysColorBrush(COLOR_BTNSHADOW));
-  ReleaseDC(window, dc);
+  FrameRect(dc.get(), &bounds, GetSysColorBrush(COLOR_BTNSHADOW));
 }
 
 }  // namespace tessaroxa::framework

@@ -34,20 +34,20 @@ HBITMAP DeviceCopy(HBITMAP bitmap) {
     return nullptr;
   }
   const int width = description.bmWidth, height = description.bmHeight;
-  HDC screen = GetDC(nullptr);
-  OwnedGdi<HBITMAP> copy(IsMonochrome(description) ? CreateBitmap(width, height, 1, 1, nullptr)
-                                                   : CreateCompatibleBitmap(screen, width, height));
+  const WindowDC screen;
+  OwnedGdi<HBITMAP> copy(IsMonochrome(description)
+                             ? CreateBitmap(width, height, 1, 1, nullptr)
+                             : CreateCompatibleBitmap(screen.get(), width, height));
   bool copied = false;
   {
-    const MemoryDC source(screen);
-    const MemoryDC target(screen);
+    const MemoryDC source(screen.get());
+    const MemoryDC target(screen.get());
     if (copy && source && target) {
       const DcSelection source_in(source.get(), bitmap);
       const DcSelection target_in(target.get(), copy.get());
       copied = BitBlt(target.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY) != FALSE;
     }
   }
-  ReleaseDC(nullptr, screen);
   return copied ? copy.release() : nullptr;
 }
 

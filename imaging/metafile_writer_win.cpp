@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/gdi_holders_win.h"
 #include "imaging/picture_resolution.h"
 
 namespace tessaroxa::imaging {
@@ -10,10 +11,11 @@ namespace {
 
 // The picture's size in hundredths of a millimetre on the screen.
 RECT ScreenFrame(const Pixmap& picture) {
-  HDC screen = GetDC(nullptr);
-  const int mm_x = GetDeviceCaps(screen, HORZSIZE), mm_y = GetDeviceCaps(screen, VERTSIZE);
-  const int px_x = GetDeviceCaps(screen, HORZRES), px_y = GetDeviceCaps(screen, VERTRES);
-  ReleaseDC(nullptr, screen);
+  const WindowDC screen;
+  const int mm_x = GetDeviceCaps(screen.get(), HORZSIZE),
+            mm_y = GetDeviceCaps(screen.get(), VERTSIZE);
+  const int px_x = GetDeviceCaps(screen.get(), HORZRES),
+            px_y = GetDeviceCaps(screen.get(), VERTRES);
   if (px_x <= 0 || px_y <= 0) return {0, 0, 0, 0};
   return {0, 0, MulDiv(picture.width, mm_x * 100, px_x), MulDiv(picture.height, mm_y * 100, px_y)};
 }

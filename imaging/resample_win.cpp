@@ -8,9 +8,9 @@ namespace tessaroxa::imaging {
 
 HBITMAP PixmapToScreenBitmap(const Pixmap& picture) {
   if (picture.bits_per_pixel != 24 || picture.width <= 0 || picture.height <= 0) return nullptr;
-  HDC screen = GetDC(nullptr);
-  if (screen == nullptr) return nullptr;
-  OwnedGdi<HBITMAP> bitmap(CreateCompatibleBitmap(screen, picture.width, picture.height));
+  const WindowDC screen;
+  if (!screen) return nullptr;
+  OwnedGdi<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get(), picture.width, picture.height));
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = picture.width;
@@ -18,10 +18,10 @@ HBITMAP PixmapToScreenBitmap(const Pixmap& picture) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
-  const int lines = bitmap ? SetDIBits(screen, bitmap.get(), 0, static_cast<UINT>(picture.height),
-                                       picture.pixels.data(), &info, DIB_RGB_COLORS)
-                           : 0;
-  ReleaseDC(nullptr, screen);
+  const int lines =
+      bitmap ? SetDIBits(screen.get(), bitmap.get(), 0, static_cast<UINT>(picture.height),
+                         picture.pixels.data(), &info, DIB_RGB_COLORS)
+             : 0;
   return lines == picture.height ? bitmap.release() : nullptr;
 }
 

@@ -125,9 +125,8 @@ extern "C" HBITMAP WINAPI MirrorBitmap(HBITMAP bitmap) {
       GetObjectW(bitmap, sizeof info, &info) == 0) {
     return nullptr;
   }
-  HDC screen = GetDC(nullptr);
-  HBITMAP mirrored = CreateCompatibleBitmap(screen, info.bmWidth, info.bmHeight);
-  ReleaseDC(nullptr, screen);
+  const tessaroxa::WindowDC screen;
+  HBITMAP mirrored = CreateCompatibleBitmap(screen.get(), info.bmWidth, info.bmHeight);
   if (mirrored == nullptr) return nullptr;
   const tessaroxa::MemoryDC source(nullptr);
   const tessaroxa::MemoryDC target(nullptr);

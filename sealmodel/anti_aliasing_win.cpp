@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "common/gdi_holders_win.h"
 #include "framework/module_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/attribute_codes.h"
@@ -43,9 +44,8 @@ RECT ShownPart(HWND window) {
   RECT shown{};
   if (window == nullptr) return shown;
   // The clip box of a window's own device context is what its parents leave visible.
-  HDC dc = GetDC(window);
-  if (dc == nullptr || GetClipBox(dc, &shown) == ERROR) GetClientRect(window, &shown);
-  if (dc != nullptr) ReleaseDC(window, dc);
+  const WindowDC dc(window);
+  if (!dc || GetClipBox(dc.get(), &shown) == ERROR) GetClientRect(window, &shown);
   return shown;
 }
 

@@ -27,11 +27,6 @@ constexpr COLORREF kNormalMaskColor = 0x00DF40;
 constexpr COLORREF kHoverMaskColor = 0xEF4040;
 constexpr COLORREF kPressedMaskColor = 0xEFEF00;
 
-void DeleteBitmap(HBITMAP& bitmap) {
-  if (bitmap != nullptr) DeleteObject(bitmap);
-  bitmap = nullptr;
-}
-
 bool ElementRectGrip(int kind) {
   return IsElementResizeGrip(kind) || IsTextGrip(kind) || kind == kElementMoveGrip;
 }
@@ -172,9 +167,6 @@ TQelDragHandles::~TQelDragHandles() {
     framework::Application().ReleaseLater(grip.release());
   }
   grips_.clear();
-  DeleteBitmap(normalMask_);
-  DeleteBitmap(hoverMask_);
-  DeleteBitmap(pressedMask_);
 }
 
 std::vector<PixelPoint> TQelDragHandles::ElementPathPoints() const {
@@ -209,21 +201,21 @@ void TQelDragHandles::SetElement(TQelSeal32Basic* element) {
 
 void TQelDragHandles::RemovePathGrips() {
   grips_.resize(kFixedGripCount);
-  DeleteBitmap(normalMask_);
-  DeleteBitmap(hoverMask_);
-  DeleteBitmap(pressedMask_);
+  normalMask_.reset();
+  hoverMask_.reset();
+  pressedMask_.reset();
 }
 
 void TQelDragHandles::SetPathPoints(const std::vector<PixelPoint>& points) {
   if (points.empty() || points.size() != pathPoints_.size()) RemovePathGrips();
   if (grips_.size() == static_cast<std::size_t>(kFixedGripCount) && !points.empty()) {
     const PathMaskSides sides = PathMaskSidesAt(GScreenDpi);
-    normalMask_ = CreateDragHandleImage(sides.normal, kNormalMaskColor);
-    hoverMask_ = CreateDragHandleImage(sides.hover, kHoverMaskColor);
-    pressedMask_ = CreateDragHandleImage(sides.pressed, kPressedMaskColor);
+    normalMask_.reset(CreateDragHandleImage(sides.normal, kNormalMaskColor));
+    hoverMask_.reset(CreateDragHandleImage(sides.hover, kHoverMaskColor));
+    pressedMask_.reset(CreateDragHandleImage(sides.pressed, kPressedMaskColor));
     for (std::size_t i = 0; i < points.size(); ++i) {
       auto grip = std::make_unique<TDragHandle>(*this, kFirstPathGrip + static_cast<int>(i));
-      grip->SetMask(normalMask_);
+      grip->SetMask(normalMask_.get());
       grip->SetEnabled(gripsEnabled_);
       grip->SetParent(seal_.Parent());
       grip->SetVisible(shown_);
@@ -333,11 +325,11 @@ int TQelDragHandles::PressedGrip() const {
 HBITMAP TQelDragHandles::PathMask(int which) const {
   switch (which) {
     case 1:
-      return hoverMask_;
+      return hoverMask_.get();
     case 2:
-      return pressedMask_;
+      return pressedMask_.get();
     default:
-      return normalMask_;
+      return normalMask_.get();
   }
 }
 

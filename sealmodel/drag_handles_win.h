@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "framework/controls_win.h"
 #include "sealmodel/grip_layout.h"
 #include "sealmodel/seal_page_win.h"
@@ -131,9 +132,9 @@ class TQelDragHandles final : public ISealGrips {
   TQelSeal32Basic* element_ = nullptr;
   std::vector<std::unique_ptr<TDragHandle>> grips_;  // 0-26 the fixed kinds, then the path grips
   std::vector<PixelPoint> pathPoints_;
-  HBITMAP normalMask_ = nullptr;
-  HBITMAP hoverMask_ = nullptr;
-  HBITMAP pressedMask_ = nullptr;
+  OwnedGdi<HBITMAP> normalMask_;
+  OwnedGdi<HBITMAP> hoverMask_;
+  OwnedGdi<HBITMAP> pressedMask_;
   bool shown_ = true;
   bool gripsEnabled_ = true;
   bool journalPaused_ = false;

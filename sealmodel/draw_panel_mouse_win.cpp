@@ -1,5 +1,6 @@
 // The page's mouse: the rubber band of the select tool, panning with the hand, the zoom
 // tools and cancelling an insert.
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 #include "framework/services_win.h"
 #include "sealmodel/draw_panel_win.h"
@@ -15,19 +16,6 @@ namespace {
 constexpr COLORREF kBandColor = 0x6BD3;
 constexpr int kQuickShotText = 8;
 
-class PageDC {
- public:
-  explicit PageDC(HWND window) : window_(window), dc_(GetDC(window)) {}
-  ~PageDC() { ReleaseDC(window_, dc_); }
-  PageDC(const PageDC&) = delete;
-  PageDC& operator=(const PageDC&) = delete;
-  HDC dc() const { return dc_; }
-
- private:
-  HWND window_;
-  HDC dc_;
-};
-
 bool IsBandMode(int mode) { return mode == tmRubberBand || mode == tmQuickShot; }
 
 }  // namespace
@@ -35,8 +23,8 @@ bool IsBandMode(int mode) { return mode == tmRubberBand || mode == tmQuickShot; 
 // The band's area of the page goes to the clipboard as a picture, without the grid.
 void TQelDrawPanel::QuickShot() {
   {
-    PageDC dc(Handle());
-    DrawFocus(dc.dc(), rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom,
+    const WindowDC dc(Handle());
+    DrawFocus(dc.get(), rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom,
               kBandColor);
   }
   const bool grid = grid_;
@@ -66,9 +54,9 @@ void TQelDrawPanel::MouseDown(framework::TMouseButton button, framework::TShiftS
     const POINT bottomRight = ClientToScreen(POINT{client.right, client.bottom});
     const RECT screen{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     framework::ClipCursorTo(&screen);
-    PageDC dc(Handle());
+    const WindowDC dc(Handle());
     RECT band{};
-    DrawFirstFocus(dc.dc(), &band, &rubberAnchor_, x, y, kBandColor);
+    DrawFirstFocus(dc.get(), &band, &rubberAnchor_, x, y, kBandColor);
     rubberRect_ = {band.left, band.top, band.right, band.bottom};
     CallNotifyEvent(this, OnStartSelect);
   } else if (toolMode_ == tmHand) {
@@ -90,9 +78,9 @@ void TQelDrawPanel::MouseMove(framework::TShiftState shift, int x, int y) {
   }
   if ((shift & framework::ssLeft) == 0) return;
   if (IsBandMode(toolMode_)) {
-    PageDC dc(Handle());
+    const WindowDC dc(Handle());
     RECT band{rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom};
-    DrawNextFocus(dc.dc(), &band, rubberAnchor_.x, rubberAnchor_.y, x, y, kBandColor);
+    DrawNextFocus(dc.get(), &band, rubberAnchor_.x, rubberAnchor_.y, x, y, kBandColor);
     rubberRect_ = {band.left, band.top, band.right, band.bottom};
     CallNotifyEvent(this, OnSelectOver);
   } else if (toolMode_ == tmHand) {
@@ -111,8 +99,9 @@ void TQelDrawPanel::MouseUp(framework::TMouseButton button, framework::TShiftSta
   } else if (button == framework::TMouseButton::Left) {
     if (toolMode_ == tmRubberBand) {
       {
-        PageDC dc(Handle());
-        DrawFocus(dc.dc(), rubberRect_.left, rubberRect_.top, rubberRect_.right, rubberRect_.bottom, kBandColor);
+        const WindowDC dc(Handle());
+        DrawFocus(dc.get(), rubberRect_.left, rubberRect_.top, rubberRect_.right,
+                  rubberRect_.bottom, kBandColor);
       }
       SelectInBand(rubberRect_);
       CallNotifyEvent(this, OnEndSelect);

@@ -3,6 +3,7 @@
 // (engraving, office export, copying as a picture). Each seal is drawn from a copy laid
 // out at the asked resolution, so the seals on the screen stay as they are.
 #include <memory>
+#include <optional>
 
 #include "common/gdi_holders_win.h"
 #include "common/numeric.h"
@@ -197,36 +198,32 @@ bool TQelDrawPanel::SaveToMetafile(const std::wstring& fileName, bool negative, 
   if (fileName.empty() || dpi <= 0) return false;
   const bool printer = PrinterInstalled();
   // A printer without a driver here gives no device to measure with: the screen stands in.
-  HDC reference = printer ? framework::Printer().CreateInfoDC() : nullptr;
-  HDC screen = reference == nullptr ? GetDC(nullptr) : nullptr;
-  HDC measured = reference != nullptr ? reference : screen;
+  const OwnedDC reference(printer ? framework::Printer().CreateInfoDC() : nullptr);
+  std::optional<WindowDC> screen;
+  if (!reference) screen.emplace();
+  HDC measured = reference ? reference.get() : screen->get();
   // The frame in hundredths of a millimetre, measured with the reference device's pixels.
   const double mmPerPixelX = GetDeviceCaps(measured, HORZSIZE) / static_cast<double>(GetDeviceCaps(measured, HORZRES));
   const double mmPerPixelY = GetDeviceCaps(measured, VERTSIZE) / static_cast<double>(GetDeviceCaps(measured, VERTRES));
   const RECT frame{0, 0, static_cast<LONG>(Round(PixelsAt(page_.width, dpi) * 100 * mmPerPixelX)),
                    static_cast<LONG>(Round(PixelsAt(page_.height, dpi) * 100 * mmPerPixelY))};
-  HDC recorder = CreateEnhMetaFileW(reference, nullptr, &frame, nullptr);
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
-  if (recorder == nullptr) {
-    if (reference != nullptr) DeleteDC(reference);
-    return false;
-  }
+  HDC recorder = CreateEnhMetaFileW(reference.get(), nullptr, &frame, nullptr);
+  screen.reset();
+  if (recorder == nullptr) return false;
   HENHMETAFILE metafile = nullptr;
   try {
     DrawPageOn(recorder, negative, dpi, vector, mirrored);
   } catch (...) {
     DeleteEnhMetaFile(CloseEnhMetaFile(recorder));
-    if (reference != nullptr) DeleteDC(reference);
     throw;
   }
   metafile = CloseEnhMetaFile(recorder);
-  if (reference != nullptr) DeleteDC(reference);
   if (metafile == nullptr) return false;
   Bytes bytes(GetEnhMetaFileBits(metafile, 0, nullptr));
   GetEnhMetaFileBits(metafile, static_cast<UINT>(bytes.size()), bytes.data());
   DeleteEnhMetaFile(metafile);
   // Recorded against the screen, the file says the screen's resolution until corrected.
-  if (reference == nullptr) imaging::CorrectMetafileResolution(bytes, dpi);
+  if (!reference) imaging::CorrectMetafileResolution(bytes, dpi);
   return !bytes.empty() && ReplaceFileWithBytes(fileName, bytes);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
 #include "framework/services_win.h"
 #include "geometry/element_kind.h"
@@ -571,9 +572,8 @@ void TMultiSelect::Paint(framework::TCanvas& canvas) {
 void TMultiSelect::DrawDragFrame() {
   if (!page_.HandleAllocated()) return;
   HWND window = page_.Handle();
-  HDC dc = GetDC(window);
-  DrawFocus(dc, dragRect_.left, dragRect_.top, dragRect_.right, dragRect_.bottom, 0);
-  ReleaseDC(window, dc);
+  const WindowDC dc(window);
+  DrawFocus(dc.get(), dragRect_.left, dragRect_.top, dragRect_.right, dragRect_.bottom, 0);
 }
 
 void TMultiSelect::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {

@@ -57,9 +57,8 @@ bool DigestFile(const wchar_t* file_name, int tail_skip, Digest& digest) {
 
 // A screen-compatible bitmap of the given size; 0 on failure.
 HBITMAP CreateScreenBitmap(int width, int height) {
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  ReleaseDC(nullptr, screen);
+  const tessaroxa::WindowDC screen;
+  HBITMAP bitmap = CreateCompatibleBitmap(screen.get(), width, height);
   return bitmap;
 }
 

@@ -117,9 +117,8 @@ double WaitForBackground(framework::TWinControl& window) {
 // do without.
 double DrawDirectly(const TQelDrawPanel& page) {
   const double start = Seconds();
-  HDC screen = GetDC(nullptr);
-  OwnedGdi<HBITMAP> picture(CreateCompatibleBitmap(screen, kViewWidth, kViewHeight));
-  ReleaseDC(nullptr, screen);
+  const WindowDC screen;
+  OwnedGdi<HBITMAP> picture(CreateCompatibleBitmap(screen.get(), kViewWidth, kViewHeight));
   MemoryDC dc;
   DcSelection in(dc.get(), picture.get());
   PatBlt(dc.get(), 0, 0, kViewWidth, kViewHeight, WHITENESS);
