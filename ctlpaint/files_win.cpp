@@ -7,7 +7,6 @@
 #include "common/export_guard.h"
 #include "common/file_exists_win.h"
 #include "common/text_case.h"
-#include "ctlpaint/module_win.h"
 #include "ctlpaint/paint_texts.h"
 #include "ctlpaint/paint_values.h"
 #include "ctlpaint/paintvane.h"

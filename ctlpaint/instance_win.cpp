@@ -2,11 +2,8 @@
 #include <string>
 
 #include "common/export_guard.h"
-#include "common/text_case.h"
-#include "ctlpaint/module_win.h"
+#include "common/module_names_win.h"
 #include "ctlpaint/paintvane.h"
-
-namespace cp = tessaroxa::ctlpaint;
 
 namespace {
 
@@ -14,29 +11,6 @@ namespace {
 constexpr wchar_t kMainWindowClass[] = L"TfrmMain";
 // A hung first instance must not hang the second start.
 constexpr UINT kHandOverTimeoutMs = 5000;
-
-struct MainWindowSearch {
-  std::wstring image;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK FindMainWindowOfImage(HWND wnd, LPARAM lparam) {
-  auto* search = reinterpret_cast<MainWindowSearch*>(lparam);
-  wchar_t class_name[16] = {};
-  if (GetClassNameW(wnd, class_name, 16) == 0 ||
-      std::wstring_view(class_name) != kMainWindowClass) {
-    return TRUE;
-  }
-  // Compared by the image of the window's own process: an instance handle only
-  // means something inside the process that owns it.
-  DWORD process_id = 0;
-  GetWindowThreadProcessId(wnd, &process_id);
-  if (process_id == GetCurrentProcessId()) return TRUE;
-  const std::wstring image = cp::ProcessImageName(process_id);
-  if (image.empty() || !tessaroxa::SameText(image, search->image)) return TRUE;
-  search->found = wnd;
-  return FALSE;
-}
 
 }  // namespace
 
@@ -62,18 +36,16 @@ extern "C" BOOL WINAPI ApplicationExecute(HMODULE module, const wchar_t* text, U
         0) {
       return FALSE;
     }
-    MainWindowSearch search;
-    search.image = cp::ModuleFileName(module);
-    if (search.image.empty()) return FALSE;
-    EnumWindows(FindMainWindowOfImage, reinterpret_cast<LPARAM>(&search));
-    if (search.found == nullptr) return FALSE;
+    const HWND found = tessaroxa::FindMainWindowOfImage(kMainWindowClass,
+                                                        tessaroxa::ModuleFileName(module));
+    if (found == nullptr) return FALSE;
     DWORD_PTR result = 0;
-    if (SendMessageTimeoutW(search.found, WM_SETTEXT, 0,
+    if (SendMessageTimeoutW(found, WM_SETTEXT, 0,
                             reinterpret_cast<LPARAM>(text != nullptr ? text : L""),
                             SMTO_ABORTIFHUNG, kHandOverTimeoutMs, &result) == 0) {
       return FALSE;
     }
-    return SendMessageTimeoutW(search.found, WM_SECONDINSTANCE, 0, 0, SMTO_ABORTIFHUNG,
+    return SendMessageTimeoutW(found, WM_SECONDINSTANCE, 0, 0, SMTO_ABORTIFHUNG,
                                kHandOverTimeoutMs, &result) != 0;
   });
 }

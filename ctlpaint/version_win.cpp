@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/export_guard.h"
-#include "ctlpaint/module_win.h"
+#include "common/module_names_win.h"
 #include "ctlpaint/paint_texts.h"
 #include "ctlpaint/paintvane.h"
 
@@ -16,7 +16,7 @@ extern "C" int WINAPI GetBrandmintW(const wchar_t* file_name, wchar_t* buffer, T
     if (file_name != nullptr && file_name[0] != L'\0') {
       file = file_name;
     } else {
-      file = cp::ModuleFileName(nullptr);
+      file = tessaroxa::ModuleFileName(nullptr);
     }
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/module_names_win.h"
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/burnplug_plugin_win.h"
@@ -94,7 +95,7 @@ void RunMainWindow(TfrmMain::StartupInputs inputs) {
 }
 
 void RunDesigner(UINT instanceMessage) {
-  const std::wstring folder = ProgramFolderOfProcess();
+  const std::wstring folder = ProgramFolder();
   // Checked before any window joins a system chain, so the fixed message ends nothing
   // half-joined.
   const std::optional<ResolvedPack> pack = StartupLanguagePack(InstalledPacks(folder));

@@ -9,20 +9,6 @@
 
 namespace tessaroxa::designer {
 
-std::wstring ProgramFolderOfProcess() {
-  std::vector<wchar_t> buffer(MAX_PATH);
-  for (;;) {
-    const DWORD length =
-        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length == 0) return L"";
-    if (length < buffer.size()) {
-      std::wstring path(buffer.data(), length);
-      return path.substr(0, path.find_last_of(L'\\') + 1);
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
 std::optional<std::wstring> IniSettingsStore::Read(const std::wstring& section,
                                                    const std::wstring& key) const {
   if (!ini_.ValueExists(section, key)) return std::nullopt;

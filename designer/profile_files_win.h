@@ -11,9 +11,6 @@
 
 namespace tessaroxa::designer {
 
-// The folder of the running program (or test program), with its trailing backslash.
-std::wstring ProgramFolderOfProcess();
-
 inline constexpr wchar_t kRunOptionsFile[] = L"RunOptions.ini";
 
 class IniSettingsStore : public SettingsStore {

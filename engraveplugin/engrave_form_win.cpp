@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "common/gdi_holders_win.h"
+#include "common/module_names_win.h"
+#include "common/this_module_win.h"
 #include "controls/foundations_win.h"
 #include "engraveplugin/hardware_dialog_win.h"
 #include "engraveplugin/rotary_dialog_win.h"
@@ -33,14 +35,9 @@ T* Make(framework::TWinControl* parent) {
 
 std::intptr_t Flag(bool value) { return value ? 1 : 0; }
 
-std::wstring ModuleFileName() {
-  wchar_t path[MAX_PATH] = {};
-  HMODULE module = nullptr;
-  GetModuleHandleExW(
-      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCWSTR>(&ModuleFileName), &module);
-  const DWORD n = GetModuleFileNameW(module, path, MAX_PATH);
-  const std::wstring full(path, n);
+// The plug-in's own file name, without its folder.
+std::wstring PluginFileName() {
+  const std::wstring full = ModuleFileName(ThisModule());
   return full.substr(full.find_last_of(L"\\/") + 1);
 }
 
@@ -304,7 +301,7 @@ void TfrmEngrave::ApplyEngraveTexts(const std::wstring& title, std::vector<std::
   SetComboItems(Combo8, t, 67, 6);
   Btn16->SetText(t[77]);
   ckBox9->SetText(t[78]);
-  Lbl2->SetText(ModuleFileName() + kBuildIn);
+  Lbl2->SetText(PluginFileName() + kBuildIn);
   Btn15->SetVisible(job_.FileMode);
   UpdateStyleControls();
 }

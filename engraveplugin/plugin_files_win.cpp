@@ -3,22 +3,12 @@
 #include <windows.h>
 
 #include "common/file_exists_win.h"
+#include "common/module_names_win.h"
 
 namespace tessaroxa::engraveplugin {
 
 const std::wstring& ProgramFolder() {
-  static const std::wstring folder = [] {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-      const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-      if (n < path.size()) {
-        path.resize(n);
-        break;
-      }
-      path.resize(path.size() * 2);
-    }
-    return path.substr(0, path.find_last_of(L"\\/") + 1);
-  }();
+  static const std::wstring folder = tessaroxa::ProgramFolder();
   return folder;
 }
 

@@ -38,19 +38,6 @@ unsigned ClockSeed() {
 
 }  // namespace
 
-std::wstring ProgramFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return path.substr(0, path.find_last_of(L"\\/") + 1);
-}
 
 HBITMAP ApplyFingerprintWordToBitmap(HBITMAP picture, std::uint32_t word) {
   if (picture == nullptr || word == 0) return picture;

@@ -9,9 +9,6 @@
 
 namespace tessaroxa::imaging {
 
-// The folder of the main program (or test program), with a trailing backslash.
-std::wstring ProgramFolder();
-
 // A new random pattern of the first or second set; `code` receives its index and
 // the drawn transform word. 0 when the library, its export or the picture is missing
 // (`code` still carries the drawn transform bits).

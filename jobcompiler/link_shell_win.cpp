@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/module_names_win.h"
+
 namespace tessaroxa::jobcompiler {
 
 bool LinkShell::Start(TLibraryState& state, std::function<void()> compile, LinkBoxes* boxes) {

@@ -15,20 +15,6 @@ bool ValidIndex(std::int32_t index) { return index >= 0 && index < 8; }
 
 }  // namespace
 
-std::wstring ProgramFolder() {
-  std::vector<wchar_t> path(MAX_PATH);
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n == 0) return L"";
-    if (n < path.size()) {
-      std::wstring folder(path.data(), n);
-      folder.erase(folder.find_last_of(L"\\/") + 1);
-      return folder;
-    }
-    if (path.size() >= 32768) return L"";
-    path.resize(path.size() * 2);
-  }
-}
 
 bool PortwireLibrary::Load(const std::wstring& path) {
   Unload();

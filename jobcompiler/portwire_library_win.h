@@ -58,7 +58,4 @@ class PortwireLibrary final : public Ch341Device, public PlugNotifier {
   PlugCallback callback_ = nullptr;
 };
 
-// The folder of the main program (or of the test program), with a trailing backslash.
-std::wstring ProgramFolder();
-
 }  // namespace tessaroxa::jobcompiler

@@ -8,6 +8,7 @@
 
 #include "common/export_guard.h"
 #include "common/file_exists_win.h"
+#include "common/module_names_win.h"
 #include "officebridge/com_apartment_win.h"
 #include "officebridge/dispatch_object_win.h"
 #include "officebridge/office_target.h"
@@ -36,17 +37,8 @@ class WinBridgeServices final : public BridgeServices {
   }
 
   std::wstring ProgramName() override {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-      const DWORD length =
-          GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-      if (length == 0) return {};
-      if (length < path.size()) {
-        path.resize(length);
-        return ProgramNameFromPath(path);
-      }
-      path.resize(path.size() * 2);
-    }
+    const std::wstring path = ModuleFileName(nullptr);
+    return path.empty() ? std::wstring() : ProgramNameFromPath(path);
   }
 
  private:

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/module_names_win.h"
 #include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
@@ -62,7 +63,7 @@ class StartupFolderTest : public testing::Test {
     controls::InitializeControls();
     folder.Folder(L"Languages");
     CopyFileW(WideAscii(TESSAROXA_MARKER_PACK).c_str(), MarkerPack().c_str(), FALSE);
-    CopyFileW((ProgramFolderOfProcess() + L"Languages\\ENGLISH.INI").c_str(),
+    CopyFileW((ProgramFolder() + L"Languages\\ENGLISH.INI").c_str(),
               (Languages() + L"ENGLISH.INI").c_str(), FALSE);
     texts = LoadTextTables(IniPackSource(MarkerPack()));
     SetShellOpenService([this](const std::wstring& address) { opened.push_back(address); });

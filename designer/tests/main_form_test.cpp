@@ -1,6 +1,7 @@
 // The main window with the marker pack: its class name, the ten menus and their texts,
 // commands run by the private message; and the program itself, started as a child,
 // found by its class and closed through that message.
+#include "common/module_names_win.h"
 #include "common/tests/temp_folder_win.h"
 #include "designer/main_form_win.h"
 
@@ -171,7 +172,7 @@ class LanguageMenuTest : public MainFormTest {
     std::filesystem::remove_all(std::filesystem::path(folder));
     std::filesystem::create_directories(std::filesystem::path(folder + L"Languages"));
     const std::wstring languages = folder + L"Languages\\";
-    CopyFileW((ProgramFolderOfProcess() + L"Languages\\ENGLISH.INI").c_str(),
+    CopyFileW((ProgramFolder() + L"Languages\\ENGLISH.INI").c_str(),
               (languages + L"ENGLISH.INI").c_str(), FALSE);
     CopyFileW(WideAscii(TESSAROXA_MARKER_PACK).c_str(), (languages + L"MARKER.INI").c_str(), FALSE);
     WriteUtf16(languages + L"BROKEN.INI",
@@ -371,7 +372,7 @@ using test_support::WaitForMainWindowOf;
 class Program : public test_support::ProgramProcess {
  public:
   explicit Program(const std::wstring& argument = L"")
-      : ProgramProcess(ProgramFolderOfProcess() + L"Tessaroxa.exe", argument) {}
+      : ProgramProcess(ProgramFolder() + L"Tessaroxa.exe", argument) {}
 };
 
 std::wstring TextOf(HWND window) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/module_names_win.h"
 #include "common/tests/message_pump_win.h"
 #include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
@@ -155,7 +156,7 @@ TEST_F(FrameTest, ShorterCaptionsStillSpreadTheMenuToTheLastToolButton) {
   EXPECT_GE(markerMenu + 6, markerTools);
   const int markerSpacing = Bars().mBar->ItemSpacing();
 
-  const std::wstring chinese = ProgramFolderOfProcess() + L"Languages\\CHINESE_SIMPLIFIED.INI";
+  const std::wstring chinese = ProgramFolder() + L"Languages\\CHINESE_SIMPLIFIED.INI";
   form->ApplyLanguage(LoadTextTables(IniPackSource(chinese)));
   framework::Application().ProcessMessages();
   auto [chineseMenu, chineseTools] = MenuAndToolEdges();
@@ -243,7 +244,7 @@ TEST_F(FrameTest, FloatingWindowsStepAsideAndComeBackAndThePaletteIsForgottenWhe
 }
 
 TEST_F(FrameTest, AMaximisedDocumentShowsTheSystemBarInTheMenuLine) {
-  form->ApplyLanguage(LoadTextTables(IniPackSource(ProgramFolderOfProcess() + L"Languages\\ENGLISH.INI")));
+  form->ApplyLanguage(LoadTextTables(IniPackSource(ProgramFolder() + L"Languages\\ENGLISH.INI")));
   // The status bar stands below the documents' area, the two bands above it.
   RECT client{};
   GetWindowRect(form->ClientHandle(), &client);
@@ -286,7 +287,7 @@ void CALLBACK CloseOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST_F(FrameTest, ACaptionOpensItsMenuWithItsItemsDrawnByThePaintingLibrary) {
-  form->ApplyLanguage(LoadTextTables(IniPackSource(ProgramFolderOfProcess() + L"Languages\\ENGLISH.INI")));
+  form->ApplyLanguage(LoadTextTables(IniPackSource(ProgramFolder() + L"Languages\\ENGLISH.INI")));
   gMenuShot = false;
   gMenuTicks = 0;
   // The timer ends the menu's own loop, from inside it, once it has its picture.

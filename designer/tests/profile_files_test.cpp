@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/module_names_win.h"
 #include "common/tests/temp_folder_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/recent_files.h"
@@ -37,7 +38,7 @@ std::wstring FileBytesW(const std::wstring& path) {
 std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 std::wstring ShippedPack(const wchar_t* name) {
-  return ProgramFolderOfProcess() + L"Languages\\" + name;
+  return ProgramFolder() + L"Languages\\" + name;
 }
 
 class ProfilePackTest : public testing::TestWithParam<const char*> {};

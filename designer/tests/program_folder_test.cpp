@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "common/module_names_win.h"
 #include "common/tests/message_pump_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/tests/program_process_win.h"
@@ -28,7 +29,7 @@ constexpr DWORD kStepTimeoutMs = 20000;
 
 std::wstring InstalledProgramFolder() {
   // The build lays the program folder out beside the test programs' folder.
-  const std::wstring relative = ProgramFolderOfProcess() + L"..\\Tessaroxa\\";
+  const std::wstring relative = ProgramFolder() + L"..\\Tessaroxa\\";
   wchar_t full[MAX_PATH] = {};
   GetFullPathNameW(relative.c_str(), MAX_PATH, full, nullptr);
   return full;

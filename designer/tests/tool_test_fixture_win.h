@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/module_names_win.h"
 #include "designer/profile_files_win.h"
 #include "designer/tests/command_fixture_win.h"
 #include "designer/tool_services_win.h"
@@ -23,7 +24,7 @@ struct AskedToolDialog {
 class ToolTest : public CommandTest {
  public:
   std::wstring PackFile() const override {
-    return ProgramFolderOfProcess() + L"Languages\\ENGLISH.INI";
+    return ProgramFolder() + L"Languages\\ENGLISH.INI";
   }
   std::wstring FolderName() const override { return L"tessaroxa-tool-test"; }
   void PrepareFolder() override {
@@ -61,7 +62,7 @@ class ToolTest : public CommandTest {
 
   // The preset templates the build wrote beside the test program.
   void CopyTemplates() {
-    std::filesystem::copy(std::filesystem::path(ProgramFolderOfProcess() + L"Templates"),
+    std::filesystem::copy(std::filesystem::path(ProgramFolder() + L"Templates"),
                           std::filesystem::path(folder + L"Templates"),
                           std::filesystem::copy_options::recursive);
   }
