@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/gdi_holders_win.h"
+#include "common/module_names_win.h"
 #include "common/tests/temp_folder_win.h"
 #include "designer/seal_templates.h"
 #include "designer/seal_templates_win.h"
@@ -30,13 +31,6 @@ namespace {
 using test_support::TempPath;
 
 using sealmodel::TQelSealObj;
-
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder = path;
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
 
 const wchar_t* const kPacks[] = {L"ENGLISH", L"CHINESE_SIMPLIFIED"};
 

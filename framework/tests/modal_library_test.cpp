@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "common/module_names_win.h"
+
 namespace {
 
 int gPresses = 0;
@@ -18,12 +20,7 @@ void CALLBACK PressEnterOnLibraryForm(HWND, UINT, UINT_PTR, DWORD) {
   SendMessageW(form, WM_KEYDOWN, VK_RETURN, 1);
 }
 
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
+using tessaroxa::ProgramFolder;
 
 TEST(ModalLibraryTest, AModalFormShownFromALibraryReturnsItsResult) {
   HWND host = CreateWindowExW(0, L"STATIC", L"host", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,

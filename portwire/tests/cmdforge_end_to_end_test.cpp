@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/module_names_win.h"
 #include "jobcompiler/compile_job.h"
 #include "jobcompiler/job_transfer.h"
 #include "jobcompiler/qeltrace.h"
@@ -39,13 +40,6 @@ using test_support::Padded;
 template <typename Function>
 Function Export(HMODULE module, const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH] = {};
-  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
 }
 
 // The threads this process runs now.

@@ -6,14 +6,11 @@
 
 #include <string>
 
+#include "common/module_names_win.h"
+
 namespace tessaroxa::resourcelibs::test_support {
 
-inline std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
+using tessaroxa::ProgramFolder;
 
 // Loads the library for the scope and finds its exports by name.
 class Library {

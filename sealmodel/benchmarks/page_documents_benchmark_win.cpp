@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "common/gdi_holders_win.h"
+#include "common/module_names_win.h"
 #include "framework/application_win.h"
 #include "framework/controls_win.h"
 #include "framework/services_win.h"
@@ -62,13 +63,6 @@ constexpr double kNudgeMm = 1.0;
 // The background work of one step ends within this, or the table says so (and the
 // next step then races what is left of it).
 constexpr DWORD kSettleBoundMs = 120000;
-
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
 
 // A file of this run in the temporary folder: runs beside each other keep apart.
 std::wstring TemporaryFile(const std::wstring& name) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/module_names_win.h"
+
 namespace {
 
 struct Deliverable {
@@ -27,12 +29,7 @@ std::filesystem::path WindowsPath(const std::string& path) {
   return length > 0 && length < MAX_PATH ? std::wstring(full, length) : wide;
 }
 
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
+using tessaroxa::ProgramFolder;
 
 std::vector<Deliverable> ReadDeliverables() {
   std::ifstream in(WindowsPath(TESSAROXA_DELIVERABLES_LIST));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/module_names_win.h"
 #include "imaging/dib_win.h"
 #include "imaging/pixvane.h"
 
