@@ -13,42 +13,43 @@
 
 namespace tessaroxa::engraveplugin {
 
-// The tags of the dialog's controls, the keys of its one change handler. The jog buttons
-// Btn1-Btn4 carry 0-3 as well, for their own handler (JogButton).
+// The tags of the dialog's controls, the keys of its one change handler; which control
+// carries which is the table of TfrmEngrave's controls. The jog buttons carry 0-3 as
+// well, for their own handler (JogButton).
 enum TEngraveTag : int {
-  etEngraveToFile = 0,      // ckBox1
-  etHardware = 1,           // Btn5: the hardware dialog
-  etRotate = 2,             // Combo3
-  etMirror = 3,             // ckBox2
-  etStyle = 4,              // Combo4
-  etNegativeOrNearest = 5,  // ckBox3: Grave in raster style, CuttingNearest in cutting
-  etSpeed = 6,              // vEdt1: the style's speed
-  etMarginOrGap = 7,        // vEdt2: OutLine in raster style, CuttingJoinGap in cutting
-  etLocateFrame = 8,        // Combo5
-  etOrigin = 9,             // vEdt3, vEdt4
-  etHandLocate = 10,        // ckBox4
-  etUnlock = 11,            // Btn0: release the motors
-  etCompilerMode = 12,      // Combo7
-  etStep = 13,              // vEdt5: the style's pixel step
-  etCount = 14,             // vEdt6
-  etPower = 15,             // vEdt7
-  etIncrement = 16,         // vEdt8: the jog step
-  etSetList = 17,           // Btn9: the saved sets
-  etSaveSet = 18,           // Btn10: save the current set
-  etLocate = 19,            // Btn11: the head to the origin
-  etAdd = 20,               // Btn12: add the job
-  etStop = 21,              // Btn13
-  etUnidirectional = 22,    // ckBox6
-  etSwapAxis = 23,          // ckBox7
-  etLocateMode = 24,        // Combo6: a reference point in the corner's view order
-  etOutBoundsLine = 25,     // ckBox8
-  etCuttingOrder = 26,      // Combo8
-  etRotary = 27,            // Btn16: the rotary dialog
-  etRotaryWork = 28,        // ckBox9
-  etSetFirst = 50,          // Btn20: apply or save the set
-  etSetSecond = 51,         // Btn21: delete the set, or close the panel
-  etThumbnail = 60,         // EnvPrev: the thumbnail was moved
-  etOpenFile = 61,          // Btn15 and the panel's double-click
+  etEngraveToFile = 0,
+  etHardware = 1,  // the hardware dialog
+  etRotate = 2,
+  etMirror = 3,
+  etStyle = 4,
+  etNegativeOrNearest = 5,  // Grave in raster style, CuttingNearest in cutting
+  etSpeed = 6,              // the style's speed
+  etMarginOrGap = 7,        // OutLine in raster style, CuttingJoinGap in cutting
+  etLocateFrame = 8,
+  etOrigin = 9,
+  etHandLocate = 10,
+  etUnlock = 11,  // release the motors
+  etCompilerMode = 12,
+  etStep = 13,  // the style's pixel step
+  etCount = 14,
+  etPower = 15,
+  etIncrement = 16,  // the jog step
+  etSetList = 17,    // the saved sets
+  etSaveSet = 18,    // save the current set
+  etLocate = 19,     // the head to the origin
+  etAdd = 20,        // add the job
+  etStop = 21,
+  etUnidirectional = 22,
+  etSwapAxis = 23,
+  etLocateMode = 24,  // a reference point in the corner's view order
+  etOutBoundsLine = 25,
+  etCuttingOrder = 26,
+  etRotary = 27,  // the rotary dialog
+  etRotaryWork = 28,
+  etSetFirst = 50,   // apply or save the set
+  etSetSecond = 51,  // delete the set, or close the panel
+  etThumbnail = 60,  // the thumbnail was moved
+  etOpenFile = 61,
 };
 
 // What the boxes hold, as the boxes hold it (item indexes may be -1: nothing chosen).
