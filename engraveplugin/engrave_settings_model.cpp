@@ -14,10 +14,6 @@ std::intptr_t Flag(bool value) { return value ? 1 : 0; }
 // Whole numbers from the integer boxes, as the boxes cut them.
 std::int32_t Whole(double box_value) { return static_cast<std::int32_t>(std::trunc(box_value)); }
 
-// The fields the style's speed and step boxes edit.
-double& SpeedField(TEngraverSettings& s) { return s.Style == 0 ? s.Speed : s.CutSpeed; }
-std::int32_t& StepField(TEngraverSettings& s) { return s.Style <= 0 ? s.Steps : s.CuttingSteps; }
-
 }  // namespace
 
 void EngraveSettingsModel::BeginLoad() {
@@ -66,7 +62,7 @@ EngraveUpdates EngraveSettingsModel::Change(int tag) {
       }
       return euNothing;
     case etSpeed:
-      SpeedField(s) = v.Speed;
+      CurrentSpeed(s) = v.Speed;
       compiler_.SetAddress(spSpeed, &CurrentSpeed(s));
       return euNothing;
     case etMarginOrGap:
@@ -92,7 +88,7 @@ EngraveUpdates EngraveSettingsModel::Change(int tag) {
       SetFlag(s.CompilerMode, v.CompilerModeItem > 0, spCompilerMode);
       return euNothing;
     case etStep:
-      StepField(s) = Whole(v.Step);
+      CurrentStep(s) = Whole(v.Step);
       compiler_.Set(spSteps, CurrentStep(s));
       return ready_ ? euStepOfFileJob : euNothing;
     case etCount:
