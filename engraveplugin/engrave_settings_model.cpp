@@ -10,7 +10,6 @@ namespace {
 
 using namespace jobcompiler;
 
-std::intptr_t Flag(bool value) { return value ? 1 : 0; }
 // Whole numbers from the integer boxes, as the boxes cut them.
 std::int32_t Whole(double box_value) { return static_cast<std::int32_t>(std::trunc(box_value)); }
 
@@ -19,7 +18,7 @@ std::int32_t Whole(double box_value) { return static_cast<std::int32_t>(std::tru
 void EngraveSettingsModel::BeginLoad() {
   ready_ = false;
   compiler_.Set(spOriginMode, OriginModeCode(record_));
-  compiler_.Set(spMirror, Flag(record_.Mirror));
+  compiler_.Set(spMirror, record_.Mirror ? 1 : 0);
   compiler_.Set(spRotate, record_.Rotate);
   panel_locate_mode_ = record_.LocateMode;
 }
@@ -34,7 +33,7 @@ double EngraveSettingsModel::MarginOrGap() const {
 
 void EngraveSettingsModel::SetFlag(bool& field, bool value, std::int32_t code) {
   field = value;
-  compiler_.Set(code, Flag(value));
+  compiler_.Set(code, value ? 1 : 0);
 }
 
 EngraveUpdates EngraveSettingsModel::Change(int tag) {
