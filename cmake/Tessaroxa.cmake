@@ -339,6 +339,10 @@ function(tessaroxa_add_test name)
   endif()
 
   add_executable(${name} ${ARG_SOURCES})
+  if(ARG_MODE STREQUAL "window")
+    # Without a display the program stops before its first test, with one line.
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common/tests/display_required_win.cpp)
+  endif()
   tessaroxa_link(${name} tessaroxa_settings ${ARG_LINKS} GTest::gmock GTest::gtest_main)
   _tessaroxa_compile_as_test(${name} ${ARG_MODE})
   # The tests a build does not run stay defined, so folders may still refer to them, and

@@ -10,6 +10,7 @@
 #include "engraveplugin/hardware_dialog_win.h"
 #include "engraveplugin/rotary_dialog_win.h"
 #include "framework/services_win.h"
+#include "jobcompiler/cutting_order.h"
 #include "jobcompiler/system_params.h"
 
 namespace tessaroxa::engraveplugin {
@@ -33,21 +34,20 @@ T* Make(framework::TWinControl* parent) {
   return control;
 }
 
-std::intptr_t Flag(bool value) { return value ? 1 : 0; }
-
 // The plug-in's own file name, without its folder.
 std::wstring PluginFileName() {
   const std::wstring full = ModuleFileName(ThisModule());
   return full.substr(full.find_last_of(L"\\/") + 1);
 }
 
-double& SpeedSlot(TEngraverSettings& s) { return s.Style == 0 ? s.Speed : s.CutSpeed; }
-std::int32_t& StepSlot(TEngraverSettings& s) { return s.Style <= 0 ? s.Steps : s.CuttingSteps; }
-
 }  // namespace
 
 TfrmEngrave::TfrmEngrave(HWND owner, TEngraverSettings& record, CompilerParams& compiler, HWND host)
-    : TPluginDialog(owner), record_(record), compiler_(compiler), host_(host) {
+    : TPluginDialog(owner),
+      record_(record),
+      compiler_(compiler),
+      host_(host),
+      model_(record, compiler) {
   CreateControls();
   CreateSetPanel();
   FormCreate();
@@ -127,7 +127,7 @@ void TfrmEngrave::CreateControls() {
   Btn7->SetCancel(true);
   Btn7->SetModalResult(framework::mrCancel);
   Btn12->SetModalResult(kAddedResult);
-  for (std::size_t i = 0; i < 6; ++i) Combo8->AddItem(L"");
+  for (int i = 0; i < kCuttingOrderCount; ++i) Combo8->AddItem(L"");
   for (auto* box : {Combo3, Combo4, Combo7}) box->SetItemIndex(-1);
 
   const std::pair<framework::TControl*, int> tagged[] = {{ckBox1, etEngraveToFile},
@@ -295,10 +295,10 @@ void TfrmEngrave::ApplyEngraveTexts(const std::wstring& title, std::vector<std::
   ckBox6->SetText(t[56]);
   ckBox7->SetText(t[57]);
   if (job_.FileMode) Panel->SetText(t[58]);
-  Edit1->SetText(t[61]);
+  Edit1->SetText(t[etxSetName]);
   Combo8->SetHint(t[66]);
   Combo8->SetShowHint(true);
-  SetComboItems(Combo8, t, 67, 6);
+  SetComboItems(Combo8, t, etxCuttingOrders, kCuttingOrderCount);
   Btn16->SetText(t[77]);
   ckBox9->SetText(t[78]);
   Lbl2->SetText(PluginFileName() + kBuildIn);
@@ -389,28 +389,28 @@ void TfrmEngrave::LayoutControls() {
 }
 
 void TfrmEngrave::UpdateStyleControls() {
-  const bool cutting = CuttingStyle();
+  const bool cutting = model_.CuttingStyle();
   Combo8->SetEnabled(cutting);
-  const std::wstring box3 = texts_.size() > 21 ? texts_[cutting ? 21 : 20] : L"";
-  const std::wstring edit2 = texts_.size() > 76 ? texts_[cutting ? 76 : 23] : L"";
-  ckBox3->SetText(box3);
-  vEdt2->SpinEditLabel()->SetText(edit2);
+  ckBox3->SetText(FormText(cutting ? etxNearest : etxNegative));
+  vEdt2->SpinEditLabel()->SetText(FormText(cutting ? etxJoinGap : etxMargin));
   ++loading_;
-  ckBox3->SetChecked(cutting ? record_.CuttingNearest : record_.Grave);
-  vEdt2->SetValue(cutting ? record_.CuttingJoinGap : record_.OutLine);
+  ckBox3->SetChecked(model_.NegativeOrNearest());
+  vEdt2->SetValue(model_.MarginOrGap());
   --loading_;
   ckBox3->ShowAt(Combo4->Left() + Combo4->Width() + DialogColumn::kGap, Combo4->Top());
 }
 
+std::wstring TfrmEngrave::FormText(TEngraveText key) const {
+  return static_cast<std::size_t>(key) < texts_.size() ? texts_[static_cast<std::size_t>(key)]
+                                                       : std::wstring();
+}
+
 void TfrmEngrave::LoadSettings() {
-  controls_ready_ = false;
   ++loading_;
-  compiler_.Set(spOriginMode, OriginModeCode(record_));
-  compiler_.Set(spMirror, Flag(record_.Mirror));
-  compiler_.Set(spRotate, record_.Rotate);
+  model_.BeginLoad();
 
   Panel->SetOriginCorner(record_.OrgPosition);
-  Panel->SetLocateMode(record_.LocateMode);
+  Panel->SetLocateMode(model_.PanelLocateMode());
   Panel->SetPageSize({record_.PageSizeX, record_.PageSizeY});
   Panel->SetThumbnail(EnvPrev);
   RenderThumbnails();
@@ -454,7 +454,7 @@ void TfrmEngrave::LoadSettings() {
   UpdateStyleControls();
   UpdateJogDirections();
 
-  controls_ready_ = true;
+  model_.SetReady(true);
   ApplyOrigin(true);
 }
 
@@ -476,17 +476,8 @@ void TfrmEngrave::UpdatePositionRanges(std::int32_t view) {
 }
 
 void TfrmEngrave::ApplyOrigin(bool forced) {
-  if (!controls_ready_) return;
-  const double x = vEdt3->Value();
-  const double y = vEdt4->Value();
-  if (!forced && x == record_.LogicOrgX && y == record_.LogicOrgY) return;
-  record_.LogicOrgX = x;
-  record_.LogicOrgY = y;
-  const TFPoint origin = DeviceOrigin(record_);
-  const double mm[2] = {origin.X, origin.Y};
-  compiler_.SetAddress(spMoveToOrigin, mm);
-  Panel->SetOrigin({x, y});
-  job_.ReturnToOriginFirst = false;
+  model_.Values().Origin = {vEdt3->Value(), vEdt4->Value()};
+  ShowUpdates(model_.ApplyOrigin(forced));
 }
 
 void TfrmEngrave::ShowOrigin(MmPoint origin) {
@@ -529,151 +520,33 @@ void TfrmEngrave::PanelKeyDown(framework::TControl*, WORD& key, framework::TShif
 
 void TfrmEngrave::Btn5Click(framework::TControl* sender) {
   if (loading_ > 0) return;
-  TEngraverSettings& s = record_;
-  switch (sender->Tag()) {
-    case etEngraveToFile:
-      s.EngraveToFile = ckBox1->Checked();
-      break;
+  const int tag = static_cast<int>(sender->Tag());
+  if (OpenDoor(tag)) return;
+  ReadBoxes();
+  ShowUpdates(model_.Change(tag));
+}
+
+bool TfrmEngrave::OpenDoor(int tag) {
+  switch (tag) {
     case etHardware:
       ShowHardwareDialog(Handle(), language_file_);
       AfterHardwareDialog();
-      break;
-    case etRotate:
-      if (controls_ready_ && Combo3->ItemIndex() >= 0 && Combo3->ItemIndex() != s.Rotate) {
-        s.Rotate = Combo3->ItemIndex();
-        compiler_.Set(spRotate, s.Rotate);
-        RenderThumbnails();
-      }
-      break;
-    case etMirror:
-      s.Mirror = ckBox2->Checked();
-      compiler_.Set(spMirror, Flag(s.Mirror));
-      RenderThumbnails();
-      break;
-    case etStyle:
-      if (Combo4->ItemIndex() >= 0 && Combo4->ItemIndex() != s.Style) {
-        s.Style = Combo4->ItemIndex();
-        compiler_.Set(spStyle, s.Style);
-        UpdateStyleControls();
-        vEdt1->SetValue(CurrentSpeed(s));
-        vEdt5->SetValue(CurrentStep(s));
-      }
-      break;
-    case etNegativeOrNearest:
-      if (CuttingStyle()) {
-        s.CuttingNearest = ckBox3->Checked();
-        compiler_.Set(spCuttingNearest, Flag(s.CuttingNearest));
-      } else {
-        s.Grave = ckBox3->Checked();
-        compiler_.Set(spGrave, Flag(s.Grave));
-      }
-      break;
-    case etSpeed:
-      SpeedSlot(s) = vEdt1->Value();
-      compiler_.SetAddress(spSpeed, &CurrentSpeed(s));
-      break;
-    case etMarginOrGap:
-      if (CuttingStyle()) {
-        s.CuttingJoinGap = vEdt2->Value();
-        compiler_.SetAddress(spCuttingJoinGap, &s.CuttingJoinGap);
-      } else {
-        s.OutLine = vEdt2->Value();
-      }
-      break;
-    case etLocateFrame:
-      s.LocateFrame = Combo5->ItemIndex();
-      break;
-    case etOrigin:
-      ApplyOrigin(false);
-      break;
-    case etHandLocate:
-      s.HandLocate = ckBox4->Checked();
-      compiler_.Set(spHandLocate, Flag(s.HandLocate));
-      break;
-    case etUnlock:
-      compiler_.Set(spUnlockMotors, 0);
-      break;
-    case etCompilerMode:
-      s.CompilerMode = Combo7->ItemIndex() > 0;
-      compiler_.Set(spCompilerMode, Flag(s.CompilerMode));
-      break;
-    case etStep:
-      StepSlot(s) = static_cast<std::int32_t>(std::trunc(vEdt5->Value()));
-      compiler_.Set(spSteps, CurrentStep(s));
-      if (job_.FileMode && controls_ready_) {
-        Panel->Invalidate();
-        const TJobFileKind kind = FileKind();
-        if (kind == TJobFileKind::jfkWMF || kind == TJobFileKind::jfkEMF) {
-          MeasureJob(job_, kind, Targets());
-        } else {
-          RebuildPreviewSource(kind);
-        }
-      }
-      break;
-    case etCount:
-      s.EngraveCount = static_cast<std::int32_t>(std::trunc(vEdt6->Value()));
-      compiler_.Set(spEngraveCount, s.EngraveCount);
-      break;
-    case etPower:
-      s.LaserPower = static_cast<std::int32_t>(std::trunc(vEdt7->Value()));
-      compiler_.Set(spLaserPower, s.LaserPower);
-      break;
-    case etIncrement:
-      s.Increment = vEdt8->Value();
-      break;
+      return true;
     case etSetList:
       ShowSetList();
-      break;
+      return true;
     case etSaveSet:
       ShowSaveSetPanel();
-      break;
-    case etLocate:
-      compiler_.Set(spReturnToOrigin, 0);
-      if (compiler_.Get(gqCommandBusy) != 0) job_.ReturnToOriginFirst = false;
-      break;
+      return true;
     case etAdd:
       StartJob(job_, ckBox5->Checked(), Targets());
-      break;
+      return true;
     case etStop:
-      if (compiler_.Get(gqJobRunning) != 0 &&
-          framework::ShowPrompt(Handle(), texts_.empty() ? L"" : texts_.back(), Text(),
-                                MB_ICONWARNING | MB_YESNO) == IDYES) {
-        job_.ReturnToOriginFirst = compiler_.Set(spStop, 0) != 0;
-      }
-      break;
-    case etUnidirectional:
-      s.Unidirectional = ckBox6->Checked();
-      compiler_.Set(spUnidirectional, Flag(s.Unidirectional));
-      break;
-    case etSwapAxis:
-      s.SwapAxis = ckBox7->Checked();
-      compiler_.Set(spSwapAxis, Flag(s.SwapAxis));
-      break;
-    case etLocateMode: {
-      const std::int32_t m = ViewToLocateMode(s.OrgPosition, Combo6->ItemIndex());
-      if (m >= 0 && m != Panel->LocateMode()) {
-        Panel->SetLocateMode(m);
-        s.LocateMode = m;
-        compiler_.Set(spLocateMode, m);
-        UpdatePositionRanges(CurrentViewRotation());
-      }
-      break;
-    }
-    case etOutBoundsLine:
-      s.OutBoundsLine = ckBox8->Checked();
-      compiler_.Set(spOutBoundsLine, Flag(s.OutBoundsLine));
-      break;
-    case etCuttingOrder:
-      s.CuttingOrder = Combo8->ItemIndex();
-      compiler_.Set(spCuttingOrder, s.CuttingOrder);
-      break;
+      AskToStop();
+      return true;
     case etRotary:
       ShowRotaryDialog(Handle(), language_file_);
-      break;
-    case etRotaryWork:
-      s.RotaryWork = ckBox9->Checked();
-      if (s.RotaryWork && controls_ready_) ShowRotaryDialog(Handle(), language_file_);
-      break;
+      return true;
     case etSetFirst:
       if (SetListMode()) {
         ApplyParameterSet();
@@ -681,20 +554,83 @@ void TfrmEngrave::Btn5Click(framework::TControl* sender) {
         SaveParameterSet();
       }
       PanelWnd->Hide();
-      break;
+      return true;
     case etSetSecond:
       if (SetListMode()) {
         DeleteParameterSet();
       } else {
         PanelWnd->Hide();
       }
-      break;
+      return true;
     case etThumbnail:
       ShowOrigin(Panel->Origin());
-      break;
+      return true;
     case etOpenFile:
       OpenJobFileDialog();
-      break;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TfrmEngrave::AskToStop() {
+  if (model_.JobRunning() && framework::ShowPrompt(Handle(), FormText(etxStopQuestion), Text(),
+                                                   MB_ICONWARNING | MB_YESNO) == IDYES) {
+    job_.ReturnToOriginFirst = model_.Stop();
+  }
+}
+
+void TfrmEngrave::ReadBoxes() {
+  EngraveBoxValues& v = model_.Values();
+  v.EngraveToFile = ckBox1->Checked();
+  v.RotateItem = Combo3->ItemIndex();
+  v.Mirror = ckBox2->Checked();
+  v.StyleItem = Combo4->ItemIndex();
+  v.NegativeOrNearest = ckBox3->Checked();
+  v.CuttingOrder = Combo8->ItemIndex();
+  v.Speed = vEdt1->Value();
+  v.MarginOrGap = vEdt2->Value();
+  v.LocateFrame = Combo5->ItemIndex();
+  v.LocateModeItem = Combo6->ItemIndex();
+  v.Origin = {vEdt3->Value(), vEdt4->Value()};
+  v.HandLocate = ckBox4->Checked();
+  v.CompilerModeItem = Combo7->ItemIndex();
+  v.Step = vEdt5->Value();
+  v.Count = vEdt6->Value();
+  v.Power = vEdt7->Value();
+  v.Increment = vEdt8->Value();
+  v.Unidirectional = ckBox6->Checked();
+  v.SwapAxis = ckBox7->Checked();
+  v.OutBoundsLine = ckBox8->Checked();
+  v.RotaryWork = ckBox9->Checked();
+}
+
+void TfrmEngrave::ShowUpdates(EngraveUpdates updates) {
+  if (updates & euThumbnails) RenderThumbnails();
+  if (updates & euStyle) {
+    UpdateStyleControls();
+    // Their own change then stores and sends the style's speed and step.
+    vEdt1->SetValue(CurrentSpeed(record_));
+    vEdt5->SetValue(CurrentStep(record_));
+  }
+  if (updates & euLocateMode) {
+    Panel->SetLocateMode(model_.PanelLocateMode());
+    UpdatePositionRanges(CurrentViewRotation());
+  }
+  if ((updates & euStepOfFileJob) && job_.FileMode) RedrawFileJob();
+  if (updates & euOrigin) Panel->SetOrigin({record_.LogicOrgX, record_.LogicOrgY});
+  if (updates & euNoReturnFirst) job_.ReturnToOriginFirst = false;
+  if (updates & euRotaryDialog) ShowRotaryDialog(Handle(), language_file_);
+}
+
+// A page job is rendered at the new step only when it starts; a file job is drawn here.
+void TfrmEngrave::RedrawFileJob() {
+  Panel->Invalidate();
+  const TJobFileKind kind = FileKind();
+  if (kind == TJobFileKind::jfkWMF || kind == TJobFileKind::jfkEMF) {
+    MeasureJob(job_, kind, Targets());
+  } else {
+    RebuildPreviewSource(kind);
   }
 }
 

@@ -1,7 +1,8 @@
 // The engrave dialog: the machine, the job on the work area, every job option, the
 // machine and jog buttons, the saved parameter sets and the doors to the hardware and
-// rotary dialogs. Every control carries a tag and reports to one handler, Btn5Click;
-// the arithmetic is engrave_view.h's and work_area.h's, the job's engrave_job_win.h's.
+// rotary dialogs. Every control carries a tag and reports to one handler, Btn5Click,
+// which opens the doors itself and asks EngraveSettingsModel for every job option; the
+// arithmetic is engrave_view.h's and work_area.h's, the job's engrave_job_win.h's.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +17,7 @@
 #include "controls/unicode_edits_win.h"
 #include "controls/unicode_labels_win.h"
 #include "engraveplugin/engrave_job_win.h"
+#include "engraveplugin/engrave_settings_model.h"
 #include "engraveplugin/engrave_view.h"
 #include "engraveplugin/plugin_dialog_win.h"
 #include "engraveplugin/preview_controls_win.h"
@@ -27,45 +29,23 @@ namespace tessaroxa::engraveplugin {
 // The texts of section ENGRAVE_FORM: keys 0-78, then the stop question (MESSAGE_BOX 21).
 inline constexpr int kEngraveTextCount = 80;
 inline constexpr int kStopQuestionKey = 21;
+// The keys of the texts the dialog chooses while it runs; the others go to their controls
+// once, in ApplyEngraveTexts.
+enum TEngraveText : int {
+  etxNegative = 20,  // ckBox3 in raster style
+  etxNearest = 21,   // ckBox3 in cutting styles
+  etxMargin = 23,    // vEdt2's label in raster style
+  etxSetName = 61,   // Edit1's first text
+  etxSaveSet = 62,   // Btn20 and Btn21 when a set is named
+  etxCloseSetPanel = 63,
+  etxApplySet = 64,  // Btn20 and Btn21 in the list of sets
+  etxDeleteSet = 65,
+  etxCuttingOrders = 67,  // Combo8's items, kCuttingOrderCount of them
+  etxJoinGap = 76,        // vEdt2's label in cutting styles
+  etxStopQuestion = kEngraveTextCount - 1,
+};
 // What Btn12 closes the dialog with: the job was added, not started by the dialog.
 inline constexpr int kAddedResult = 11;
-
-// The tags of the shared handler.
-enum TEngraveTag : int {
-  etEngraveToFile = 0,
-  etHardware = 1,
-  etRotate = 2,
-  etMirror = 3,
-  etStyle = 4,
-  etNegativeOrNearest = 5,
-  etSpeed = 6,
-  etMarginOrGap = 7,
-  etLocateFrame = 8,
-  etOrigin = 9,
-  etHandLocate = 10,
-  etUnlock = 11,
-  etCompilerMode = 12,
-  etStep = 13,
-  etCount = 14,
-  etPower = 15,
-  etIncrement = 16,
-  etSetList = 17,
-  etSaveSet = 18,
-  etLocate = 19,
-  etAdd = 20,
-  etStop = 21,
-  etUnidirectional = 22,
-  etSwapAxis = 23,
-  etLocateMode = 24,
-  etOutBoundsLine = 25,
-  etCuttingOrder = 26,
-  etRotary = 27,
-  etRotaryWork = 28,
-  etSetFirst = 50,
-  etSetSecond = 51,
-  etThumbnail = 60,
-  etOpenFile = 61,
-};
 
 class TfrmEngrave : public TPluginDialog {
  public:
@@ -86,29 +66,73 @@ class TfrmEngrave : public TPluginDialog {
   void Btn5Click(framework::TControl* sender);
   void Btn1Click(framework::TControl* sender);
   void OpenJobFile(const std::wstring& file);
-  bool ControlsReady() const { return controls_ready_; }
+  bool ControlsReady() const { return model_.Ready(); }
   HBITMAP PreviewSource() const { return preview_source_.get(); }
   HBITMAP LargePreview() const { return large_preview_.get(); }
   bool Dragging() const { return dragging_; }
   // Item keys of the saved-set list, parallel to its items.
   const std::vector<std::wstring>& SetKeys() const { return set_keys_; }
 
-  controls::TQelUnicodeLabelComboBoxEx *Combo1, *Combo2, *Combo3, *Combo4, *Combo5, *Combo6,
-      *Combo7, *Combo8;
-  controls::TQelUnicodeLabel *Lbl1, *Lbl2, *Lbl3, *Lbl4;
-  controls::TQelUnicodeCheckBox *ckBox1, *ckBox2, *ckBox3, *ckBox4, *ckBox5, *ckBox6, *ckBox7,
-      *ckBox8, *ckBox9;
-  controls::TQelUnicodeLabelSpinEdit *vEdt1, *vEdt2, *vEdt3, *vEdt4, *vEdt5, *vEdt6, *vEdt7, *vEdt8;
-  controls::TQelUnicodeButton *Btn0, *Btn1, *Btn2, *Btn3, *Btn4, *Btn5, *Btn6, *Btn7, *Btn8, *Btn9,
-      *Btn10, *Btn11, *Btn12, *Btn13, *Btn14, *Btn15, *Btn16, *Btn20, *Btn21;
-  controls::TQelUnicodeTileLabel *Tile1, *Tile2, *Tile3, *Tile4;
-  TEngravePanel* Panel;
-  TEngravePrev* EnvPrev;
-  TQelPanelWnd* PanelWnd;
-  TQelListBox* LstBox;
-  controls::TQelUnicodeEdit* Edit1;
-  framework::TPopupMenu *Pop, *LstPop;
-  framework::TMenuItem *LargeView, *LstTips;
+  // The published controls, by the names the tests and the packs' texts know: what each
+  // shows, edits or does, and the tag it reports to Btn5Click with (TEngraveTag).
+  using Combo = controls::TQelUnicodeLabelComboBoxEx;
+  using CheckBox = controls::TQelUnicodeCheckBox;
+  using SpinEdit = controls::TQelUnicodeLabelSpinEdit;
+  using Button = controls::TQelUnicodeButton;
+  Combo* Combo1;        // the manufacturer's text, one item
+  Combo* Combo2;        // the device model's text, one item
+  Combo* Combo3;        // etRotate: Rotate, 4 items
+  Combo* Combo4;        // etStyle: Style, raster and two cutting styles
+  Combo* Combo5;        // etLocateFrame: LocateFrame, 8 items drawn as shapes
+  Combo* Combo6;        // etLocateMode: LocateMode, 9 items in the corner's view order
+  Combo* Combo7;        // etCompilerMode: CompilerMode, 2 items
+  Combo* Combo8;        // etCuttingOrder: CuttingOrder, enabled in cutting styles
+  CheckBox* ckBox1;     // etEngraveToFile: EngraveToFile
+  CheckBox* ckBox2;     // etMirror: Mirror
+  CheckBox* ckBox3;     // etNegativeOrNearest: Grave in raster, CuttingNearest in cutting
+  CheckBox* ckBox4;     // etHandLocate: HandLocate
+  CheckBox* ckBox5;     // no tag: Btn12 engraves the added job at once
+  CheckBox* ckBox6;     // etUnidirectional: Unidirectional
+  CheckBox* ckBox7;     // etSwapAxis: SwapAxis
+  CheckBox* ckBox8;     // etOutBoundsLine: OutBoundsLine
+  CheckBox* ckBox9;     // etRotaryWork: RotaryWork
+  SpinEdit* vEdt1;      // etSpeed: the style's speed, mm/s
+  SpinEdit* vEdt2;      // etMarginOrGap: OutLine in raster, CuttingJoinGap in cutting, mm
+  SpinEdit* vEdt3;      // etOrigin: the job origin's X, mm
+  SpinEdit* vEdt4;      // etOrigin: the job origin's Y, mm
+  SpinEdit* vEdt5;      // etStep: the style's pixel step
+  SpinEdit* vEdt6;      // etCount: EngraveCount
+  SpinEdit* vEdt7;      // etPower: LaserPower, disabled
+  SpinEdit* vEdt8;      // etIncrement: Increment, the jog step, mm
+  Button* Btn0;         // etUnlock: releases the motors
+  Button *Btn1, *Btn2;  // jog left and right (Btn1Click, tags JogButton)
+  Button *Btn3, *Btn4;  // jog up and down (Btn1Click, tags JogButton)
+  Button* Btn5;         // etHardware: the hardware dialog
+  Button* Btn6;         // no tag: engrave; closes with OK
+  Button* Btn7;         // no tag: cancel
+  Button* Btn8;         // no tag: traces the locate frame
+  Button* Btn9;         // etSetList: the saved sets
+  Button* Btn10;        // etSaveSet: saves the current set
+  Button* Btn11;        // etLocate: the head to the origin
+  Button* Btn12;        // etAdd: adds the job; closes with kAddedResult
+  Button* Btn13;        // etStop: stops the job, after a question
+  Button* Btn14;        // no tag: laser pulse, disabled
+  Button* Btn15;        // etOpenFile: opens a job file, file mode only
+  Button* Btn16;        // etRotary: the rotary dialog
+  Button* Btn20;        // etSetFirst: applies the chosen set, or saves the named one
+  Button* Btn21;        // etSetSecond: deletes the chosen set, or closes the panel
+  controls::TQelUnicodeLabel *Lbl1, *Lbl2;  // the plug-in: caption and file name
+  controls::TQelUnicodeLabel *Lbl3, *Lbl4;  // the description: caption and text
+  controls::TQelUnicodeTileLabel *Tile1, *Tile2, *Tile3, *Tile4;  // group titles
+  TEngravePanel* Panel;              // etOpenFile by double-click: the work area; keys jog
+  TEngravePrev* EnvPrev;             // etThumbnail: the job; dragging moves the origin
+  TQelPanelWnd* PanelWnd;            // the saved-set panel over the work area
+  TQelListBox* LstBox;               // the saved sets
+  controls::TQelUnicodeEdit* Edit1;  // a new set's name
+  framework::TPopupMenu* Pop;        // the thumbnail's popup ...
+  framework::TMenuItem* LargeView;   // ... showing the large preview
+  framework::TPopupMenu* LstPop;     // the set list's popup ...
+  framework::TMenuItem* LstTips;     // ... spelling the hovered set out
 
  protected:
   void PaintWindow(HDC dc) override;
@@ -119,8 +143,15 @@ class TfrmEngrave : public TPluginDialog {
   void CreateSetPanel();
   void FormCreate();
   void FormDestroy();
-  bool CuttingStyle() const { return record_.Style != 0; }
+  // The doors and the job's buttons of Btn5Click; false for a job option's tag.
+  bool OpenDoor(int tag);
+  void AskToStop();
+  void ReadBoxes();
+  void ShowUpdates(EngraveUpdates updates);
+  void RedrawFileJob();
   void UpdateStyleControls();
+  // The pack's text, or nothing before the texts were applied.
+  std::wstring FormText(TEngraveText key) const;
   void UpdateJogDirections();
   void UpdatePositionRanges(std::int32_t view);
   void ApplyOrigin(bool forced);
@@ -182,7 +213,7 @@ class TfrmEngrave : public TPluginDialog {
   std::vector<std::wstring> texts_;
   OwnedGdi<HBITMAP> preview_source_;
   OwnedGdi<HBITMAP> large_preview_;
-  bool controls_ready_ = false;
+  EngraveSettingsModel model_;
   int loading_ = 0;  // the dialog sets its own boxes: no change handling
   bool dragging_ = false;
   POINT drag_start_{};

@@ -220,7 +220,7 @@ void TfrmEngrave::ConfineDragCursor() {
 void TfrmEngrave::EnvPrevMouseDown(framework::TControl*, framework::TMouseButton button,
                                    framework::TShiftState, int x, int y) {
   if (button != framework::TMouseButton::Left || EnvPrev->Bitmap() == nullptr) return;
-  controls_ready_ = false;
+  model_.SetReady(false);
   dragging_ = true;
   EnvPrev->SetShowHint(false);
   framework::Hints().Cancel();
@@ -248,7 +248,7 @@ void TfrmEngrave::EndDrag(bool apply_origin) {
   if (!dragging_) return;
   dragging_ = false;
   EnvPrev->SetShowHint(true);
-  controls_ready_ = true;
+  model_.SetReady(true);
   if (apply_origin) ApplyOrigin(false);
   framework::ClipCursorTo(nullptr);
 }

@@ -13,10 +13,6 @@ namespace {
 constexpr framework::TColor kTipsHeadColor = 0x0000B0;
 constexpr int kStripHeight = 20;  // the panel's caption strip
 
-std::wstring TextAt(const std::vector<std::wstring>& texts, std::size_t key) {
-  return key < texts.size() ? texts[key] : L"";
-}
-
 BoxLabel LabelOf(const controls::TQelUnicodeLabelSpinEdit* box) {
   return BoxLabel{box->SpinEditLabel()->Text(), box->MetricUnit()};
 }
@@ -112,9 +108,9 @@ SavedSet TfrmEngrave::CurrentSet() const {
 
 void TfrmEngrave::ShowSaveSetPanel() {
   LstBox->Hide();
-  Edit1->SetText(TextAt(texts_, 61));
-  Btn20->SetText(TextAt(texts_, 62));
-  Btn21->SetText(TextAt(texts_, 63));
+  Edit1->SetText(FormText(etxSetName));
+  Btn20->SetText(FormText(etxSaveSet));
+  Btn21->SetText(FormText(etxCloseSetPanel));
   const int w = Panel->Width();
   const int h = Panel->Height();
   const int height = Edit1->Height() + Btn20->Height() + 40;
@@ -134,8 +130,8 @@ void TfrmEngrave::ShowSaveSetPanel() {
 void TfrmEngrave::ShowSetList() {
   Edit1->Hide();
   LstBox->Show();
-  Btn20->SetText(TextAt(texts_, 64));
-  Btn21->SetText(TextAt(texts_, 65));
+  Btn20->SetText(FormText(etxApplySet));
+  Btn21->SetText(FormText(etxDeleteSet));
   const int half_inch = framework::Screen().PixelsPerInch() / 2;
   Btn20->SetWidth(half_inch);
   Btn21->SetWidth(half_inch);
@@ -239,10 +235,10 @@ void TfrmEngrave::ApplyParameterSet() {
         break;
     }
   }
-  controls_ready_ = false;
+  model_.SetReady(false);
   Panel->SetOrigin(origin);
   ShowOrigin(origin);
-  controls_ready_ = true;
+  model_.SetReady(true);
   ApplyOrigin(false);
 }
 

@@ -156,13 +156,25 @@ SettingsEntries JobOptionEntries(const TEngraverSettings& settings) {
 
 double DotSizeMm(const TEngraverSettings& settings) { return kMmPerInch / settings.SystemDPI; }
 
-std::int32_t CurrentStep(const TEngraverSettings& settings) {
+namespace {
+
+// The style's fields, for reading and for the boxes that edit them.
+template <class Settings>
+auto& StepOfStyle(Settings& settings) {
   return settings.Style <= 0 ? settings.Steps : settings.CuttingSteps;
 }
-
-const double& CurrentSpeed(const TEngraverSettings& settings) {
+template <class Settings>
+auto& SpeedOfStyle(Settings& settings) {
   return settings.Style == 0 ? settings.Speed : settings.CutSpeed;
 }
+
+}  // namespace
+
+std::int32_t CurrentStep(const TEngraverSettings& settings) { return StepOfStyle(settings); }
+std::int32_t& CurrentStep(TEngraverSettings& settings) { return StepOfStyle(settings); }
+
+const double& CurrentSpeed(const TEngraverSettings& settings) { return SpeedOfStyle(settings); }
+double& CurrentSpeed(TEngraverSettings& settings) { return SpeedOfStyle(settings); }
 
 std::int32_t OriginModeCode(const TEngraverSettings& settings) {
   return settings.OrgPosition * 2 + (settings.VertLaserHead ? 1 : 0);

@@ -106,9 +106,12 @@ SettingsEntries JobOptionEntries(const TEngraverSettings& settings);
 
 // Derived values, computed from the fields whenever they are asked for.
 double DotSizeMm(const TEngraverSettings& settings);
+// The style's pixel step and speed; on a record that may change, the fields themselves,
+// which the dialog's boxes edit. The speed's address is what the compiler is handed.
 std::int32_t CurrentStep(const TEngraverSettings& settings);
-// The field itself: its address is what the compiler is handed.
+std::int32_t& CurrentStep(TEngraverSettings& settings);
 const double& CurrentSpeed(const TEngraverSettings& settings);
+double& CurrentSpeed(TEngraverSettings& settings);
 std::int32_t OriginModeCode(const TEngraverSettings& settings);
 jobcompiler::TFPoint DeviceOrigin(const TEngraverSettings& settings);
 // The resolution a job picture is rendered at: SystemDPI / step, halves to even.
