@@ -7,6 +7,10 @@
 // caught on both sides.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -258,6 +262,32 @@ inline std::vector<DialogLabel> DialogLabelsOf(std::string_view form) {
   for (const DialogLabel& row : DialogLabels())
     if (row.form == form) rows.push_back(row);
   return rows;
+}
+
+// What each control of one built dialog shows, by the control names of the table.
+using ShownLabels = std::map<std::string_view, std::function<std::wstring()>>;
+
+// With a pack whose texts are "SECTION#key", each row of `form` finds its key on its
+// control; every row of the form is looked at, and nothing else.
+inline void ExpectEveryLabelShowsItsKey(std::string_view form, const ShownLabels& shown) {
+  const std::vector<DialogLabel> rows = DialogLabelsOf(form);
+  EXPECT_FALSE(rows.empty()) << form;
+  EXPECT_EQ(shown.size(), rows.size()) << form << ": a control the table does not name";
+  for (const DialogLabel& row : rows) {
+    const auto it = shown.find(row.control);
+    if (it == shown.end()) {
+      ADD_FAILURE() << form << " " << row.control << ": not looked at";
+      continue;
+    }
+    const std::wstring marker =
+        std::wstring(row.section.begin(), row.section.end()) + L"#" + std::to_wstring(row.key);
+    std::wstring text = it->second();
+    if (row.shows == LabelShows::kLeading) {
+      std::erase(text, L'\r');
+      text = text.substr(0, marker.size());
+    }
+    EXPECT_EQ(text, marker) << form << " " << row.control;
+  }
 }
 
 }  // namespace tessaroxa::test_support
