@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "common/tests/dialog_labels.h"
 #include "controls/tests/screenshot_win.h"
 #include "designer/editor_targets_win.h"
 #include "designer/tests/editor_fixture_win.h"
@@ -212,6 +213,20 @@ class EditorLayoutTest : public EditorWindowTest {
     }
   }
 };
+
+// The picture layout's boxes show the keys the label table gives them.
+TEST_F(EditorLayoutTest, EveryPictureLabelShowsItsKey) {
+  const auto& cases = LayoutCases();
+  const auto picture = std::find_if(cases.begin(), cases.end(),
+                                    [](const LayoutCase& c) { return c.layoutKind == 3; });
+  ASSERT_NE(picture, cases.end());
+  const Shown shown = ShowCase(*picture);
+  static constexpr const char* kBoxes[] = {"ckBox0", "ckBox1", "ckBox2", "ckBox3"};
+  tessaroxa::test_support::ShownLabels labels;
+  for (int n = 0; n < 4; ++n)
+    labels[kBoxes[n]] = [&shown, n] { return shown.editor->CkBox(n)->Text(); };
+  tessaroxa::test_support::ExpectEveryLabelShowsItsKey("TfrmEditor.picture", labels);
+}
 
 TEST_F(EditorLayoutTest, EveryShownValueIsWrittenReadBackUndoneAndRedone) {
   for (const LayoutCase& c : LayoutCases()) {
