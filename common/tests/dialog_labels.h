@@ -369,11 +369,43 @@ inline const std::vector<DialogLabel>& DialogLabels() {
       {"TfrmMain", "LibraryDel", "MAIN_FORM", 133, "delete item", u"删除项目"},
 
       // The property window's picture layout: its four boxes keep the aspect, tint the
-      // picture in the drawing colour, make a colour transparent and invert the picture.
+      // picture in the drawing colour, make a colour transparent and invert the picture;
+      // the scratches' line width (the same text names an outlined text's line width).
       {"TfrmEditor.picture", "ckBox0", "EDITOR_FORM", 25, "proportions", u"比例"},
       {"TfrmEditor.picture", "ckBox1", "EDITOR_FORM", 27, "drawing colour", u"绘制颜色"},
       {"TfrmEditor.picture", "ckBox2", "EDITOR_FORM", 29, "transparent", u"透明"},
       {"TfrmEditor.picture", "ckBox3", "EDITOR_FORM", 30, "invert", u"反色"},
+      {"TfrmEditor.picture", "ckBox5", "EDITOR_FORM", 36, "scratches", u"划痕"},
+      {"TfrmEditor.picture", "vEdt8.label", "EDITOR_FORM", 37, "line width", u"线宽"},
+
+      // The property window's text layouts: the arc text's span, angle and anchor, the
+      // character rotation and spacing mode of every text, and its style boxes; the box
+      // that closes a guide path or a path.
+      {"TfrmEditor.arcText", "vEdt7.label", "EDITOR_FORM", 105, "span", u"跨越角度"},
+      {"TfrmEditor.arcText", "vEdt8.label", "EDITOR_FORM", 106, "angle", u"位置角度"},
+      {"TfrmEditor.arcText", "Combo1.label", "EDITOR_FORM", 107, "anchor", u"定位"},
+      {"TfrmEditor.arcText", "Combo1.0", "EDITOR_FORM", 108, "centred", u"居中"},
+      {"TfrmEditor.arcText", "Combo1.1", "EDITOR_FORM", 109, "one end", u"一端"},
+      {"TfrmEditor.arcText", "Combo1.2", "EDITOR_FORM", 110, "other end", u"另一端"},
+      {"TfrmEditor.arcText", "Combo2.label", "EDITOR_FORM", 111, "rotation", u"旋转"},
+      {"TfrmEditor.arcText", "Combo2.0", "EDITOR_FORM", 112, "0°", u"0°"},
+      {"TfrmEditor.arcText", "Combo2.1", "EDITOR_FORM", 113, "90°", u"90°"},
+      {"TfrmEditor.arcText", "Combo2.2", "EDITOR_FORM", 114, "180°", u"180°"},
+      {"TfrmEditor.arcText", "Combo2.3", "EDITOR_FORM", 115, "270°", u"270°"},
+      {"TfrmEditor.arcText", "Combo3.label", "EDITOR_FORM", 116, "spacing", u"排列"},
+      {"TfrmEditor.arcText", "Combo3.0", "EDITOR_FORM", 117, "fitted", u"撑满"},
+      {"TfrmEditor.arcText", "Combo3.1", "EDITOR_FORM", 118, "natural", u"自然"},
+      {"TfrmEditor.arcText", "Combo3.2", "EDITOR_FORM", 119, "font", u"字体"},
+      {"TfrmEditor.arcText", "Combo3.3", "EDITOR_FORM", 120, "word", u"词组"},
+      {"TfrmEditor.arcText", "ckBox1", "EDITOR_FORM", 121, "outline", u"空心"},
+      {"TfrmEditor.arcText", "ckBox2", "EDITOR_FORM", 122, "bold", u"粗体"},
+      {"TfrmEditor.arcText", "ckBox3", "EDITOR_FORM", 123, "italic", u"斜体"},
+      {"TfrmEditor.arcText", "ckBox4", "EDITOR_FORM", 124, "other side", u"另一侧"},
+      {"TfrmEditor.arcText", "ckBox5", "EDITOR_FORM", 125, "reverse", u"倒序"},
+      {"TfrmEditor.lineText", "ckBox4", "EDITOR_FORM", 128, "vertical", u"竖排"},
+      {"TfrmEditor.lineText", "ckBox0", "EDITOR_FORM", 129, "right to left", u"从右到左"},
+      {"TfrmEditor.pathText", "ckBox4", "EDITOR_FORM", 142, "closed", u"闭合"},
+      {"TfrmEditor.path", "ckBox4", "EDITOR_FORM", 143, "closed", u"闭合"},
 
       // The designer's print window: its zoom actions (End fits the whole paper, Home
       // shows it at 100 %).
