@@ -370,13 +370,19 @@ inline const std::vector<DialogLabel>& DialogLabels() {
 
       // The property window's picture layout: its four boxes keep the aspect, tint the
       // picture in the drawing colour, make a colour transparent and invert the picture;
-      // the scratches' line width (the same text names an outlined text's line width).
+      // its scratches, curved or straight, their line width (the same text names an
+      // outlined text's line width) and their even spacing.
       {"TfrmEditor.picture", "ckBox0", "EDITOR_FORM", 25, "proportions", u"比例"},
       {"TfrmEditor.picture", "ckBox1", "EDITOR_FORM", 27, "drawing colour", u"绘制颜色"},
       {"TfrmEditor.picture", "ckBox2", "EDITOR_FORM", 29, "transparent", u"透明"},
       {"TfrmEditor.picture", "ckBox3", "EDITOR_FORM", 30, "invert", u"反色"},
-      {"TfrmEditor.picture", "ckBox5", "EDITOR_FORM", 36, "scratches", u"划痕"},
+      {"TfrmEditor.picture", "ckBox5", "EDITOR_FORM", 36, "curved scratches", u"弧形划痕"},
       {"TfrmEditor.picture", "vEdt8.label", "EDITOR_FORM", 37, "line width", u"线宽"},
+      {"TfrmEditor.picture", "ckBox6", "EDITOR_FORM", 38, "even", u"均匀"},
+      // ... and an edge pattern's scratches.
+      {"TfrmEditor.edge", "ckBox3", "EDITOR_FORM", 53, "curved scratches", u"弧形划痕"},
+      {"TfrmEditor.edge", "vEdt7.label", "EDITOR_FORM", 54, "count", u"数量"},
+      {"TfrmEditor.edge", "ckBox0", "EDITOR_FORM", 61, "even", u"均匀"},
 
       // The property window's text layouts: the arc text's span, angle and anchor, the
       // character rotation and spacing mode of every text, and its style boxes; the box

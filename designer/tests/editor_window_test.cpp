@@ -233,11 +233,10 @@ std::wstring ShownText(const TfrmEditor& editor, std::string_view control) {
 
 // The layouts' controls show the keys the label table gives them.
 TEST_F(EditorLayoutTest, EveryLabelShowsItsKey) {
-  const std::pair<const char*, std::string_view> layouts[] = {{"picture", "TfrmEditor.picture"},
-                                                              {"arc text", "TfrmEditor.arcText"},
-                                                              {"line text", "TfrmEditor.lineText"},
-                                                              {"path text", "TfrmEditor.pathText"},
-                                                              {"path", "TfrmEditor.path"}};
+  const std::pair<const char*, std::string_view> layouts[] = {
+      {"picture", "TfrmEditor.picture"},    {"arc text", "TfrmEditor.arcText"},
+      {"line text", "TfrmEditor.lineText"}, {"path text", "TfrmEditor.pathText"},
+      {"path", "TfrmEditor.path"},          {"patterned ellipse", "TfrmEditor.edge"}};
   for (const auto& [name, form] : layouts) {
     SCOPED_TRACE(name);
     const auto& cases = LayoutCases();
