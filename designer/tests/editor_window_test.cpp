@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "common/tests/dialog_labels.h"
 #include "controls/tests/screenshot_win.h"
 #include "designer/editor_targets_win.h"
 #include "designer/tests/editor_fixture_win.h"
@@ -212,6 +213,46 @@ class EditorLayoutTest : public EditorWindowTest {
     }
   }
 };
+
+// What the control the label table names ("ckBox3", "Combo2.label", "Combo2.1" for its
+// second item, "vEdt7.label") shows.
+std::wstring ShownText(const TfrmEditor& editor, std::string_view control) {
+  const size_t dot = control.find('.');
+  const std::string_view name = control.substr(0, dot);
+  const std::string_view part = dot == std::string_view::npos ? "" : control.substr(dot + 1);
+  const auto number = [&](size_t prefix) { return std::stoi(std::string(name.substr(prefix))); };
+  if (name.starts_with("ckBox")) return editor.CkBox(number(5))->Text();
+  if (name.starts_with("vEdt")) return editor.VEdt(number(4))->SpinEditLabel()->Text();
+  if (name.starts_with("Combo")) {
+    auto* combo = editor.Combo(number(5));
+    if (part == "label") return combo->ComboBoxLabel()->Text();
+    return combo->Item(std::stoi(std::string(part)));
+  }
+  return L"(no control " + WideAscii(control) + L")";
+}
+
+// The layouts' controls show the keys the label table gives them.
+TEST_F(EditorLayoutTest, EveryLabelShowsItsKey) {
+  const std::pair<const char*, std::string_view> layouts[] = {
+      {"picture", "TfrmEditor.picture"},    {"arc text", "TfrmEditor.arcText"},
+      {"line text", "TfrmEditor.lineText"}, {"path text", "TfrmEditor.pathText"},
+      {"path", "TfrmEditor.path"},          {"patterned ellipse", "TfrmEditor.edge"}};
+  for (const auto& [name, form] : layouts) {
+    SCOPED_TRACE(name);
+    const auto& cases = LayoutCases();
+    const auto c = std::find_if(cases.begin(), cases.end(), [&](const LayoutCase& l) {
+      return std::string_view(l.name) == name;
+    });
+    ASSERT_NE(c, cases.end());
+    const Shown shown = ShowCase(*c);
+    tessaroxa::test_support::ShownLabels labels;
+    for (const auto& row : tessaroxa::test_support::DialogLabelsOf(form))
+      labels[row.control] = [&shown, control = row.control] {
+        return ShownText(*shown.editor, control);
+      };
+    tessaroxa::test_support::ExpectEveryLabelShowsItsKey(form, labels);
+  }
+}
 
 TEST_F(EditorLayoutTest, EveryShownValueIsWrittenReadBackUndoneAndRedone) {
   for (const LayoutCase& c : LayoutCases()) {

@@ -2,6 +2,7 @@
 // commands run by the private message; and the program itself, started as a child,
 // found by its class and closed through that message.
 #include "common/module_names_win.h"
+#include "common/tests/dialog_labels.h"
 #include "common/tests/temp_folder_win.h"
 #include "designer/main_form_win.h"
 
@@ -107,6 +108,25 @@ TEST_F(MainFormTest, ActionsTakeCaptionsAndHintsFromThePack) {
     if (command.hintEntry < 0) continue;
     EXPECT_EQ(form.ActionById(command.id)->Hint(), Marker(command.hintEntry)) << command.name;
   }
+}
+
+// Each menu and action of the label table shows its key.
+TEST_F(MainFormTest, EveryLabelShowsItsKey) {
+  HMENU bar = form.MainMenu()->Handle();
+  tessaroxa::test_support::ShownLabels shown;
+  for (const auto& row : tessaroxa::test_support::DialogLabelsOf("TfrmMain")) {
+    const std::string name(row.control);
+    if (name.starts_with("menu")) {
+      const int position = std::stoi(name.substr(4));
+      shown[row.control] = [bar, position] { return MenuText(bar, position); };
+      continue;
+    }
+    shown[row.control] = [this, name] {
+      const framework::TAction* action = form.ActionByName(name);
+      return action != nullptr ? action->Caption() : L"(no action " + WideAscii(name) + L")";
+    };
+  }
+  tessaroxa::test_support::ExpectEveryLabelShowsItsKey("TfrmMain", shown);
 }
 
 TEST_F(MainFormTest, ThePrivateMessageRunsACommandAsItsMenuItemWould) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/dialog_labels.h"
 #include "controls/foundations_win.h"
 #include "designer/child_form_win.h"
 #include "designer/main_form_win.h"
@@ -483,6 +484,19 @@ TEST_F(PrintFormTest, CommandsWithoutAPrinter) {
   EXPECT_EQ(host->topics, (std::vector<int>{10, 11}));
   form->Action("VToolBar")->Execute();
   EXPECT_FALSE(form->Tools()->Visible());
+}
+
+// Each action of the label table shows its key.
+TEST_F(PrintFormTest, EveryLabelShowsItsKey) {
+  auto form = OpenPrintWindow(false);
+  tessaroxa::test_support::ShownLabels shown;
+  for (const auto& row : tessaroxa::test_support::DialogLabelsOf("TfrmPrint")) {
+    shown[row.control] = [&form, name = std::string(row.control)] {
+      const framework::TAction* action = form->Action(name.c_str());
+      return action != nullptr ? action->Caption() : L"(no action " + WideAscii(name) + L")";
+    };
+  }
+  tessaroxa::test_support::ExpectEveryLabelShowsItsKey("TfrmPrint", shown);
 }
 
 // The printer setup takes the printer's sheet: the preview and the document get it, and

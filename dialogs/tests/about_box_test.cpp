@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/dialog_labels.h"
 #include "common/tests/shell_address_cases.h"
 #include "dialogs/about_box_win.h"
 #include "dialogs/about_rules.h"
@@ -90,6 +91,13 @@ class AboutBoxTest : public testing::Test {
 
 TEST_F(AboutBoxTest, WithoutResellerFileThePackFillsTheCaptions) {
   Run([&](TAboutBox& box) {
+    auto label = [&box](int number) { return [&box, number] { return box.Lbl(number)->Text(); }; };
+    test_support::ExpectEveryLabelShowsItsKey("TAboutBox", {{"Lbl1", label(1)},
+                                                            {"Lbl3", label(3)},
+                                                            {"Lbl6", label(6)},
+                                                            {"Lbl8", label(8)},
+                                                            {"Lbl10", label(10)},
+                                                            {"Lbl12", label(12)}});
     EXPECT_EQ(box.Lbl(1)->Text(), About(0));
     EXPECT_EQ(box.Lbl(2)->Text(), L"V 1.2.3");
     EXPECT_EQ(box.Lbl(3)->Text(), About(1));

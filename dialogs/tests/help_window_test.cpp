@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tests/dialog_labels.h"
 #include "dialogs/dialog_frames_win.h"
 #include "dialogs/help_window_win.h"
 #include "dialogs/tests/dialog_harness_win.h"
@@ -53,6 +54,17 @@ TEST_F(HelpWindowTest, Topic10SelectsLaAndShowsPageH10) {
     EXPECT_EQ(window.ClientHeight(), 500);
     EXPECT_TRUE(test_support::Screenshot(window.Handle(), test_support::ShotPath("help_page")));
   });
+}
+
+// Each topic label names the page it opens.
+TEST_F(HelpWindowTest, EveryLabelShowsItsKey) {
+  TfrmHelp window(nullptr, {nullptr, 0, L"Help", pack_, L""});
+  test_support::ShownLabels shown{{"LL", [&] { return window.LL->Text(); }}};
+  static const std::string topics[] = {"L0", "L1", "L2", "L3", "L4", "L5", "L6",
+                                       "L7", "L8", "L9", "La", "Lb", "Lc"};
+  for (size_t i = 0; i < window.Topics.size(); ++i)
+    shown[topics[i]] = [&window, i] { return window.Topics[i]->Text(); };
+  test_support::ExpectEveryLabelShowsItsKey("TfrmHelp", shown);
 }
 
 TEST_F(HelpWindowTest, AClickMovesTheRedMarkAndThePage) {

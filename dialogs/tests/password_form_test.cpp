@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string_view>
 #include <vector>
 
+#include "common/tests/dialog_labels.h"
 #include "controls/unicode_button_win.h"
 #include "controls/unicode_edits_win.h"
 #include "dialogs/dialog_frames_win.h"
@@ -194,6 +197,48 @@ TEST_F(PasswordFormTest, FailedWriteShowsTheSystemTextAndKeepsTheDialogOpen) {
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_EQ(prompts[0], SystemErrorText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(store_.reading.condition, StoreCondition::kMissing);
+}
+
+// Each face shows every key at its control: the entry face with a password set, the
+// change face without one, and the messages a refused OK puts on the hint line.
+TEST_F(PasswordFormTest, EveryLabelShowsItsKey) {
+  struct Face {
+    const char* form;
+    std::uint32_t mode;
+    const wchar_t* stored;  // nullptr: no password set
+    const char* refusal;    // the hint line after a refused OK
+  };
+  for (const Face& face : {Face{"TfrmPassword.entry", kEntry, L"abc", "HintLbl.wrong"},
+                           Face{"TfrmPassword.change", kChange, nullptr, "HintLbl.differ"},
+                           Face{"TfrmPassword.set", kChange, L"abc", "HintLbl.wrong"}}) {
+    store_ = MemoryStore();
+    if (face.stored != nullptr) StorePassword(face.stored);
+    PasswordCheck check(face.mode, store_, test_support::Latin1Digester());
+    TFixedFrameForm form(nullptr);
+    TPasswordControls c(form, check, pack_);
+    std::map<std::string_view, std::wstring> texts = {
+        {"caption", form.Text()},
+        {"Edit1.label", c.Edit1->EditLabel()->Text()},
+        {"Edit2.label", c.Edit2->EditLabel()->Text()},
+        {"Edit3.label", c.Edit3->EditLabel()->Text()},
+        {"Edit1", c.Edit1->Text()},
+        {"HintLbl", c.HintLbl->Text()},
+        {"Info1", c.Info1->Text()},
+        {"Info2", c.Info2->Text()},
+        {"Info3", c.Info3->Text()},
+        {"Button1", c.Button1->Text()},
+        {"Button2", c.Button2->Text()},
+    };
+    Type(c.Edit1, L"abd");
+    Type(c.Edit2, L"one");
+    Type(c.Edit3, L"two");
+    c.Button1Click();
+    texts[face.refusal] = c.HintLbl->Text();
+    test_support::ShownLabels shown;
+    for (const test_support::DialogLabel& row : test_support::DialogLabelsOf(face.form))
+      shown[row.control] = [&texts, control = row.control] { return texts.at(control); };
+    test_support::ExpectEveryLabelShowsItsKey(face.form, shown);
+  }
 }
 
 }  // namespace

@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/tests/dialog_labels.h"
 #include "engraveplugin/engrave_dialog_win.h"
 #include "engraveplugin/plugin_files_win.h"
 #include "engraveplugin/tests/engrave_dialog_fixture_win.h"
@@ -81,6 +85,44 @@ TEST_F(EngraveDialogTest, OpeningPushesTheCornerAndSendsTheHeadToTheDeviceOrigin
   EXPECT_NE(form->LargePreview(), nullptr);
   EXPECT_EQ(form->Combo6->ItemCount(), 9);
   EXPECT_EQ(form->Text(), L"Tessaroxa ENGRAVE_FORM#0");
+}
+
+// Each control of the label table shows its key; the style box and the second spin box
+// take the cutting styles' texts once a cutting style is chosen.
+TEST_F(EngraveDialogTest, EveryLabelShowsItsKey) {
+  record.Style = 1;
+  OpenPage();
+  std::map<std::string_view, std::wstring> texts = {
+      {"ckBox3.cutting", form->ckBox3->Text()},
+      {"vEdt2.cuttingLabel", form->vEdt2->SpinEditLabel()->Text()},
+  };
+  record.Style = 0;
+  OpenPage();
+  const std::pair<std::string_view, controls::TQelUnicodeLabelComboBoxEx*> combos[] = {
+      {"Combo3.label", form->Combo3},
+      {"Combo4.label", form->Combo4},
+      {"Combo5.label", form->Combo5},
+      {"Combo6.label", form->Combo6}};
+  for (const auto& [name, combo] : combos) texts[name] = combo->ComboBoxLabel()->Text();
+  const std::pair<std::string_view, controls::TQelUnicodeLabelSpinEdit*> edits[] = {
+      {"vEdt1.label", form->vEdt1}, {"vEdt2.label", form->vEdt2}, {"vEdt3.label", form->vEdt3},
+      {"vEdt4.label", form->vEdt4}, {"vEdt5.label", form->vEdt5}, {"vEdt6.label", form->vEdt6},
+      {"vEdt7.label", form->vEdt7}, {"vEdt8.label", form->vEdt8}};
+  for (const auto& [name, edit] : edits) texts[name] = edit->SpinEditLabel()->Text();
+  const std::pair<std::string_view, framework::TControl*> others[] = {
+      {"ckBox1", form->ckBox1}, {"ckBox2", form->ckBox2}, {"ckBox3.raster", form->ckBox3},
+      {"ckBox4", form->ckBox4}, {"ckBox5", form->ckBox5}, {"ckBox6", form->ckBox6},
+      {"ckBox7", form->ckBox7}, {"ckBox8", form->ckBox8}, {"ckBox9", form->ckBox9},
+      {"Btn0", form->Btn0},     {"Btn1", form->Btn1},     {"Btn2", form->Btn2},
+      {"Btn3", form->Btn3},     {"Btn4", form->Btn4},     {"Btn5", form->Btn5},
+      {"Btn6", form->Btn6},     {"Btn7", form->Btn7},     {"Btn8", form->Btn8},
+      {"Btn9", form->Btn9},     {"Btn10", form->Btn10},   {"Btn11", form->Btn11},
+      {"Btn12", form->Btn12},   {"Btn13", form->Btn13},   {"Btn16", form->Btn16}};
+  for (const auto& [name, control] : others) texts[name] = control->Text();
+  tessaroxa::test_support::ShownLabels shown;
+  for (const auto& row : tessaroxa::test_support::DialogLabelsOf("TfrmEngrave"))
+    shown[row.control] = [&texts, control = row.control] { return texts.at(control); };
+  tessaroxa::test_support::ExpectEveryLabelShowsItsKey("TfrmEngrave", shown);
 }
 
 TEST_F(EngraveDialogTest, TheHostSeesProgressEndingTwiceWithCompletion) {
