@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -175,17 +176,21 @@ class InsertJournalTest : public ToolTest {
   // The document the insert goes into, as the target asks; a copy of the saved one.
   TfrmChild* OpenTarget(Target target, const std::wstring& copy) {
     if (target == Target::EmptyPage) return &NewChild();
+    DeleteFileW(copy.c_str());
     fs::copy_file(fs::path(folder + L"saved.dyz"), fs::path(copy),
                   fs::copy_options::overwrite_existing);
     TfrmChild* child = form->OpenDocument(copy);
     framework::Application().ProcessMessages();
     if (child == nullptr) return nullptr;
     EXPECT_EQ(child->Page()->SelectedCount(), 0);
-    if (target == Target::SelectedSeal) {
-      ClickAt(*child->Page(), kSealLeft + kSealSize / 2, kSealTop + kSealSize / 2);
-      EXPECT_EQ(child->Page()->SelectedCount(), 1);
-    }
     return child;
+  }
+  // The saved document's seal selected by a click, as a user selects it.
+  void SelectTheSeal(sealmodel::TQelDrawPanel& page) {
+    ClickAt(page, kSealLeft + kSealSize / 2, kSealTop + kSealSize / 2);
+    ASSERT_EQ(page.SelectedCount(), 1);
+    ASSERT_EQ(page.CurrentSeal(), page.Seals()[0]);
+    ASSERT_FALSE(page.CanUndoRedo(false));
   }
 
   // What a paste takes: a seal or an element copied in another document, or a bitmap.
@@ -279,6 +284,48 @@ class InsertJournalTest : public ToolTest {
     }
   }
 
+  // After an insert: the page changed and the document is modified; Close asks to save
+  // (cancelled, the document stays); one undo step gives `before` back and a redo the
+  // insert; saved through Close's question into `file`, the file holds it.
+  void ExpectOneStepKeptAndAskedFor(TfrmChild& child, const PageState& before,
+                                    const std::wstring& file) {
+    sealmodel::TQelDrawPanel& page = *child.Page();
+    const PageState after = StateOf(child);
+    EXPECT_NE(after, before) << "nothing was inserted";
+    EXPECT_TRUE(page.Modified());
+
+    // Close asks to save; cancelled, the document stays.
+    prompts.clear();
+    answer = IDCANCEL;
+    Run("FileClose");
+    EXPECT_EQ(prompts.size(), 1u) << "Close did not ask to save";
+    ASSERT_EQ(form->ActiveDocument(), &child);
+
+    // One undo step takes it all back; redone it is all there again.
+    EXPECT_TRUE(Run("EditUndo")) << "Undo refused";
+    EXPECT_EQ(StateOf(child), before);
+    EXPECT_FALSE(page.CanUndoRedo(false)) << "more than one undo step";
+    EXPECT_TRUE(Run("EditRedo")) << "Redo refused";
+    EXPECT_EQ(StateOf(child), after);
+    EXPECT_FALSE(page.CanUndoRedo(true));
+
+    // Saved through Close's question, the file holds what the page showed.
+    answer = IDYES;
+    answerDialog = [file](framework::TCommonDialog& dialog) {
+      static_cast<framework::TOpenDialog&>(dialog).fileName = file;
+      return true;
+    };
+    prompts.clear();
+    Run("FileClose");
+    answerDialog = nullptr;
+    answer = IDCANCEL;
+    EXPECT_EQ(prompts.size(), 1u);
+    ASSERT_EQ(form->MDIChildCount(), 0) << "the document did not close";
+    TfrmChild* reopened = form->OpenDocument(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(StateOf(*reopened).records, after.records);
+  }
+
   std::wstring picture;
 };
 
@@ -305,45 +352,15 @@ TEST_P(InsertJournalTableTest, IsOneUndoStepThatMarksTheDocumentAndReachesTheFil
     const PageState before = StateOf(*child);
     ASSERT_FALSE(page.Modified());
     ASSERT_FALSE(page.CanUndoRedo(false));
+    if (target == Target::SelectedSeal) {
+      ASSERT_NO_FATAL_FAILURE(SelectTheSeal(page));
+    }
 
     const bool onSeal = target == Target::SelectedSeal || target == Target::UnselectedSeal;
     const double x = onSeal ? kSealLeft + kSealSize / 2 : 150;
     const double y = onSeal ? kSealTop + kSealSize / 2 : 180;
     ASSERT_NO_FATAL_FAILURE(Insert(c, page, x, y));
-    const PageState after = StateOf(*child);
-    EXPECT_NE(after, before) << "nothing was inserted";
-    EXPECT_TRUE(page.Modified());
-
-    // Close asks to save; cancelled, the document stays.
-    prompts.clear();
-    answer = IDCANCEL;
-    Run("FileClose");
-    EXPECT_EQ(prompts.size(), 1u) << "Close did not ask to save";
-    ASSERT_EQ(form->ActiveDocument(), child);
-
-    // One undo step takes it all back; redone it is all there again.
-    EXPECT_TRUE(Run("EditUndo")) << "Undo refused";
-    EXPECT_EQ(StateOf(*child), before);
-    EXPECT_FALSE(page.CanUndoRedo(false)) << "more than one undo step";
-    EXPECT_TRUE(Run("EditRedo")) << "Redo refused";
-    EXPECT_EQ(StateOf(*child), after);
-    EXPECT_FALSE(page.CanUndoRedo(true));
-
-    // Saved through Close's question, the file holds what the page showed.
-    answer = IDYES;
-    answerDialog = [file](framework::TCommonDialog& dialog) {
-      static_cast<framework::TOpenDialog&>(dialog).fileName = file;
-      return true;
-    };
-    prompts.clear();
-    Run("FileClose");
-    answerDialog = nullptr;
-    answer = IDCANCEL;
-    EXPECT_EQ(prompts.size(), 1u);
-    ASSERT_EQ(form->MDIChildCount(), 0) << "the document did not close";
-    TfrmChild* reopened = form->OpenDocument(file);
-    ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(StateOf(*reopened).records, after.records);
+    ExpectOneStepKeptAndAskedFor(*child, before, file);
     Run("FileCloseAll");
     ASSERT_EQ(form->MDIChildCount(), 0);
   }
@@ -387,6 +404,7 @@ TEST_F(InsertJournalTest, AnInsertIntoASealNotSelectedLeavesItsDeletedElementsDe
   TfrmChild* child = OpenTarget(Target::SelectedSeal, folder + L"deleted.dyz");
   ASSERT_NE(child, nullptr);
   sealmodel::TQelDrawPanel& page = *child->Page();
+  ASSERT_NO_FATAL_FAILURE(SelectTheSeal(page));
   const double x = kSealLeft + kSealSize / 2, y = kSealTop + kSealSize / 2;
   ASSERT_TRUE(Run("Star_11"));
   ClickAt(page, x, y);
