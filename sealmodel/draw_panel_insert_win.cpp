@@ -73,7 +73,14 @@ void TQelDrawPanel::InsertElementAtCursor(int kind) {
     SendMessageW(Handle(), WM_NEWGRAPHIC, reinterpret_cast<WPARAM>(element), 0);
     if (ElementGoesAtMouse(seal->SealWidth(), seal->SealHeight(), kind, holdsStarOrPicture))
       seal->CentreElementAtCursor(element);
-    if (!seal->IsSelected()) AddSeal(*seal);
+    // Picked again, not adopted again: the seal is this page's already, and adopting
+    // it would make every element of it active without a record, so the new element
+    // would never reach the journal (nor the modified flag) and the ones the user
+    // deleted would come back.
+    if (!seal->IsSelected()) {
+      DeselectAll();
+      AddToSelection(*seal);
+    }
     element->SetUndoManager(&journal_);
     return;
   }
@@ -163,8 +170,11 @@ void TQelDrawPanel::MarkMonochrome(TQelSeal32Basic& element) {
     element.SetBoolean(kInkKeyCode, true);
 }
 
+// A page whose picture may become the document: one that holds nothing as well, since
+// a document opened from its file is unmodified too, and a picture that became part of
+// it unmodified would be closed without a question and lost.
 bool TQelDrawPanel::Untouched() const {
-  return !modified_ && !journal_.CanUndoRedo(false) && !journal_.CanUndoRedo(true);
+  return !modified_ && !journal_.CanUndoRedo(false) && !journal_.CanUndoRedo(true) && IsEmpty();
 }
 
 void TQelDrawPanel::DropFiles(HDROP drop) {
