@@ -41,11 +41,6 @@ void TQelDrawPanel::QuickShot() {
 void TQelDrawPanel::MouseDown(framework::TMouseButton button, framework::TShiftState shift, int x, int y) {
   framework::TCustomControl::MouseDown(button, shift, x, y);
   if (toolMode_ != tmHand) SetDoubleBuffered(true);
-  // The page takes no focus of its own: its box does, so an editor elsewhere (a library
-  // rename, a value being typed) ends as the user turns to the page.
-  framework::TWinControl* box = Parent();
-  if (button != framework::TMouseButton::Middle && box && !box->Focused() && box->CanFocus())
-    box->SetFocus();
   if (button != framework::TMouseButton::Left) return;
   if (toolMode_ == tmSelect) {
     DeselectAll();

@@ -165,24 +165,52 @@ TEST_F(PreviewLibraryEndToEndTest, ThePreviewAndThePrintWindowShowTheWholePaperA
   }
 }
 
-TEST_F(PreviewLibraryEndToEndTest, APressOnThePageEndsALibraryRename) {
+// Real input: the left button pressed and let go at a client point of a window.
+void ClickWindow(AutomatedProgram& program, HWND window, int x, int y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  SetForegroundWindow(program.Window());
+  SetCursorPos(point.x, point.y);
+  INPUT clicks[2] = {};
+  clicks[0].type = clicks[1].type = INPUT_MOUSE;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, clicks, sizeof(INPUT));
+  program.Settle();
+}
+
+TEST_F(PreviewLibraryEndToEndTest, APressOutsideTheEditorEndsALibraryRename) {
+  // A seal on the page, pressed like the page around it.
+  ASSERT_TRUE(program->Run("DrawGZh"));
+  ClickPage(*program, 40, 40);
+  ASSERT_TRUE(WaitFor([&] { return program->StateOf(L"statusbar.selectionSize") != L"0,0"; }));
   ASSERT_TRUE(program->Run("SealLib"));
   const fs::path library = folder / "Templates";
-  // A few presses at different places of the page: each ends the rename at once.
-  const double points[][2] = {{20, 20}, {120, 60}, {60, 150}};
-  for (const auto& point : points) {
+  struct Press {
+    const char* what;
+    double x, y;  // page millimetres; negative: the view's first tile
+  } presses[] = {{"the page", 120, 60},
+                 {"the page", 60, 150},
+                 {"a seal", 50, 50},
+                 {"another tile", -1, -1},
+                 {"the page", 20, 20}};
+  for (const Press& press : presses) {
+    SCOPED_TRACE(testing::Message() << press.what << " " << press.x << "," << press.y);
     const HWND editor = NewLibraryFolder();
     ASSERT_NE(editor, nullptr) << "no rename editor has the focus";
-    ClickPage(*program, point[0], point[1]);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(editor); }, 5000))
-        << "the editor stayed after a press on the page at " << point[0] << "," << point[1];
+    if (press.x < 0) {
+      ClickWindow(*program, GetParent(editor), 20, 10);
+    } else {
+      ClickPage(*program, press.x, press.y);
+    }
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(editor); }, 5000)) << "the editor stayed";
     EXPECT_NE(FocusOf(*program), editor);
   }
   // Each press kept the name the folder was given.
   const std::set<std::wstring> entries = EntriesOf(library);
   EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
                           [](const std::wstring& name) { return name.starts_with(L"TheNew"); }),
-            std::size(points));
+            std::size(presses));
   EXPECT_TRUE(BoxesOf(*program).empty());
 }
 
