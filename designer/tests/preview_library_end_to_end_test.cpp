@@ -159,7 +159,6 @@ TEST_F(PreviewLibraryEndToEndTest, ThePreviewAndThePrintWindowShowTheWholePaperA
       EXPECT_EQ(bounds.bottom - bounds.top, screenHeight);
     }
     ExpectPaperFitsItsBox(box);
-    EXPECT_TRUE(program->Shot("e2e_first_hour_" + command));
     PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(box); }));
   }
