@@ -25,6 +25,7 @@ using test_support::AutomatedProgram;
 using test_support::BoxesOf;
 using test_support::BuildFolder;
 using test_support::ClickPage;
+using test_support::ClickScreen;
 using test_support::FromUtf8;
 using test_support::WaitFor;
 
@@ -164,20 +165,6 @@ TEST_F(PreviewLibraryEndToEndTest, ThePreviewAndThePrintWindowShowTheWholePaperA
   }
 }
 
-// Real input: the left button pressed and let go at a client point of a window.
-void ClickWindow(AutomatedProgram& program, HWND window, int x, int y) {
-  POINT point{x, y};
-  ClientToScreen(window, &point);
-  SetForegroundWindow(program.Window());
-  SetCursorPos(point.x, point.y);
-  INPUT clicks[2] = {};
-  clicks[0].type = clicks[1].type = INPUT_MOUSE;
-  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, clicks, sizeof(INPUT));
-  program.Settle();
-}
-
 TEST_F(PreviewLibraryEndToEndTest, APressOutsideTheEditorEndsALibraryRename) {
   // A seal on the page, pressed like the page around it.
   ASSERT_TRUE(program->Run("DrawGZh"));
@@ -198,7 +185,9 @@ TEST_F(PreviewLibraryEndToEndTest, APressOutsideTheEditorEndsALibraryRename) {
     const HWND editor = NewLibraryFolder();
     ASSERT_NE(editor, nullptr) << "no rename editor has the focus";
     if (press.x < 0) {
-      ClickWindow(*program, GetParent(editor), 20, 10);
+      POINT tile{20, 10};
+      ClientToScreen(GetParent(editor), &tile);
+      ClickScreen(*program, tile);
     } else {
       ClickPage(*program, press.x, press.y);
     }
