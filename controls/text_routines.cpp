@@ -1,5 +1,7 @@
 #include "controls/text_routines.h"
 
+#include <array>
+
 namespace tessaroxa::controls {
 
 int AppendStrings(TUnicodeStrings& list, std::initializer_list<std::wstring> items) {
@@ -49,6 +51,18 @@ std::wstring ExtractFileExt(const std::wstring& path) {
   const std::wstring name = ExtractFileName(path);
   const size_t dot = name.rfind(L'.');
   return dot == std::wstring::npos ? std::wstring() : name.substr(dot);
+}
+
+bool IsDeviceName(std::wstring_view name) {
+  std::wstring_view stem = name.substr(0, name.find(L'.'));
+  while (!stem.empty() && stem.back() == L' ') stem.remove_suffix(1);
+  static constexpr std::array<std::wstring_view, 6> kFixed = {L"CON", L"PRN",    L"AUX",
+                                                              L"NUL", L"CONIN$", L"CONOUT$"};
+  for (std::wstring_view fixed : kFixed)
+    if (SameText(stem, fixed)) return true;
+  return stem.size() == 4 &&
+         (SameText(stem.substr(0, 3), L"COM") || SameText(stem.substr(0, 3), L"LPT")) &&
+         stem[3] >= L'1' && stem[3] <= L'9';
 }
 
 std::wstring PadDecimals(const std::wstring& text, int digits) {

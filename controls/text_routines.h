@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/text_case.h"
@@ -35,6 +36,10 @@ std::wstring RemoveFileExt(const std::wstring& name);
 std::wstring ExtractFileName(const std::wstring& path);
 // The extension of the file-name part with its dot; empty when it has none.
 std::wstring ExtractFileExt(const std::wstring& path);
+
+// Whether the platform opens a file of this name, with any extension and in any
+// folder, as a device (CON, NUL, COM1, ...), whatever its letter case.
+bool IsDeviceName(std::wstring_view name);
 
 // Appends "." when the text has none, then "0" until `digits` characters follow the
 // first "."; never shortens.

@@ -152,8 +152,11 @@ bool TQelCustomThread::AddItem(const TViewEntry& entry) {
   // trip through the main thread's message queue.
   Synchronize([&] {
     if (!Alive()) return;
-    view_->AppendTile(entry.name, entry.time, picture, owned);
-    placed = true;
+    // The view may have made this one itself since the listing (a new folder).
+    if (!view_->HasTileNamed(entry.name)) {
+      view_->AppendTile(entry.name, entry.time, picture, owned);
+      placed = true;
+    }
     if (mode_ == 0) view_->SendProgress(1, 1);
   });
   if (!placed && picture && owned) DeleteObject(picture);

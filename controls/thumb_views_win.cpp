@@ -45,6 +45,32 @@ std::wstring ParentFolderOf(const std::wstring& folder) {
   return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash + 1);
 }
 
+constexpr UINT_PTR kRenameFailureTimer = 0x7E4E;
+constexpr UINT kRenameFailurePollMs = 50;
+
+// The system's code for a refused name, so the box says why in the system's words.
+DWORD RefusalError(TRenameRefusal refusal) {
+  switch (refusal) {
+    case TRenameRefusal::DeviceName:
+      return ERROR_BAD_DEVICE;
+    case TRenameRefusal::TooLong:
+      return ERROR_FILENAME_EXCED_RANGE;
+    case TRenameRefusal::Taken:
+      return ERROR_ALREADY_EXISTS;
+    case TRenameRefusal::BadName:
+    case TRenameRefusal::None:
+      break;
+  }
+  return ERROR_INVALID_NAME;
+}
+
+// The longest name the folder leaves room for in a path of the shell's calls.
+std::size_t LongestNameIn(const std::wstring& folder) {
+  constexpr std::size_t kLongestComponent = 255;
+  const std::size_t room = folder.size() < MAX_PATH - 1 ? MAX_PATH - 1 - folder.size() : 0;
+  return std::min(kLongestComponent, room);
+}
+
 const std::vector<std::wstring>& PictureExtensions() {
   static const std::vector<std::wstring> list = {L".BMP", L".DIB", L".JPG", L".JPEG",
                                                  L".EMF", L".WMF", L".GIF", L".PNG",
@@ -344,7 +370,11 @@ void TQelUnicodeCustomview::ClearTiles() {
   const bool redraw = HandleAllocated() && IsWindowVisible(Handle());
   if (redraw) SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
   popupTile_ = nullptr;
-  for (TQelView* tile : Tiles()) delete tile;
+  // A tile being named (a new folder made while the listing ran) stays with its editor;
+  // the rebuilt list does not bring it a second time.
+  for (TQelView* tile : Tiles())
+    if (tile != renamed_) delete tile;
+  if (renamed_) ArrangeControls();
   if (redraw) {
     SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
     RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -401,6 +431,12 @@ void TQelUnicodeCustomview::RemoveTilesNamed(const std::vector<std::wstring>& na
     delete tile;
   }
   ArrangeControls();
+}
+
+bool TQelUnicodeCustomview::HasTileNamed(const std::wstring& name) const {
+  const std::vector<TQelView*> tiles = Tiles();
+  return std::any_of(tiles.begin(), tiles.end(),
+                     [&](const TQelView* tile) { return SameText(tile->Caption(), name); });
 }
 
 bool TQelUnicodeCustomview::RenameTileNamed(const std::wstring& oldName,
@@ -576,21 +612,35 @@ void TQelUnicodeCustomview::StartRename(TQelView* tile) {
 }
 
 void TQelUnicodeCustomview::EndRename() {
+  bool failed = false;
+  std::wstring typed;
+  DWORD error = 0;
   if (editor_ && renamed_) {
     const std::wstring oldName = renamed_->Caption();
-    const std::wstring typed = editor_->Text();
+    typed = editor_->Text();
     std::vector<std::wstring> others;
     for (TQelView* tile : Tiles())
       if (tile != renamed_) others.push_back(tile->Caption());
-    const TRenameResult result = RenameTarget(oldName, typed, IsFileView(), others);
+    TRenameResult result =
+        RenameTarget(oldName, typed, IsFileView(), others, LongestNameIn(folder_));
+    // An entry the view does not show (another kind of file) holds the name too.
+    if (result.verdict == TRenameVerdict::Rename &&
+        GetFileAttributesW((folder_ + result.name).c_str()) != INVALID_FILE_ATTRIBUTES)
+      result = {TRenameVerdict::Refused, {}, TRenameRefusal::Taken};
     TQelUnicodeFlatEdit* editor = editor_;
     editor_ = nullptr;
     editor->SetParent(nullptr);
     delete editor;
-    // Our own rename is caught up at once: a watch re-armed late may miss it.
-    if (result.verdict == TRenameVerdict::Rename &&
-        ShellRename(folder_ + result.name, folder_ + oldName))
-      changedDuringRename_ = true;
+    if (result.verdict == TRenameVerdict::Refused) {
+      failed = true;
+      error = RefusalError(result.refusal);
+    } else if (result.verdict == TRenameVerdict::Rename) {
+      // Our own rename is caught up at once: a watch re-armed late may miss it.
+      if (ShellRename(folder_ + result.name, folder_ + oldName))
+        changedDuringRename_ = true;
+      else
+        failed = true;
+    }
   } else if (editor_) {
     editor_->SetParent(nullptr);
     delete editor_;
@@ -602,11 +652,37 @@ void TQelUnicodeCustomview::EndRename() {
     changedDuringRename_ = false;
     RefreshItems(1);
   }
+  // Told last: the box it shows runs messages, and the rename is over by then.
+  if (failed) {
+    renameFailure_ = RenameFailure{typed, error};
+    ReportRenameFailure();
+  }
+}
+
+void TQelUnicodeCustomview::ReportRenameFailure() {
+  if (!renameFailure_) return;
+  // The press that ended the rename (a band begun on the page, a drag) owns the mouse
+  // until it is let go; a box in its middle would leave it half done.
+  const bool held = (GetKeyState(VK_LBUTTON) & 0x8000) || (GetKeyState(VK_RBUTTON) & 0x8000) ||
+                    (GetKeyState(VK_MBUTTON) & 0x8000);
+  if (held && HandleAllocated()) {
+    SetTimer(Handle(), kRenameFailureTimer, kRenameFailurePollMs, nullptr);
+    return;
+  }
+  if (HandleAllocated()) KillTimer(Handle(), kRenameFailureTimer);
+  const RenameFailure failure = *renameFailure_;
+  renameFailure_.reset();
+  if (OnRenameFailure) OnRenameFailure(this, failure.typed, failure.error);
 }
 
 void TQelUnicodeCustomview::WndProc(framework::TMessage& message) {
   if (message.msg == WM_VIEW_ENDRENAME) {
     EndRename();
+    message.result = 0;
+    return;
+  }
+  if (message.msg == WM_TIMER && message.wParam == kRenameFailureTimer) {
+    ReportRenameFailure();
     message.result = 0;
     return;
   }

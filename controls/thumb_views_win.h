@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,15 +155,22 @@ class TQelUnicodeCustomview : public TQelUnicodeCustomScrollBox {
   TQelUnicodeStatusBar* LinkedStatusBar = nullptr;
   framework::TNotifyEvent OnObjDblClk, OnFocus;
   TDragDrop OnObjDrag, OnObjDrop;
+  // A rename that was refused or that the shell could not make, with the typed name
+  // and the system's code for why (0 when the shell gave none): the owner says so,
+  // the view shows no box. The tile has its old caption again and nothing changed.
+  std::function<void(framework::TControl* sender, const std::wstring& typed, DWORD error)>
+      OnRenameFailure;
 
   // --- Called by the workers on the main thread. ---
   virtual bool IsFileView() const = 0;
   TViewSnapshot Snapshot() const;
+  // Every tile but the one being renamed.
   void ClearTiles();
   // A tile placed at the end; it owns `bitmap` when `ownsBitmap`.
   TQelView* AppendTile(const std::wstring& caption, std::int64_t time, HBITMAP bitmap,
                        bool ownsBitmap);
   void RemoveTilesNamed(const std::vector<std::wstring>& names);
+  bool HasTileNamed(const std::wstring& name) const;
   bool RenameTileNamed(const std::wstring& oldName, const std::wstring& newName);
   bool ReplaceTilePicture(const std::wstring& name, std::int64_t time, HBITMAP bitmap);
   virtual HBITMAP FolderIcon() const { return nullptr; }
@@ -191,6 +199,8 @@ class TQelUnicodeCustomview : public TQelUnicodeCustomScrollBox {
   void ReleaseWatch();
   void StartRename(TQelView* tile);
   void EndRename();
+  // Tells OnRenameFailure once no mouse button is held any more.
+  void ReportRenameFailure();
   bool FolderExists() const;
 
   std::wstring folder_;
@@ -216,6 +226,11 @@ class TQelUnicodeCustomview : public TQelUnicodeCustomScrollBox {
   bool dragAllowed_ = true;
   TQelView* popupTile_ = nullptr;
   bool changedDuringRename_ = false;
+  struct RenameFailure {
+    std::wstring typed;
+    DWORD error = 0;
+  };
+  std::optional<RenameFailure> renameFailure_;  // not told yet
   TQelCustomThread* current_ = nullptr;
   int pendingMode_ = -1;  // the refresh to start when the current worker ends; -1 none
   std::vector<TQelCustomThread*> workers_;

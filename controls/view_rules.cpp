@@ -30,17 +30,19 @@ int IndexOfName(const std::vector<TViewEntry>& list, const std::wstring& name) {
 }  // namespace
 
 TRenameResult RenameTarget(const std::wstring& oldName, const std::wstring& typed, bool fileView,
-                           const std::vector<std::wstring>& others) {
+                           const std::vector<std::wstring>& others, std::size_t longestName) {
   std::wstring name = typed;
   if (fileView && IsFileName(typed)) {
     const std::wstring oldExt = ExtractFileExt(oldName);
     if (ExtractFileExt(name) != oldExt) name = RemoveFileExt(name) + oldExt;
   }
   if (!IsFileName(name) || (fileView && RemoveFileExt(name).empty()))
-    return {TRenameVerdict::Refused, {}};
+    return {TRenameVerdict::Refused, {}, TRenameRefusal::BadName};
+  if (IsDeviceName(name)) return {TRenameVerdict::Refused, {}, TRenameRefusal::DeviceName};
+  if (name.size() > longestName) return {TRenameVerdict::Refused, {}, TRenameRefusal::TooLong};
   if (SameText(name, oldName)) return {TRenameVerdict::Unchanged, {}};
   for (const std::wstring& other : others)
-    if (SameText(other, name)) return {TRenameVerdict::Refused, {}};
+    if (SameText(other, name)) return {TRenameVerdict::Refused, {}, TRenameRefusal::Taken};
   return {TRenameVerdict::Rename, name};
 }
 

@@ -3,6 +3,7 @@
 // leaves checked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,19 +11,27 @@
 namespace tessaroxa::controls {
 
 enum class TRenameVerdict : std::uint8_t { Rename, Unchanged, Refused };
+// Why a name was refused.
+enum class TRenameRefusal : std::uint8_t {
+  None,
+  BadName,     // empty, "." or "..", characters no file name holds, a closing dot or space
+  DeviceName,  // a name the platform opens as a device (CON, NUL, COM1, ...)
+  TooLong,     // longer than the folder leaves room for
+  Taken,       // the name of another entry
+};
 struct TRenameResult {
   TRenameVerdict verdict;
   std::wstring name;  // the name to rename to (Rename only)
+  TRenameRefusal refusal = TRenameRefusal::None;
 };
 
 // `typed` for the tile captioned `oldName`. In a file view an extension that differs
 // (case included) from the old one is cut and the old one appended, so a picture keeps
-// its type; folders keep what was typed. Refused: empty names, "." and "..", names with
-// separators or characters no file name holds, names ending in a dot or a space, and
-// the name of another entry (`others`, compared ignoring case). Changing only the
-// letter case is no rename.
+// its type; folders keep what was typed. Refused: what no file name holds, device
+// names, names longer than `longestName`, and the name of another entry (`others`,
+// compared ignoring case). Changing only the letter case is no rename.
 TRenameResult RenameTarget(const std::wstring& oldName, const std::wstring& typed, bool fileView,
-                           const std::vector<std::wstring>& others);
+                           const std::vector<std::wstring>& others, std::size_t longestName);
 
 // One tile or one listed entry: its name and, for files, the last-write time at full
 // resolution (0 for folders).

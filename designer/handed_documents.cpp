@@ -1,7 +1,6 @@
 #include "designer/handed_documents.h"
 
 #include <algorithm>
-#include <array>
 
 #include "controls/text_routines.h"
 
@@ -36,18 +35,6 @@ bool HasForbiddenCharacter(std::wstring_view path) {
   return false;
 }
 
-// The platform opens these names, with any extension, in any folder, as devices.
-bool IsDeviceName(std::wstring_view component) {
-  std::wstring_view stem = component.substr(0, component.find(L'.'));
-  while (!stem.empty() && stem.back() == L' ') stem.remove_suffix(1);
-  static constexpr std::array<std::wstring_view, 6> kFixed = {L"CON", L"PRN",    L"AUX",
-                                                              L"NUL", L"CONIN$", L"CONOUT$"};
-  for (std::wstring_view name : kFixed)
-    if (stem.size() == name.size() && StartsWithText(stem, name)) return true;
-  return stem.size() == 4 && (StartsWithText(stem, L"COM") || StartsWithText(stem, L"LPT")) &&
-         stem[3] >= L'1' && stem[3] <= L'9';
-}
-
 std::wstring_view LastComponent(std::wstring_view path) {
   const std::size_t slash = path.find_last_of(L"\\/");
   return slash == std::wstring_view::npos ? path : path.substr(slash + 1);
@@ -68,7 +55,7 @@ PathRefusal CheckDocumentPath(std::wstring_view path) {
       return PathRefusal::kDevice;
   }
   if (HasForbiddenCharacter(path)) return PathRefusal::kBadName;
-  if (IsDeviceName(LastComponent(path))) return PathRefusal::kDevice;
+  if (controls::IsDeviceName(LastComponent(path))) return PathRefusal::kDevice;
   return PathRefusal::kNone;
 }
 

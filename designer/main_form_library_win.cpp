@@ -5,13 +5,16 @@
 #include "common/file_exists_win.h"
 #include "controls/foundations_win.h"
 #include "controls/picture_dialogs_win.h"
+#include "controls/text_routines.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/child_form_win.h"
 #include "designer/dialog_filters.h"
+#include "designer/handed_documents.h"
 #include "designer/main_form_win.h"
 #include "designer/main_frame_bars_win.h"
 #include "designer/tool_commands.h"
 #include "designer/write_failure_win.h"
+#include "framework/services_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/message_boxes_win.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr int kOpenFailedBox = 0;
 constexpr int kDropOnOwnFolderBox = 11;
+constexpr int kNotCompletedBox = 13;
 constexpr std::uint8_t kCloseButton = 4;
 
 bool IsWindowOf(framework::TWinControl* control, HWND window) {
@@ -56,6 +60,18 @@ void TfrmMain::WireLibraryPanel() {
   b.fileview->OnWriteFailure = [this](framework::TControl*, const std::wstring& path, DWORD error) {
     ShowWriteFailure(Handle(), path, error);
   };
+  for (controls::TQelUnicodeCustomview* view :
+       std::initializer_list<controls::TQelUnicodeCustomview*>{b.dirview, b.fileview}) {
+    // The name as typed, then why in the system's words, or the packs' when the shell
+    // gave no reason.
+    view->OnRenameFailure = [this](framework::TControl*, const std::wstring& typed, DWORD error) {
+      const std::wstring why =
+          error != 0
+              ? framework::SystemErrorText(error)
+              : controls::ExpandLineBreaks(texts_.At(TextTable::kMessageBox, kNotCompletedBox), 2);
+      sealmodel::MsgBoxError(Handle(), typed.empty() ? why : ShownPath(typed) + L"\r\r" + why);
+    };
+  }
 }
 
 void TfrmMain::PageBarBtnClick(std::uint8_t item, bool down) {

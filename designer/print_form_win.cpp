@@ -322,6 +322,8 @@ void TfrmPrint::PrintMode(bool quickPreview) {
     SetBorderStyle(framework::TFormBorderStyle::None);
     vBox_->SetColor(kPreviewBackground);
     SetText(framework::Application().Title());
+    // Whole before it shows, so no step between showing and fitting sees it smaller.
+    FillScreen();
     return;
   }
   SetFont(framework::Screen().IconFont());
@@ -341,7 +343,13 @@ void TfrmPrint::PrintMode(bool quickPreview) {
 }
 
 void TfrmPrint::FormShow() {
-  if (!QuickPreview()) return;
+  if (QuickPreview()) FillScreen();
+  // The window was activated, and the paper fitted, before it was maximised; the
+  // paper is fitted again to the window as it now shows.
+  SetZoom(FitZoom());
+}
+
+void TfrmPrint::FillScreen() {
   SetBounds(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 

@@ -88,6 +88,8 @@ class TfrmPrint : public framework::TCustomForm {
   void CreateBoxAndPage();
   void PrintMode(bool quickPreview);
   void FormShow();
+  // The quick preview's placement: the whole screen.
+  void FillScreen();
   void FormActivate();
   void FormClose();
   void PageSetup();

@@ -312,10 +312,24 @@ void TQelDrawPanel::WndProc(framework::TMessage& message) {
     case WM_GRIPCLICK:
       if (OnDragDblClk) OnDragDblClk(this, static_cast<int>(message.wParam));
       return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+      FocusBox();
+      break;
     default:
       break;
   }
   framework::TCustomControl::WndProc(message);
+}
+
+// The page takes no focus of its own: its box does, on any press on the page or on a
+// seal of it, so an editor elsewhere (a library rename, a value being typed) ends as
+// the user turns to the page.
+void TQelDrawPanel::FocusBox() {
+  framework::TWinControl* box = Parent();
+  if (box && !box->Focused() && box->CanFocus()) box->SetFocus();
 }
 
 void TQelDrawPanel::Notification(framework::TComponent* component, framework::TOperation operation) {

@@ -240,6 +240,8 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   void MouseLeave() override;
 
  private:
+  // Gives the focus to the page's box when it does not have it.
+  void FocusBox();
   void Resize();
   void RecomputeLayout();
   void OnSelectChange(WPARAM wParam, LPARAM lParam);

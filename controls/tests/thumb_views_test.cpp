@@ -286,30 +286,79 @@ TEST_F(ThumbViewsTest, PlainCtrlShiftAndBackgroundClicksThroughTheWindow) {
 }
 
 struct RenameCase {
-  const wchar_t* typed;
-  const wchar_t* expected;  // the file after the rename
+  std::wstring typed;
+  std::wstring expected;  // the file after the rename
+  DWORD failure = 0;      // the code the owner is told, 0 none
 };
 
 TEST_F(ThumbViewsTest, RenamingInPlaceKeepsThePictureTypeAndRefusesBadNames) {
   TempFolder dir(L"tessaroxa_view.rename");  // a dot in the folder path stays as it is
   WriteBmp(dir.path() + L"a.bmp", 8, 8, 0);
   WriteBmp(dir.path() + L"other.bmp", 8, 8, 0);
+  // A folder the file view does not show holds a picture's name all the same.
+  CreateDirectoryW((dir.path() + L"folder.bmp").c_str(), nullptr);
   ShowForm();
   auto* view = MakeView<TQelUnicodeFileview>(200);
+  std::vector<std::pair<std::wstring, DWORD>> failures;
+  view->OnRenameFailure = [&](framework::TControl*, const std::wstring& typed, DWORD error) {
+    EXPECT_EQ(view->RenameEditor(), nullptr) << "the rename is over when the owner hears of it";
+    failures.emplace_back(typed, error);
+  };
   view->SetDirectory(dir.path());
   ASSERT_TRUE(Shows(*view, {L"a.bmp", L"other.bmp"}));
   ASSERT_TRUE(PumpUntil([&] { return view->WatchArmed(); }));
+  const size_t room = MAX_PATH - 1 - dir.path().size();
+  ASSERT_LT(room, 255u);
   const RenameCase cases[] = {
-      {L"b", L"b.bmp"},      {L"c.jpg", L"c.bmp"}, {L"C.BMP", L"c.bmp"},
-      {L"..\\up", L"c.bmp"}, {L"Other", L"c.bmp"}, {L"", L"c.bmp"},
+      {L"b", L"b.bmp"},
+      {L"c.jpg", L"c.bmp"},
+      {L"C.BMP", L"c.bmp"},
+      {L"..\\up", L"c.bmp", ERROR_INVALID_NAME},
+      {L"Other", L"c.bmp", ERROR_ALREADY_EXISTS},
+      {L"folder", L"c.bmp", ERROR_ALREADY_EXISTS},
+      {L"", L"c.bmp", ERROR_INVALID_NAME},
+      {L"CON", L"c.bmp", ERROR_BAD_DEVICE},
+      {L"com3.txt", L"c.bmp", ERROR_BAD_DEVICE},
+      {std::wstring(300, L'n'), L"c.bmp", ERROR_FILENAME_EXCED_RANGE},
+      // As long as the folder leaves room for in a path, and not one character more.
+      {std::wstring(room - 3, L'n'), L"c.bmp", ERROR_FILENAME_EXCED_RANGE},
+      {std::wstring(room - 4, L'n'), std::wstring(room - 4, L'n') + L".bmp"},
+      {L"c", L"c.bmp"},
   };
   std::wstring current = L"a.bmp";
   for (const RenameCase& c : cases) {
-    ASSERT_TRUE(RenameInPlace(*view, current, c.typed)) << c.typed;
-    EXPECT_TRUE(FileExists(dir.path() + c.expected)) << c.typed;
-    EXPECT_TRUE(Shows(*view, {c.expected, L"other.bmp"})) << c.typed;
+    SCOPED_TRACE(testing::Message() << c.typed.substr(0, 20) << " (" << c.typed.size() << ")");
+    failures.clear();
+    ASSERT_TRUE(RenameInPlace(*view, current, c.typed));
+    EXPECT_TRUE(FileExists(dir.path() + c.expected));
+    EXPECT_TRUE(Shows(*view, {c.expected, L"other.bmp"}));
+    if (c.failure == 0) {
+      EXPECT_TRUE(failures.empty());
+    } else {
+      ASSERT_EQ(failures.size(), 1u) << "the owner is told once";
+      EXPECT_EQ(failures[0].first, c.typed);
+      EXPECT_EQ(failures[0].second, c.failure);
+    }
     current = c.expected;
   }
+}
+
+TEST_F(ThumbViewsTest, ARenameTheShellRefusesIsToldWithoutAReason) {
+  TempFolder dir(L"tessaroxa_view_shell_refuses");
+  WriteBmp(dir.path() + L"a.bmp", 8, 8, 0);
+  ShowForm();
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  std::vector<DWORD> failures;
+  view->OnRenameFailure = [&](framework::TControl*, const std::wstring&, DWORD error) {
+    failures.push_back(error);
+  };
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*view, {L"a.bmp"}));
+  SetShellService({{}, [](const std::wstring&, const std::wstring&) { return false; }});
+  ASSERT_TRUE(RenameInPlace(*view, L"a.bmp", L"b"));
+  EXPECT_EQ(failures, std::vector<DWORD>{0});
+  EXPECT_TRUE(FileExists(dir.path() + L"a.bmp"));
+  EXPECT_TRUE(Shows(*view, {L"a.bmp"}));
 }
 
 TEST_F(ThumbViewsTest, AFileHeldOpenWithoutSharingGetsItsPictureOnceReleased) {
@@ -415,6 +464,31 @@ TEST_F(ThumbViewsTest, NewFolderAddsItsTileOnlyOnceTheFolderExists) {
   ASSERT_TRUE(Shows(*view, {}));
   view->NewFolder(L"x");
   EXPECT_EQ(view->TileCount(), 0);
+}
+
+// A new folder named while the view still fills: the listing that clears the view keeps
+// the tile being named (and its editor) and brings it only once; the rename renames
+// that folder and no other.
+TEST_F(ThumbViewsTest, ANewFolderMadeWhileTheViewFillsIsTheOneRenamed) {
+  TempFolder dir(L"tessaroxa_view_newfolder_filling");
+  for (const wchar_t* name : {L"Alpha", L"Beta", L"Gamma"})
+    CreateDirectoryW((dir.path() + name).c_str(), nullptr);
+  ShowForm();
+  auto* view = MakeView<TQelUnicodeDirview>(4);
+  view->SetDirectory(dir.path());
+  view->NewFolder(L"New folder");  // before the worker's first call reaches the view
+  ASSERT_NE(view->RenamedTile(), nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return !view->Busy(); }));
+  ASSERT_NE(view->RenameEditor(), nullptr);
+  ASSERT_NE(view->RenamedTile(), nullptr);
+  EXPECT_EQ(view->RenamedTile()->Caption(), L"New folder");
+  EXPECT_EQ(view->TileCount(), 4);
+  view->RenameEditor()->SetText(L"Delta");
+  SendMessageW(view->Handle(), WM_VIEW_ENDRENAME, 0, 0);
+  EXPECT_TRUE(Shows(*view, {L"Alpha", L"Beta", L"Delta", L"Gamma"}));
+  for (const wchar_t* name : {L"Alpha", L"Beta", L"Gamma", L"Delta"})
+    EXPECT_TRUE(FileExists(dir.path() + name)) << name;
+  EXPECT_FALSE(FileExists(dir.path() + L"New folder"));
 }
 
 TEST_F(ThumbViewsTest, TheRenameEndsWhenItsEditorLosesTheFocus) {

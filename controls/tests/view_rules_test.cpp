@@ -9,14 +9,20 @@ namespace {
 
 struct RenameCase {
   const wchar_t* oldName;
-  const wchar_t* typed;
+  std::wstring typed;
   bool fileView;
   TRenameVerdict verdict;
   const wchar_t* name;
+  TRenameRefusal refusal = TRenameRefusal::None;
 };
 
 TEST(RenameTargetTest, KeepsTheTypeOfAPictureAndRefusesWhatNoFileNameHolds) {
   const std::vector<std::wstring> others = {L"taken.png", L"Sub"};
+  constexpr std::size_t kLongest = 20;
+  constexpr auto kBad = TRenameRefusal::BadName;
+  constexpr auto kDevice = TRenameRefusal::DeviceName;
+  constexpr auto kLong = TRenameRefusal::TooLong;
+  constexpr auto kTaken = TRenameRefusal::Taken;
   const RenameCase cases[] = {
       {L"a.png", L"b", true, TRenameVerdict::Rename, L"b.png"},
       {L"a.png", L"b.jpg", true, TRenameVerdict::Rename, L"b.png"},
@@ -29,25 +35,44 @@ TEST(RenameTargetTest, KeepsTheTypeOfAPictureAndRefusesWhatNoFileNameHolds) {
       // Folders keep what was typed: a dotted name is no extension.
       {L"2011", L"2011.10", false, TRenameVerdict::Rename, L"2011.10"},
       {L"Old", L"OLD", false, TRenameVerdict::Unchanged, L""},
-      // Refusals: the tile keeps its caption and nothing reaches the shell.
-      {L"a.png", L"", true, TRenameVerdict::Refused, L""},
-      {L"a.png", L".png", true, TRenameVerdict::Refused, L""},
-      {L"a.png", L"..\\b", true, TRenameVerdict::Refused, L""},
-      {L"a.png", L"c:b", true, TRenameVerdict::Refused, L""},
-      {L"a.png", L"x/y", true, TRenameVerdict::Refused, L""},
-      {L"a.png", L"q?", true, TRenameVerdict::Refused, L""},
-      {L"a.png", L"tab\there", true, TRenameVerdict::Refused, L""},
-      {L"a.png", L"Taken", true, TRenameVerdict::Refused, L""},
-      {L"Old", L"", false, TRenameVerdict::Refused, L""},
-      {L"Old", L"..", false, TRenameVerdict::Refused, L""},
-      {L"Old", L"sub", false, TRenameVerdict::Refused, L""},
-      {L"Old", L"New.", false, TRenameVerdict::Refused, L""},
-      {L"Old", L"New ", false, TRenameVerdict::Refused, L""},
+      // Names that merely start like a device are names.
+      {L"Old", L"CONTRACT", false, TRenameVerdict::Rename, L"CONTRACT"},
+      {L"Old", L"COM10", false, TRenameVerdict::Rename, L"COM10"},
+      {L"a.png", L"lpt0", true, TRenameVerdict::Rename, L"lpt0.png"},
+      // The longest name the folder has room for, extension included.
+      {L"a.png", std::wstring(16, L'x'), true, TRenameVerdict::Rename, L"xxxxxxxxxxxxxxxx.png"},
+      {L"Old", std::wstring(20, L'x'), false, TRenameVerdict::Rename, L"xxxxxxxxxxxxxxxxxxxx"},
+      // Refusals: the tile keeps its caption, nothing reaches the shell, and the reason
+      // goes with it.
+      {L"a.png", L"", true, TRenameVerdict::Refused, L"", kBad},
+      {L"a.png", L".png", true, TRenameVerdict::Refused, L"", kBad},
+      {L"a.png", L"..\\b", true, TRenameVerdict::Refused, L"", kBad},
+      {L"a.png", L"c:b", true, TRenameVerdict::Refused, L"", kBad},
+      {L"a.png", L"x/y", true, TRenameVerdict::Refused, L"", kBad},
+      {L"a.png", L"q?", true, TRenameVerdict::Refused, L"", kBad},
+      {L"a.png", L"tab\there", true, TRenameVerdict::Refused, L"", kBad},
+      {L"a.png", L"Taken", true, TRenameVerdict::Refused, L"", kTaken},
+      {L"Old", L"", false, TRenameVerdict::Refused, L"", kBad},
+      {L"Old", L"..", false, TRenameVerdict::Refused, L"", kBad},
+      {L"Old", L"sub", false, TRenameVerdict::Refused, L"", kTaken},
+      {L"Old", L"New.", false, TRenameVerdict::Refused, L"", kBad},
+      {L"Old", L"New ", false, TRenameVerdict::Refused, L"", kBad},
+      {L"Old", L"CON", false, TRenameVerdict::Refused, L"", kDevice},
+      {L"Old", L"nul.txt", false, TRenameVerdict::Refused, L"", kDevice},
+      {L"Old", L"Com1", false, TRenameVerdict::Refused, L"", kDevice},
+      {L"Old", L"LPT9 .x", false, TRenameVerdict::Refused, L"", kDevice},
+      {L"Old", L"conout$", false, TRenameVerdict::Refused, L"", kDevice},
+      {L"a.png", L"aux", true, TRenameVerdict::Refused, L"", kDevice},
+      {L"a.png", L"PRN.jpg", true, TRenameVerdict::Refused, L"", kDevice},
+      {L"a.png", std::wstring(17, L'x'), true, TRenameVerdict::Refused, L"", kLong},
+      {L"Old", std::wstring(21, L'x'), false, TRenameVerdict::Refused, L"", kLong},
+      {L"Old", std::wstring(300, L'x'), false, TRenameVerdict::Refused, L"", kLong},
   };
   for (const RenameCase& c : cases) {
-    const TRenameResult result = RenameTarget(c.oldName, c.typed, c.fileView, others);
+    const TRenameResult result = RenameTarget(c.oldName, c.typed, c.fileView, others, kLongest);
     EXPECT_EQ(result.verdict, c.verdict) << c.oldName << " -> " << c.typed;
     EXPECT_EQ(result.name, c.name) << c.oldName << " -> " << c.typed;
+    EXPECT_EQ(result.refusal, c.refusal) << c.oldName << " -> " << c.typed;
   }
 }
 

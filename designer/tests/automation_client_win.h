@@ -12,8 +12,10 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/tests/message_pump_win.h"
 #include "designer/automation.h"
@@ -278,5 +280,26 @@ class AutomatedProgram {
   std::optional<ProgramProcess> process_;
   HWND window_ = nullptr;
 };
+
+// The texts of the boxes the automation cancelled, in order; a box's text may run over
+// several lines of the log (a name with a line break).
+inline std::vector<std::string> BoxesOf(AutomatedProgram& program) {
+  std::istringstream log(ReadAll(program.AutomationFolder() / "automation.log"));
+  std::vector<std::string> boxes;
+  bool inBox = false;
+  for (std::string line; std::getline(log, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (line.starts_with("box cancelled: ")) {
+      boxes.push_back(line);
+      inBox = true;
+    } else if (line == "listening" || line.starts_with("dialog cancelled") ||
+               line.starts_with("unknown request")) {
+      inBox = false;
+    } else if (inBox) {
+      boxes.back() += "\n" + line;
+    }
+  }
+  return boxes;
+}
 
 }  // namespace tessaroxa::designer::test_support

@@ -83,19 +83,25 @@ inline fs::path PrepareProgramFolder(const EngraverSetup& setup) {
   return program;
 }
 
-// Real input: the pointer moved to the page point and the left button pressed there.
-inline void ClickPage(AutomatedProgram& program, double xMm, double yMm) {
-  const auto state = program.State();
-  const std::vector<long> origin = Integers(state.at(L"page.origin"));
-  const double ppm = std::wcstod(state.at(L"page.pixelsPerMm").c_str(), nullptr);
+// Real input: the pointer moved to the screen point and the left button pressed there.
+inline void ClickScreen(AutomatedProgram& program, POINT point) {
   SetForegroundWindow(program.Window());
-  SetCursorPos(origin[0] + static_cast<int>(xMm * ppm), origin[1] + static_cast<int>(yMm * ppm));
+  SetCursorPos(point.x, point.y);
   INPUT clicks[2] = {};
   clicks[0].type = clicks[1].type = INPUT_MOUSE;
   clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(2, clicks, sizeof(INPUT));
   program.Settle();
+}
+
+// The same at a point of the page, in millimetres.
+inline void ClickPage(AutomatedProgram& program, double xMm, double yMm) {
+  const auto state = program.State();
+  const std::vector<long> origin = Integers(state.at(L"page.origin"));
+  const double ppm = std::wcstod(state.at(L"page.pixelsPerMm").c_str(), nullptr);
+  ClickScreen(program, POINT{origin[0] + static_cast<int>(xMm * ppm),
+                             origin[1] + static_cast<int>(yMm * ppm)});
 }
 
 // The engrave dialog of the plug-in, found by its engrave button's marker caption.

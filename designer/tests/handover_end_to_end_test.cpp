@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::ArgumentForm;
 using test_support::AutomatedProgram;
+using test_support::BoxesOf;
 using test_support::ProgramProcess;
 using test_support::WaitFor;
 
@@ -46,27 +47,6 @@ void WriteSettingsChoosingMarker(const fs::path& program) {
 }
 
 std::wstring Quoted(const fs::path& path) { return L"\"" + path.wstring() + L"\""; }
-
-// The texts of the boxes the automation cancelled, in order; a box's text may run over
-// several lines of the log (a name with a line break).
-std::vector<std::string> BoxesOf(AutomatedProgram& program) {
-  std::istringstream log(test_support::ReadAll(program.AutomationFolder() / "automation.log"));
-  std::vector<std::string> boxes;
-  bool inBox = false;
-  for (std::string line; std::getline(log, line);) {
-    if (line.ends_with('\r')) line.pop_back();
-    if (line.starts_with("box cancelled: ")) {
-      boxes.push_back(line);
-      inBox = true;
-    } else if (line == "listening" || line.starts_with("dialog cancelled") ||
-               line.starts_with("unknown request")) {
-      inBox = false;
-    } else if (inBox) {
-      boxes.back() += "\n" + line;
-    }
-  }
-  return boxes;
-}
 
 // The captions of the program's document windows.
 std::set<std::wstring> DocumentCaptions(AutomatedProgram& program) {

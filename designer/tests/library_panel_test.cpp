@@ -176,6 +176,51 @@ TEST_F(LibraryPanelTest, ASealThatCannotBeSavedLeavesNoTileAndSaysWhy) {
   ExpectWriteFailureBox(Files().Directory() + L"TheNew.YZL", ERROR_DISK_FULL);
 }
 
+// A name the library cannot take says why in one box: the system's words for what is
+// wrong with the name, the packs' when the shell refused without a reason.
+TEST_F(LibraryPanelTest, ARenameThatDoesNotHappenSaysWhyInOneBox) {
+  ASSERT_TRUE(OpenTemplateFolder());
+  const std::wstring item = Files().Tile(0)->Caption();
+  const std::wstring taken = texts.At(TextTable::kSysTemplates, 24);
+  struct Case {
+    controls::TQelUnicodeCustomview* view;
+    std::wstring typed;
+    std::wstring box;
+  } cases[] = {
+      {&Files(), L"NUL", L"NUL\r\r" + framework::SystemErrorText(ERROR_BAD_DEVICE)},
+      {&Files(), L"", framework::SystemErrorText(ERROR_INVALID_NAME)},
+      {&Dirs(), taken, taken + L"\r\r" + framework::SystemErrorText(ERROR_ALREADY_EXISTS)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    prompts.clear();
+    if (c.view == &Dirs()) {
+      ASSERT_TRUE(Run("NewLibrary"));
+    } else {
+      Files().Tile(0)->SetChecked(true);
+      Files().Tile(0)->OnCaptionClick(Files().Tile(0));
+    }
+    ASSERT_NE(c.view->RenameEditor(), nullptr);
+    c.view->RenameEditor()->SetText(c.typed);
+    SendMessageW(c.view->Handle(), controls::WM_VIEW_ENDRENAME, 0, 0);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], c.box);
+  }
+  EXPECT_EQ(Files().Tile(0)->Caption(), item);
+
+  controls::SetShellService({{}, [](const std::wstring&, const std::wstring&) { return false; }});
+  prompts.clear();
+  Files().Tile(0)->OnCaptionClick(Files().Tile(0));
+  ASSERT_NE(Files().RenameEditor(), nullptr);
+  Files().RenameEditor()->SetText(L"Renamed");
+  SendMessageW(Files().Handle(), controls::WM_VIEW_ENDRENAME, 0, 0);
+  controls::SetShellService({});
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts[0],
+            L"Renamed\r\r" + controls::ExpandLineBreaks(texts.At(TextTable::kMessageBox, 13), 2));
+  EXPECT_TRUE(fs::exists(fs::path(Files().Directory() + item)));
+}
+
 TEST_F(LibraryPanelTest, AFileThatCannotBeCopiedInSaysWhyDroppedOrImported) {
   ASSERT_TRUE(OpenTemplateFolder());
   const std::wstring held = folder + L"held.YZL";

@@ -1,0 +1,253 @@
+// The real program as a new user meets it in the first hour: the quick preview and the
+// print window show the whole paper in the window as it is shown, a press on the page
+// ends a library rename, and a name the library cannot take says why in one box and
+// changes nothing.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "designer/tests/automation_client_win.h"
+#include "designer/tests/end_to_end_steps_win.h"
+#include "framework/services_win.h"
+
+namespace tessaroxa::designer {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::AutomatedProgram;
+using test_support::BoxesOf;
+using test_support::BuildFolder;
+using test_support::ClickPage;
+using test_support::ClickScreen;
+using test_support::FromUtf8;
+using test_support::WaitFor;
+
+constexpr DWORD kBoxWaitMs = 10000;
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[128] = {};
+  GetClassNameW(window, name, 128);
+  return name;
+}
+
+// The framework's classes carry the module after a dot: "TxEdit.<module>".
+bool IsOfClass(HWND window, const std::wstring& base) {
+  return ClassOf(window).starts_with(base + L".");
+}
+
+// The box of a visible window of the program with a taskbar button of its own beside
+// the main window's: the print window's.
+HWND PrintBoxOf(AutomatedProgram& program) {
+  struct Search {
+    DWORD process;
+    HWND main;
+    HWND found = nullptr;
+  } search{program.Id(), program.Window()};
+  EnumWindows(
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s->process || window == s->main || !IsWindowVisible(window) ||
+            !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW))
+          return TRUE;
+        for (HWND child = GetWindow(window, GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+          if (IsOfClass(child, L"TxQelScrollBox")) {
+            s->found = child;
+            return FALSE;
+          }
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The window with the keyboard focus in the program's main thread.
+HWND FocusOf(AutomatedProgram& program) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  const DWORD thread = GetWindowThreadProcessId(program.Window(), nullptr);
+  return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+}
+
+// The library's rename editor while it has the focus.
+HWND RenameEditor(AutomatedProgram& program) {
+  HWND editor = nullptr;
+  WaitFor([&] {
+    const HWND focus = FocusOf(program);
+    if (focus && IsOfClass(focus, L"TxEdit") && IsChild(program.Window(), focus)) editor = focus;
+    return editor != nullptr;
+  });
+  return editor;
+}
+
+void PressKey(AutomatedProgram& program, WORD key) {
+  SetForegroundWindow(program.Window());
+  INPUT keys[2] = {};
+  keys[0].type = keys[1].type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[1].ki.wVk = key;
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, keys, sizeof(INPUT));
+  program.Settle();
+}
+
+std::set<std::wstring> EntriesOf(const fs::path& folder) {
+  std::set<std::wstring> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().wstring());
+  return names;
+}
+
+class PreviewLibraryEndToEndTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = test_support::PrepareProgramFolder({});
+    program = std::make_unique<AutomatedProgram>(folder, BuildFolder());
+    ASSERT_TRUE(program->Start()) << "the program did not report ready within a minute";
+    ASSERT_TRUE(program->Run("FileNew"));
+  }
+  void TearDown() override {
+    if (program) program->Exit();
+  }
+  // The seal library open, a new folder in it being named.
+  HWND NewLibraryFolder() {
+    if (!program->Run("NewLibrary")) return nullptr;
+    return RenameEditor(*program);
+  }
+
+  fs::path folder;
+  std::unique_ptr<AutomatedProgram> program;
+};
+
+// The paper fits the box it is shown in: one side fills it (to the zoom step), neither
+// runs over by more than the page's shadow.
+void ExpectPaperFitsItsBox(HWND box) {
+  const HWND page = GetWindow(box, GW_CHILD);
+  ASSERT_NE(page, nullptr);
+  RECT client{}, paper{};
+  GetClientRect(box, &client);
+  GetWindowRect(page, &paper);
+  const double width = paper.right - paper.left, height = paper.bottom - paper.top;
+  const double fill = std::max(width / client.right, height / client.bottom);
+  EXPECT_GE(fill, 0.97) << "paper " << width << " x " << height << " in a box of " << client.right
+                        << " x " << client.bottom;
+  EXPECT_LE(fill, 1.01) << "paper " << width << " x " << height << " in a box of " << client.right
+                        << " x " << client.bottom;
+}
+
+TEST_F(PreviewLibraryEndToEndTest, ThePreviewAndThePrintWindowShowTheWholePaperAtOnce) {
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  for (const std::string command : {"FilePreview", "FilePrint"}) {
+    SCOPED_TRACE(command);
+    ASSERT_TRUE(program->Post(command));
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = PrintBoxOf(*program)) != nullptr; }));
+    program->Settle();
+    if (command == "FilePreview") {
+      RECT bounds{};
+      GetWindowRect(GetAncestor(box, GA_ROOT), &bounds);
+      EXPECT_EQ(bounds.right - bounds.left, screenWidth);
+      EXPECT_EQ(bounds.bottom - bounds.top, screenHeight);
+    }
+    ExpectPaperFitsItsBox(box);
+    PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(box); }));
+  }
+}
+
+TEST_F(PreviewLibraryEndToEndTest, APressOutsideTheEditorEndsALibraryRename) {
+  // A seal on the page, pressed like the page around it.
+  ASSERT_TRUE(program->Run("DrawGZh"));
+  ClickPage(*program, 40, 40);
+  ASSERT_TRUE(WaitFor([&] { return program->StateOf(L"statusbar.selectionSize") != L"0,0"; }));
+  ASSERT_TRUE(program->Run("SealLib"));
+  const fs::path library = folder / "Templates";
+  struct Press {
+    const char* what;
+    double x, y;  // page millimetres; negative: the view's first tile
+  } presses[] = {{"the page", 120, 60},
+                 {"the page", 60, 150},
+                 {"a seal", 50, 50},
+                 {"another tile", -1, -1},
+                 {"the page", 20, 20}};
+  for (const Press& press : presses) {
+    SCOPED_TRACE(testing::Message() << press.what << " " << press.x << "," << press.y);
+    const HWND editor = NewLibraryFolder();
+    ASSERT_NE(editor, nullptr) << "no rename editor has the focus";
+    if (press.x < 0) {
+      POINT tile{20, 10};
+      ClientToScreen(GetParent(editor), &tile);
+      ClickScreen(*program, tile);
+    } else {
+      ClickPage(*program, press.x, press.y);
+    }
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(editor); }, 5000)) << "the editor stayed";
+    EXPECT_NE(FocusOf(*program), editor);
+  }
+  // Each press kept the name the folder was given.
+  const std::set<std::wstring> entries = EntriesOf(library);
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const std::wstring& name) { return name.starts_with(L"TheNew"); }),
+            std::size(presses));
+  EXPECT_TRUE(BoxesOf(*program).empty());
+}
+
+TEST_F(PreviewLibraryEndToEndTest, ARefusedNameSaysWhyOnceAndChangesNothing) {
+  ASSERT_TRUE(program->Run("SealLib"));
+  const fs::path library = folder / "Templates";
+  const HWND first = NewLibraryFolder();
+  ASSERT_NE(first, nullptr);
+  PressKey(*program, VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(first); }, 5000));
+  ASSERT_TRUE(fs::is_directory(library / "TheNew"));
+
+  struct Case {
+    std::wstring typed;
+    DWORD error;
+  } cases[] = {
+      {L"CON", ERROR_BAD_DEVICE},
+      {L"lpt1.txt", ERROR_BAD_DEVICE},
+      {L"a?b", ERROR_INVALID_NAME},
+      {L"x:y", ERROR_INVALID_NAME},
+      {std::wstring(300, L'n'), ERROR_FILENAME_EXCED_RANGE},
+      {L"", ERROR_INVALID_NAME},
+      {L"thenew", ERROR_ALREADY_EXISTS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "typed: " << c.typed.substr(0, 20));
+    const std::set<std::wstring> before = EntriesOf(library);
+    const HWND editor = NewLibraryFolder();
+    ASSERT_NE(editor, nullptr);
+    const std::set<std::wstring> named = EntriesOf(library);
+    ASSERT_EQ(named.size(), before.size() + 1) << "the new folder is on disk while it is named";
+    const size_t boxes = BoxesOf(*program).size();
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(editor, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.typed.c_str()),
+                        SMTO_ABORTIFHUNG, 5000, &ignored);
+    PressKey(*program, VK_TAB);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(editor); }, 5000));
+    WaitFor([&] { return BoxesOf(*program).size() > boxes; }, kBoxWaitMs);
+    program->Settle();
+    const std::vector<std::string> all = BoxesOf(*program);
+    ASSERT_EQ(all.size(), boxes + 1) << "one box says why";
+    const std::wstring box = FromUtf8(all.back());
+    EXPECT_TRUE(box.ends_with(framework::SystemErrorText(c.error))) << box;
+    if (!c.typed.empty() && c.typed.size() < 100) {
+      EXPECT_NE(box.find(c.typed), std::wstring::npos) << box;
+    }
+    EXPECT_EQ(EntriesOf(library), named) << "nothing changed on disk";
+  }
+}
+
+}  // namespace
+}  // namespace tessaroxa::designer
