@@ -172,6 +172,65 @@ TEST_F(EngraveSettingsModelTest, EachControlStoresAndSendsItsSetting) {
   }
 }
 
+// Only the rotation and the origin wait for the loaded boxes; every other change is
+// stored and sent while they load too, in either style, and only the file job's redraw
+// and the rotary dialog are left for later.
+TEST_F(EngraveSettingsModelTest, WhileLoadingOnlyTheRotationAndTheOriginWait) {
+  struct Outcome {
+    EngraveUpdates updates;
+    SettingsEntries before;
+    SettingsEntries stored;
+    Pushes pushed;
+  };
+  const auto change = [this](int tag, std::int32_t style, bool ready) {
+    record = TEngraverSettings{};
+    Open(style, ready);
+    EngraveBoxValues& v = model.Values();
+    v = EngraveBoxValues{};
+    v.EngraveToFile = !record.EngraveToFile;
+    v.RotateItem = record.Rotate + 1;
+    v.Mirror = !record.Mirror;
+    v.StyleItem = style == 0 ? 1 : 0;
+    v.NegativeOrNearest = !model.NegativeOrNearest();
+    v.CuttingOrder = record.CuttingOrder + 1;
+    v.Speed = CurrentSpeed(record) + 1;
+    v.MarginOrGap = model.MarginOrGap() + 1;
+    v.LocateFrame = record.LocateFrame + 1;
+    v.LocateModeItem = LocateModeToView(record.OrgPosition, record.LocateMode) == 1 ? 2 : 1;
+    v.Origin = {record.LogicOrgX + 1, record.LogicOrgY + 1};
+    v.HandLocate = !record.HandLocate;
+    v.CompilerModeItem = record.CompilerMode ? 0 : 1;
+    v.Step = CurrentStep(record) + 1;
+    v.Count = record.EngraveCount + 1;
+    v.Power = record.LaserPower + 1;
+    v.Increment = record.Increment + 1;
+    v.Unidirectional = !record.Unidirectional;
+    v.SwapAxis = !record.SwapAxis;
+    v.OutBoundsLine = !record.OutBoundsLine;
+    v.RotaryWork = !record.RotaryWork;
+    const SettingsEntries before = JobOptionEntries(record);
+    const EngraveUpdates updates = model.Change(tag);
+    return Outcome{updates, before, JobOptionEntries(record), Pushed()};
+  };
+  for (const std::int32_t style : {0, 1}) {
+    for (int tag = etEngraveToFile; tag <= etRotaryWork; ++tag) {
+      SCOPED_TRACE(testing::Message() << "style " << style << ", tag " << tag);
+      const Outcome ready = change(tag, style, true);
+      const Outcome loading = change(tag, style, false);
+      if (tag == etRotate || tag == etOrigin) {
+        EXPECT_NE(ready.updates, euNothing);
+        EXPECT_EQ(loading.updates, euNothing);
+        EXPECT_EQ(loading.stored, loading.before);
+        EXPECT_TRUE(loading.pushed.empty());
+        continue;
+      }
+      EXPECT_EQ(loading.updates, ready.updates & ~(euStepOfFileJob | euRotaryDialog));
+      EXPECT_EQ(loading.stored, ready.stored);
+      EXPECT_EQ(loading.pushed, ready.pushed);
+    }
+  }
+}
+
 TEST_F(EngraveSettingsModelTest, LoadingSendsTheCornerMirrorAndRotationAndWaits) {
   record.OrgPosition = 1;
   record.Mirror = true;
