@@ -155,12 +155,11 @@ class ProgramSession {
                  int seals, ProgramTimings& timings)
       : program_(program), document_(document), run_(run), seals_(seals), timings_(timings) {}
 
-  // `blank`: the program shows the blank document it starts with.
-  bool Run(const StepOrder& order, int number, bool blank) {
+  bool Run(const StepOrder& order, int number) {
     saved_ =
         run_ / (L"saved_" + std::to_wstring(seals_) + L"_" + std::to_wstring(number) + L".dyz");
-    // Every run opens into a blank document, as the first open after the start does.
-    if (!blank && !program_.Run("FileNew")) return Failed("FileNew");
+    // Every run opens into a new blank document.
+    if (!program_.Run("FileNew")) return Failed("FileNew");
     bool ok = true;
     for (const OrderStep& step : order.steps) {
       ok = RunStep(step);
@@ -368,13 +367,16 @@ int RunProgramBenchmark(const fs::path& built, const std::vector<int>& counts,
       std::printf("the program did not start\n");
       return 1;
     }
-    bool blank = true;
+    // The blank document of the start goes, so that every run starts alike.
+    if (!started.Run("FileCloseAll") || started.StateOf(L"documents") != L"0") {
+      std::printf("the start's blank document did not close\n");
+      ok = false;
+    }
     for (const StepOrder* order : orders) {
       std::printf(" order \"%s\"\n", order->name);
       for (int number = 0; number < kProgramRuns && ok; ++number) {
-        ok = ProgramSession(started, document, run, seals, timings[order->name])
-                 .Run(*order, number, blank);
-        blank = false;
+        ok =
+            ProgramSession(started, document, run, seals, timings[order->name]).Run(*order, number);
         std::printf("  run %d %s\n", number + 1, ok ? "done" : "FAILED");
         std::fflush(stdout);
       }
