@@ -90,8 +90,7 @@ void TAntiAliasedThread::Execute() {
     HANDLE handles[] = {manager_.Mutex(), cancelEvent_};
     const DWORD waited = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
     if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED_0) {
-      if (StillWanted() && Render() && StillWanted())
-        Synchronize([this] { Install(); });
+      if (StillWanted() && Render() && StillWanted()) Synchronize([this] { Install(); });
       DeleteHandle(result_);
       ReleaseMutex(manager_.Mutex());
     }
@@ -177,7 +176,9 @@ void TAntiAliasedManager::Request(TQelSealObj* seal) {
     std::lock_guard lock(queueLock_);
     if (std::find(queue_.begin(), queue_.end(), seal) == queue_.end()) queue_.push_back(seal);
   }
-  if (enabled_) Wake();
+  // With every worker busy there is nothing to start: the end of one wakes the manager,
+  // which then finds the queue.
+  if (enabled_ && WorkerCount() < kMaxWorkers) Wake();
 }
 
 void TAntiAliasedManager::Dequeue(TQelSealObj* seal) {
@@ -276,6 +277,9 @@ void TAntiAliasedManager::Execute() {
     WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, INFINITE);
     if (Terminated()) break;
     ResetEvent(event_);
+    // Cleared after the reset and before the manager looks at the queue, the workers and
+    // its flags, so that a wake it does not see through the event it sees there.
+    wakePending_ = false;
     ReapFinishedWorkers();
     if (enabled_ && WorkerCount() < kMaxWorkers) {
       bool queued;
@@ -335,7 +339,8 @@ void TAntiAliasedManager::StartSmoothing(TQelSealObj* seal) {
   if (previous != nullptr) previous->Cancel();
   seal->SetSmoothStale(false);
   seal->SetSmoothPicture(nullptr);
-  const double scale = SmoothingScale(seal->Width(), seal->Height(), static_cast<int>(GDrawQuality));
+  const double scale =
+      SmoothingScale(seal->Width(), seal->Height(), static_cast<int>(GDrawQuality));
   if (scale == 0.0) return;
   const bool visible = VisibleOnScreen(*seal);
   auto worker = std::make_unique<TAntiAliasedThread>(*this, seal, scale, visible);

@@ -93,7 +93,13 @@ class TAntiAliasedManager final : public framework::TThread {
   // The most workers that existed at once, for the tests of the limit.
   int PeakWorkerCount() const { return peakWorkers_.load(); }
   HANDLE Mutex() const { return mutex_; }
-  void Wake() { SetEvent(event_); }
+  // Each paint asks once a seal drawn without its smooth picture: the event is set only
+  // when the manager has not yet been woken since it last looked, as setting it is a call
+  // to the platform's server that would otherwise cost a large page's paint a third of
+  // its time.
+  void Wake() {
+    if (!wakePending_.exchange(true)) SetEvent(event_);
+  }
 
  protected:
   void Execute() override;
@@ -115,6 +121,8 @@ class TAntiAliasedManager final : public framework::TThread {
   std::mutex workersLock_;
   std::vector<std::unique_ptr<TAntiAliasedThread>> workers_;
   std::atomic<bool> enabled_{true};
+  // Set from a wake until the manager has reset its event and looks at its work again.
+  std::atomic<bool> wakePending_{false};
   std::atomic<int> peakWorkers_{0};
 };
 

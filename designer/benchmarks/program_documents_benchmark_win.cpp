@@ -5,15 +5,20 @@
 // drives it. Each step is timed from the command to its return, one after the other as
 // a user gives them, without waiting for the smoothing a step leaves behind: what that
 // work costs the next step is part of the next step's time.
-// Steps of a run: File > Open into the blank document, the first full paint (a
-// screenshot request, which repaints the whole main window before it copies it), Select
-// All, File > Save As to a new file, File > Close, and File > Open of the saved copy
-// into a new window. Five runs per document, each in the one program started for that
-// document; the median of the five and the largest distance of a run from it.
-// Run: taskset -c <core> build/win64/wine-run.sh build/win64/bin/designer_program_benchmark.exe [seals...]
-// (one core, as the goals are stated for; seal counts as arguments replace the three;
-// `--program <folder>` drives the program folder given, an earlier build's say, instead
-// of this build's).
+// The steps: File > Open into the blank document, a full paint (a screenshot request,
+// which repaints the whole main window before it copies it), Select All, File > Save As
+// to a new file, File > Close, and File > Open of the saved copy into a new window. They
+// come in three orders (StepOrders): "paint first" (each step after the paint it needs),
+// "select first" (Select All at once after the open, carrying the first paint, then a
+// paint of every seal selected, and a close while the smoothing of those paints runs)
+// and "repaints" (the same full paint without and with every seal selected). Five runs
+// of each order per document, all in the one program started for that document; the
+// median of the five and the largest distance of a run from it, then the goals set
+// against the medians.
+// Run: taskset -c <core> build/win64/wine-run.sh build/win64/bin/designer_program_benchmark.exe
+// [seals...] (one core, as the goals are stated for; seal counts as arguments replace the three;
+// `--order <name>` runs only the orders named; `--program <folder>` drives the program
+// folder given, an earlier build's say, instead of this build's).
 // The page's own figures come from sealmodel_page_benchmark.exe on the same core.
 #include <windows.h>
 
@@ -26,6 +31,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,9 +86,9 @@ fs::path PrepareProgram(const fs::path& built, const fs::path& run) {
   fs::remove_all(program, ignored);
   fs::create_directories(run);
   fs::copy(built, program, fs::copy_options::recursive);
-  WriteUtf16Profile(program / L"RunOptions.ini",
-                    L"[Common]\r\nLanguagePack=" + (program / L"Languages" / L"ENGLISH.INI").wstring() +
-                        L"\r\n");
+  WriteUtf16Profile(
+      program / L"RunOptions.ini",
+      L"[Common]\r\nLanguagePack=" + (program / L"Languages" / L"ENGLISH.INI").wstring() + L"\r\n");
   return program;
 }
 
@@ -92,8 +98,56 @@ struct ProgramTiming {
 // Step name -> seal count -> the runs (negative: the step failed).
 using ProgramTimings = std::map<std::string, std::map<int, ProgramTiming>>;
 
-const std::vector<std::string> kStepOrder = {"open",  "first paint", "select all",
-                                             "save as", "close",     "reopen"};
+// What a step does; the same kind may come several times in an order.
+enum class StepKind { kOpen, kPaint, kSelectAll, kSaveAs, kClose, kReopen };
+
+struct OrderStep {
+  StepKind kind;
+  const char* name;  // the row of the table, unique within the order
+};
+
+// The orders a user may give the steps in. Each one starts with File > Open into the
+// blank document and ends with no document open.
+struct StepOrder {
+  const char* name;
+  std::vector<OrderStep> steps;
+};
+
+const std::vector<StepOrder>& StepOrders() {
+  using K = StepKind;
+  static const std::vector<StepOrder> orders = {
+      // The page's own order: each step after the paint it needs.
+      {"paint first",
+       {{K::kOpen, "open"},
+        {K::kPaint, "first paint"},
+        {K::kSelectAll, "select all"},
+        {K::kSaveAs, "save as"},
+        {K::kClose, "close"},
+        {K::kReopen, "reopen"},
+        {K::kClose, "close reopened"}}},
+      // Select All at once after the open carries the first paint; the close comes while
+      // the smoothing of that paint still runs.
+      {"select first",
+       {{K::kOpen, "open"},
+        {K::kSelectAll, "select all"},
+        {K::kPaint, "paint selected"},
+        {K::kSaveAs, "save as"},
+        {K::kClose, "close"},
+        {K::kReopen, "reopen"},
+        {K::kSelectAll, "select all again"},
+        {K::kClose, "close reopened"}}},
+      // The same full paint without and with every seal selected, then a close while the
+      // smoothing of those paints runs.
+      {"repaints",
+       {{K::kOpen, "open"},
+        {K::kPaint, "first paint"},
+        {K::kPaint, "paint"},
+        {K::kSelectAll, "select all"},
+        {K::kPaint, "paint selected"},
+        {K::kClose, "close"}}},
+  };
+  return orders;
+}
 
 class ProgramSession {
  public:
@@ -101,33 +155,55 @@ class ProgramSession {
                  int seals, ProgramTimings& timings)
       : program_(program), document_(document), run_(run), seals_(seals), timings_(timings) {}
 
-  bool Run(int number) {
-    const fs::path saved = run_ / (L"saved_" + std::to_wstring(seals_) + L"_" +
-                                   std::to_wstring(number) + L".dyz");
-    // Every run opens into a blank document, as the first open after the start does.
-    if (number > 0 && !program_.Run("FileNew")) return Failed("FileNew");
-    bool ok = Step("open", [&] { return Open(document_); });
-    ok = ok && Expect(L"active.caption", document_.wstring());
-    ok = ok && Step("first paint", [&] {
-      return program_.Request(AutomationRequest::kScreenshot, (run_ / L"paint.png").wstring());
-    });
-    ok = ok && Step("select all", [&] { return program_.Run("EditSelectAll"); });
-    ok = ok && Expect(L"active.selected", std::to_wstring(seals_));
-    ok = ok && Step("save as", [&] {
-      return program_.AnswerDialog(saved.wstring()) && program_.Run("FileSaveAs");
-    });
-    ok = ok && Expect(L"active.modified", L"0");
-    ok = ok && Step("close", [&] { return program_.Run("FileClose"); });
-    ok = ok && Expect(L"documents", L"0");
-    ok = ok && Step("reopen", [&] { return Open(saved); });
-    ok = ok && Expect(L"active.caption", saved.wstring());
-    ok = ok && program_.Run("FileClose") && Expect(L"documents", L"0");
+  bool Run(const StepOrder& order, int number) {
+    saved_ =
+        run_ / (L"saved_" + std::to_wstring(seals_) + L"_" + std::to_wstring(number) + L".dyz");
+    // Every run opens into a new blank document.
+    if (!program_.Run("FileNew")) return Failed("FileNew");
+    bool ok = true;
+    for (const OrderStep& step : order.steps) {
+      ok = RunStep(step);
+      if (!ok) break;
+    }
+    // A run that failed halfway leaves no document behind for the next one.
+    if (!ok && program_.StateOf(L"documents") != L"0") {
+      program_.AnswerBox(L"no");
+      program_.Run("FileCloseAll");
+    }
     std::error_code ignored;
-    fs::remove(saved, ignored);
+    fs::remove(saved_, ignored);
     return ok;
   }
 
  private:
+  bool RunStep(const OrderStep& step) {
+    switch (step.kind) {
+      case StepKind::kOpen:
+        return Step(step.name, [&] { return Open(document_); }) &&
+               Expect(L"active.caption", document_.wstring());
+      case StepKind::kPaint:
+        return Step(step.name, [&] {
+          return program_.Request(AutomationRequest::kScreenshot, (run_ / L"paint.png").wstring());
+        });
+      case StepKind::kSelectAll:
+        return Step(step.name, [&] { return program_.Run("EditSelectAll"); }) &&
+               Expect(L"active.selected", std::to_wstring(seals_));
+      case StepKind::kSaveAs:
+        return Step(step.name,
+                    [&] {
+                      return program_.AnswerDialog(saved_.wstring()) && program_.Run("FileSaveAs");
+                    }) &&
+               Expect(L"active.modified", L"0");
+      case StepKind::kClose:
+        return Step(step.name, [&] { return program_.Run("FileClose"); }) &&
+               Expect(L"documents", L"0");
+      case StepKind::kReopen:
+        return Step(step.name, [&] { return Open(saved_); }) &&
+               Expect(L"active.caption", saved_.wstring());
+    }
+    return false;
+  }
+
   bool Open(const fs::path& file) {
     return program_.AnswerDialog(file.wstring()) && program_.Run("FileOpen");
   }
@@ -137,7 +213,7 @@ class ProgramSession {
     const bool done = run();
     const double seconds = Seconds() - start;
     timings_[name][seals_].runs.push_back(done ? seconds : -1.0);
-    std::printf("  %-12s %9.1f ms%s\n", name, seconds * 1e3, done ? "" : "  FAILED");
+    std::printf("  %-16s %9.1f ms%s\n", name, seconds * 1e3, done ? "" : "  FAILED");
     std::fflush(stdout);
     return done;
   }
@@ -155,7 +231,7 @@ class ProgramSession {
   }
 
   AutomatedProgram& program_;
-  fs::path document_, run_;
+  fs::path document_, run_, saved_;
   int seals_;
   ProgramTimings& timings_;
 };
@@ -172,21 +248,22 @@ double ProgramSpread(const std::vector<double>& values) {
   return median > 0 ? largest / median : 0.0;
 }
 
-void PrintProgramTable(const ProgramTimings& timings, const std::vector<int>& counts) {
-  std::printf("\n%-14s", "step (median of 5; spread)");
+void PrintProgramTable(const StepOrder& order, const ProgramTimings& timings,
+                       const std::vector<int>& counts) {
+  std::printf("\norder \"%s\"\n%-30s", order.name, "step (median of 5; spread)");
   for (int seals : counts) std::printf(" | %14d seals", seals);
   std::printf("\n");
-  for (const std::string& name : kStepOrder) {
-    std::printf("%-26s", name.c_str());
+  for (const OrderStep& step : order.steps) {
+    std::printf("%-30s", step.name);
     for (int seals : counts) {
-      const auto step = timings.find(name);
-      const auto found = step == timings.end() ? nullptr : &step->second;
-      const auto run = found ? found->find(seals) : std::map<int, ProgramTiming>::const_iterator{};
-      if (!found || run == found->end() || run->second.runs.empty()) {
+      const auto found = timings.find(step.name);
+      const auto run = found == timings.end() ? nullptr : &found->second;
+      const auto byCount = run ? run->find(seals) : std::map<int, ProgramTiming>::const_iterator{};
+      if (!run || byCount == run->end() || byCount->second.runs.empty()) {
         std::printf(" | %20s", "-");
         continue;
       }
-      const std::vector<double>& runs = run->second.runs;
+      const std::vector<double>& runs = byCount->second.runs;
       if (std::any_of(runs.begin(), runs.end(), [](double v) { return v < 0; })) {
         std::printf(" | %20s", "FAILED");
         continue;
@@ -197,14 +274,85 @@ void PrintProgramTable(const ProgramTimings& timings, const std::vector<int>& co
   }
 }
 
-int RunProgramBenchmark(const fs::path& built, const std::vector<int>& counts) {
+// The median of a step of an order at a seal count; nothing when it did not run or failed.
+std::optional<double> StepMedian(std::map<std::string, ProgramTimings>& timings, const char* order,
+                                 const char* step, int seals) {
+  const auto byOrder = timings.find(order);
+  if (byOrder == timings.end()) return std::nullopt;
+  const auto byStep = byOrder->second.find(step);
+  if (byStep == byOrder->second.end()) return std::nullopt;
+  const auto byCount = byStep->second.find(seals);
+  if (byCount == byStep->second.end() || byCount->second.runs.empty()) return std::nullopt;
+  const std::vector<double>& runs = byCount->second.runs;
+  if (std::any_of(runs.begin(), runs.end(), [](double v) { return v < 0; })) return std::nullopt;
+  return ProgramMedian(runs);
+}
+
+// The goals (stated for 2,000 seals): Select All and close cost at most 0.2 s beyond the
+// paint they carry, and a paint of every seal selected at most 1.5 times the same paint
+// without a selection.
+void PrintProgramGoals(std::map<std::string, ProgramTimings>& timings,
+                       const std::vector<int>& counts) {
+  struct Beyond {
+    const char* what;
+    const char* order;
+    const char* step;
+    const char* carriedOrder;  // the paint it carries; none for a step that carries none
+    const char* carriedStep;
+  };
+  static const Beyond beyond[] = {
+      {"select all after the paint", "paint first", "select all", nullptr, nullptr},
+      {"select all carrying it", "select first", "select all", "paint first", "first paint"},
+      {"select all again carrying it", "select first", "select all again", "paint first",
+       "first paint"},
+      {"close after a save", "paint first", "close", nullptr, nullptr},
+      {"close while smoothing", "select first", "close", nullptr, nullptr},
+      {"close of the reopened", "select first", "close reopened", nullptr, nullptr},
+      {"close after repaints", "repaints", "close", nullptr, nullptr},
+  };
+  std::printf("\n%-30s", "goals (medians)");
+  for (int seals : counts) std::printf(" | %14d seals", seals);
+  std::printf("\n");
+  for (const Beyond& b : beyond) {
+    std::printf("%-30s", b.what);
+    for (int seals : counts) {
+      const std::optional<double> step = StepMedian(timings, b.order, b.step, seals);
+      const std::optional<double> carried =
+          b.carriedOrder ? StepMedian(timings, b.carriedOrder, b.carriedStep, seals) : 0.0;
+      if (!step || !carried) {
+        std::printf(" | %20s", "-");
+        continue;
+      }
+      const double extra = *step - *carried;
+      std::printf(" | %+8.0f ms (%-4s)", extra * 1e3, extra <= 0.2 ? "met" : "not");
+    }
+    std::printf("\n");
+  }
+  std::printf("%-30s", "paint selected / paint");
+  for (int seals : counts) {
+    const std::optional<double> selected = StepMedian(timings, "repaints", "paint selected", seals);
+    const std::optional<double> plain = StepMedian(timings, "repaints", "paint", seals);
+    if (!selected || !plain || *plain <= 0) {
+      std::printf(" | %20s", "-");
+      continue;
+    }
+    const double ratio = *selected / *plain;
+    std::printf(" | %8.2f x    (%-4s)", ratio, ratio <= 1.5 ? "met" : "not");
+  }
+  std::printf("\n");
+}
+
+// The runs of every order at every seal count; each seal count in one program started
+// for it, the orders one after the other.
+int RunProgramBenchmark(const fs::path& built, const std::vector<int>& counts,
+                        const std::vector<const StepOrder*>& orders) {
   if (!sealmodel::InitializeSealModel()) return 1;
   const std::optional<sealmodel::StoredSeal> seal =
       sealmodel::ShippedPreset(ThisProgramFolder().wstring() + L"\\");
   if (!seal) return 1;
   const fs::path run = RunFolder();
   const fs::path program = PrepareProgram(built, run);
-  ProgramTimings timings;
+  std::map<std::string, ProgramTimings> timings;  // by order
   bool ok = true;
   for (int seals : counts) {
     const fs::path document = run / (std::to_wstring(seals) + L" seals.dyz");
@@ -219,17 +367,27 @@ int RunProgramBenchmark(const fs::path& built, const std::vector<int>& counts) {
       std::printf("the program did not start\n");
       return 1;
     }
-    for (int number = 0; number < kProgramRuns && ok; ++number) {
-      ok = ProgramSession(started, document, run, seals, timings).Run(number);
-      std::printf("  run %d %s\n", number + 1, ok ? "done" : "FAILED");
-      std::fflush(stdout);
+    // The blank document of the start goes, so that every run starts alike.
+    if (!started.Run("FileCloseAll") || started.StateOf(L"documents") != L"0") {
+      std::printf("the start's blank document did not close\n");
+      ok = false;
+    }
+    for (const StepOrder* order : orders) {
+      std::printf(" order \"%s\"\n", order->name);
+      for (int number = 0; number < kProgramRuns && ok; ++number) {
+        ok =
+            ProgramSession(started, document, run, seals, timings[order->name]).Run(*order, number);
+        std::printf("  run %d %s\n", number + 1, ok ? "done" : "FAILED");
+        std::fflush(stdout);
+      }
     }
     // Ended as the user ends it; one that stays is ended by its handle as it goes.
     started.Post("FileExit");
     if (!test_support::WaitFor([&] { return !IsWindow(started.Window()); }))
       std::printf("the program did not end within 30 s\n");
   }
-  PrintProgramTable(timings, counts);
+  for (const StepOrder* order : orders) PrintProgramTable(*order, timings[order->name], counts);
+  PrintProgramGoals(timings, counts);
   std::error_code ignored;
   fs::remove_all(run, ignored);
   return ok ? 0 : 1;
@@ -240,16 +398,31 @@ int RunProgramBenchmark(const fs::path& built, const std::vector<int>& counts) {
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
-  fs::path built = tessaroxa::designer::WindowsFolder(TESSAROXA_PROGRAM_FOLDER);
+  namespace d = tessaroxa::designer;
+  fs::path built = d::WindowsFolder(TESSAROXA_PROGRAM_FOLDER);
   std::vector<int> counts;
+  std::vector<const d::StepOrder*> orders;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--program" && i + 1 < argc)
-      built = tessaroxa::designer::WindowsFolder(argv[++i]);
-    else if (const int seals = std::atoi(argv[i]); seals > 0)
+    const std::string argument = argv[i];
+    if (argument == "--program" && i + 1 < argc) {
+      built = d::WindowsFolder(argv[++i]);
+    } else if (argument == "--order" && i + 1 < argc) {
+      const std::string name = argv[++i];
+      const auto& all = d::StepOrders();
+      const auto found = std::find_if(all.begin(), all.end(),
+                                      [&](const d::StepOrder& o) { return name == o.name; });
+      if (found == all.end()) {
+        std::printf("no order \"%s\"\n", name.c_str());
+        return 2;
+      }
+      orders.push_back(&*found);
+    } else if (const int seals = std::atoi(argv[i]); seals > 0) {
       counts.push_back(seals);
+    }
   }
   if (counts.empty())
-    counts.assign(std::begin(tessaroxa::designer::kProgramSealCounts),
-                  std::end(tessaroxa::designer::kProgramSealCounts));
-  return tessaroxa::designer::RunProgramBenchmark(built, counts);
+    counts.assign(std::begin(d::kProgramSealCounts), std::end(d::kProgramSealCounts));
+  if (orders.empty())
+    for (const d::StepOrder& order : d::StepOrders()) orders.push_back(&order);
+  return d::RunProgramBenchmark(built, counts, orders);
 }

@@ -79,7 +79,8 @@ TEST_F(AntiAliasingTest, SmoothPicturesArriveWithAtMostTwoWorkers) {
   RequestSmoothing(film);
   EXPECT_FALSE(AntiAliasedManager()->Queued(&film));
   ASSERT_TRUE(DispatchUntil([&] {
-    return std::all_of(seals.begin(), seals.end(), [](TQelSealObj* s) { return s->HasSmoothPicture(); });
+    return std::all_of(seals.begin(), seals.end(),
+                       [](TQelSealObj* s) { return s->HasSmoothPicture(); });
   }));
   EXPECT_LE(AntiAliasedManager()->PeakWorkerCount(), 2);
   for (TQelSealObj* seal : seals) EXPECT_FALSE(seal->SmoothStale());
@@ -88,6 +89,30 @@ TEST_F(AntiAliasingTest, SmoothPicturesArriveWithAtMostTwoWorkers) {
   EXPECT_FALSE(CanSmooth(*seals[0]));
   RefreshSmoothing(*seals[0]);
   EXPECT_TRUE(seals[0]->SmoothStale());
+}
+
+// A request made while both workers are busy does not wake the manager: the end of a
+// worker does, and the seal still gets its picture.
+TEST_F(AntiAliasingTest, ARequestWhileBothWorkersAreBusyIsServedWhenOneEnds) {
+  TestPage page;
+  std::vector<TQelSealObj*> seals;
+  for (int i = 0; i < 3; ++i) {
+    TQelSealObj& seal = page.AddSeal({ekEllipse, ekStar});
+    seal.SetBoundsMm(2.0 + 8 * i, 2.0, 30, 30);
+    seals.push_back(&seal);
+  }
+  HoldRenderers();
+  RequestSmoothing(*seals[0]);
+  RequestSmoothing(*seals[1]);
+  ASSERT_TRUE(DispatchUntil([] { return AntiAliasedManager()->WorkerCount() == 2; }));
+  RequestSmoothing(*seals[2]);
+  EXPECT_TRUE(AntiAliasedManager()->Queued(seals[2]));
+  ReleaseRenderers();
+  ASSERT_TRUE(DispatchUntil([&] {
+    return std::all_of(seals.begin(), seals.end(),
+                       [](TQelSealObj* s) { return s->HasSmoothPicture(); });
+  }));
+  EXPECT_LE(AntiAliasedManager()->PeakWorkerCount(), 2);
 }
 
 TEST_F(AntiAliasingTest, QualityTwoDrawsDirectly) {
@@ -107,7 +132,8 @@ TEST_F(AntiAliasingTest, ASealChangedWhileItsWorkerRendersGetsNoPicture) {
     std::function<void(TestPage&, TQelSealObj*&)> change;
   };
   const Case cases[] = {
-      {"changed", [](TestPage&, TQelSealObj*& s) { s->Elements()[0]->SetInteger(acColor, 0x00FF00); }},
+      {"changed",
+       [](TestPage&, TQelSealObj*& s) { s->Elements()[0]->SetInteger(acColor, 0x00FF00); }},
       {"resized", [](TestPage&, TQelSealObj*& s) { s->SetSize(20, 25); }},
       {"hidden", [](TestPage&, TQelSealObj*& s) { s->SetVisible(false); }},
       {"freed",
@@ -160,8 +186,8 @@ TEST_F(AntiAliasingTest, FinalizingEndsEveryWorker) {
   RequestSmoothing(b);
   ASSERT_TRUE(DispatchUntil([] { return AntiAliasedManager()->WorkerCount() == 2; }));
   HANDLE manager = nullptr;
-  ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), AntiAliasedManager()->Handle(), GetCurrentProcess(),
-                              &manager, SYNCHRONIZE, FALSE, 0));
+  ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), AntiAliasedManager()->Handle(),
+                              GetCurrentProcess(), &manager, SYNCHRONIZE, FALSE, 0));
   // The renderers' mutex stays held: the workers end through their cancel events.
   held_ = false;
   FinalizeSealModel();
