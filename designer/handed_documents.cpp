@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/path_parts.h"
 #include "controls/text_routines.h"
 
 namespace tessaroxa::designer {
@@ -48,11 +49,6 @@ bool IsDeviceName(std::wstring_view component) {
          stem[3] >= L'1' && stem[3] <= L'9';
 }
 
-std::wstring_view LastComponent(std::wstring_view path) {
-  const std::size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring_view::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 PathRefusal CheckDocumentPath(std::wstring_view path) {
@@ -68,7 +64,7 @@ PathRefusal CheckDocumentPath(std::wstring_view path) {
       return PathRefusal::kDevice;
   }
   if (HasForbiddenCharacter(path)) return PathRefusal::kBadName;
-  if (IsDeviceName(LastComponent(path))) return PathRefusal::kDevice;
+  if (IsDeviceName(PathFileName(path))) return PathRefusal::kDevice;
   return PathRefusal::kNone;
 }
 
