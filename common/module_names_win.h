@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/kernel_handle_win.h"
+#include "common/path_parts.h"
 #include "common/text_case.h"
 
 namespace tessaroxa {
@@ -29,21 +31,16 @@ inline std::wstring ModuleFileName(HMODULE module) {
 }
 
 // The folder of the program file, ending in its separator; empty when it cannot be read.
-inline std::wstring ProgramFolder() {
-  const std::wstring program = ModuleFileName(nullptr);
-  const std::size_t separator = program.find_last_of(L"\\/");
-  return separator == std::wstring::npos ? std::wstring() : program.substr(0, separator + 1);
-}
+inline std::wstring ProgramFolder() { return std::wstring(PathFolder(ModuleFileName(nullptr))); }
 
 // The full image file name of another process; empty when it cannot be read.
 inline std::wstring ProcessImageName(DWORD process_id) {
-  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
-  if (process == nullptr) return {};
+  const KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id));
+  if (!process) return {};
   std::vector<wchar_t> name(kLongestModuleName);
   DWORD length = kLongestModuleName;
-  const BOOL ok = QueryFullProcessImageNameW(process, 0, name.data(), &length);
-  CloseHandle(process);
-  return ok ? std::wstring(name.data(), length) : std::wstring();
+  if (!QueryFullProcessImageNameW(process.get(), 0, name.data(), &length)) return {};
+  return std::wstring(name.data(), length);
 }
 
 namespace module_names_detail {

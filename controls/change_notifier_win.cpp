@@ -43,7 +43,6 @@ TQelUnicodeShlChangeThread::~TQelUnicodeShlChangeThread() {
     if (watch_ != INVALID_HANDLE_VALUE) FindCloseChangeNotification(watch_);
     watch_ = INVALID_HANDLE_VALUE;
   }
-  if (stop_) CloseHandle(stop_);
 }
 
 void TQelUnicodeShlChangeThread::SetWatch(const std::wstring& folder, bool subTree, DWORD filter) {
@@ -55,7 +54,7 @@ void TQelUnicodeShlChangeThread::SetWatch(const std::wstring& folder, bool subTr
 
 void TQelUnicodeShlChangeThread::Stop() {
   Terminate();
-  if (stop_) SetEvent(stop_);
+  if (stop_) SetEvent(stop_.get());
 }
 
 void TQelUnicodeShlChangeThread::Execute() {
@@ -66,7 +65,7 @@ void TQelUnicodeShlChangeThread::Execute() {
     watch = watch_;
   }
   if (watch == INVALID_HANDLE_VALUE || !stop_) return;
-  const HANDLE handles[2] = {watch, stop_};
+  const HANDLE handles[2] = {watch, stop_.get()};
   armed_ = true;
   while (!Terminated()) {
     const DWORD result = WaitForMultipleObjects(2, handles, FALSE, INFINITE);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "common/kernel_handle_win.h"
 #include "framework/component.h"
 #include "framework/thread_win.h"
 
@@ -50,7 +51,7 @@ class TQelUnicodeShlChangeThread : public framework::TThread {
 
  private:
   TChangeCallback callback_;
-  HANDLE stop_ = nullptr;
+  KernelHandle stop_;
   HANDLE watch_ = INVALID_HANDLE_VALUE;
   std::wstring folder_;
   bool subTree_ = false;

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "common/file_exists_win.h"
+#include "common/path_parts.h"
 #include "controls/unique_names.h"
 #include "ctlpaint/paintvane.h"
 #include "framework/comctl_controls_win.h"
@@ -150,7 +151,7 @@ int ListDirectory(const std::wstring& dirName, bool files, const std::vector<std
       continue;
     }
     if (folder || filter == TExtensionFilter::kNone) continue;
-    const std::wstring ext = ExtractFileExt(name);
+    const std::wstring ext(PathExtension(name));
     if (filter == TExtensionFilter::kAll ||
         FindStrW(ext.c_str(), extList.data(), static_cast<int>(extList.size()) - 1) >= 0) {
       list.push_back(dir + name);
@@ -174,8 +175,9 @@ std::wstring UniqueDirName(const std::wstring& dir, const std::wstring& base) {
 
 bool CopyFileUnique(const std::wstring& srcFile, const std::wstring& destDir,
                     std::wstring& newFile) {
-  const std::wstring name = ExtractFileName(srcFile);
-  newFile = destDir + UniqueFileName(destDir, RemoveFileExt(name), ExtractFileExt(name));
+  const std::wstring name(PathFileName(srcFile));
+  newFile =
+      destDir + UniqueFileName(destDir, RemoveFileExt(name), std::wstring(PathExtension(name)));
   return CopyFileW(srcFile.c_str(), newFile.c_str(), TRUE) != FALSE;
 }
 

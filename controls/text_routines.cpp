@@ -42,17 +42,6 @@ std::wstring RemoveFileExt(const std::wstring& name) {
   return dot == std::wstring::npos ? name : name.substr(0, dot);
 }
 
-std::wstring ExtractFileName(const std::wstring& path) {
-  const size_t slash = path.find_last_of(L"\\:");
-  return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
-
-std::wstring ExtractFileExt(const std::wstring& path) {
-  const std::wstring name = ExtractFileName(path);
-  const size_t dot = name.rfind(L'.');
-  return dot == std::wstring::npos ? std::wstring() : name.substr(dot);
-}
-
 bool IsDeviceName(std::wstring_view name) {
   std::wstring_view stem = name.substr(0, name.find(L'.'));
   while (!stem.empty() && stem.back() == L' ') stem.remove_suffix(1);

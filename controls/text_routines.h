@@ -32,10 +32,6 @@ std::wstring ExpandLineBreaks(const std::wstring& text, int mode);
 
 // The name cut before its last "." (searched over the whole text, folders included).
 std::wstring RemoveFileExt(const std::wstring& name);
-// The part after the last "\" (or ":"); the whole text when there is none.
-std::wstring ExtractFileName(const std::wstring& path);
-// The extension of the file-name part with its dot; empty when it has none.
-std::wstring ExtractFileExt(const std::wstring& path);
 
 // Whether the platform opens a file of this name, with any extension and in any
 // folder, as a device (CON, NUL, COM1, ...), whatever its letter case.

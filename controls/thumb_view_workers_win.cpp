@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "common/gdi_holders_win.h"
+#include "common/path_parts.h"
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
 #include "imaging/pixvane.h"
@@ -20,7 +21,7 @@ std::int64_t WholeTime(const FILETIME& time) {
                                    time.dwLowDateTime);
 }
 
-bool InList(const std::wstring& ext, const std::vector<std::wstring>& list) {
+bool InList(std::wstring_view ext, const std::vector<std::wstring>& list) {
   for (const std::wstring& item : list)
     if (SameText(item, ext)) return true;
   return false;
@@ -50,14 +51,12 @@ TQelCustomThread::TQelCustomThread(TQelUnicodeCustomview* view, int mode)
   };
 }
 
-TQelCustomThread::~TQelCustomThread() {
-  if (stop_) CloseHandle(stop_);
-}
+TQelCustomThread::~TQelCustomThread() {}
 
 void TQelCustomThread::Stop() {
   Terminate();
   std::atomic_ref<bool>(abort_).store(true);
-  if (stop_) SetEvent(stop_);
+  if (stop_) SetEvent(stop_.get());
 }
 
 bool TQelCustomThread::Alive() {
@@ -77,7 +76,7 @@ bool TQelCustomThread::Alive() {
 
 // An abandoned mutex is ours all the same: its last owner ended without releasing it.
 bool TQelCustomThread::TakeMutex() {
-  const HANDLE handles[2] = {BrowserMutex(), stop_};
+  const HANDLE handles[2] = {BrowserMutex(), stop_.get()};
   const DWORD result = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
   return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED_0;
 }
@@ -206,7 +205,7 @@ std::vector<TViewEntry> TQelFileviewThread::List() {
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
     const std::wstring name = found.cFileName;
-    if (InList(ExtractFileExt(name), snapshot_.extensions))
+    if (InList(PathExtension(name), snapshot_.extensions))
       entries.push_back({name, WholeTime(found.ftLastWriteTime)});
   } while (FindNextFileW(search, &found));
   FindClose(search);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/kernel_handle_win.h"
 #include "controls/text_routines.h"
 #include "controls/thumb_views_win.h"
 #include "controls/view_rules.h"
@@ -51,7 +52,7 @@ class TQelCustomThread : public framework::TThread {
 
   int mode_;
   int priority_ = THREAD_PRIORITY_NORMAL;  // as a new thread starts
-  HANDLE stop_ = nullptr;
+  KernelHandle stop_;
 };
 
 class TQelDirviewThread : public TQelCustomThread {

@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "common/file_exists_win.h"
+#include "common/path_parts.h"
 #include "controls/change_notifier_win.h"
 #include "controls/foundations_win.h"
 #include "controls/scroll_rules.h"
@@ -40,10 +41,7 @@ bool ShellRename(const std::wstring& newPath, const std::wstring& oldPath) {
 }
 
 // The folder above a folder path without its closing backslash.
-std::wstring ParentFolderOf(const std::wstring& folder) {
-  const size_t slash = folder.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash + 1);
-}
+std::wstring ParentFolderOf(const std::wstring& folder) { return std::wstring(PathFolder(folder)); }
 
 constexpr UINT_PTR kRenameFailureTimer = 0x7E4E;
 constexpr UINT kRenameFailurePollMs = 50;
@@ -224,10 +222,8 @@ void TQelUnicodeCustomview::StopWorkers() {
   destroying_ = true;
   for (TQelCustomThread* worker : workers_) worker->Stop();
   // The handles are copies: a worker frees itself (and its own handle) when it ends.
-  for (HANDLE handle : workerHandles_) {
-    framework::WaitServingCalls(handle, INFINITE);
-    CloseHandle(handle);
-  }
+  for (const KernelHandle& handle : workerHandles_)
+    framework::WaitServingCalls(handle.get(), INFINITE);
   workerHandles_.clear();
   workers_.clear();
   current_ = nullptr;
@@ -238,7 +234,6 @@ void TQelUnicodeCustomview::WorkerEnded(TQelCustomThread* worker) {
   if (found == workers_.end()) return;
   const size_t index = static_cast<size_t>(found - workers_.begin());
   if (!destroying_) {
-    CloseHandle(workerHandles_[index]);
     workerHandles_.erase(workerHandles_.begin() + static_cast<std::ptrdiff_t>(index));
     workers_.erase(found);
   }
@@ -324,7 +319,7 @@ void TQelUnicodeCustomview::StartWorker(int mode) {
   DuplicateHandle(GetCurrentProcess(), worker->Handle(), GetCurrentProcess(), &copy, SYNCHRONIZE,
                   FALSE, 0);
   workers_.push_back(worker);
-  workerHandles_.push_back(copy);
+  workerHandles_.emplace_back(copy);
   current_ = worker;
   worker->Start();
 }
@@ -827,7 +822,7 @@ void TQelUnicodeFileview::DropFiles(HDROP drop) {
       std::wstring file(length + 1, L'\0');
       DragQueryFileW(drop, i, file.data(), length + 1);
       file.resize(length);
-      const std::wstring ext = ExtractFileExt(file);
+      const std::wstring_view ext = PathExtension(file);
       if (std::any_of(extensions.begin(), extensions.end(),
                       [&](const std::wstring& e) { return SameText(e, ext); }))
         listed.push_back(file);
@@ -839,7 +834,8 @@ void TQelUnicodeFileview::DropFiles(HDROP drop) {
 }
 
 bool TQelUnicodeFileview::CopyIn(const std::wstring& file) {
-  const std::wstring target = folder_ + UniqueFileName(folder_, L"TheNew", ExtractFileExt(file));
+  const std::wstring target =
+      folder_ + UniqueFileName(folder_, L"TheNew", std::wstring(PathExtension(file)));
   if (CopyFileW(file.c_str(), target.c_str(), FALSE)) return true;
   const DWORD error = GetLastError();
   if (OnWriteFailure) OnWriteFailure(this, target, error);

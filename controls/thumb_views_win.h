@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/gdi_holders_win.h"
+#include "common/kernel_handle_win.h"
 #include "controls/change_notifier_win.h"
 #include "controls/scroll_box_win.h"
 #include "controls/status_bar_win.h"
@@ -234,7 +235,7 @@ class TQelUnicodeCustomview : public TQelUnicodeCustomScrollBox {
   TQelCustomThread* current_ = nullptr;
   int pendingMode_ = -1;  // the refresh to start when the current worker ends; -1 none
   std::vector<TQelCustomThread*> workers_;
-  std::vector<HANDLE> workerHandles_;
+  std::vector<KernelHandle> workerHandles_;
   TQelUnicodeShlChangeNotifier* notifier_ = nullptr;
   std::atomic<bool> destroying_{false};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/path_parts.h"
 #include "controls/text_routines.h"
 
 namespace tessaroxa::controls {
@@ -33,8 +34,8 @@ TRenameResult RenameTarget(const std::wstring& oldName, const std::wstring& type
                            const std::vector<std::wstring>& others, std::size_t longestName) {
   std::wstring name = typed;
   if (fileView && IsFileName(typed)) {
-    const std::wstring oldExt = ExtractFileExt(oldName);
-    if (ExtractFileExt(name) != oldExt) name = RemoveFileExt(name) + oldExt;
+    const std::wstring_view oldExt = PathExtension(oldName);
+    if (PathExtension(name) != oldExt) name = RemoveFileExt(name) + std::wstring(oldExt);
   }
   if (!IsFileName(name) || (fileView && RemoveFileExt(name).empty()))
     return {TRenameVerdict::Refused, {}, TRenameRefusal::BadName};

@@ -6,6 +6,7 @@
 
 #include "common/export_guard.h"
 #include "common/file_exists_win.h"
+#include "common/kernel_handle_win.h"
 #include "common/text_case.h"
 #include "ctlpaint/paint_texts.h"
 #include "ctlpaint/paint_values.h"
@@ -65,11 +66,9 @@ BOOL RunTwoNameOperation(HWND owner, UINT function, std::u16string_view to,
 
 extern "C" BOOL WINAPI FileCanReadW(const wchar_t* file_name) {
   if (file_name == nullptr || file_name[0] == L'\0') return FALSE;
-  const HANDLE file = CreateFileW(file_name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return FALSE;
-  CloseHandle(file);
-  return TRUE;
+  const tessaroxa::KernelHandle file(CreateFileW(file_name, GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file ? TRUE : FALSE;
 }
 
 extern "C" BOOL WINAPI FileExistsW(const wchar_t* file_name) {

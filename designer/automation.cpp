@@ -1,20 +1,15 @@
 #include "designer/automation.h"
 
 #include <array>
-#include <cwctype>
 #include <utility>
+
+#include "common/text_case.h"
 
 namespace tessaroxa::designer {
 
 namespace {
 
 constexpr int kHighestButtonId = 11;
-
-std::wstring Lower(std::wstring_view text) {
-  std::wstring lower(text);
-  for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
-  return lower;
-}
 
 // A whole unsigned decimal number of at most nine digits.
 std::optional<unsigned> Number(std::wstring_view text) {
@@ -60,9 +55,8 @@ std::optional<int> ParsePromptAnswer(std::wstring_view text) {
                                                                             {L"ignore", 5},
                                                                             {L"yes", 6},
                                                                             {L"no", 7}}};
-  const std::wstring lower = Lower(text);
   for (const auto& [name, id] : kNames)
-    if (lower == name) return id;
+    if (SameText(text, name)) return id;
   const std::optional<unsigned> id = Number(text);
   if (id && *id >= 1 && *id <= kHighestButtonId) return static_cast<int>(*id);
   return std::nullopt;
@@ -77,11 +71,11 @@ std::optional<StandInRequest> ParseStandInRequest(std::wstring_view text) {
        {L"received", Kind::kReceived},
        {L"segments", Kind::kSegments}}};
   std::size_t at = 0;
-  const std::wstring verb = Lower(NextWord(text, at));
+  const std::wstring_view verb = NextWord(text, at);
   StandInRequest request;
   bool known = false;
   for (const auto& [name, kind] : kVerbs)
-    if (verb == name) request.kind = kind, known = true;
+    if (SameText(verb, name)) request.kind = kind, known = true;
   const std::optional<unsigned> index = Number(NextWord(text, at));
   if (!known || !index) return std::nullopt;
   request.index = *index;

@@ -220,10 +220,10 @@ void TfrmEditor::BuildLayout() {
   built_ = true;
   SetRedraw(false);
   HideAll();
-  if (layoutKind_ == 0 || layoutKind_ > 13) {
+  if (layoutKind_ == kLayoutNothing || layoutKind_ > kLayoutPath) {
     BuildGroupLayout();
-  } else if (layoutKind_ != 12 || charIndex_ >= 0) {
-    if (layoutKind_ <= 2 || element_ != nullptr) {
+  } else if (layoutKind_ != kLayoutCharacter || charIndex_ >= 0) {
+    if (IsSealLayout(layoutKind_) || element_ != nullptr) {
       LayoutQuery q;
       q.kind = layoutKind_;
       q.elementKind = element_ ? element_->Kind() : 0;
@@ -440,7 +440,7 @@ void TfrmEditor::ShowSecondPage() {
   BuildRows(LayoutRows(q));
   secondPage_ = true;
   SetRedraw(true);
-  if (layoutKind_ == 11) UpdatePathPoints(-1);
+  if (layoutKind_ == kLayoutPathText) UpdatePathPoints(-1);
 }
 
 const EditorRow* TfrmEditor::RowOf(Ctl control) const {

@@ -42,7 +42,7 @@ void TfrmEditor::Btn6Click() {
     KeybrdClose();
     return;
   }
-  if (layoutKind_ >= 9 && layoutKind_ <= 11) OpenKeyboard();
+  if (IsTextElementLayout(layoutKind_)) OpenKeyboard();
 }
 
 void TfrmEditor::OpenKeyboard() {

@@ -422,65 +422,66 @@ CtlClass ClassOf(Ctl c) {
 }
 
 int LayoutKindOf(const SelectionFacts& f) {
-  if (!f.hasSeal) return 0;
-  if (!f.hasElement) return f.filmSeal ? 1 : 2;
+  if (!f.hasSeal) return kLayoutNothing;
+  if (!f.hasElement) return f.filmSeal ? kLayoutFilmSeal : kLayoutSeal;
   switch (f.elementKind) {
     case geometry::ekImage:
-      return 3;
+      return kLayoutPicture;
     case geometry::ekStar:
-      return 4;
+      return kLayoutStar;
     case geometry::ekArc:
-      return 7;
+      return kLayoutArc;
     case geometry::ekRuleLines:
-      return 8;
+      return kLayoutRuleLines;
     case geometry::ekPath:
-      return 13;
+      return kLayoutPath;
     case geometry::ekArcText:
     case geometry::ekLineText:
     case geometry::ekPathText:
-      if (f.selChar >= 0) return 12;
-      return 9 + (f.elementKind - geometry::ekArcText);
+      if (f.selChar >= 0) return kLayoutCharacter;
+      return kLayoutArcText + (f.elementKind - geometry::ekArcText);
     default:
       if (f.elementKind >= geometry::ekEllipse && f.elementKind <= geometry::ekPointedEllipse)
-        return f.edgePattern == 0 ? 5 : 6;
-      return 0;
+        return f.edgePattern == 0 ? kLayoutPlainShape : kLayoutPatternedShape;
+      return kLayoutNothing;
   }
 }
 
 bool HasSecondPage(int kind, int elementKind) {
-  if (kind == 5 || kind == 6) return IsTwoPageShape(elementKind);
-  return kind >= 9 && kind <= 11;
+  if (kind == kLayoutPlainShape || kind == kLayoutPatternedShape)
+    return IsTwoPageShape(elementKind);
+  return IsTextElementLayout(kind);
 }
 
 std::vector<EditorRow> LayoutRows(const LayoutQuery& q) {
   const bool second = q.secondPage && HasSecondPage(q.kind, q.elementKind);
   switch (q.kind) {
-    case 1:
-    case 2:
-      return SealRows(q.kind == 1);
-    case 3:
+    case kLayoutFilmSeal:
+    case kLayoutSeal:
+      return SealRows(q.kind == kLayoutFilmSeal);
+    case kLayoutPicture:
       return ImageRows();
-    case 4: {
+    case kLayoutStar: {
       Rows rows = StarAndShapeStart();
       Append(rows, ScratchBlock(4, 7, 3, 8, 4, 2));
       return rows;
     }
-    case 5:
-    case 6:
-      return second ? ShapeSecondPage(q.elementKind) : ShapeRows(q.kind == 6);
-    case 7:
+    case kLayoutPlainShape:
+    case kLayoutPatternedShape:
+      return second ? ShapeSecondPage(q.elementKind) : ShapeRows(q.kind == kLayoutPatternedShape);
+    case kLayoutArc:
       return ArcRows();
-    case 8:
+    case kLayoutRuleLines:
       return RuleRows();
-    case 9:
+    case kLayoutArcText:
       return ArcTextRows(second);
-    case 10:
+    case kLayoutLineText:
       return LineTextRows(second);
-    case 11:
+    case kLayoutPathText:
       return PathTextRows(second);
-    case 12:
+    case kLayoutCharacter:
       return CharacterRows();
-    case 13:
+    case kLayoutPath:
       return PathRows();
     default:
       return {};
@@ -505,7 +506,7 @@ bool RowEnabled(Enable rule, const ValueState& s) {
     case Enable::kArcStyleAbove0:
       return r > 0;
     case Enable::kNoAspect:
-      return !s.code53;
+      return !s.keepAspect;
     case Enable::kCode64:
       return s.code64;
     case Enable::kPathAbove2:
@@ -532,7 +533,7 @@ int RowCaption(const EditorRow& row, const ValueState& s) {
 }
 
 Binding RowBinding(const EditorRow& row, int kind, const ValueState& s) {
-  if (kind == 8 && row.control == Ctl::kEdt3 && s.ruleLayout == 0) return D(11);
+  if (kind == kLayoutRuleLines && row.control == Ctl::kEdt3 && s.ruleLayout == 0) return D(11);
   return row.binding;
 }
 

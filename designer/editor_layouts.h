@@ -116,6 +116,31 @@ struct EditorRow {
   bool minusGeometry9 = false;  // minimum is minus the element's [9]
 };
 
+// The property window's layout kinds, by what is selected.
+enum EditorLayoutKind : std::uint8_t {
+  kLayoutNothing = 0,         // no seal, or several seals
+  kLayoutFilmSeal = 1,        // a film seal and no element
+  kLayoutSeal = 2,            // an ordinary seal and no element
+  kLayoutPicture = 3,         // ekImage
+  kLayoutStar = 4,            // ekStar
+  kLayoutPlainShape = 5,      // ekEllipse to ekPointedEllipse without an edge pattern
+  kLayoutPatternedShape = 6,  // the same kinds with one
+  kLayoutArc = 7,             // ekArc
+  kLayoutRuleLines = 8,       // ekRuleLines
+  kLayoutArcText = 9,         // ekArcText without a selected character
+  kLayoutLineText = 10,       // ekLineText without a selected character
+  kLayoutPathText = 11,       // ekPathText without a selected character
+  kLayoutCharacter = 12,      // a text element's selected character
+  kLayoutPath = 13,           // ekPath
+};
+
+// The layouts of a seal without an element (and of nothing): their rows act on the seal.
+constexpr bool IsSealLayout(int kind) { return kind <= kLayoutSeal; }
+// The first pages of the three text elements.
+constexpr bool IsTextElementLayout(int kind) {
+  return kind >= kLayoutArcText && kind <= kLayoutPathText;
+}
+
 // What decides the rows beyond the layout kind.
 struct LayoutQuery {
   int kind = 0;
@@ -143,7 +168,8 @@ bool HasSecondPage(int kind, int elementKind);
 struct ValueState {
   int ruleLayout = 0;  // field 83
   int field80 = 0, field81 = 0;
-  bool code53 = false, code64 = false, code69 = false;
+  bool keepAspect = false;  // a picture's keep-aspect style bit
+  bool code64 = false, code69 = false;
   int pathPoints = 0;
 };
 bool RowEnabled(Enable rule, const ValueState& state);

@@ -7,7 +7,9 @@
 #include "designer/editor_targets_win.h"
 #include "framework/application_win.h"
 #include "framework/dialogs_win.h"
+#include "sealmodel/attribute_codes.h"
 #include "sealmodel/draw_panel_win.h"
+#include "sealmodel/page_tools.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_object_win.h"
 
@@ -22,7 +24,9 @@ int CkIndex(Ctl c) { return static_cast<int>(c) - static_cast<int>(Ctl::kCk0); }
 int ClIndex(Ctl c) { return static_cast<int>(c) - static_cast<int>(Ctl::kCl1); }
 int ComboIndex(Ctl c) { return static_cast<int>(c) - static_cast<int>(Ctl::kCombo1); }
 
-bool IsTextLayout(int kind) { return kind == 2 || (kind >= 9 && kind <= 12); }
+bool IsTextLayout(int kind) {
+  return kind == kLayoutSeal || IsTextElementLayout(kind) || kind == kLayoutCharacter;
+}
 
 }  // namespace
 
@@ -49,7 +53,7 @@ ValueState TfrmEditor::CurrentState() const {
   s.ruleLayout = element_->GetDWord(83);
   s.field80 = element_->GetDWord(80);
   s.field81 = element_->GetDWord(81);
-  s.code53 = element_->GetBoolean(53);
+  s.keepAspect = element_->GetBoolean(sealmodel::kKeepAspectCode);
   s.code64 = element_->GetBoolean(64);
   s.code69 = element_->GetBoolean(69);
   s.pathPoints = element_->PathPointCount();
@@ -59,7 +63,7 @@ ValueState TfrmEditor::CurrentState() const {
 void TfrmEditor::ShowRowValue(const EditorRow& row, const ValueState& state) {
   if (row.applies != Enable::kAlways && !RowEnabled(row.applies, state)) return;
   std::unique_ptr<EditorTarget> target;
-  if (seal_ && (row.onSeal || layoutKind_ <= 2))
+  if (seal_ && (row.onSeal || IsSealLayout(layoutKind_)))
     target = std::make_unique<SealTarget>(*seal_);
   else if (element_)
     target = std::make_unique<ElementTarget>(*element_, charIndex_);
@@ -118,9 +122,10 @@ void TfrmEditor::RenewDependents(const ValueState& state) {
       edits_[EdtIndex(row.control)]->SpinEditLabel()->SetText(EditorText(RowCaption(row, state)));
   }
   // Layout 10's frame box enables the path box while it is checked.
-  if (layoutKind_ == 10 && RowOf(Ctl::kCk0) && RowOf(Ctl::kCk4))
+  if (layoutKind_ == kLayoutLineText && RowOf(Ctl::kCk0) && RowOf(Ctl::kCk4))
     checks_[0]->SetEnabled(checks_[4]->Checked());
-  if ((layoutKind_ == 5 || layoutKind_ == 6) && !secondPage_ && element_) {
+  if ((layoutKind_ == kLayoutPlainShape || layoutKind_ == kLayoutPatternedShape) && !secondPage_ &&
+      element_) {
     if (HasSecondPage(layoutKind_, element_->Kind()))
       buttons_[4]->Show();
     else
@@ -175,7 +180,7 @@ void TfrmEditor::SpinChange(Ctl control) {
   const ValueState state = CurrentState();
   const Binding binding = RowBinding(*row, layoutKind_, state);
   const double value = edit->Value();
-  if (seal_ && (row->onSeal || layoutKind_ <= 2)) {
+  if (seal_ && (row->onSeal || IsSealLayout(layoutKind_))) {
     if (row->action == Act::kSealField) seal_->SetNoMoveNotify();
     SealTarget target(*seal_);
     StoreValue(binding, target, value);
@@ -187,7 +192,8 @@ void TfrmEditor::SpinChange(Ctl control) {
     if (binding.kind == BindKind::kPathX || binding.kind == BindKind::kPathY)
       UpdatePathPoints(path);
     // With the aspect kept, the height follows the width.
-    if (layoutKind_ == 3 && control == Ctl::kEdt3 && element_->GetBoolean(53))
+    if (layoutKind_ == kLayoutPicture && control == Ctl::kEdt3 &&
+        element_->GetBoolean(sealmodel::kKeepAspectCode))
       edits_[3]->SetValue(element_->GetDouble(8));
   } else {
     return;
@@ -236,7 +242,7 @@ void TfrmEditor::CheckClick(Ctl control) {
     default:
       break;
   }
-  if (seal_ && (row->onSeal || layoutKind_ <= 2)) {
+  if (seal_ && (row->onSeal || IsSealLayout(layoutKind_))) {
     SealTarget target(*seal_);
     StoreCheck(row->binding, target, checked);
   } else if (element_) {
@@ -355,7 +361,7 @@ void TfrmEditor::ButtonClick(Ctl control) {
     default:
       break;
   }
-  if (seal_ && layoutKind_ <= 2) {
+  if (seal_ && IsSealLayout(layoutKind_)) {
     switch (row->action) {
       case Act::kSealRandom:
         seal_->RandomFingerprint(true);
@@ -392,7 +398,7 @@ void TfrmEditor::ButtonClick(Ctl control) {
       if (index < 0 || !seal_ || !page) break;
       host_.ZoomActiveDocument(0, 2);
       page->SetDrawingMode(index * 65536 + 7);
-      page->SetToolMode(7);
+      page->SetToolMode(sealmodel::tmDrawing);
       break;
     }
     case Act::kDeletePoint: {

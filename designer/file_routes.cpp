@@ -1,6 +1,7 @@
 #include "designer/file_routes.h"
 
-#include "controls/text_routines.h"
+#include "common/path_parts.h"
+#include "common/text_case.h"
 #include "sealmodel/document_format.h"
 #include "sealmodel/picture_extensions.h"
 
@@ -9,7 +10,7 @@ namespace tessaroxa::designer {
 namespace {
 
 bool HasExtension(const std::wstring& path, const wchar_t* extension) {
-  return controls::SameText(controls::ExtractFileExt(path), extension);
+  return SameText(PathExtension(path), extension);
 }
 
 bool IsDocumentFile(const std::wstring& path) {

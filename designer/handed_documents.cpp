@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/path_parts.h"
 #include "controls/text_routines.h"
 
 namespace tessaroxa::designer {
@@ -35,11 +36,6 @@ bool HasForbiddenCharacter(std::wstring_view path) {
   return false;
 }
 
-std::wstring_view LastComponent(std::wstring_view path) {
-  const std::size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring_view::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 PathRefusal CheckDocumentPath(std::wstring_view path) {
@@ -55,7 +51,7 @@ PathRefusal CheckDocumentPath(std::wstring_view path) {
       return PathRefusal::kDevice;
   }
   if (HasForbiddenCharacter(path)) return PathRefusal::kBadName;
-  if (controls::IsDeviceName(LastComponent(path))) return PathRefusal::kDevice;
+  if (controls::IsDeviceName(PathFileName(path))) return PathRefusal::kDevice;
   return PathRefusal::kNone;
 }
 

@@ -1,7 +1,7 @@
 // The main window's side of its documents and of the drawing-tool palette: creating
 // document windows, the palette's opening and closing, and the services a document
 // window asks for, the property window among them.
-#include "controls/text_routines.h"
+#include "common/path_parts.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/child_form_win.h"
 #include "designer/editor_host_win.h"
@@ -214,7 +214,7 @@ TfrmChild* TfrmMain::OpenPictureAsDocument(const std::wstring& file) {
   RepaintClient();
   HBITMAP picture = sealmodel::LoadPictureOrSay(file);
   if (picture == nullptr) return nullptr;
-  std::wstring caption = controls::ExtractFileName(file);
+  std::wstring caption(PathFileName(file));
   const size_t dot = caption.rfind(L'.');
   if (dot != std::wstring::npos) caption.resize(dot);
   TfrmChild* active = ActiveDocument();

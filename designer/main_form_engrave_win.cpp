@@ -5,6 +5,7 @@
 #include "designer/child_form_win.h"
 
 #include "common/gdi_holders_win.h"
+#include "common/path_parts.h"
 #include "controls/foundations_win.h"
 #include "controls/status_bar_win.h"
 #include "controls/text_routines.h"
@@ -180,7 +181,7 @@ void TfrmMain::InstallEngravePlugin() {
   if (!chosen || !FileExists(dialog.fileName)) return;
   const std::wstring library = dialog.fileName;
   const std::wstring description =
-      library.substr(0, library.size() - controls::ExtractFileExt(library).size()) + L".ini";
+      library.substr(0, library.size() - PathExtension(library).size()) + L".ini";
   const std::wstring maker =
       FileExists(description)
           ? framework::TIniFile(description).ReadString(kMakersSection, L"name", L"")
@@ -196,7 +197,7 @@ void TfrmMain::InstallEngravePlugin() {
   std::wstring listedLibrary = library;
   // A plug-in chosen inside the folder is already in place. Nothing is listed, nor
   // reported installed, that is not in the folder.
-  if (!SameFile(description, folder + controls::ExtractFileName(description))) {
+  if (!SameFile(description, folder + std::wstring(PathFileName(description)))) {
     const PlacedPlugin placed = PlaceEngravePlugin(library, description, folder);
     if (!placed.placed) return ShowWriteFailure(Handle(), placed.library, placed.error);
     listedLibrary = placed.library;
@@ -206,7 +207,7 @@ void TfrmMain::InstallEngravePlugin() {
   const std::wstring key = std::to_wstring(count);
   list.WriteInteger(kMakersSection, L"0", count);
   list.WriteString(kPluginSection, key,
-                   controls::RemoveFileExt(controls::ExtractFileName(listedLibrary)));
+                   controls::RemoveFileExt(std::wstring(PathFileName(listedLibrary))));
   list.WriteString(kMakersSection, key, maker);
   sealmodel::MsgBoxInfo(
       Handle(), controls::ExpandLineBreaks(

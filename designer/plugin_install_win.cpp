@@ -1,7 +1,7 @@
 #include "designer/plugin_install_win.h"
 
+#include "common/path_parts.h"
 #include "controls/foundations_win.h"
-#include "controls/text_routines.h"
 
 namespace tessaroxa::designer {
 
@@ -33,8 +33,8 @@ bool RenameOver(const std::wstring& from, const std::wstring& to) {
 // The library goes first: a description left from before still names its maker.
 PlacedPlugin ReplaceInstalled(const std::wstring& library, const std::wstring& description,
                               const std::wstring& folder) {
-  const std::wstring installedLibrary = folder + controls::ExtractFileName(library);
-  const std::wstring installedDescription = folder + controls::ExtractFileName(description);
+  const std::wstring installedLibrary = folder + std::wstring(PathFileName(library));
+  const std::wstring installedDescription = folder + std::wstring(PathFileName(description));
   const std::wstring newDescription = CopyBeside(description, folder);
   if (newDescription.empty()) return Failed(installedDescription, GetLastError());
   const std::wstring newLibrary = CopyBeside(library, folder);
@@ -70,7 +70,7 @@ PlacedPlugin CopyNew(const std::wstring& library, const std::wstring& descriptio
 
 PlacedPlugin PlaceEngravePlugin(const std::wstring& library, const std::wstring& description,
                                 const std::wstring& folder) {
-  if (Exists(folder + controls::ExtractFileName(description)))
+  if (Exists(folder + std::wstring(PathFileName(description))))
     return ReplaceInstalled(library, description, folder);
   return CopyNew(library, description, folder);
 }

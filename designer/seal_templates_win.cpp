@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "common/profile_reads_win.h"
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/document_files_win.h"
 #include "sealmodel/seal_element_win.h"
@@ -31,13 +32,9 @@ void ApplyPart(TQelSeal32Basic& element, const TemplatePart& part, const Templat
 
 std::vector<std::wstring> TemplatePackTexts(const std::wstring& pack) {
   std::vector<std::wstring> texts;
-  std::vector<wchar_t> buffer(1024);
-  for (int entry = 0; entry <= kTemplateFolderEntry; ++entry) {
-    const std::wstring key = std::to_wstring(entry);
-    const DWORD length = GetPrivateProfileStringW(L"SYS_TEMPLATES", key.c_str(), L"", buffer.data(),
-                                                  static_cast<DWORD>(buffer.size()), pack.c_str());
-    texts.emplace_back(buffer.data(), length);
-  }
+  for (int entry = 0; entry <= kTemplateFolderEntry; ++entry)
+    texts.push_back(
+        ProfileString(L"SYS_TEMPLATES", std::to_wstring(entry).c_str(), L"", pack.c_str()));
   return texts;
 }
 

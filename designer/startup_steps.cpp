@@ -1,14 +1,9 @@
 #include "designer/startup_steps.h"
 
+#include "common/path_parts.h"
+
 namespace tessaroxa::designer {
 namespace {
-
-bool HasExtension(const std::wstring& path) {
-  const size_t dot = path.find_last_of(L'.');
-  if (dot == std::wstring::npos) return false;
-  const size_t folder = path.find_last_of(L"\\/:");
-  return folder == std::wstring::npos || dot > folder;
-}
 
 // Cleared however the queue's run ends, so a failed open does not stop the queue for good.
 class QueueRun {
@@ -26,7 +21,7 @@ class QueueRun {
 
 std::wstring CommandLineDocument(const std::vector<std::wstring>& parameters) {
   if (parameters.empty()) return L"";
-  if (!HasExtension(parameters[0]) && parameters.size() > 1)
+  if (PathExtension(parameters[0]).empty() && parameters.size() > 1)
     return parameters[0] + L" " + parameters[1];
   return parameters[0];
 }

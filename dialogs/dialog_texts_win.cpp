@@ -1,9 +1,8 @@
 #include "dialogs/dialog_texts_win.h"
 
-#include <windows.h>
-
 #include <utility>
-#include <vector>
+
+#include "common/profile_reads_win.h"
 
 namespace tessaroxa::dialogs {
 
@@ -12,17 +11,7 @@ TDialogTexts::TDialogTexts(std::wstring languageFile, std::wstring section)
 
 std::wstring TDialogTexts::operator[](int key) const {
   if (file_.empty()) return std::wstring();
-  const std::wstring name = std::to_wstring(key);
-  std::vector<wchar_t> buffer(512);
-  for (;;) {
-    const DWORD length =
-        GetPrivateProfileStringW(section_.c_str(), name.c_str(), L"", buffer.data(),
-                                 static_cast<DWORD>(buffer.size()), file_.c_str());
-    // A full buffer may have cut the text: read it again with more room.
-    if (length + 1 < buffer.size() || buffer.size() >= 65536)
-      return std::wstring(buffer.data(), length);
-    buffer.resize(buffer.size() * 4);
-  }
+  return ProfileString(section_.c_str(), std::to_wstring(key).c_str(), L"", file_.c_str());
 }
 
 }  // namespace tessaroxa::dialogs

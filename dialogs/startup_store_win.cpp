@@ -4,16 +4,13 @@
 
 #include <vector>
 
+#include "common/whole_file_win.h"
 #include "dialogs/app_folder_win.h"
 #include "resourcelibs/brandmint/brandmint.h"
-#include "sealmodel/document_files_win.h"
 
 namespace tessaroxa::dialogs {
 
 namespace {
-
-// One byte more than a store holds, so that a longer file shows as damaged.
-constexpr DWORD kReadLimit = 17;
 
 std::optional<std::string> ToSystemCodePage(const std::wstring& text) {
   if (text.empty()) return std::string();
@@ -52,33 +49,17 @@ StoredDigest BrandmintDigestOf(const std::string& bytes) {
 }  // namespace
 
 StoreReading FileDigestStore::Read() {
-  const HANDLE file =
-      CreateFileW(path_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    if (GetLastError() == ERROR_FILE_NOT_FOUND) return ReadingOfStoreFile(std::nullopt);
-    return {StoreCondition::kDamaged, {}};
-  }
-  std::vector<std::uint8_t> content(kReadLimit);
-  DWORD total = 0;
-  bool failed = false;
-  while (total < kReadLimit) {
-    DWORD read = 0;
-    if (!ReadFile(file, content.data() + total, kReadLimit - total, &read, nullptr)) {
-      failed = true;
-      break;
-    }
-    if (read == 0) break;
-    total += read;
-  }
-  CloseHandle(file);
-  if (failed) return {StoreCondition::kDamaged, {}};
-  content.resize(total);
+  // Anything larger than a store, like a file that cannot be read, is damaged.
+  std::vector<std::uint8_t> content;
+  const DWORD error = ReadWholeFile(path_.c_str(), StoredDigest().size(), content,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  if (error == ERROR_FILE_NOT_FOUND) return ReadingOfStoreFile(std::nullopt);
+  if (error != ERROR_SUCCESS) return {StoreCondition::kDamaged, {}};
   return ReadingOfStoreFile(content);
 }
 
 std::uint32_t FileDigestStore::Write(const StoredDigest& digest) {
-  if (sealmodel::ReplaceFileWithBytes(path_, StoreFileOf(digest))) return 0;
+  if (ReplaceFileWith(path_, StoreFileOf(digest))) return 0;
   const DWORD error = GetLastError();
   return error != 0 ? error : ERROR_WRITE_FAULT;
 }

@@ -3,21 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cwctype>
 #include <limits>
 #include <numbers>
 #include <optional>
 #include <utility>
 
 #include "common/numeric.h"
+#include "common/path_parts.h"
+#include "common/text_case.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
-
-std::wstring Lower(std::wstring text) {
-  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
-  return text;
-}
 
 // a × b / c rounded half away from zero; nothing when c is 0 or the result is too big.
 std::optional<std::int64_t> MulDiv64(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -42,15 +38,10 @@ std::optional<std::int64_t> MulDiv64(std::int64_t a, std::int64_t b, std::int64_
 }  // namespace
 
 TJobFileKind JobFileKind(const std::wstring& file_name) {
-  const std::size_t dot = file_name.find_last_of(L'.');
-  const std::size_t separator = file_name.find_last_of(L"\\/");
-  if (dot == std::wstring::npos || (separator != std::wstring::npos && dot < separator)) {
-    return TJobFileKind::jfkPicture;
-  }
-  const std::wstring extension = Lower(file_name.substr(dot));
-  if (extension == L".plt") return TJobFileKind::jfkHPGL;
-  if (extension == L".wmf") return TJobFileKind::jfkWMF;
-  if (extension == L".emf") return TJobFileKind::jfkEMF;
+  const std::wstring_view extension = PathExtension(file_name);
+  if (SameText(extension, L".plt")) return TJobFileKind::jfkHPGL;
+  if (SameText(extension, L".wmf")) return TJobFileKind::jfkWMF;
+  if (SameText(extension, L".emf")) return TJobFileKind::jfkEMF;
   return TJobFileKind::jfkPicture;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/whole_file_win.h"
 #include "ctlpaint/paintvane.h"
 #include "engraveplugin/metafile_header.h"
 #include "imaging/pixvane.h"
@@ -10,27 +11,15 @@ namespace tessaroxa::engraveplugin {
 namespace {
 
 // Metafiles are drawings, not pictures: far below this.
-constexpr LONGLONG kMaxJobFileBytes = LONGLONG{256} << 20;
+constexpr std::uint64_t kMaxJobFileBytes = std::uint64_t{256} << 20;
 
 }  // namespace
 
 std::int32_t ScreenPixelsPerInch() { return GetDCPixelsPerInch(nullptr); }
 
 std::vector<std::uint8_t> ReadJobFile(const std::wstring& file_name) {
-  HANDLE file = CreateFileW(file_name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
   std::vector<std::uint8_t> bytes;
-  LARGE_INTEGER size{};
-  if (GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxJobFileBytes) {
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
-        read != bytes.size()) {
-      bytes.clear();
-    }
-  }
-  CloseHandle(file);
+  ReadWholeFile(file_name.c_str(), kMaxJobFileBytes, bytes);
   return bytes;
 }
 

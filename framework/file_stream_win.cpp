@@ -30,20 +30,18 @@ TFileStream::TFileStream(const std::wstring& path, Mode mode) {
       share = 0;
       break;
   }
-  file_ = CreateFileW(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
-                      nullptr);
-  if (file_ == INVALID_HANDLE_VALUE) error_ = GetLastError();
+  file_.reset(CreateFileW(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                          nullptr));
+  if (!file_) error_ = GetLastError();
 }
 
-TFileStream::~TFileStream() {
-  if (IsOpen()) CloseHandle(file_);
-}
+TFileStream::~TFileStream() = default;
 
 size_t TFileStream::Read(void* buffer, size_t count) {
   size_t done = 0;
   while (IsOpen() && done < count) {
     DWORD piece = static_cast<DWORD>(std::min(count - done, kMaxPiece)), got = 0;
-    if (!ReadFile(file_, static_cast<char*>(buffer) + done, piece, &got, nullptr) || got == 0)
+    if (!ReadFile(file_.get(), static_cast<char*>(buffer) + done, piece, &got, nullptr) || got == 0)
       break;
     done += got;
   }
@@ -54,7 +52,7 @@ size_t TFileStream::Write(const void* buffer, size_t count) {
   size_t done = 0;
   while (IsOpen() && done < count) {
     DWORD piece = static_cast<DWORD>(std::min(count - done, kMaxPiece)), put = 0;
-    if (!WriteFile(file_, static_cast<const char*>(buffer) + done, piece, &put, nullptr) ||
+    if (!WriteFile(file_.get(), static_cast<const char*>(buffer) + done, piece, &put, nullptr) ||
         put == 0) {
       break;
     }
@@ -70,20 +68,20 @@ int64_t TFileStream::Seek(int64_t offset, TSeekOrigin origin) {
                                                   : FILE_END;
   LARGE_INTEGER distance, position;
   distance.QuadPart = offset;
-  if (!SetFilePointerEx(file_, distance, &position, method)) return -1;
+  if (!SetFilePointerEx(file_.get(), distance, &position, method)) return -1;
   return position.QuadPart;
 }
 
 int64_t TFileStream::Size() {
   LARGE_INTEGER size;
-  if (!IsOpen() || !GetFileSizeEx(file_, &size)) return -1;
+  if (!IsOpen() || !GetFileSizeEx(file_.get(), &size)) return -1;
   return size.QuadPart;
 }
 
 bool TFileStream::SetSize(int64_t size) {
   if (!IsOpen() || size < 0) return false;
   int64_t here = Position();
-  if (Seek(size, TSeekOrigin::Beginning) != size || !SetEndOfFile(file_)) return false;
+  if (Seek(size, TSeekOrigin::Beginning) != size || !SetEndOfFile(file_.get())) return false;
   Seek(std::min(here, size), TSeekOrigin::Beginning);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/kernel_handle_win.h"
 #include "framework/stream.h"
 
 namespace tessaroxa::framework {
@@ -23,7 +24,7 @@ class TFileStream : public TStream {
   TFileStream& operator=(const TFileStream&) = delete;
 
   // False when the file could not be opened; every operation then fails.
-  bool IsOpen() const { return file_ != INVALID_HANDLE_VALUE; }
+  bool IsOpen() const { return static_cast<bool>(file_); }
   DWORD OpenError() const { return error_; }
 
   size_t Read(void* buffer, size_t count) override;
@@ -33,7 +34,7 @@ class TFileStream : public TStream {
   bool SetSize(int64_t size) override;
 
  private:
-  HANDLE file_ = INVALID_HANDLE_VALUE;
+  KernelHandle file_;
   DWORD error_ = 0;
 };
 

@@ -4,30 +4,11 @@
 
 #include <vector>
 
+#include "common/kernel_handle_win.h"
+#include "common/profile_reads_win.h"
 #include "framework/ini_values.h"
 
 namespace tessaroxa::framework {
-
-namespace {
-
-// Values and lists longer than this are cut; the largest settings are a few kilobytes.
-constexpr DWORD kMaxBuffer = 1u << 20;
-
-// Calls a profile reader with a growing buffer until the result fits. `reserve` is how
-// many characters short of the buffer size a cut result is (1 for a value, 2 for a list).
-template <class Reader>
-std::vector<wchar_t> ReadGrowing(Reader reader, DWORD reserve, DWORD& length) {
-  std::vector<wchar_t> buffer(512);
-  for (;;) {
-    length = reader(buffer.data(), static_cast<DWORD>(buffer.size()));
-    if (length + reserve < buffer.size() || buffer.size() >= kMaxBuffer) return buffer;
-    buffer.assign(buffer.size() * 4, 0);
-  }
-}
-
-const wchar_t* OrNull(const std::wstring& text) { return text.c_str(); }
-
-}  // namespace
 
 TIniFile::TIniFile(const std::wstring& path) : path_(path) {
   wchar_t full[MAX_PATH * 4];
@@ -37,27 +18,18 @@ TIniFile::TIniFile(const std::wstring& path) : path_(path) {
 
 bool TIniFile::EnsureFileExists() {
   if (GetFileAttributesW(path_.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-  HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+  const KernelHandle file(CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return GetLastError() == ERROR_FILE_EXISTS;
   std::vector<uint8_t> mark = NewIniFileBytes();
   DWORD written = 0;
-  bool ok = WriteFile(file, mark.data(), static_cast<DWORD>(mark.size()), &written, nullptr) &&
-            written == mark.size();
-  CloseHandle(file);
-  return ok;
+  return WriteFile(file.get(), mark.data(), static_cast<DWORD>(mark.size()), &written, nullptr) &&
+         written == mark.size();
 }
 
 std::wstring TIniFile::ReadString(const std::wstring& section, const std::wstring& key,
                                   const std::wstring& fallback) const {
-  DWORD length = 0;
-  std::vector<wchar_t> buffer = ReadGrowing(
-      [&](wchar_t* out, DWORD size) {
-        return GetPrivateProfileStringW(OrNull(section), OrNull(key), fallback.c_str(), out, size,
-                                        path_.c_str());
-      },
-      1, length);
-  return std::wstring(buffer.data(), length);
+  return ProfileString(section.c_str(), key.c_str(), fallback.c_str(), path_.c_str());
 }
 
 int64_t TIniFile::ReadInteger(const std::wstring& section, const std::wstring& key,
@@ -95,24 +67,14 @@ bool TIniFile::WriteFloat(const std::wstring& section, const std::wstring& key, 
 
 void TIniFile::ReadSection(const std::wstring& section, TStringList& keys) const {
   keys.Clear();
-  DWORD length = 0;
-  std::vector<wchar_t> buffer = ReadGrowing(
-      [&](wchar_t* out, DWORD size) {
-        return GetPrivateProfileStringW(section.c_str(), nullptr, L"", out, size, path_.c_str());
-      },
-      2, length);
-  for (const std::wstring& key : SplitZeroList(buffer.data(), length)) keys.Add(key);
+  const std::wstring list = ProfileKeys(section.c_str(), path_.c_str());
+  for (const std::wstring& key : SplitZeroList(list.data(), list.size())) keys.Add(key);
 }
 
 void TIniFile::ReadSections(TStringList& sections) const {
   sections.Clear();
-  DWORD length = 0;
-  std::vector<wchar_t> buffer = ReadGrowing(
-      [&](wchar_t* out, DWORD size) {
-        return GetPrivateProfileSectionNamesW(out, size, path_.c_str());
-      },
-      2, length);
-  for (const std::wstring& name : SplitZeroList(buffer.data(), length)) sections.Add(name);
+  const std::wstring list = ProfileSectionNames(path_.c_str());
+  for (const std::wstring& name : SplitZeroList(list.data(), list.size())) sections.Add(name);
 }
 
 void TIniFile::ReadSectionValues(const std::wstring& section, TStringList& lines) const {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/path_parts.h"
 #include "framework/bitmap_win.h"
 #include "framework/file_stream_win.h"
 #include "framework/string_list.h"
@@ -11,13 +12,6 @@ namespace {
 std::vector<TPictureFormat>& Formats() {
   static std::vector<TPictureFormat> formats;
   return formats;
-}
-
-std::wstring ExtensionOf(const std::wstring& fileName) {
-  size_t dot = fileName.find_last_of(L'.');
-  size_t slash = fileName.find_last_of(L"\\/");
-  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) return {};
-  return fileName.substr(dot);
 }
 
 std::wstring WithDot(const std::wstring& extension) {
@@ -42,7 +36,7 @@ void UnregisterPictureFormat(const std::wstring& extension) {
 }
 
 const TPictureFormat* FindPictureFormat(const std::wstring& fileName) {
-  std::wstring extension = ExtensionOf(fileName);
+  const std::wstring_view extension = PathExtension(fileName);
   if (extension.empty()) return nullptr;
   for (const TPictureFormat& format : Formats()) {
     if (SameText(format.extension, extension)) return &format;

@@ -1,6 +1,6 @@
 #include "framework/shortcuts.h"
 
-#include <cwctype>
+#include "common/text_case.h"
 
 namespace tessaroxa::framework {
 
@@ -51,8 +51,7 @@ wchar_t MnemonicOf(const std::wstring& caption) {
 
 bool IsAccel(wchar_t key, const std::wstring& caption) {
   wchar_t mnemonic = MnemonicOf(caption);
-  return mnemonic != 0 && std::towupper(static_cast<wint_t>(mnemonic)) ==
-                              std::towupper(static_cast<wint_t>(key));
+  return mnemonic != 0 && UpperCaseLetter(mnemonic) == UpperCaseLetter(key);
 }
 
 std::wstring StripHotkey(const std::wstring& caption) {

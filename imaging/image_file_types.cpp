@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/path_parts.h"
+#include "common/text_case.h"
+
 namespace tessaroxa::imaging {
 
 namespace {
@@ -19,34 +22,16 @@ constexpr ExtensionRule kExtensionRules[] = {
     {L".yzl", kSealFilePreview}, {L".dyz", kDocumentPreview},
 };
 
-wchar_t AsciiLower(wchar_t c) {
-  return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-}
-
-bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](wchar_t x, wchar_t y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
 bool Starts(std::span<const std::uint8_t> b, std::initializer_list<std::uint8_t> prefix) {
   return std::equal(prefix.begin(), prefix.end(), b.begin());
 }
 
 }  // namespace
 
-std::wstring_view FileExtension(std::wstring_view path) {
-  const std::size_t name_start = path.find_last_of(L"\\/:");
-  const std::wstring_view name =
-      name_start == std::wstring_view::npos ? path : path.substr(name_start + 1);
-  const std::size_t dot = name.rfind(L'.');
-  return dot == std::wstring_view::npos ? std::wstring_view{} : name.substr(dot);
-}
-
 TImageFileType ImageTypeFromExtension(std::wstring_view path) {
-  const std::wstring_view extension = FileExtension(path);
+  const std::wstring_view extension = PathExtension(path);
   for (const ExtensionRule& rule : kExtensionRules) {
-    if (EqualsIgnoringCase(extension, rule.extension)) return rule.code;
+    if (SameText(extension, rule.extension)) return rule.code;
   }
   return kUnknownImage;
 }

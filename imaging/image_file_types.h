@@ -52,10 +52,6 @@ inline constexpr std::array<ImageFileTypeRow, 15> ImageFileTypes = {{
     {16384, L"Tessaroxa Vector Graphic", L".yzl"},
 }};
 
-// The text from the last "." of the file name (not of the folders before it);
-// empty when the name has none.
-std::wstring_view FileExtension(std::wstring_view path);
-
 // The canonical code of the decoder for a file name's extension (case ignored), or
 // kUnknownImage.
 TImageFileType ImageTypeFromExtension(std::wstring_view path);

@@ -1,10 +1,10 @@
 #include "imaging/picture_loader_win.h"
 
-#include <algorithm>
 #include <new>
 #include <optional>
 #include <vector>
 
+#include "common/whole_file_win.h"
 #include "imaging/bmp_win.h"
 #include "imaging/dib_win.h"
 #include "imaging/gif_decoder.h"
@@ -58,44 +58,6 @@ LoadedPicture ReadMetafile(std::span<const std::uint8_t> bytes) {
   PictureError error = PictureError::kNone;
   HBITMAP bitmap = LoadMetafile(bytes, error);
   return bitmap != nullptr ? LoadedPicture{bitmap, ERROR_SUCCESS} : Refused(error);
-}
-
-// The whole file, or the reason it could not be read: the file system's error, or
-// ERROR_FILE_TOO_LARGE beyond what a picture within the limit needs.
-std::vector<std::uint8_t> ReadWholeFile(const wchar_t* file_name, DWORD& error) {
-  std::vector<std::uint8_t> bytes;
-  HANDLE file = CreateFileW(file_name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    error = GetLastError();
-    return bytes;
-  }
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) {
-    error = GetLastError();
-  } else if (size.QuadPart > kMaxPictureFileBytes) {
-    error = ERROR_FILE_TOO_LARGE;
-  } else {
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      DWORD moved = 0;
-      const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-      if (!ReadFile(file, bytes.data() + done, ask, &moved, nullptr)) {
-        error = GetLastError();
-        break;
-      }
-      if (moved == 0) {
-        error = ERROR_HANDLE_EOF;
-        break;
-      }
-      done += moved;
-    }
-    if (done != bytes.size()) bytes.clear();
-  }
-  CloseHandle(file);
-  if (error == ERROR_SUCCESS && bytes.empty()) error = ERROR_INVALID_DATA;  // an empty file
-  return bytes;
 }
 
 }  // namespace
@@ -155,9 +117,11 @@ LoadedPicture ReadPngBlockAsBitmap(ByteStream& stream) {
 LoadedPicture LoadPictureFile(const wchar_t* file_name) {
   const TImageFileType type = ImageTypeFromExtension(file_name);
   if (type == kUnknownImage) return Refused(PictureError::kDamaged);
-  DWORD error = ERROR_SUCCESS;
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(file_name, error);
+  std::vector<std::uint8_t> bytes;
+  // ERROR_FILE_TOO_LARGE beyond what a picture within the limit needs.
+  const DWORD error = ReadWholeFile(file_name, kMaxPictureFileBytes, bytes);
   if (error != ERROR_SUCCESS) return LoadedPicture{nullptr, error};
+  if (bytes.empty()) return LoadedPicture{nullptr, ERROR_INVALID_DATA};  // an empty file
   return DecodePicture(type, bytes);
 }
 

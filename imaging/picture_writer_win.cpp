@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/kernel_handle_win.h"
+#include "common/whole_file_win.h"
 #include "imaging/dib_win.h"
 #include "imaging/gif_encoder.h"
 #include "imaging/jpeg_encoder.h"
@@ -50,35 +52,6 @@ bool Encode(const Pixmap& picture, TImageFileType type, std::int32_t dpi, bool w
   }
 }
 
-std::wstring FolderOf(const std::wstring& path) {
-  const std::size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? L"." : path.substr(0, slash + 1);
-}
-
-bool WriteWholeFile(const std::wstring& path, const std::vector<std::uint8_t>& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  const bool ok =
-      bytes.size() <= MAXDWORD &&
-      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != FALSE &&
-      written == bytes.size();
-  return CloseHandle(file) != FALSE && ok;
-}
-
-// Writes the bytes beside the target and renames them over it.
-bool ReplaceFile(const std::wstring& target, const std::vector<std::uint8_t>& bytes) {
-  wchar_t temporary[MAX_PATH];
-  if (GetTempFileNameW(FolderOf(target).c_str(), L"pxv", 0, temporary) == 0) return false;
-  if (!WriteWholeFile(temporary, bytes) ||
-      MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING) == FALSE) {
-    DeleteFileW(temporary);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool HasPictureWriter(TImageFileType type) {
@@ -113,22 +86,23 @@ bool WritePictureFile(const wchar_t* file_name, HBITMAP bitmap, std::int32_t dpi
   if (!HasPictureWriter(type)) return false;
   MemoryStream stream;
   return WritePicture(bitmap, type, dpi, white_transparent, stream) &&
-         ReplaceFile(file_name, stream.bytes());
+         ReplaceFileWith(file_name, stream.bytes());
 }
 
 bool CorrectMetafileFileResolution(const wchar_t* file_name, std::int32_t dpi) {
-  HANDLE file = CreateFileW(file_name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  KernelHandle file(CreateFileW(file_name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
   std::vector<std::uint8_t> header(kMetafileHeaderBytes);
   DWORD count = 0;
-  bool ok = ReadFile(file, header.data(), static_cast<DWORD>(header.size()), &count, nullptr) &&
-            count == header.size() && CorrectMetafileResolution(header, dpi);
+  bool ok =
+      ReadFile(file.get(), header.data(), static_cast<DWORD>(header.size()), &count, nullptr) &&
+      count == header.size() && CorrectMetafileResolution(header, dpi);
   // The whole header is written back; only the frame and device size have changed.
-  ok = ok && SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
-       WriteFile(file, header.data(), static_cast<DWORD>(header.size()), &count, nullptr) &&
+  ok = ok && SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == 0 &&
+       WriteFile(file.get(), header.data(), static_cast<DWORD>(header.size()), &count, nullptr) &&
        count == header.size();
-  return CloseHandle(file) != FALSE && ok;
+  return file.Close() && ok;
 }
 
 }  // namespace tessaroxa::imaging

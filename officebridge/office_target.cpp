@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/numeric.h"
+#include "common/path_parts.h"
 
 namespace tessaroxa::officebridge {
 namespace {
@@ -55,8 +56,7 @@ std::wstring NotInstalledMessage(const OfficeTarget& target) {
 }
 
 std::wstring ProgramNameFromPath(std::wstring_view path) {
-  const std::size_t slash = path.find_last_of(L"\\/:");
-  std::wstring_view file = slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+  std::wstring_view file = PathFileName(path);
   const std::size_t dot = file.rfind(L'.');
   if (dot != std::wstring_view::npos) file = file.substr(0, dot);
   return std::wstring(file);

@@ -72,22 +72,19 @@ TAntiAliasedThread::TAntiAliasedThread(TAntiAliasedManager& manager, TQelSealObj
       sealHeight_(seal->Height()),
       cancelEvent_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
 
-TAntiAliasedThread::~TAntiAliasedThread() {
-  DeleteHandle(result_);
-  if (cancelEvent_ != nullptr) CloseHandle(cancelEvent_);
-}
+TAntiAliasedThread::~TAntiAliasedThread() { DeleteHandle(result_); }
 
 void TAntiAliasedThread::Cancel() {
   running_ = false;
   std::atomic_ref<bool>(abort_).store(true);
   Terminate();
   if (Handle() != nullptr) SetThreadPriority(Handle(), THREAD_PRIORITY_BELOW_NORMAL);
-  SetEvent(cancelEvent_);
+  SetEvent(cancelEvent_.get());
 }
 
 void TAntiAliasedThread::Execute() {
   if (StillWanted()) {
-    HANDLE handles[] = {manager_.Mutex(), cancelEvent_};
+    HANDLE handles[] = {manager_.Mutex(), cancelEvent_.get()};
     const DWORD waited = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
     if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED_0) {
       if (StillWanted() && Render() && StillWanted()) Synchronize([this] { Install(); });
@@ -167,8 +164,6 @@ TAntiAliasedManager::TAntiAliasedManager()
 TAntiAliasedManager::~TAntiAliasedManager() {
   // A manager that was never started still owns its workers' objects.
   EndEveryWorker();
-  if (event_ != nullptr) CloseHandle(event_);
-  if (mutex_ != nullptr) CloseHandle(mutex_);
 }
 
 void TAntiAliasedManager::Request(TQelSealObj* seal) {
@@ -223,7 +218,7 @@ void TAntiAliasedManager::CancelAll(bool wait) {
 // manager may reap a worker meanwhile, and a worker's end takes synchronised calls.
 void TAntiAliasedManager::CancelWorkers(const std::function<bool(const TAntiAliasedThread&)>& which,
                                         bool wait) {
-  std::vector<HANDLE> handles;
+  std::vector<KernelHandle> handles;
   {
     std::lock_guard lock(workersLock_);
     for (const auto& worker : workers_) {
@@ -233,13 +228,10 @@ void TAntiAliasedManager::CancelWorkers(const std::function<bool(const TAntiAlia
       if (wait && worker->Handle() != nullptr &&
           DuplicateHandle(GetCurrentProcess(), worker->Handle(), GetCurrentProcess(), &copy, 0,
                           FALSE, DUPLICATE_SAME_ACCESS))
-        handles.push_back(copy);
+        handles.emplace_back(copy);
     }
   }
-  for (HANDLE handle : handles) {
-    framework::WaitServingCalls(handle, INFINITE);
-    CloseHandle(handle);
-  }
+  for (const KernelHandle& handle : handles) framework::WaitServingCalls(handle.get(), INFINITE);
 }
 
 int TAntiAliasedManager::WorkerCount() {
@@ -268,7 +260,7 @@ void TAntiAliasedManager::Execute() {
   while (!Terminated()) {
     // Woken by a request, a resume, a worker's end, or a worker thread that has exited
     // (only then can it be reaped).
-    std::vector<HANDLE> handles{event_};
+    std::vector<HANDLE> handles{event_.get()};
     {
       std::lock_guard lock(workersLock_);
       for (const auto& worker : workers_)
@@ -276,7 +268,7 @@ void TAntiAliasedManager::Execute() {
     }
     WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, INFINITE);
     if (Terminated()) break;
-    ResetEvent(event_);
+    ResetEvent(event_.get());
     // Cleared after the reset and before the manager looks at the queue, the workers and
     // its flags, so that a wake it does not see through the event it sees there.
     wakePending_ = false;

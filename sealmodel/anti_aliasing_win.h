@@ -22,6 +22,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/kernel_handle_win.h"
 #include "framework/thread_win.h"
 
 namespace tessaroxa::sealmodel {
@@ -59,7 +60,7 @@ class TAntiAliasedThread final : public framework::TThread {
   const int sealHeight_;
   TQelSealObj* copy_ = nullptr;
   HBITMAP result_ = nullptr;
-  HANDLE cancelEvent_ = nullptr;
+  KernelHandle cancelEvent_;
   std::atomic<bool> running_{true};
   // Polled by the picture library's reduction while it runs.
   bool abort_ = false;
@@ -92,13 +93,13 @@ class TAntiAliasedManager final : public framework::TThread {
   void EndWorkersOf(const TQelSealObj* seal);
   // The most workers that existed at once, for the tests of the limit.
   int PeakWorkerCount() const { return peakWorkers_.load(); }
-  HANDLE Mutex() const { return mutex_; }
+  HANDLE Mutex() const { return mutex_.get(); }
   // Each paint asks once a seal drawn without its smooth picture: the event is set only
   // when the manager has not yet been woken since it last looked, as setting it is a call
   // to the platform's server that would otherwise cost a large page's paint a third of
   // its time.
   void Wake() {
-    if (!wakePending_.exchange(true)) SetEvent(event_);
+    if (!wakePending_.exchange(true)) SetEvent(event_.get());
   }
 
  protected:
@@ -114,8 +115,8 @@ class TAntiAliasedManager final : public framework::TThread {
   // Cancels the workers `which` picks; with `wait`, waits for each of them.
   void CancelWorkers(const std::function<bool(const TAntiAliasedThread&)>& which, bool wait);
 
-  HANDLE event_ = nullptr;
-  HANDLE mutex_ = nullptr;
+  KernelHandle event_;
+  KernelHandle mutex_;
   std::mutex queueLock_;
   std::deque<TQelSealObj*> queue_;
   std::mutex workersLock_;

@@ -53,8 +53,12 @@ enum ElementCode : AttributeCode {
 };
 
 // Style bits that the element's drawing, its setters and the page's inserting read by
-// name. With the ink key on, a picture element's picture is keyed with its ink colour
-// (style mask 0x20); a one-bit picture gets it when it is inserted.
+// name. With keep-aspect on, a picture element's height follows its width in the
+// picture's own proportions (and its width a new height), whoever sets either: the
+// setters, the grips, the undo journal and the property window. With the ink key on, a
+// picture element's picture is keyed with its ink colour (style mask 0x20); a one-bit
+// picture gets it when it is inserted.
+inline constexpr int kKeepAspectCode = 53;
 inline constexpr int kInkKeyCode = 54;
 inline constexpr int kTextureInkCode = 74;
 

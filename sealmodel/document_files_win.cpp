@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/whole_file_win.h"
 #include "framework/application_win.h"
 #include "framework/services_win.h"
 #include "imaging/image_file_types.h"
@@ -20,56 +21,17 @@
 namespace tessaroxa::sealmodel {
 namespace {
 
-constexpr DWORD kWriteChunk = 1 << 20;
+// The formats keep their sizes in 32 bits: a larger file cannot be one of them.
+constexpr std::uint64_t kLargestDocumentFile = 0xFFFFFFFF;
 
-std::wstring FolderOf(const std::wstring& path) {
-  const std::size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? L"." : path.substr(0, slash + 1);
-}
-
-bool PlatformWrite(HANDLE file, const std::uint8_t* data, DWORD size) {
-  DWORD written = 0;
-  return WriteFile(file, data, size, &written, nullptr) != FALSE && written == size;
-}
-
-bool WriteAll(const std::wstring& path, const Bytes& bytes, const FileChunkWriter& write) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bool ok = true;
-  for (std::size_t at = 0; ok && at < bytes.size(); at += kWriteChunk) {
-    const auto size = static_cast<DWORD>(std::min<std::size_t>(kWriteChunk, bytes.size() - at));
-    ok = write ? write(file, bytes.data() + at, size) : PlatformWrite(file, bytes.data() + at, size);
-  }
-  ok = FlushFileBuffers(file) != FALSE && ok;
-  return CloseHandle(file) != FALSE && ok;
-}
-
-Bytes ReadWholeFile(const std::wstring& path, bool& ok) {
-  ok = false;
+// The whole file; on failure nothing, with the system's reason as the last error (for
+// the box that says why).
+std::optional<Bytes> ReadDocumentFile(const std::wstring& path) {
   Bytes bytes;
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return bytes;
-  LARGE_INTEGER size{};
-  // The formats keep their sizes in 32 bits: a larger file cannot be one of them.
-  const bool sized = GetFileSizeEx(file, &size) != FALSE;
-  if (sized && size.QuadPart >= 0 && size.QuadPart <= 0xFFFFFFFFLL) {
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
-    ok = true;
-    for (std::size_t at = 0; ok && at < bytes.size(); at += kWriteChunk) {
-      const auto chunk = static_cast<DWORD>(std::min<std::size_t>(kWriteChunk, bytes.size() - at));
-      DWORD read = 0;
-      ok = ReadFile(file, bytes.data() + at, chunk, &read, nullptr) != FALSE && read == chunk;
-    }
-  } else if (sized) {
-    SetLastError(ERROR_FILE_TOO_LARGE);
-  }
-  // A failure's code outlives the clean-up, for the box that says why.
-  const DWORD error = GetLastError();
-  CloseHandle(file);
-  if (!ok) SetLastError(error);
-  return bytes;
+  const DWORD error = ReadWholeFile(path.c_str(), kLargestDocumentFile, bytes);
+  if (error == ERROR_SUCCESS) return bytes;
+  SetLastError(error);
+  return std::nullopt;
 }
 
 // A step of a long read or write is also where a long step keeps the window answering.
@@ -118,22 +80,6 @@ TQelSealObj* SealFromRecord(const Bytes& record) {
 
 }  // namespace
 
-bool ReplaceFileWithBytes(const std::wstring& target, const Bytes& bytes,
-                          const FileChunkWriter& write) {
-  wchar_t temporary[MAX_PATH];
-  if (GetTempFileNameW(FolderOf(target).c_str(), L"sel", 0, temporary) == 0) return false;
-  if (!WriteAll(temporary, bytes, write) ||
-      MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ==
-          FALSE) {
-    // The caller may tell the operator why: the failure's code outlives the clean-up.
-    const DWORD error = GetLastError();
-    DeleteFileW(temporary);
-    SetLastError(error);
-    return false;
-  }
-  return true;
-}
-
 int DocumentFailureTextNumber(int code) {
   return code == kImpossibleSizeFailure ? kImpossibleSizeText : code;
 }
@@ -164,13 +110,12 @@ std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(const std::wstring&
                                                              DocumentKind kind,
                                                              NotADocument notADocument) {
   const bool say = notADocument == NotADocument::kSaid;
-  bool read = false;
-  Bytes bytes = ReadWholeFile(fileName, read);
-  if (!read) {
+  std::optional<Bytes> bytes = ReadDocumentFile(fileName);
+  if (!bytes) {
     if (say) ShowReadFailure(GetLastError());
     return nullptr;
   }
-  const ValidatedDocument opened = ValidateDocument(bytes, kind);
+  const ValidatedDocument opened = ValidateDocument(*bytes, kind);
   header = opened.header;
   // Where any document would do, a wrong magic means the file holds none of ours (a
   // picture of another kind, whatever its name says), as a plain picture does.
@@ -183,7 +128,7 @@ std::unique_ptr<framework::TMemoryStream> OpenDocumentStream(const std::wstring&
     ShowDocumentFailure(opened.code, opened.header);
     return nullptr;
   }
-  return std::make_unique<framework::TMemoryStream>(std::move(bytes));
+  return std::make_unique<framework::TMemoryStream>(std::move(*bytes));
 }
 
 bool SaveSealToFile(TQelSealObj& seal, const std::wstring& fileName, bool withThumbnail) {
@@ -193,7 +138,7 @@ bool SaveSealToFile(TQelSealObj& seal, const std::wstring& fileName, bool withTh
     thumbnail = EncodePngBlock(picture);
     DeleteHandle(picture);
   }
-  return ReplaceFileWithBytes(fileName, WriteSealFile(RecordOf(seal), thumbnail, DateTimeCodes()));
+  return ReplaceFileWith(fileName, WriteSealFile(RecordOf(seal), thumbnail, DateTimeCodes()));
 }
 
 bool LoadSealFromFile(TQelSealObj& seal, const std::wstring& fileName) {
@@ -259,7 +204,7 @@ bool SavePageToFile(const PageDescription& page, const std::wstring& fileName) {
     }
     Progress(page.progressWindow, -1, 0);
   }
-  return ReplaceFileWithBytes(fileName, document);
+  return ReplaceFileWith(fileName, document);
 }
 
 bool LoadPageFromStream(framework::TMemoryStream& stream, const PageDescription& page,
@@ -304,9 +249,8 @@ SaveOutcome SaveAsImage(const PageDescription& page, const std::wstring& fileNam
   const int n = static_cast<int>(records.size());
   Progress(page.progressWindow, -10, 25 * n + 11);
   if (reuseSettings) {
-    bool read = false;
-    const Bytes earlier = ReadWholeFile(fileName, read);
-    if (const auto reused = read ? ReusedExportSettings(earlier) : std::nullopt) {
+    const std::optional<Bytes> earlier = ReadDocumentFile(fileName);
+    if (const auto reused = earlier ? ReusedExportSettings(*earlier) : std::nullopt) {
       dpi = reused->dpi;
       antiAliased = reused->antiAliased;
     }
@@ -328,7 +272,7 @@ SaveOutcome SaveAsImage(const PageDescription& page, const std::wstring& fileNam
     const Bytes file = WriteEmbeddedDocument(*png, page.geometry, records,
                                              ResolutionWord(dpi, antiAliased), DateTimeCodes(),
                                              ProgressTo(page.progressWindow));
-    outcome.written = ReplaceFileWithBytes(fileName, file);
+    outcome.written = ReplaceFileWith(fileName, file);
     if (!outcome.written) outcome.error = GetLastError();
   }
   Progress(page.progressWindow, -1, 0);

@@ -19,14 +19,6 @@ namespace tessaroxa::sealmodel {
 
 class TQelSealObj;
 
-// Writes `bytes` to a temporary file in the target's folder and renames it over the
-// target only when it is complete: a failing write leaves the previous file as it was.
-// `write` replaces the platform's write in tests; it writes a chunk and reports success.
-// On failure the thread's last error is the failing call's.
-using FileChunkWriter = std::function<bool(HANDLE file, const std::uint8_t* data, DWORD size)>;
-bool ReplaceFileWithBytes(const std::wstring& target, const Bytes& bytes,
-                          const FileChunkWriter& write = {});
-
 // What a file that holds no document at all gets: silence, for a caller that opens it
 // as a picture instead, or a box that says why (a plain picture, or any file of no
 // magic of ours where any document would do, is a wrong magic; a file that cannot be

@@ -30,7 +30,9 @@ bool SameBox(const SealDragBox& a, const SealDragBox& b) {
 }
 bool WidthGrip(int kind) { return kind == 22 || kind == 25; }
 
-bool KeepsAspect(const TQelSeal32Basic* e) { return IsImageElement(e) && e->GetBoolean(53); }
+bool KeepsAspect(const TQelSeal32Basic* e) {
+  return IsImageElement(e) && e->GetBoolean(kKeepAspectCode);
+}
 
 }  // namespace
 

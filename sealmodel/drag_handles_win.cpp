@@ -9,6 +9,7 @@
 #include "framework/application_win.h"
 #include "geometry/element_kind.h"
 #include "imaging/pixvane.h"
+#include "sealmodel/attribute_codes.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/seal_element_win.h"
 #include "sealmodel/seal_messages.h"
@@ -173,8 +174,9 @@ std::vector<PixelPoint> TQelDragHandles::ElementPathPoints() const {
   std::vector<PixelPoint> points;
   if (element_ == nullptr || !geometry::IsPathKind(element_->Kind())) return points;
   const geometry::TPoints onPage = element_->GetPathPointsOnPage();
-  const int count = PathGripCount(static_cast<int>(onPage.size()), element_->GetBoolean(53),
-                                  element_->GetBoolean(54), element_->GetBoolean(55));
+  const int count =
+      PathGripCount(static_cast<int>(onPage.size()), element_->GetBoolean(kKeepAspectCode),
+                    element_->GetBoolean(54), element_->GetBoolean(55));
   for (int i = 0; i < count; ++i) {
     const geometry::TPoint& p = onPage[static_cast<std::size_t>(i)];
     points.push_back({static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)});

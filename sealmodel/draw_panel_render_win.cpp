@@ -7,6 +7,7 @@
 
 #include "common/gdi_holders_win.h"
 #include "common/numeric.h"
+#include "common/whole_file_win.h"
 #include "ctlpaint/paintvane.h"
 #include "framework/application_win.h"
 #include "framework/printer_win.h"
@@ -224,7 +225,7 @@ bool TQelDrawPanel::SaveToMetafile(const std::wstring& fileName, bool negative, 
   DeleteEnhMetaFile(metafile);
   // Recorded against the screen, the file says the screen's resolution until corrected.
   if (!reference) imaging::CorrectMetafileResolution(bytes, dpi);
-  return !bytes.empty() && ReplaceFileWithBytes(fileName, bytes);
+  return !bytes.empty() && ReplaceFileWith(fileName, bytes);
 }
 
 HBITMAP TQelDrawPanel::RenderSelection(bool doRender, bool negative, bool mirror, int outputKind,

@@ -2,35 +2,18 @@
 
 #include <algorithm>
 
+#include "common/path_parts.h"
+#include "common/text_case.h"
+
 namespace tessaroxa::sealmodel {
 
-namespace {
-
-wchar_t UpperAscii(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - 32) : c; }
-
-bool SameTextAscii(const std::wstring& a, const wchar_t* b) {
-  const std::wstring other(b);
-  return a.size() == other.size() &&
-         std::equal(a.begin(), a.end(), other.begin(),
-                    [](wchar_t x, wchar_t y) { return UpperAscii(x) == UpperAscii(y); });
-}
-
-}  // namespace
-
-std::wstring FileExtension(const std::wstring& file_name) {
-  const auto dot = file_name.find_last_of(L'.');
-  const auto slash = file_name.find_last_of(L"\\/:");
-  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) return {};
-  return file_name.substr(dot);
-}
-
-bool IsPictureExtension(const std::wstring& extension) {
+bool IsPictureExtension(std::wstring_view extension) {
   return std::any_of(kPictureExtensions.begin(), kPictureExtensions.end(),
-                     [&](const wchar_t* known) { return SameTextAscii(extension, known); });
+                     [&](const wchar_t* known) { return SameText(extension, known); });
 }
 
 bool IsPictureFile(const std::wstring& file_name) {
-  return IsPictureExtension(FileExtension(file_name));
+  return IsPictureExtension(PathExtension(file_name));
 }
 
 }  // namespace tessaroxa::sealmodel

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tessaroxa::sealmodel {
 
@@ -10,11 +11,8 @@ inline constexpr std::array<const wchar_t*, 12> kPictureExtensions = {
     L".BMP", L".DIB", L".JPG",  L".JPEG", L".EMF", L".WMF",
     L".GIF", L".PNG", L".TIFF", L".TIF",  L".PCX", L".YZI"};
 
-// The extension of a file name with its dot ("" when the last part has none).
-std::wstring FileExtension(const std::wstring& file_name);
-
 // True when the extension (with its dot) is one of the list.
-bool IsPictureExtension(const std::wstring& extension);
+bool IsPictureExtension(std::wstring_view extension);
 // True when the file name ends in one of the list's extensions.
 bool IsPictureFile(const std::wstring& file_name);
 

@@ -3,17 +3,12 @@
 #include "common/numeric.h"
 #include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
+#include "sealmodel/attribute_codes.h"
 
 namespace tessaroxa::sealmodel {
 
-namespace {
-
-constexpr int kKeepAspectIndex = 1;  // boolean style code 53
-
-}  // namespace
-
 bool KeepsPictureAspect(const ElementData& element) {
-  return geometry::GetBooleanStyle(kKeepAspectIndex, element.styleWord, element.Kind());
+  return geometry::GetBooleanStyle(kKeepAspectCode - acStyleBit, element.styleWord, element.Kind());
 }
 
 bool ApplyPictureAspect(ElementData& element, int index, PictureSize picture) {

@@ -17,7 +17,6 @@ namespace tessaroxa::sealmodel {
 namespace {
 
 constexpr geometry::ElementStyle kPictureRedrawMask = 0x40;  // style mask 0x40
-constexpr int kKeepAspectCode = 53;
 // Fingerprint patterns are drawn at random until one differs from the last; without the
 // library every draw fails, so the tries are bounded.
 constexpr int kFingerprintTries = 64;

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "common/text_case.h"
+
 namespace tessaroxa::sealmodel {
 
 namespace {
@@ -13,9 +15,9 @@ using Key = std::pair<std::wstring, int>;
 std::mutex gTextLock;
 std::map<Key, std::wstring> gTexts;
 
-std::wstring UpperAscii(std::wstring text) {
-  for (wchar_t& c : text)
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+// Section names are matched as the profile calls match them.
+std::wstring SectionKey(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(UpperCaseLetter(c));
   return text;
 }
 
@@ -23,12 +25,12 @@ std::wstring UpperAscii(std::wstring text) {
 
 void SetUnitText(const std::wstring& section, int number, const std::wstring& text) {
   std::lock_guard lock(gTextLock);
-  gTexts[{UpperAscii(section), number}] = text;
+  gTexts[{SectionKey(section), number}] = text;
 }
 
 std::wstring UnitText(const std::wstring& section, int number) {
   std::lock_guard lock(gTextLock);
-  const auto found = gTexts.find({UpperAscii(section), number});
+  const auto found = gTexts.find({SectionKey(section), number});
   return found == gTexts.end() ? std::wstring{} : found->second;
 }
 

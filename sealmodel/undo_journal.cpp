@@ -210,7 +210,7 @@ void UndoJournal::WriteElementPayload(UndoRecordWriter& w, AttributeCode code, i
     w.I32(e.GetInteger(code));
   } else if (IsBooleanCode(code)) {
     w.Byte(e.GetBoolean(code) ? 1 : 0);
-    if (code == acStyleBit + 1 && kind == geometry::ekImage) w.F64(e.GetDouble(acHeight));
+    if (code == kKeepAspectCode && kind == geometry::ekImage) w.F64(e.GetDouble(acHeight));
   } else if (code >= acStyleField && code <= acStyleFieldLast) {
     w.U32(e.GetDWord(code));
   } else if (code == acChar) {
@@ -338,7 +338,7 @@ void UndoJournal::RestoreElement(const UndoRecordHead& head, UndoRecordReader& r
     e.SetInteger(code, r.I32());
   } else if (IsBooleanCode(code)) {
     e.SetBoolean(code, r.Byte() != 0);
-    if (code == acStyleBit + 1 && kind == geometry::ekImage) {
+    if (code == kKeepAspectCode && kind == geometry::ekImage) {
       const double height = r.F64();
       if (DiffersAtMicrons(height, e.GetDouble(acHeight))) {
         e.StoreGeometry(acHeight, height);

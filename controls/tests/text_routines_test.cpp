@@ -47,9 +47,6 @@ TEST(FileNameTextTest, ExtensionsAndBackslashes) {
   EXPECT_EQ(RemoveFileExt(L"a.tar.gz"), L"a.tar");
   EXPECT_EQ(RemoveFileExt(L"noext"), L"noext");
   EXPECT_EQ(RemoveFileExt(L""), L"");
-  EXPECT_EQ(ExtractFileName(L"C:\\x.d\\pic.PNG"), L"pic.PNG");
-  EXPECT_EQ(ExtractFileExt(L"C:\\x.d\\pic.PNG"), L".PNG");
-  EXPECT_EQ(ExtractFileExt(L"C:\\x.d\\pic"), L"");
 }
 
 TEST(AppendStringsTest, AppendsInOrderAndCounts) {

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "common/whole_file_win.h"
 #include "designer/tests/automation_client_win.h"
 #include "sealmodel/benchmarks/clock_win.h"
 #include "sealmodel/benchmarks/sheet_document_win.h"
@@ -357,7 +358,7 @@ int RunProgramBenchmark(const fs::path& built, const std::vector<int>& counts,
   for (int seals : counts) {
     const fs::path document = run / (std::to_wstring(seals) + L" seals.dyz");
     const Bytes bytes = sealmodel::SheetDocument(*seal, seals);
-    if (!sealmodel::ReplaceFileWithBytes(document.wstring(), bytes)) {
+    if (!ReplaceFileWith(document.wstring(), bytes)) {
       std::printf("cannot write %ls\n", document.c_str());
       return 1;
     }

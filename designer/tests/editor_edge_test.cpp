@@ -261,16 +261,16 @@ TEST_F(EditorEdgeTest, KeepingThePicturesAspectDisablesAndFollowsTheHeight) {
   TfrmEditor& editor = Show(&seal, picture);
   ASSERT_EQ(editor.LayoutKind(), 3);
   // A new picture keeps its aspect.
-  ASSERT_TRUE(picture->GetBoolean(53));
+  ASSERT_TRUE(picture->GetBoolean(sealmodel::kKeepAspectCode));
   EXPECT_TRUE(editor.CkBox(0)->Checked());
   EXPECT_FALSE(editor.VEdt(4)->Enabled());
   Click(*editor.CkBox(0));
-  EXPECT_FALSE(picture->GetBoolean(53));
+  EXPECT_FALSE(picture->GetBoolean(sealmodel::kKeepAspectCode));
   EXPECT_TRUE(editor.VEdt(4)->Enabled());
   Type(*editor.VEdt(4), L"9");
   Leave(editor);
   Click(*editor.CkBox(0));
-  EXPECT_TRUE(picture->GetBoolean(53));
+  EXPECT_TRUE(picture->GetBoolean(sealmodel::kKeepAspectCode));
   EXPECT_FALSE(editor.VEdt(4)->Enabled());
   EXPECT_DOUBLE_EQ(editor.VEdt(4)->Value(), picture->GetDouble(8));
   Type(*editor.VEdt(3), L"18");

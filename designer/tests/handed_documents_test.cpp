@@ -46,6 +46,7 @@ TEST(HandedDocumentsTest, APathIsCheckedByItsTextBeforeTheDiskSeesIt) {
       {L"C:\\Seals\\com1", PathRefusal::kDevice},
       {L"C:\\Seals\\LPT9.txt", PathRefusal::kDevice},
       {L"C:\\Seals\\conout$", PathRefusal::kDevice},
+      {L"C:con.dyz", PathRefusal::kDevice},  // a device past the drive's colon too
   };
   for (const auto& c : cases)
     EXPECT_EQ(CheckDocumentPath(c.path), c.refusal) << testing::PrintToString(c.path);

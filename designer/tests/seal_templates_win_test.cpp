@@ -282,5 +282,20 @@ TEST_F(SealTemplatesWinTest, TheWriterRefusesNamesThatLeaveTheTemplateFolder) {
   }
 }
 
+// The pack's texts are read whole, however long (a fixed buffer once cut them at 1023
+// characters).
+TEST_F(SealTemplatesWinTest, PackTextsAreReadWhole) {
+  const std::wstring folder = TempPath(L"tessaroxa_template_texts\\");
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring pack = folder + L"PACK.INI";
+  const std::wstring longName(3000, L'\u5370');
+  WritePack(pack, longName, L"Presets");
+  const std::vector<std::wstring> texts = TemplatePackTexts(pack);
+  ASSERT_GT(texts.size(), 5u);
+  EXPECT_EQ(texts[5], longName);
+  EXPECT_EQ(texts[kTemplateFolderEntry], L"Presets");
+  test_support::RemoveTree(folder);
+}
+
 }  // namespace
 }  // namespace tessaroxa::designer

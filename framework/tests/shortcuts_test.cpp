@@ -39,6 +39,10 @@ TEST(ShortcutsTest, MnemonicsSkipDoubledAmpersands) {
   EXPECT_TRUE(IsAccel(L'o', L"&Open"));
   EXPECT_TRUE(IsAccel(L'E', L"Save && &exit"));
   EXPECT_FALSE(IsAccel(L'd', L"R&&D"));
+  // Folded as names are, whatever locale the host set: the C library's folding left
+  // letters beyond ASCII apart.
+  EXPECT_TRUE(IsAccel(L'\u00E9', L"&\u00C9tat"));
+  EXPECT_TRUE(IsAccel(L'\u0444', L"&\u0424\u0430\u0439\u043B"));
 }
 
 }  // namespace

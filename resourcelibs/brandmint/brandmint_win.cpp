@@ -7,6 +7,7 @@
 
 #include "common/export_guard.h"
 #include "common/gdi_holders_win.h"
+#include "common/kernel_handle_win.h"
 #include "common/this_module_win.h"
 #include "imaging/pixvane.h"
 #include "resourcelibs/brandmint/brandmint.h"
@@ -26,32 +27,32 @@ std::uint8_t* Store(std::uint8_t* out, const Digest& digest) {
 // Maps the file read-only and digests all but its tail; false when the file cannot
 // be opened or mapped.
 bool DigestFile(const wchar_t* file_name, int tail_skip, Digest& digest) {
-  HANDLE file = CreateFileW(file_name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  const tessaroxa::KernelHandle file(
+      CreateFileW(file_name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file) return false;
   bool done = false;
   LARGE_INTEGER size{};
-  if (GetFileSizeEx(file, &size)) {
+  if (GetFileSizeEx(file.get(), &size)) {
     const long long length = size.QuadPart - (tail_skip > 0 ? tail_skip : 0);
     if (length <= 0) {
       // Nothing left to digest; a zero-length file cannot be mapped either.
       digest = Md5Of({});
       done = true;
     } else if (static_cast<unsigned long long>(length) <= SIZE_MAX) {
-      HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
-      if (mapping != nullptr) {
-        const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+      const tessaroxa::KernelHandle mapping(
+          CreateFileMappingW(file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+      if (mapping) {
+        const void* view = MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, 0);
         if (view != nullptr) {
           digest =
               Md5Of({static_cast<const std::uint8_t*>(view), static_cast<std::size_t>(length)});
           done = true;
           UnmapViewOfFile(view);
         }
-        CloseHandle(mapping);
       }
     }
   }
-  CloseHandle(file);
   return done;
 }
 

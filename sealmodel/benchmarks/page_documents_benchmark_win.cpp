@@ -37,6 +37,7 @@
 
 #include "common/gdi_holders_win.h"
 #include "common/module_names_win.h"
+#include "common/whole_file_win.h"
 #include "framework/application_win.h"
 #include "framework/controls_win.h"
 #include "framework/services_win.h"
@@ -73,7 +74,7 @@ std::wstring TemporaryFile(const std::wstring& name) {
 }
 
 bool WriteFileBytes(const std::wstring& file, const Bytes& bytes) {
-  return ReplaceFileWithBytes(file, bytes);
+  return ReplaceFileWith(file, bytes);
 }
 
 bool SmoothingIdle() {

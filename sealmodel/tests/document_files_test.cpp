@@ -2,6 +2,7 @@
 // documents written from real seals and read back, the exported picture with its
 // document, and saves that fail without touching the previous file.
 #include "common/tests/temp_folder_win.h"
+#include "common/whole_file_win.h"
 #include "framework/tests/prompt_answers_win.h"
 #include "sealmodel/document_files_win.h"
 
@@ -52,7 +53,7 @@ Bytes ReadBytes(const std::wstring& path) {
 }
 
 void WriteBytes(const std::wstring& path, const Bytes& bytes) {
-  ASSERT_TRUE(ReplaceFileWithBytes(path, bytes));
+  ASSERT_TRUE(ReplaceFileWith(path, bytes));
 }
 
 int FilesIn(const std::wstring& folder) {
@@ -373,11 +374,12 @@ TEST_F(DocumentFilesTest, AFailingSaveKeepsThePreviousFile) {
   const int filesBefore = FilesIn(folder);
 
   // A write that fails halfway.
-  EXPECT_FALSE(ReplaceFileWithBytes(target, replacement, [](HANDLE file, const std::uint8_t* data, DWORD size) {
-    DWORD written = 0;
-    WriteFile(file, data, size / 2, &written, nullptr);
-    return false;
-  }));
+  EXPECT_FALSE(
+      ReplaceFileWith(target, replacement, [](HANDLE file, const std::uint8_t* data, DWORD size) {
+        DWORD written = 0;
+        WriteFile(file, data, size / 2, &written, nullptr);
+        return false;
+      }));
   EXPECT_EQ(ReadBytes(target), previous);
   EXPECT_EQ(FilesIn(folder), filesBefore);
 
@@ -385,13 +387,13 @@ TEST_F(DocumentFilesTest, AFailingSaveKeepsThePreviousFile) {
   HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
                             nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(ReplaceFileWithBytes(target, replacement));
+  EXPECT_FALSE(ReplaceFileWith(target, replacement));
   CloseHandle(held);
   EXPECT_EQ(ReadBytes(target), previous);
   EXPECT_EQ(FilesIn(folder), filesBefore);
 
   // A folder that does not exist.
-  EXPECT_FALSE(ReplaceFileWithBytes(folder + L"none\\x.dyz", replacement));
+  EXPECT_FALSE(ReplaceFileWith(folder + L"none\\x.dyz", replacement));
 
   // A seal file and a document through the same path report failure too.
   TestPage page;

@@ -274,7 +274,7 @@ TEST_F(GripTest, UndoingAnAspectLockedPictureResizeRestoresItsPlace) {
   Section section(24, 40, 20);
   picture.SetBitmap(acText, static_cast<HBITMAP>(CopyImage(section.bitmap(), IMAGE_BITMAP, 0, 0,
                                                            LR_CREATEDIBSECTION)));
-  ASSERT_TRUE(picture.GetBoolean(53));
+  ASSERT_TRUE(picture.GetBoolean(kKeepAspectCode));
   picture.SetSize(30, 15);
   picture.SetPosition(2, 3);
   page->UndoManager().Clear();

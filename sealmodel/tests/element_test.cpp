@@ -13,6 +13,7 @@
 #include "geometry/point_layout.h"
 #include "geometry/shapecore.h"
 #include "imaging/pixvane.h"
+#include "sealmodel/attribute_codes.h"
 #include "sealmodel/seal_messages.h"
 #include "sealmodel/tests/element_fakes_win.h"
 #include "sealmodel/tests/record_fixtures.h"
@@ -267,7 +268,7 @@ TEST_F(ElementTest, AFullPathTakesNoFurtherPointAndJournalsNothing) {
 
 TEST_F(ElementTest, PictureAspectFollowsThePicture) {
   auto element = OnPage(ekImage);
-  ASSERT_TRUE(element->GetBoolean(53));  // pictures keep their aspect from the start
+  ASSERT_TRUE(element->GetBoolean(kKeepAspectCode));  // pictures keep their aspect from the start
   element->SetBitmap(32, Picture(40, 10));
   EXPECT_EQ(element->PictureSizeLoaded().width, 40);
   EXPECT_DOUBLE_EQ(element->GetDouble(kGeoHeight), 3);  // 12 mm wide
