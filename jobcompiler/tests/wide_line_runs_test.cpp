@@ -23,6 +23,13 @@ std::vector<TPoint> Across(std::int32_t y) {
   return points;
 }
 
+// 31 points zigzagging 3 across and 10 down: every segment spans 10 pixels and the pen.
+std::vector<TPoint> ZigZag() {
+  std::vector<TPoint> points;
+  for (std::int32_t i = 0; i <= 30; ++i) points.push_back({3 * i, 10 * (i % 2)});
+  return points;
+}
+
 TEST(WideLineRunsTest, RunsOverlapByOneSegmentAndLeaveOutOnlyFarSegments) {
   const std::vector<TPoint> out_and_back = {{50, 50},  {50, 90},  {50, 400}, {50, 900},
                                             {60, 900}, {60, 400}, {60, 50}};
@@ -46,7 +53,16 @@ TEST(WideLineRunsTest, RunsOverlapByOneSegmentAndLeaveOutOnlyFarSegments) {
       {"a wide pen reaches in from outside", Across(105), 3, 256, {{0, 11}}},
       {"beyond a wide pen's reach", Across(109), 3, 256, {}},
       // Segments 0, 1 and 5 are near; 2 and 4 are kept for the joins at 2 and 5; 3 is far.
-      {"out and back", out_and_back, 1, 256, {{0, 4}, {4, 3}}},
+      // Segments 1 and 2 span more than a run may: each run holds two segments.
+      {"out and back", out_and_back, 1, 256, {{0, 3}, {1, 3}, {4, 3}}},
+      {"long strokes two segments a call",
+       {{0, 0}, {300, 0}, {0, 10}, {300, 20}, {0, 30}},
+       1,
+       256,
+       {{0, 3}, {1, 3}, {2, 3}}},
+      // Steps of 11 pixels with the pen: 23 of them fill a run; of 30, 8.
+      {"short steps up to the span", ZigZag(), 1, 256, {{0, 24}, {22, 9}}},
+      {"a wide pen spans more", ZigZag(), 20, 256, {{0, 9}, {7, 9}, {14, 9}, {21, 9}, {28, 3}}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RunsOf(c.points, c.pen, c.run_points), c.runs) << c.name;
