@@ -23,11 +23,12 @@ std::int64_t SegmentSpan(TPoint a, TPoint b, std::int32_t pen_width) {
 }
 
 struct WideRunLimits {
-  std::size_t Segments;  // at least 2
+  std::size_t Segments;  // at least 1
   std::int64_t Span;
 };
 
-// Segments first to last (inclusive) as runs that overlap by one segment.
+// Segments first to last (inclusive) as runs that overlap by one segment, or one segment
+// a run.
 void AddRuns(const std::vector<TPoint>& points, std::size_t first, std::size_t last,
              std::int32_t pen_width, WideRunLimits limits, std::vector<PointRun>& runs) {
   const auto span = [&](std::size_t i) { return SegmentSpan(points[i], points[i + 1], pen_width); };
@@ -43,7 +44,7 @@ void AddRuns(const std::vector<TPoint>& points, std::size_t first, std::size_t l
     }
     runs.push_back({begin, end - begin + 2});
     if (end >= last) return;
-    begin = end;
+    begin = limits.Segments == 1 ? end + 1 : end;
   }
 }
 
@@ -72,7 +73,7 @@ std::vector<PointRun> WideLineRuns(const std::vector<TPoint>& points, std::int32
     std::size_t last = i;
     while (last + 1 < segments && kept(last + 1)) ++last;
     AddRuns(points, i, last, std::max(pen_width, 1),
-            {std::max<std::size_t>(run_points, 3) - 1, run_span}, runs);
+            {std::max<std::size_t>(run_points, 2) - 1, run_span}, runs);
     i = last + 1;
   }
   return runs;
