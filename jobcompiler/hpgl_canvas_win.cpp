@@ -33,9 +33,7 @@ void DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_wid
     if (points.empty() || points.back() != moved) points.push_back(moved);
   }
   const SIZE target = TargetSize(dc);
-  // A pen of one pixel draws no joins: the pixels of its segments, each by itself.
-  const std::size_t run_points = pen_width == 1 ? 2 : kWideLineRunPoints;
-  for (const PointRun r : WideLineRuns(points, pen_width, target.cx, target.cy, run_points)) {
+  for (const PointRun r : WideLineRuns(points, pen_width, target.cx, target.cy)) {
     run.clear();
     for (std::size_t i = r.Begin; i < r.Begin + r.Count; ++i)
       run.push_back({points[i].X, points[i].Y});

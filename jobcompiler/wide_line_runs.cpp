@@ -23,28 +23,29 @@ std::int64_t SegmentSpan(TPoint a, TPoint b, std::int32_t pen_width) {
 }
 
 struct WideRunLimits {
-  std::size_t Segments;  // at least 1
+  std::size_t Segments;  // the most a run holds
   std::int64_t Span;
+  bool Joins;  // runs overlap by a segment and hold two, so that every join is drawn
 };
 
-// Segments first to last (inclusive) as runs that overlap by one segment, or one segment
-// a run.
+// Segments first to last (inclusive) as runs.
 void AddRuns(const std::vector<TPoint>& points, std::size_t first, std::size_t last,
              std::int32_t pen_width, WideRunLimits limits, std::vector<PointRun>& runs) {
   const auto span = [&](std::size_t i) { return SegmentSpan(points[i], points[i + 1], pen_width); };
+  const std::size_t fewest = limits.Joins ? 2 : 1;
   std::size_t begin = first;
   for (;;) {
     std::size_t end = begin;  // the run's last segment
     std::int64_t spanned = span(begin);
     while (end < last && end - begin + 1 < limits.Segments) {
       const std::int64_t next = span(end + 1);
-      if (end > begin && spanned + next > limits.Span) break;
+      if (end - begin + 1 >= fewest && spanned + next > limits.Span) break;
       spanned += next;
       ++end;
     }
     runs.push_back({begin, end - begin + 2});
     if (end >= last) return;
-    begin = limits.Segments == 1 ? end + 1 : end;
+    begin = limits.Joins ? end : end + 1;
   }
 }
 
@@ -57,6 +58,7 @@ std::vector<PointRun> WideLineRuns(const std::vector<TPoint>& points, std::int32
   if (points.size() < 2) return runs;
   const std::size_t segments = points.size() - 1;
   const std::int64_t reach = JoinReach(std::max(pen_width, 1));
+  const bool joins = pen_width > 1;
   std::vector<bool> near(segments);
   for (std::size_t i = 0; i < segments; ++i) {
     near[i] = SegmentNear(points[i], points[i + 1], reach, width, height);
@@ -73,7 +75,7 @@ std::vector<PointRun> WideLineRuns(const std::vector<TPoint>& points, std::int32
     std::size_t last = i;
     while (last + 1 < segments && kept(last + 1)) ++last;
     AddRuns(points, i, last, std::max(pen_width, 1),
-            {std::max<std::size_t>(run_points, 2) - 1, run_span}, runs);
+            {std::max<std::size_t>(run_points, joins ? 3 : 2) - 1, run_span, joins}, runs);
     i = last + 1;
   }
   return runs;

@@ -25,9 +25,9 @@ struct PointRun {
 
 // Points per run, and the most pixels a run's segments span (each its longer side and
 // the pen's width) before a segment begins a new run: small enough that the platform's
-// merging stays cheap. A run holds two segments at least, whatever they span, unless
-// runs of 2 points are asked for: then each segment goes alone and runs do not overlap
-// (for a pen of one pixel, which draws no joins).
+// merging stays cheap. A run holds two segments at least, whatever they span. A pen of
+// one pixel draws no joins, only its segments' pixels (gathered pixel by pixel): its
+// runs do not overlap and a segment may go alone.
 inline constexpr std::size_t kWideLineRunPoints = 256;
 inline constexpr std::int64_t kWideLineRunSpan = 256;
 

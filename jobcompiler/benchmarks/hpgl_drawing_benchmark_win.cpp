@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
   const std::string only = argc > 3 ? argv[3] : "";
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"hpgl_drawing_benchmark.plt";
+  const std::wstring path = std::wstring(folder) + L"hpgl_drawing_benchmark_" +
+                            std::to_wstring(GetCurrentProcessId()) + L".plt";
   std::printf("%-9s %9s %9s %9s %9s %12s\n", "drawing", "points", "load s", "preview s",
               "cutting s", "job bytes");
   for (const bool crossing : {true, false}) {
