@@ -28,6 +28,7 @@ SIZE TargetSize(HDC dc) {
 void DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, std::int32_t dx,
                            std::int32_t dy, std::vector<TPoint>& points, std::vector<POINT>& run) {
   points.clear();
+  points.reserve(polyline.size());  // grown step by step, a long polyline costs page faults
   for (const TPoint p : polyline) {
     const TPoint moved{p.X + dx, p.Y + dy};
     if (points.empty() || points.back() != moved) points.push_back(moved);

@@ -4,7 +4,7 @@
 // holds: rows times the strokes that cross them. One polyline of n points costs time in
 // proportion to n squared, more when its strokes cross. Runs that overlap by one segment
 // give the same union (every band, every join, the ends' flat caps adding nothing), so
-// the same pixels; a run ends once its segments span more than a few hundred pixels, so
+// the same pixels; a run ends once its segments span more than 64 pixels, so
 // long crossing strokes go two segments a call (a join with its two bands) and short
 // steps many, at a cost that follows the segments' lengths. Segments whose band and
 // joins lie wholly outside the area drawn on are left out.
@@ -29,7 +29,7 @@ struct PointRun {
 // one pixel draws no joins, only its segments' pixels (gathered pixel by pixel): its
 // runs do not overlap and a segment may go alone.
 inline constexpr std::size_t kWideLineRunPoints = 256;
-inline constexpr std::int64_t kWideLineRunSpan = 256;
+inline constexpr std::int64_t kWideLineRunSpan = 64;
 
 // The runs of points to draw for a polyline without repeated consecutive points, drawn
 // with a pen of pen_width pixels on the area from (0, 0) to (width, height). A segment is

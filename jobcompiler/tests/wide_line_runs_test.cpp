@@ -10,7 +10,8 @@ namespace {
 std::vector<std::pair<std::size_t, std::size_t>> RunsOf(const std::vector<TPoint>& points,
                                                         std::int32_t pen, std::size_t run_points) {
   std::vector<std::pair<std::size_t, std::size_t>> runs;
-  for (const PointRun r : WideLineRuns(points, pen, 100, 100, run_points)) {
+  // Runs may span 256 pixels.
+  for (const PointRun r : WideLineRuns(points, pen, 100, 100, run_points, 256)) {
     runs.emplace_back(r.Begin, r.Count);
   }
   return runs;
