@@ -225,8 +225,10 @@ class Parser {
     for (std::size_t i = pos_; i < text_.size() && text_[i] != ';' && !IsUpper(text_[i]); ++i) {
       separators += text_[i] == ',' || text_[i] == ' ';
     }
+    // Geometric growth still, for a polyline continued by many short commands.
     TPoints& polyline = drawing_.Polylines.back();
-    polyline.reserve(polyline.size() + separators / 2 + 1);
+    const std::size_t needed = polyline.size() + separators / 2 + 1;
+    if (needed > polyline.capacity()) polyline.reserve(std::max(needed, 2 * polyline.capacity()));
   }
 
   std::int32_t Scaled(std::int64_t value) const {
