@@ -24,9 +24,10 @@ SIZE TargetSize(HDC dc) {
 }
 
 // A wide solid line in short runs, repeated points left out: the same pixels, at a cost
-// that grows with the points rather than with their square.
-void DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, std::int32_t dx,
-                           std::int32_t dy, std::vector<TPoint>& points, std::vector<POINT>& run) {
+// that grows with the points rather than with their square. False once the watch stops it.
+bool DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, std::int32_t dx,
+                           std::int32_t dy, std::vector<TPoint>& points, std::vector<POINT>& run,
+                           DrawingWatch* watch) {
   points.clear();
   points.reserve(polyline.size());  // grown step by step, a long polyline costs page faults
   for (const TPoint p : polyline) {
@@ -34,19 +35,25 @@ void DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_wid
     if (points.empty() || points.back() != moved) points.push_back(moved);
   }
   const SIZE target = TargetSize(dc);
+  std::size_t counted = 0;  // points the watch was told of; runs may share their ends
   for (const PointRun r : WideLineRuns(points, pen_width, target.cx, target.cy)) {
     run.clear();
     for (std::size_t i = r.Begin; i < r.Begin + r.Count; ++i)
       run.push_back({points[i].X, points[i].Y});
     Polyline(dc, run.data(), static_cast<int>(run.size()));
+    const std::size_t end = std::max(counted, r.Begin + r.Count);
+    if (watch != nullptr && !watch->Advance(static_cast<std::int64_t>(end - counted))) return false;
+    counted = end;
   }
+  // Repeated points and runs left out (outside the target) count as drawn.
+  return watch == nullptr || watch->Advance(static_cast<std::int64_t>(polyline.size() - counted));
 }
 
 }  // namespace
 
 // Draws every polyline moved by (dx, dy), with the drawing's pens or thin.
 void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int32_t dx,
-                   std::int32_t dy) {
+                   std::int32_t dy, DrawingWatch* watch) {
   SetMiterLimit(dc, 3.75f, nullptr);
   OwnedGdi<HPEN> pen(with_pens ? PenFor({1, kSolid}) : CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
   // Declared after the pen, so the DC's own pen is back before the last one is deleted.
@@ -67,12 +74,16 @@ void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int
     if (polyline.size() < 2) continue;
     // A dashed pen's pattern runs on along the whole polyline: it is drawn in one piece.
     if (with_pens && current.LineType == kSolid) {
-      DrawWideSolidPolyline(dc, polyline, std::max(1, current.Width), dx, dy, moved, points);
+      if (!DrawWideSolidPolyline(dc, polyline, std::max(1, current.Width), dx, dy, moved, points,
+                                 watch)) {
+        return;
+      }
       continue;
     }
     points.clear();
     for (const TPoint p : polyline) points.push_back({p.X + dx, p.Y + dy});
     Polyline(dc, points.data(), static_cast<int>(points.size()));
+    if (watch != nullptr && !watch->Advance(static_cast<std::int64_t>(polyline.size()))) return;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <random>
@@ -271,6 +272,59 @@ TEST(HpglRenderTest, SplitDrawingsHaveThePixelsOfOneCallPerPolyline) {
   }
 }
 
+// A watched drawing, with its pens or thin, solid and dashed, hears how far it has come
+// and is the drawing made without a watch; one whose watch answers no stops at once and
+// gives no bitmap.
+TEST(HpglRenderTest, AWatchedDrawingReportsItsProgressAndStopsWhenTold) {
+  const std::string text = "IN;PW0.1;" + CrossingStrokes(2000, 300, 4) + "LT2;" +
+                           CrossingStrokes(300, 300, 5) + "PW0.025;LT;" +
+                           CrossingStrokes(1000, 300, 6);
+  for (const TJobStyle style : {kStyleRaster, kStyleCutDrawnLines}) {
+    SCOPED_TRACE(style);
+    THPGLGraphic plain = Load(style, text.c_str());
+    HBITMAP unwatched = Render(plain);
+    const Pixels expected = Read(unwatched);
+    DeleteObject(unwatched);
+
+    std::vector<std::int64_t> heard;
+    std::int64_t heard_total = 0;
+    DrawingWatch watch([&](std::int64_t done, std::int64_t total) {
+      heard.push_back(done);
+      heard_total = total;
+      return true;
+    });
+    THPGLGraphic graphic = Load(style, text.c_str());
+    HBITMAP watched = Render(graphic, &watch);
+    EXPECT_EQ(Read(watched).rows, expected.rows);
+    DeleteObject(watched);
+    // About 3,300 points, drawn five times with the pens (four trim strips and the whole).
+    // Solid lines with pens are told of run by run, a report after 256 points at least;
+    // thin and dashed lines a polyline at a time (here three polylines).
+    std::int64_t points = 0;
+    for (const TPoints& polyline : plain.Polylines()) {
+      if (!IsPenAttribute(polyline)) points += static_cast<std::int64_t>(polyline.size());
+    }
+    EXPECT_GT(points, 3300);
+    const std::int64_t drawings = style == kStyleRaster ? 5 : 1;
+    EXPECT_EQ(heard_total, drawings * points);
+    EXPECT_GE(heard.size(), style == kStyleRaster ? drawings * 2500 / 256 : 3u);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_GT(heard.back(), heard_total - 256);
+    EXPECT_LE(heard.back(), heard_total);
+
+    int asked = 0;
+    DrawingWatch stopping([&](std::int64_t, std::int64_t) {
+      ++asked;
+      return false;
+    });
+    THPGLGraphic stopped = Load(style, text.c_str());
+    EXPECT_EQ(Render(stopped, &stopping), nullptr);
+    EXPECT_TRUE(stopping.Stopped());
+    EXPECT_EQ(asked, 1) << "asked again after it was told to stop";
+  }
+}
+
 TEST(HpglRowsTest, RowsOfATurnedDrawing) {
   // An L of two lines of pen width 1, 101 x 51 pixels of ink inside a margin of 2.
   THPGLGraphic graphic = Load(kStyleRaster, "PU0,50;PD0,0,100,0;");
@@ -353,6 +407,31 @@ TEST_F(HpglExportsTest, SizeAndBitmaps) {
   const int desktop = GetSystemMetrics(SM_CYSCREEN);
   EXPECT_LE(screen.height, desktop);
   EXPECT_GT(screen.height, desktop * 95 / 100);
+}
+
+// The watched load is the plain one while its progress answers yes, and null once it
+// answers no.
+TEST_F(HpglExportsTest, AWatchedLoadStopsWhenItsProgressSaysSo) {
+  Write("IN;PW0.1;" + CrossingStrokes(1000, 300, 7));
+  struct Heard {
+    int calls = 0;
+    BOOL answer = TRUE;
+  };
+  const THPGLDrawingProgress progress = [](INT64, INT64, void* context) -> BOOL {
+    auto* heard = static_cast<Heard*>(context);
+    ++heard->calls;
+    return heard->answer;
+  };
+  HBITMAP plain = HPGLLoadFromFile(path_.c_str(), 2.0);
+  Heard yes;
+  HBITMAP watched = HPGLLoadFromFileWatched(path_.c_str(), 2.0, progress, &yes);
+  EXPECT_GT(yes.calls, 5);
+  EXPECT_EQ(Read(watched).rows, Read(plain).rows);
+  DeleteObject(plain);
+  DeleteObject(watched);
+  Heard no{0, FALSE};
+  EXPECT_EQ(HPGLLoadFromFileWatched(path_.c_str(), 2.0, progress, &no), nullptr);
+  EXPECT_EQ(no.calls, 1);
 }
 
 TEST_F(HpglExportsTest, NothingForBadFilesAndScales) {
