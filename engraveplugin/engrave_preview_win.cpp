@@ -10,6 +10,7 @@
 #include "common/gdi_holders_win.h"
 #include "engraveplugin/engrave_form_win.h"
 #include "engraveplugin/metafile_file_win.h"
+#include "engraveplugin/plotter_preview_win.h"
 #include "engraveplugin/plugin_files_win.h"
 #include "framework/controls_win.h"
 #include "framework/dialogs_win.h"
@@ -111,8 +112,9 @@ void TfrmEngrave::RebuildPreviewSource(TJobFileKind kind) {
   switch (kind) {
     case TJobFileKind::jfkHPGL:
       if (job_.JobWidth > 0) {
-        preview_source_.reset(HPGLLoadFromFile(job_.JobFileName.c_str(),
-                                               static_cast<double>(fitted.X) / job_.JobWidth));
+        preview_source_.reset(DrawPlotterPreview(job_.JobFileName,
+                                                 static_cast<double>(fitted.X) / job_.JobWidth,
+                                                 {host_, {Btn7->Handle(), Btn13->Handle()}}));
       }
       break;
     case TJobFileKind::jfkWMF:
