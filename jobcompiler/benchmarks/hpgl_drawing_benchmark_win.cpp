@@ -4,7 +4,8 @@
 //   - walk: a random walk of short steps.
 // For each drawing of 1,000 to 2,000,000 points: HPGLLoadFromFile at scale 1 (raster
 // style, the drawing's pens), the engrave dialog's preview of the file (its size, then
-// the drawing at the scale that fits an 800-pixel preview) and its compile as a cutting
+// the drawing at the scale that fits an 800-pixel preview, watched as the dialog watches
+// it; the measuring alone in a column of its own) and its compile as a cutting
 // job (style 2). Goals on one core: 20,000 crossing points loaded in at most 1 s,
 // 2,000,000 crossing points previewed in at most 5 s and compiled in at most 10 s, the
 // 2,000,000-point walk loaded in at most 3 s.
@@ -86,13 +87,21 @@ double TimeLoad(const std::wstring& path) {
   return seconds;
 }
 
-double TimePreview(const std::wstring& path) {
+// Seconds of the dialog's preview (its drawing watched, as the dialog does: the clock is
+// read at every report), and of its measuring alone, which is not watched.
+double TimePreview(const std::wstring& path, double& measure) {
   GLibrary().Live.Style = kStyleRaster;
   const double start = Seconds();
   int size[2] = {0, 0};
   GetHPGLImageSize(size, path.c_str());
+  measure = Seconds() - start;
   if (size[0] <= 0) return -1;
-  HBITMAP bitmap = HPGLLoadFromFile(path.c_str(), 800.0 / size[0]);
+  const THPGLDrawingProgress progress = [](INT64, INT64, void* context) -> BOOL {
+    *static_cast<DWORD*>(context) = GetTickCount();
+    return TRUE;
+  };
+  DWORD last_report = 0;
+  HBITMAP bitmap = HPGLLoadFromFileWatched(path.c_str(), 800.0 / size[0], progress, &last_report);
   const double seconds = Seconds() - start;
   if (bitmap == nullptr) return -1;
   DeleteObject(bitmap);
@@ -129,8 +138,8 @@ int main(int argc, char** argv) {
   GetTempPathW(MAX_PATH, folder);
   const std::wstring path = std::wstring(folder) + L"hpgl_drawing_benchmark_" +
                             std::to_wstring(GetCurrentProcessId()) + L".plt";
-  std::printf("%-9s %9s %9s %9s %9s %12s\n", "drawing", "points", "load s", "preview s",
-              "cutting s", "job bytes");
+  std::printf("%-9s %9s %9s %9s %9s %9s %12s\n", "drawing", "points", "load s", "preview s",
+              "measure s", "cutting s", "job bytes");
   for (const bool crossing : {true, false}) {
     for (const long points : {1000L, 5000L, 20000L, 200000L, 2000000L}) {
       if (points > largest || (!only.empty() && only != (crossing ? "crossing" : "walk"))) {
@@ -139,11 +148,12 @@ int main(int argc, char** argv) {
       const std::string text = Drawing(crossing, points, pen_mm);
       if (!WriteText(path, text)) return 1;
       const double load = TimeLoad(path);
-      const double preview = TimePreview(path);
+      double measure = 0;
+      const double preview = TimePreview(path, measure);
       std::size_t bytes = 0;
       const double cutting = TimeCutting(text, bytes);
-      std::printf("%-9s %9ld %9.2f %9.2f %9.2f %12zu\n", crossing ? "crossing" : "walk", points,
-                  load, preview, cutting, bytes);
+      std::printf("%-9s %9ld %9.2f %9.2f %9.2f %9.2f %12zu\n", crossing ? "crossing" : "walk",
+                  points, load, preview, measure, cutting, bytes);
       std::fflush(stdout);
     }
   }
