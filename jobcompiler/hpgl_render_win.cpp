@@ -25,14 +25,16 @@ std::int64_t PointsToDraw(const THPGLGraphic& graphic) {
   return points;
 }
 
-// The trim draws the drawing into four strips, then it is drawn whole.
-constexpr std::int64_t kDrawingsWithPens = 5;
+// The trim draws the drawing into four strips, then it is drawn whole. Which of the two
+// costs more depends on the drawing (strips skip what lies outside them, short steps lie
+// along every edge, long strokes seldom), so progress counts them as halves.
+constexpr std::int64_t kTrimStrips = 4;
 
 }  // namespace
 
 bool DrawingWatch::Advance(std::int64_t points) {
   if (stopped_) return false;
-  done_ += points;
+  done_ += points * units_per_point_;
   unreported_ += points;
   if (unreported_ < kPointsBetweenReports) return true;
   unreported_ = 0;
@@ -71,9 +73,11 @@ void TrimToInk(THPGLGraphic& graphic, DrawingWatch* watch) {
 }
 
 HBITMAP RenderWithPens(THPGLGraphic& graphic, DrawingWatch* watch) {
+  if (watch != nullptr) watch->SetUnitsPerPoint(1);
   TrimToInk(graphic, watch);
   MonoCanvas canvas(graphic.Width(), graphic.Height());
   if (!canvas.Valid() || StoppedBy(watch)) return nullptr;
+  if (watch != nullptr) watch->SetUnitsPerPoint(kTrimStrips);
   DrawPolylines(canvas.Dc(), graphic, true, -graphic.InkLeft(), -graphic.InkTop(), watch);
   return StoppedBy(watch) ? nullptr : canvas.Take();
 }
@@ -88,7 +92,7 @@ HBITMAP RenderThin(const THPGLGraphic& graphic, DrawingWatch* watch) {
 
 HBITMAP Render(THPGLGraphic& graphic, DrawingWatch* watch) {
   const bool with_pens = graphic.Style() == kStyleRaster;
-  if (watch != nullptr) watch->Expect((with_pens ? kDrawingsWithPens : 1) * PointsToDraw(graphic));
+  if (watch != nullptr) watch->Expect((with_pens ? 2 * kTrimStrips : 1) * PointsToDraw(graphic));
   return with_pens ? RenderWithPens(graphic, watch) : RenderThin(graphic, watch);
 }
 

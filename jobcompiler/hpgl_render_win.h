@@ -15,9 +15,10 @@ namespace tessaroxa::jobcompiler {
 // Bitmaps beyond this many bytes are not made: the drawing is refused instead.
 inline constexpr std::int64_t kMaxRenderBytes = std::int64_t{256} << 20;
 
-// Follows a long drawing: counts the points drawn, tells `report` now and then how many
-// of all the drawing's points are drawn, and stops the drawing for good once `report`
-// answers false. Null where a drawing takes no watch: it is drawn to its end.
+// Follows a long drawing: counts the points drawn, each worth the units of the pass that
+// draws it, tells `report` now and then how many of all the units are done, and stops the
+// drawing for good once `report` answers false. Null where a drawing takes no watch: it
+// is drawn to its end.
 class DrawingWatch {
  public:
   using Report = std::function<bool(std::int64_t done, std::int64_t total)>;
@@ -25,8 +26,10 @@ class DrawingWatch {
   static constexpr std::int64_t kPointsBetweenReports = 256;
 
   explicit DrawingWatch(Report report) : report_(std::move(report)) {}
-  // Adds points still to be drawn to the total.
-  void Expect(std::int64_t points) { total_ += points; }
+  // Adds units still to be done to the total.
+  void Expect(std::int64_t units) { total_ += units; }
+  // The units a point drawn from now on is worth (1 at first).
+  void SetUnitsPerPoint(std::int64_t units) { units_per_point_ = units; }
   // Counts points drawn; false once the drawing is to stop.
   bool Advance(std::int64_t points);
   bool Stopped() const { return stopped_; }
@@ -35,6 +38,7 @@ class DrawingWatch {
   Report report_;
   std::int64_t total_ = 0;
   std::int64_t done_ = 0;
+  std::int64_t units_per_point_ = 1;
   std::int64_t unreported_ = 0;
   bool stopped_ = false;
 };

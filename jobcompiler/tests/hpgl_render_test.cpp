@@ -297,20 +297,21 @@ TEST(HpglRenderTest, AWatchedDrawingReportsItsProgressAndStopsWhenTold) {
     HBITMAP watched = Render(graphic, &watch);
     EXPECT_EQ(Read(watched).rows, expected.rows);
     DeleteObject(watched);
-    // About 3,300 points, drawn five times with the pens (four trim strips and the whole).
-    // Solid lines with pens are told of run by run, a report after 256 points at least;
-    // thin and dashed lines a polyline at a time (here three polylines).
+    // About 3,300 points, drawn five times with the pens: four trim strips, a unit a
+    // point, and the whole, four units a point. Solid lines with pens are told of run by
+    // run, a report after 256 points at least; thin and dashed lines a polyline at a time
+    // (here three polylines).
     std::int64_t points = 0;
     for (const TPoints& polyline : plain.Polylines()) {
       if (!IsPenAttribute(polyline)) points += static_cast<std::int64_t>(polyline.size());
     }
     EXPECT_GT(points, 3300);
-    const std::int64_t drawings = style == kStyleRaster ? 5 : 1;
-    EXPECT_EQ(heard_total, drawings * points);
-    EXPECT_GE(heard.size(), style == kStyleRaster ? drawings * 2500 / 256 : 3u);
+    const bool with_pens = style == kStyleRaster;
+    EXPECT_EQ(heard_total, (with_pens ? 8 : 1) * points);
+    EXPECT_GE(heard.size(), with_pens ? 5 * 2500 / 256 : 3u);
     EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
     ASSERT_FALSE(heard.empty());
-    EXPECT_GT(heard.back(), heard_total - 256);
+    EXPECT_GT(heard.back(), heard_total - 4 * 256);
     EXPECT_LE(heard.back(), heard_total);
 
     int asked = 0;
