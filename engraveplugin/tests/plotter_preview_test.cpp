@@ -29,7 +29,7 @@ LRESULT CALLBACK ProgressHostProc(HWND window, UINT message, WPARAM wparam, LPAR
 class PlotterPreviewTest : public testing::Test {
  protected:
   void SetUp() override {
-    file_ = test_support::TempPath(L"tessaroxa_plotter_preview.plt");
+    file_ = tessaroxa::test_support::TempPath(L"tessaroxa_plotter_preview.plt");
     ASSERT_FALSE(file_.empty());
     // Strokes jumping across a field, wide enough to take a while to draw.
     std::mt19937 random(11);

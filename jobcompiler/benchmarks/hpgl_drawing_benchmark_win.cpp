@@ -87,6 +87,11 @@ double TimeLoad(const std::wstring& path) {
   return seconds;
 }
 
+BOOL CALLBACK ReadTheClock(INT64, INT64, void* last_report) {
+  *static_cast<DWORD*>(last_report) = GetTickCount();
+  return TRUE;
+}
+
 // Seconds of the dialog's preview (its drawing watched, as the dialog does: the clock is
 // read at every report), and of its measuring alone, which is not watched.
 double TimePreview(const std::wstring& path, double& measure) {
@@ -96,12 +101,9 @@ double TimePreview(const std::wstring& path, double& measure) {
   GetHPGLImageSize(size, path.c_str());
   measure = Seconds() - start;
   if (size[0] <= 0) return -1;
-  const THPGLDrawingProgress progress = [](INT64, INT64, void* context) -> BOOL {
-    *static_cast<DWORD*>(context) = GetTickCount();
-    return TRUE;
-  };
   DWORD last_report = 0;
-  HBITMAP bitmap = HPGLLoadFromFileWatched(path.c_str(), 800.0 / size[0], progress, &last_report);
+  HBITMAP bitmap =
+      HPGLLoadFromFileWatched(path.c_str(), 800.0 / size[0], ReadTheClock, &last_report);
   const double seconds = Seconds() - start;
   if (bitmap == nullptr) return -1;
   DeleteObject(bitmap);

@@ -412,25 +412,28 @@ TEST_F(HpglExportsTest, SizeAndBitmaps) {
 
 // The watched load is the plain one while its progress answers yes, and null once it
 // answers no.
+struct HeardProgress {
+  int calls = 0;
+  BOOL answer = TRUE;
+};
+
+BOOL CALLBACK CountAndAnswer(INT64, INT64, void* context) {
+  auto* heard = static_cast<HeardProgress*>(context);
+  ++heard->calls;
+  return heard->answer;
+}
+
 TEST_F(HpglExportsTest, AWatchedLoadStopsWhenItsProgressSaysSo) {
   Write("IN;PW0.1;" + CrossingStrokes(1000, 300, 7));
-  struct Heard {
-    int calls = 0;
-    BOOL answer = TRUE;
-  };
-  const THPGLDrawingProgress progress = [](INT64, INT64, void* context) -> BOOL {
-    auto* heard = static_cast<Heard*>(context);
-    ++heard->calls;
-    return heard->answer;
-  };
+  const THPGLDrawingProgress progress = CountAndAnswer;
   HBITMAP plain = HPGLLoadFromFile(path_.c_str(), 2.0);
-  Heard yes;
+  HeardProgress yes;
   HBITMAP watched = HPGLLoadFromFileWatched(path_.c_str(), 2.0, progress, &yes);
   EXPECT_GT(yes.calls, 5);
   EXPECT_EQ(Read(watched).rows, Read(plain).rows);
   DeleteObject(plain);
   DeleteObject(watched);
-  Heard no{0, FALSE};
+  HeardProgress no{0, FALSE};
   EXPECT_EQ(HPGLLoadFromFileWatched(path_.c_str(), 2.0, progress, &no), nullptr);
   EXPECT_EQ(no.calls, 1);
 }
