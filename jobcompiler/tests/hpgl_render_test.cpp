@@ -262,8 +262,8 @@ TEST(HpglRenderTest, SplitDrawingsHaveThePixelsOfOneCallPerPolyline) {
        "PW0.15;" +
            CrossingStrokes(60, 300, 3)},
   };
-  const char* const pens[] = {"",     "PW0.1;",     "PW0.3;",     "PW0.1;LT1;",
-                              "LT2;", "PW0.2;LT3;", "PW0.05;LT4;"};
+  const char* const pens[] = {"",     "PW0.1;",     "PW0.3;",      "PW0.1;LT1;",
+                              "LT2;", "PW0.2;LT3;", "PW0.05;LT4;", "PW0.3;LT2;"};
   for (const auto& c : cases) {
     for (const char* pen : pens) {
       SCOPED_TRACE(std::string(c.name) + " " + pen);
