@@ -261,6 +261,10 @@ TEST(HpglRenderTest, SplitDrawingsHaveThePixelsOfOneCallPerPolyline) {
        "PW0.025;PU0,0;PD300,20,0,40;PW0.075;PD300,60,0,80,300,100;PW0.3;PD0,150,300,160,0,170;"
        "PW0.15;" +
            CrossingStrokes(60, 300, 3)},
+      {"line types changing between strokes",
+       "PW0.1;LT1;" + CrossingStrokes(40, 300, 8) + "LT3;" + CrossingStrokes(40, 300, 9) +
+           "PW0.2;LT4;" + CrossingStrokes(40, 300, 10) + "LT;" + CrossingStrokes(20, 300, 11) +
+           "PW0.05;LT2;" + CrossingStrokes(40, 300, 12)},
   };
   const char* const pens[] = {"",     "PW0.1;",     "PW0.3;",      "PW0.1;LT1;",
                               "LT2;", "PW0.2;LT3;", "PW0.05;LT4;", "PW0.3;LT2;"};
