@@ -69,6 +69,12 @@ HBITMAP StretchedColour(HBITMAP source, std::int32_t w, std::int32_t h) {
   return picture;
 }
 
+// A control's window, if it has one yet: clicks can only reach a window that exists, and
+// asking for it would make one.
+HWND ShownHandle(framework::TWinControl* control) {
+  return control->HandleAllocated() ? control->Handle() : nullptr;
+}
+
 }  // namespace
 
 std::int32_t TfrmEngrave::CurrentViewRotation() const {
@@ -114,7 +120,7 @@ void TfrmEngrave::RebuildPreviewSource(TJobFileKind kind) {
       if (job_.JobWidth > 0) {
         preview_source_.reset(DrawPlotterPreview(job_.JobFileName,
                                                  static_cast<double>(fitted.X) / job_.JobWidth,
-                                                 {host_, {Btn7->Handle(), Btn13->Handle()}}));
+                                                 {host_, {ShownHandle(Btn7), ShownHandle(Btn13)}}));
       }
       break;
     case TJobFileKind::jfkWMF:
