@@ -10,6 +10,7 @@
 #include "common/gdi_holders_win.h"
 #include "engraveplugin/engrave_form_win.h"
 #include "engraveplugin/metafile_file_win.h"
+#include "engraveplugin/plotter_preview_win.h"
 #include "engraveplugin/plugin_files_win.h"
 #include "framework/controls_win.h"
 #include "framework/dialogs_win.h"
@@ -68,6 +69,12 @@ HBITMAP StretchedColour(HBITMAP source, std::int32_t w, std::int32_t h) {
   return picture;
 }
 
+// A control's window, if it has one yet: clicks can only reach a window that exists, and
+// asking for it would make one.
+HWND ShownHandle(framework::TWinControl* control) {
+  return control->HandleAllocated() ? control->Handle() : nullptr;
+}
+
 }  // namespace
 
 std::int32_t TfrmEngrave::CurrentViewRotation() const {
@@ -111,8 +118,9 @@ void TfrmEngrave::RebuildPreviewSource(TJobFileKind kind) {
   switch (kind) {
     case TJobFileKind::jfkHPGL:
       if (job_.JobWidth > 0) {
-        preview_source_.reset(HPGLLoadFromFile(job_.JobFileName.c_str(),
-                                               static_cast<double>(fitted.X) / job_.JobWidth));
+        preview_source_.reset(DrawPlotterPreview(job_.JobFileName,
+                                                 static_cast<double>(fitted.X) / job_.JobWidth,
+                                                 {host_, {ShownHandle(Btn7), ShownHandle(Btn13)}}));
       }
       break;
     case TJobFileKind::jfkWMF:

@@ -15,7 +15,17 @@ void WINAPI GetHPGLImageSize(int* size, const wchar_t* file_name);
 // or the file holds no drawing. The caller owns the bitmap.
 HBITMAP WINAPI HPGLLoadFromFile(const wchar_t* file_name, double scale);
 
-// The same, scaled so that its height is the client height of the desktop window.
+// Told now and then how far a drawing has come: done of total units; FALSE stops it.
+typedef BOOL(CALLBACK* THPGLDrawingProgress)(INT64 done, INT64 total, void* context);
+
+// HPGLLoadFromFile for a drawing that may take long: progress (with context) hears how far
+// it has come, and null is answered once progress answers FALSE. Without progress it is
+// HPGLLoadFromFile.
+HBITMAP WINAPI HPGLLoadFromFileWatched(const wchar_t* file_name, double scale,
+                                       THPGLDrawingProgress progress, void* context);
+
+// The same as HPGLLoadFromFile, scaled so that its height is the client height of the desktop
+// window.
 HBITMAP WINAPI HPGLLoadFromFileEx(const wchar_t* file_name);
 
 // The library's control surface: every setting, job source and command (SetSystemParams

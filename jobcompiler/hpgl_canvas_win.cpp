@@ -3,17 +3,38 @@
 #include <vector>
 
 #include "common/gdi_holders_win.h"
+#include "jobcompiler/dashed_line_runs.h"
 #include "jobcompiler/hpgl_parser.h"
 #include "jobcompiler/wide_line_runs.h"
 
 namespace tessaroxa::jobcompiler {
 namespace {
 
+constexpr DWORD kPenShape = PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER;
+
 HPEN PenFor(HpglPen pen) {
   const LOGBRUSH brush{BS_SOLID, RGB(0, 0, 0), 0};
-  return ExtCreatePen(static_cast<DWORD>(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER) |
-                          static_cast<DWORD>(pen.LineType),
+  return ExtCreatePen(kPenShape | static_cast<DWORD>(pen.LineType),
                       static_cast<DWORD>(std::max(1, pen.Width)), &brush, 0, nullptr);
+}
+
+// A pen of the given width dashed with the given pattern (pixels, a dash first).
+HPEN PatternPen(std::int32_t width, const std::vector<std::uint32_t>& pattern) {
+  const LOGBRUSH brush{BS_SOLID, RGB(0, 0, 0), 0};
+  std::vector<DWORD> style(pattern.begin(), pattern.end());
+  return ExtCreatePen(kPenShape | PS_USERSTYLE, static_cast<DWORD>(width), &brush,
+                      static_cast<DWORD>(style.size()), style.data());
+}
+
+// The polyline moved by (dx, dy), repeated points left out.
+void MovedPoints(const TPoints& polyline, std::int32_t dx, std::int32_t dy,
+                 std::vector<TPoint>& points) {
+  points.clear();
+  points.reserve(polyline.size());  // grown step by step, a long polyline costs page faults
+  for (const TPoint p : polyline) {
+    const TPoint moved{p.X + dx, p.Y + dy};
+    if (points.empty() || points.back() != moved) points.push_back(moved);
+  }
 }
 
 // The size of the bitmap selected into the device context.
@@ -24,28 +45,59 @@ SIZE TargetSize(HDC dc) {
 }
 
 // A wide solid line in short runs, repeated points left out: the same pixels, at a cost
-// that grows with the points rather than with their square.
-void DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, std::int32_t dx,
-                           std::int32_t dy, std::vector<TPoint>& points, std::vector<POINT>& run) {
-  points.clear();
-  for (const TPoint p : polyline) {
-    const TPoint moved{p.X + dx, p.Y + dy};
-    if (points.empty() || points.back() != moved) points.push_back(moved);
-  }
+// that grows with the points rather than with their square. False once the watch stops it.
+bool DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, std::int32_t dx,
+                           std::int32_t dy, std::vector<TPoint>& points, std::vector<POINT>& run,
+                           DrawingWatch* watch) {
+  MovedPoints(polyline, dx, dy, points);
   const SIZE target = TargetSize(dc);
+  std::size_t counted = 0;  // points the watch was told of; runs may share their ends
   for (const PointRun r : WideLineRuns(points, pen_width, target.cx, target.cy)) {
     run.clear();
     for (std::size_t i = r.Begin; i < r.Begin + r.Count; ++i)
       run.push_back({points[i].X, points[i].Y});
     Polyline(dc, run.data(), static_cast<int>(run.size()));
+    const std::size_t end = std::max(counted, r.Begin + r.Count);
+    if (watch != nullptr && !watch->Advance(static_cast<std::int64_t>(end - counted))) return false;
+    counted = end;
   }
+  // Repeated points and runs left out (outside the target) count as drawn.
+  return watch == nullptr || watch->Advance(static_cast<std::int64_t>(polyline.size() - counted));
+}
+
+// A wide dashed line in short runs, each ending where no dash passes and the next
+// starting its pattern there: the same pixels, at a cost that follows the segments. The
+// first run is drawn with the pen selected. False once the watch stops it.
+bool DrawWideDashedPolyline(HDC dc, const TPoints& polyline, HpglPen pen, std::int32_t dx,
+                            std::int32_t dy, std::vector<TPoint>& points, std::vector<POINT>& run,
+                            DrawingWatch* watch) {
+  MovedPoints(polyline, dx, dy, points);
+  const std::vector<std::uint32_t> pattern = DashPattern(pen.LineType, pen.Width);
+  std::size_t counted = 0;
+  for (const DashedRun& r :
+       DashedLineRuns(points, pattern, pen.Width, kWideLineRunPoints, kWideLineRunSpan)) {
+    run.clear();
+    for (std::size_t i = r.Begin; i < r.Begin + r.Count; ++i)
+      run.push_back({points[i].X, points[i].Y});
+    if (r.Begin == 0) {
+      Polyline(dc, run.data(), static_cast<int>(run.size()));
+    } else {
+      OwnedGdi<HPEN> rotated(PatternPen(pen.Width, PatternFrom(pattern, r.Start)));
+      const DcSelection in(dc, rotated.get());
+      Polyline(dc, run.data(), static_cast<int>(run.size()));
+    }
+    const std::size_t end = std::max(counted, r.Begin + r.Count);
+    if (watch != nullptr && !watch->Advance(static_cast<std::int64_t>(end - counted))) return false;
+    counted = end;
+  }
+  return watch == nullptr || watch->Advance(static_cast<std::int64_t>(polyline.size() - counted));
 }
 
 }  // namespace
 
 // Draws every polyline moved by (dx, dy), with the drawing's pens or thin.
 void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int32_t dx,
-                   std::int32_t dy) {
+                   std::int32_t dy, DrawingWatch* watch) {
   SetMiterLimit(dc, 3.75f, nullptr);
   OwnedGdi<HPEN> pen(with_pens ? PenFor({1, kSolid}) : CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
   // Declared after the pen, so the DC's own pen is back before the last one is deleted.
@@ -64,14 +116,23 @@ void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int
       continue;
     }
     if (polyline.size() < 2) continue;
-    // A dashed pen's pattern runs on along the whole polyline: it is drawn in one piece.
+    if (with_pens && !DashPattern(current.LineType, current.Width).empty() && current.Width > 1) {
+      if (!DrawWideDashedPolyline(dc, polyline, current, dx, dy, moved, points, watch)) return;
+      continue;
+    }
+    // A dashed pen of one pixel is drawn pixel by pixel, its pattern counted in pixels
+    // along the longer side: it is drawn in one piece.
     if (with_pens && current.LineType == kSolid) {
-      DrawWideSolidPolyline(dc, polyline, std::max(1, current.Width), dx, dy, moved, points);
+      if (!DrawWideSolidPolyline(dc, polyline, std::max(1, current.Width), dx, dy, moved, points,
+                                 watch)) {
+        return;
+      }
       continue;
     }
     points.clear();
     for (const TPoint p : polyline) points.push_back({p.X + dx, p.Y + dy});
     Polyline(dc, points.data(), static_cast<int>(points.size()));
+    if (watch != nullptr && !watch->Advance(static_cast<std::int64_t>(polyline.size()))) return;
   }
 }
 

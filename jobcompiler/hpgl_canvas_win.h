@@ -90,8 +90,9 @@ class MonoCanvas {
   HGDIOBJ old_bitmap_ = nullptr;
 };
 
-// Draws every polyline moved by (dx, dy), with the drawing's pens or thin.
+// Draws every polyline moved by (dx, dy), with the drawing's pens or thin; no further
+// than the watch, if any, lets it.
 void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int32_t dx,
-                   std::int32_t dy);
+                   std::int32_t dy, DrawingWatch* watch = nullptr);
 
 }  // namespace tessaroxa::jobcompiler

@@ -50,10 +50,20 @@ extern "C" void WINAPI GetHPGLImageSize(int* size, const wchar_t* file_name) {
 }
 
 extern "C" HBITMAP WINAPI HPGLLoadFromFile(const wchar_t* file_name, double scale) {
+  return HPGLLoadFromFileWatched(file_name, scale, nullptr, nullptr);
+}
+
+extern "C" HBITMAP WINAPI HPGLLoadFromFileWatched(const wchar_t* file_name, double scale,
+                                                  THPGLDrawingProgress progress, void* context) {
   if (!(scale > 0)) return nullptr;
   return tessaroxa::Guarded([&]() -> HBITMAP {
     THPGLGraphic graphic = LoadPlotterFile(file_name, scale);
-    return graphic.Empty() ? nullptr : Render(graphic);
+    if (graphic.Empty()) return nullptr;
+    if (progress == nullptr) return Render(graphic);
+    DrawingWatch watch([&](std::int64_t done, std::int64_t total) {
+      return progress(done, total, context) != FALSE;
+    });
+    return Render(graphic, &watch);
   });
 }
 

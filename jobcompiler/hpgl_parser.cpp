@@ -188,6 +188,7 @@ class Parser {
   void ReadPoints() {
     bool have_x = false;
     std::int32_t x = 0;
+    ReservePoints();
     while (pos_ < text_.size() && text_[pos_] != ';' && !IsUpper(text_[pos_])) {
       const char c = text_[pos_];
       if (!(IsDigit(c) || c == '-' || c == '+' || c == '.')) {
@@ -214,6 +215,20 @@ class Parser {
         drawing_.Polylines.back().push_back({x, pixels});
       }
     }
+  }
+
+  // Room for the points of the values ahead, at most one for every two separators and
+  // one: a polyline of millions of points grown step by step costs more in page faults
+  // than its reading.
+  void ReservePoints() {
+    std::size_t separators = 0;
+    for (std::size_t i = pos_; i < text_.size() && text_[i] != ';' && !IsUpper(text_[i]); ++i) {
+      separators += text_[i] == ',' || text_[i] == ' ';
+    }
+    // Geometric growth still, for a polyline continued by many short commands.
+    TPoints& polyline = drawing_.Polylines.back();
+    const std::size_t needed = polyline.size() + separators / 2 + 1;
+    if (needed > polyline.capacity()) polyline.reserve(std::max(needed, 2 * polyline.capacity()));
   }
 
   std::int32_t Scaled(std::int64_t value) const {

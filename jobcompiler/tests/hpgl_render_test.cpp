@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <random>
@@ -192,6 +193,143 @@ TEST(HpglRenderTest, WidePensInRunsDrawThePixelsOfOneCall) {
   }
 }
 
+std::string Points(const std::vector<std::pair<int, int>>& points) {
+  std::string text;
+  for (const auto& [x, y] : points) {
+    text += (text.empty() ? "" : ",") + std::to_string(x) + "," + std::to_string(y);
+  }
+  return text + ";";
+}
+
+// Strokes that jump across a field: every one crosses many of the others.
+std::string CrossingStrokes(int count, int field, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<std::pair<int, int>> points;
+  for (int i = 0; i < count; ++i) {
+    points.emplace_back(static_cast<int>(random() % field), static_cast<int>(random() % field));
+  }
+  return "PU" + Points({points.front()}) + "PD" + Points(points);
+}
+
+// Zigzags whose turns sit just inside and just outside the miter limit (a turn of about
+// 31 degrees), in each direction, and a few turns sharper and blunter.
+std::string MiterLimitZigzags() {
+  std::string text;
+  int row = 0;
+  for (const int rise : {52, 53, 54, 55, 56, 57, 58, 30, 100, 200}) {
+    std::vector<std::pair<int, int>> points;
+    for (int i = 0; i < 6; ++i) points.emplace_back(20 + i * rise / 2, 20 + row + (i % 2) * 100);
+    text += "PU" + Points({points.front()}) + "PD" + Points(points);
+    std::vector<std::pair<int, int>> sideways;
+    for (const auto& [x, y] : points) sideways.emplace_back(y + 400, x + 400);
+    text += "PU" + Points({sideways.front()}) + "PD" + Points(sideways);
+    row += 130;
+  }
+  return text;
+}
+
+// The pixels of the drawing made in runs against those of one call per polyline, drawn
+// whole and into windows that cut it (one inside, one across its top-left corner).
+void ExpectOneCallPixels(const std::string& text) {
+  THPGLGraphic graphic = Load(kStyleRaster, text.c_str());
+  const std::int32_t w = graphic.Width(), h = graphic.Height();
+  const Pixels whole = DrawnInOneCall(graphic, w, h, 0, 0);
+  EXPECT_GT(whole.Black(), 50);
+  EXPECT_EQ(DrawnInRuns(graphic, w, h, 0, 0).rows, whole.rows);
+  EXPECT_EQ(DrawnInRuns(graphic, w / 3, h / 4, -w / 3, -h / 2).rows,
+            DrawnInOneCall(graphic, w / 3, h / 4, -w / 3, -h / 2).rows);
+  EXPECT_EQ(DrawnInRuns(graphic, w / 2, h / 2, w / 5, h / 6).rows,
+            DrawnInOneCall(graphic, w / 2, h / 2, w / 5, h / 6).rows);
+}
+
+// Drawings whose strokes cross, turn at the miter limit, repeat and continue points,
+// with pens of 1 to 12 pixels, solid and dashed: the calls the drawing is split into give
+// the pixels of one call per polyline.
+TEST(HpglRenderTest, SplitDrawingsHaveThePixelsOfOneCallPerPolyline) {
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"crossing strokes", CrossingStrokes(120, 300, 1)},
+      {"long crossing strokes", CrossingStrokes(40, 1000, 2)},
+      {"miter limit", MiterLimitZigzags()},
+      {"repeated and collinear points",
+       "PU10,10;PD10,10,10,10,60,10,110,10,110,10,160,10,160,60,160,60,160,110,160,40,"
+       "160,40,100,100,40,160,70,130,70,130;"},
+      {"a polyline of one repeated point", "PU50,50;PD50,50,50,50;PU0,0;PD200,0;"},
+      {"pens of several widths",
+       "PW0.025;PU0,0;PD300,20,0,40;PW0.075;PD300,60,0,80,300,100;PW0.3;PD0,150,300,160,0,170;"
+       "PW0.15;" +
+           CrossingStrokes(60, 300, 3)},
+      {"line types changing between strokes",
+       "PW0.1;LT1;" + CrossingStrokes(40, 300, 8) + "LT3;" + CrossingStrokes(40, 300, 9) +
+           "PW0.2;LT4;" + CrossingStrokes(40, 300, 10) + "LT;" + CrossingStrokes(20, 300, 11) +
+           "PW0.05;LT2;" + CrossingStrokes(40, 300, 12)},
+  };
+  const char* const pens[] = {"",     "PW0.1;",     "PW0.3;",      "PW0.1;LT1;",
+                              "LT2;", "PW0.2;LT3;", "PW0.05;LT4;", "PW0.3;LT2;"};
+  for (const auto& c : cases) {
+    for (const char* pen : pens) {
+      SCOPED_TRACE(std::string(c.name) + " " + pen);
+      ExpectOneCallPixels(std::string("IN;") + pen + c.text);
+    }
+  }
+}
+
+// A watched drawing, with its pens or thin, solid and dashed, hears how far it has come
+// and is the drawing made without a watch; one whose watch answers no stops at once and
+// gives no bitmap.
+TEST(HpglRenderTest, AWatchedDrawingReportsItsProgressAndStopsWhenTold) {
+  const std::string text = "IN;PW0.1;" + CrossingStrokes(2000, 300, 4) + "LT2;" +
+                           CrossingStrokes(300, 300, 5) + "PW0.025;LT;" +
+                           CrossingStrokes(1000, 300, 6);
+  for (const TJobStyle style : {kStyleRaster, kStyleCutDrawnLines}) {
+    SCOPED_TRACE(style);
+    THPGLGraphic plain = Load(style, text.c_str());
+    HBITMAP unwatched = Render(plain);
+    const Pixels expected = Read(unwatched);
+    DeleteObject(unwatched);
+
+    std::vector<std::int64_t> heard;
+    std::int64_t heard_total = 0;
+    DrawingWatch watch([&](std::int64_t done, std::int64_t total) {
+      heard.push_back(done);
+      heard_total = total;
+      return true;
+    });
+    THPGLGraphic graphic = Load(style, text.c_str());
+    HBITMAP watched = Render(graphic, &watch);
+    EXPECT_EQ(Read(watched).rows, expected.rows);
+    DeleteObject(watched);
+    // About 3,300 points, drawn five times with the pens: four trim strips, a unit a
+    // point, and the whole, four units a point. Solid lines with pens are told of run by
+    // run, a report after 256 points at least; thin and dashed lines a polyline at a time
+    // (here three polylines).
+    std::int64_t points = 0;
+    for (const TPoints& polyline : plain.Polylines()) {
+      if (!IsPenAttribute(polyline)) points += static_cast<std::int64_t>(polyline.size());
+    }
+    EXPECT_GT(points, 3300);
+    const bool with_pens = style == kStyleRaster;
+    EXPECT_EQ(heard_total, (with_pens ? 8 : 1) * points);
+    EXPECT_GE(heard.size(), with_pens ? 5 * 2500 / 256 : 3u);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_GT(heard.back(), heard_total - 4 * 256);
+    EXPECT_LE(heard.back(), heard_total);
+
+    int asked = 0;
+    DrawingWatch stopping([&](std::int64_t, std::int64_t) {
+      ++asked;
+      return false;
+    });
+    THPGLGraphic stopped = Load(style, text.c_str());
+    EXPECT_EQ(Render(stopped, &stopping), nullptr);
+    EXPECT_TRUE(stopping.Stopped());
+    EXPECT_EQ(asked, 1) << "asked again after it was told to stop";
+  }
+}
+
 TEST(HpglRowsTest, RowsOfATurnedDrawing) {
   // An L of two lines of pen width 1, 101 x 51 pixels of ink inside a margin of 2.
   THPGLGraphic graphic = Load(kStyleRaster, "PU0,50;PD0,0,100,0;");
@@ -274,6 +412,34 @@ TEST_F(HpglExportsTest, SizeAndBitmaps) {
   const int desktop = GetSystemMetrics(SM_CYSCREEN);
   EXPECT_LE(screen.height, desktop);
   EXPECT_GT(screen.height, desktop * 95 / 100);
+}
+
+// The watched load is the plain one while its progress answers yes, and null once it
+// answers no.
+struct HeardProgress {
+  int calls = 0;
+  BOOL answer = TRUE;
+};
+
+BOOL CALLBACK CountAndAnswer(INT64, INT64, void* context) {
+  auto* heard = static_cast<HeardProgress*>(context);
+  ++heard->calls;
+  return heard->answer;
+}
+
+TEST_F(HpglExportsTest, AWatchedLoadStopsWhenItsProgressSaysSo) {
+  Write("IN;PW0.1;" + CrossingStrokes(1000, 300, 7));
+  const THPGLDrawingProgress progress = CountAndAnswer;
+  HBITMAP plain = HPGLLoadFromFile(path_.c_str(), 2.0);
+  HeardProgress yes;
+  HBITMAP watched = HPGLLoadFromFileWatched(path_.c_str(), 2.0, progress, &yes);
+  EXPECT_GT(yes.calls, 5);
+  EXPECT_EQ(Read(watched).rows, Read(plain).rows);
+  DeleteObject(plain);
+  DeleteObject(watched);
+  HeardProgress no{0, FALSE};
+  EXPECT_EQ(HPGLLoadFromFileWatched(path_.c_str(), 2.0, progress, &no), nullptr);
+  EXPECT_EQ(no.calls, 1);
 }
 
 TEST_F(HpglExportsTest, NothingForBadFilesAndScales) {
