@@ -241,6 +241,8 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
 
  private:
   void Resize();
+  // Leaving freehand drawing: the drawing in progress ends, nothing made of it.
+  void CancelSealDrawing();
   void RecomputeLayout();
   void OnSelectChange(WPARAM wParam, LPARAM lParam);
   TQelSealObj* SealOfParam(WPARAM param) const;
