@@ -13,6 +13,14 @@ void TQelDrawPanel::SetDrawingMode(int mode) {
   SetToolMode(mode > 0 ? tmDrawing : tmSelect);
 }
 
+void TQelDrawPanel::CancelSealDrawing() {
+  // The tool switched off (or another chosen) ends the drawing as Escape does: the seal
+  // would otherwise go on taking clicks as points, with the mouse kept inside it.
+  drawingMode_ = 0;
+  for (TQelSealObj* seal : seals_)
+    if (seal->DrawingMode() != 0) seal->CancelDrawing();
+}
+
 framework::TControl* TQelDrawPanel::SelectionFrameControl() { return frame_; }
 
 }  // namespace tessaroxa::sealmodel

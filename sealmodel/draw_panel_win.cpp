@@ -239,6 +239,7 @@ void TQelDrawPanel::RefreshSeals() {
 
 void TQelDrawPanel::SetToolMode(int mode) {
   if (mode == toolMode_) return;
+  if (toolMode_ == tmDrawing) CancelSealDrawing();
   toolMode_ = static_cast<std::uint8_t>(mode);
   SetDoubleBuffered(true);
   for (int i = 0; i < ControlCount(); ++i) Controls(i)->SetEnabled(mode == tmSelect);
@@ -298,7 +299,9 @@ void TQelDrawPanel::WndProc(framework::TMessage& message) {
       return;
     case WM_DRAWINGKEY:
       drawingMode_ = 0;
-      SetToolMode(tmSelect);
+      // Posted by a seal whose drawing ended; a page that has left drawing since (another
+      // tool chosen) keeps its new tool.
+      if (toolMode_ == tmDrawing) SetToolMode(tmSelect);
       return;
     case WM_PATHCHANGED:
       if (OnPathChanged) OnPathChanged(this, static_cast<int>(message.wParam));

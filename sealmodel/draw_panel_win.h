@@ -243,6 +243,8 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   // Gives the focus to the page's box when it does not have it.
   void FocusBox();
   void Resize();
+  // Leaving freehand drawing: the drawing in progress ends, nothing made of it.
+  void CancelSealDrawing();
   void RecomputeLayout();
   void OnSelectChange(WPARAM wParam, LPARAM lParam);
   TQelSealObj* SealOfParam(WPARAM param) const;

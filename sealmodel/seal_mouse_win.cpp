@@ -165,9 +165,7 @@ bool TQelSealObj::HandleMouseMessage(framework::TMessage& message) {
       return true;
     case WM_DRAWINGKEY:
       if (message.wParam == kEscape) {
-        DrawDrawingLines(nullptr, false);
-        DrawingPoints().clear();
-        FinishDrawing();
+        CancelDrawing();
       } else if (message.wParam == kSpace) {
         FinishDrawing();
       }
@@ -403,6 +401,12 @@ void TQelSealObj::FinishDrawing() {
   }
   points.clear();
   if (!plan.keepDrawing) SetDrawingMode(0);
+}
+
+void TQelSealObj::CancelDrawing() {
+  DrawDrawingLines(nullptr, false);
+  DrawingPoints().clear();
+  FinishDrawing();
 }
 
 void TQelSealObj::MakeDrawnElement() {

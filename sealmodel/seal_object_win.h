@@ -139,6 +139,8 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   void SetDrawingMode(int mode);
   void AddDrawingPoint(int x, int y);
   void FinishDrawing();
+  // Ends a drawing in progress without making anything of its points (Escape).
+  void CancelDrawing();
   void DrawDrawingLines(HDC dc, bool lastOnly);
 
   // --- Page. ---

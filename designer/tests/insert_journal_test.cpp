@@ -1,7 +1,8 @@
 // Every way of putting something on a page, as a user does it in the main window: each
-// element tool and each template clicked on the page, a picture chosen and clicked, a
-// picture dropped, and the three kinds of paste. Each goes into a selected seal, a seal
-// that is not selected, the page beside a seal and an empty new page. Every one is one
+// element tool and each template clicked on the page, each freehand tool drawn into a
+// seal, a picture chosen and clicked, a picture dropped, and the three kinds of paste.
+// Each goes into a selected seal, a seal that is not selected, the page beside a seal
+// and an empty new page (a freehand tool only into the selected seal). Every one is one
 // undo step that gives the page back exactly, sets the document modified so that Close
 // asks to save, comes back exactly when redone, and is in the file once saved.
 #include <windows.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "designer/tests/tool_test_fixture_win.h"
+#include "framework/services_win.h"
 #include "sealmodel/clipboard_stream.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/seal_clipboard_win.h"
@@ -51,6 +53,7 @@ const char* NameOf(Target target) {
 // What the user does; the click, where there is one, lands on the target.
 enum class Way {
   Tool,
+  Freehand,  // points clicked into the current seal, ended by a right click
   PictureTool,
   DroppedPicture,
   PastePictureFile,  // a picture file copied in a file manager
@@ -73,6 +76,9 @@ std::vector<InsertCase> InsertCases() {
        {"Null_01", "Rect_02", "Rect_03", "Rect_04", "Elps_05", "Trgl_06", "Lzos_07", "Eclp_08",
         "Etcp_09", "Zlun_10", "Star_11", "Arc_12", "Text_17", "Text_18", "Film_22"})
     cases.push_back({tool, Way::Tool, tool});
+  // The freehand tools: polyline, curve and Bezier path, and text along each.
+  for (const char* tool : {"Lines_13", "BSpline_14", "Bezier_15", "Text_19", "Text_20", "Text_21"})
+    cases.push_back({tool, Way::Freehand, tool});
   // Every template of the palette.
   for (const char* tool :
        {"DrawGZh",   "DrawYCW",   "DrawYZLA",  "DrawYZLB",  "DrawESeal", "DrawFPZYZ",
@@ -148,10 +154,13 @@ class InsertJournalTest : public ToolTest {
     answerDialog = nullptr;
   }
 
-  // The selection set aside first: the records carry which element is current.
-  static PageState StateOf(TfrmChild& child) {
-    child.Page()->DeselectAll();
-    framework::Application().ProcessMessages();
+  // The selection set aside first, by a click on the page beside every seal as a user
+  // does: the records carry which element is current. (Taking the page's DeselectAll
+  // alone leaves the selection messages it announced pending, so that the next seal
+  // clicked would come up selected without being the current seal; the page's own
+  // click settles them when its band selection ends.)
+  PageState StateOf(TfrmChild& child) {
+    ClickAt(*child.Page(), 5, 5);
     RedrawWindow(child.Page()->Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     PageState state;
@@ -252,9 +261,54 @@ class InsertJournalTest : public ToolTest {
     framework::Application().ProcessMessages();
   }
 
+  // A press and release of the right button at (x, y) mm of the page.
+  void RightClickAt(sealmodel::TQelDrawPanel& page, double xMm, double yMm) {
+    const POINT at{static_cast<LONG>(xMm * page.PixelsPerMm()),
+                   static_cast<LONG>(yMm * page.PixelsPerMm())};
+    cursor = page.ClientToScreen(at);
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    SendMessageW(page.Handle(), WM_MOUSEMOVE, 0, where);
+    SendMessageW(page.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, where);
+    SendMessageW(page.Handle(), WM_RBUTTONUP, 0, where);
+    framework::Application().ProcessMessages();
+  }
+
+  // A freehand tool on the current seal: four points around (x, y) mm (enough for a
+  // Bezier path), a right click to end; a polyline stays on for the next one until a
+  // right click with no new point. The page goes back to the zoom it had before the
+  // tool zoomed in on the seal, since the records carry the zoom.
+  void DrawFreehand(const std::string& tool, sealmodel::TQelDrawPanel& page, double x, double y) {
+    TfrmChild& child = *form->ActiveDocument();
+    sealmodel::TQelSealObj* seal = page.CurrentSeal();
+    ASSERT_NE(seal, nullptr);
+    const int zoom = page.Zoom();
+    const int elements = static_cast<int>(seal->Elements().size());
+    ASSERT_TRUE(Run(tool));
+    ASSERT_EQ(page.ToolMode(), sealmodel::tmDrawing);
+    ASSERT_NE(seal->DrawingMode(), 0);
+    for (const auto& [dx, dy] : {std::pair{-8, -8}, {8, -6}, {6, 8}, {-6, 6}})
+      ClickAt(page, x + dx, y + dy);
+    RightClickAt(page, x, y);
+    if (tool == "Lines_13") {
+      EXPECT_NE(seal->DrawingMode(), 0) << "the polyline tool did not stay on";
+      RightClickAt(page, x, y);
+    }
+    EXPECT_EQ(seal->DrawingMode(), 0);
+    EXPECT_EQ(page.ToolMode(), sealmodel::tmSelect);
+    // The drawing is the seal's current element.
+    ASSERT_EQ(static_cast<int>(seal->Elements().size()), elements + 1);
+    EXPECT_EQ(page.CurrentSeal(), seal);
+    EXPECT_EQ(page.CurrentElement(), seal->Elements().back());
+    ASSERT_TRUE(form->ZoomDocument(child, zoom, 0));
+    ASSERT_EQ(page.Zoom(), zoom);
+  }
+
   // The user's steps of the insert, aimed at (x, y) mm where they click.
   void Insert(const InsertCase& c, sealmodel::TQelDrawPanel& page, double x, double y) {
     switch (c.way) {
+      case Way::Freehand:
+        DrawFreehand(c.command, page, x, y);
+        return;
       case Way::Tool:
         ASSERT_TRUE(Run(c.command));
         ASSERT_EQ(page.ToolMode(), sealmodel::tmInsert);
@@ -341,6 +395,8 @@ TEST_P(InsertJournalTableTest, IsOneUndoStepThatMarksTheDocumentAndReachesTheFil
     // that document, as File > Open Picture does: not an insert.
     const bool pictureFile = c.way == Way::DroppedPicture || c.way == Way::PastePictureFile;
     if (pictureFile && target == Target::EmptyPage) continue;
+    // A freehand tool draws into the current seal only; without one it stays off.
+    if (c.way == Way::Freehand && target != Target::SelectedSeal) continue;
     if (c.way >= Way::PastePictureFile) {
       ASSERT_NO_FATAL_FAILURE(FillClipboard(c.way));
     }
@@ -421,6 +477,56 @@ TEST_F(InsertJournalTest, AnInsertIntoASealNotSelectedLeavesItsDeletedElementsDe
   ASSERT_TRUE(Run("EditUndo"));
   EXPECT_EQ(seal.ActiveCount(), 1);
   EXPECT_EQ(StateOf(*child), deleted);
+}
+
+// A freehand drawing left by switching its tool off, or by choosing another tool, ends
+// with nothing made of its points: the seal takes clicks as a seal again, the mouse is
+// free, and the other tool stays chosen.
+TEST_F(InsertJournalTest, LeavingAFreehandToolEndsItsDrawing) {
+  bool mouseKept = false;
+  framework::SetCursorClipService([&mouseKept](const RECT* rect) { mouseKept = rect != nullptr; });
+  TfrmChild* child = OpenTarget(Target::SelectedSeal, folder + L"leave.dyz");
+  ASSERT_NE(child, nullptr);
+  sealmodel::TQelDrawPanel& page = *child->Page();
+  ASSERT_NO_FATAL_FAILURE(SelectTheSeal(page));
+  sealmodel::TQelSealObj& seal = *page.Seals()[0];
+  const double x = kSealLeft + kSealSize / 2, y = kSealTop + kSealSize / 2;
+  const auto startDrawing = [&] {
+    ASSERT_TRUE(Run("Bezier_15"));
+    ASSERT_NE(seal.DrawingMode(), 0);
+    EXPECT_TRUE(mouseKept);
+    ClickAt(page, x - 5, y - 5);
+    ClickAt(page, x + 5, y - 5);
+  };
+
+  ASSERT_NO_FATAL_FAILURE(startDrawing());
+  ASSERT_TRUE(Run("Bezier_15"));  // switched off
+  EXPECT_FALSE(IsChecked("Bezier_15"));
+  EXPECT_EQ(page.ToolMode(), sealmodel::tmSelect);
+  EXPECT_EQ(page.DrawingMode(), 0);
+  EXPECT_EQ(seal.DrawingMode(), 0) << "the seal still draws";
+  EXPECT_FALSE(mouseKept);
+  // Clicks and a right click on the seal draw nothing now.
+  ClickAt(page, x - 5, y + 5);
+  ClickAt(page, x + 5, y + 5);
+  RightClickAt(page, x, y);
+  EXPECT_EQ(seal.Elements().size(), 1u);
+  EXPECT_FALSE(page.Modified());
+  EXPECT_FALSE(page.CanUndoRedo(false));
+  EXPECT_EQ(page.CurrentSeal(), &seal);
+
+  ASSERT_NO_FATAL_FAILURE(SelectTheSeal(page));
+  ASSERT_NO_FATAL_FAILURE(startDrawing());
+  ASSERT_TRUE(Run("Elps_05"));  // another tool chosen
+  EXPECT_EQ(seal.DrawingMode(), 0);
+  EXPECT_FALSE(mouseKept);
+  ASSERT_EQ(page.ToolMode(), sealmodel::tmInsert) << "the ellipse tool was dropped";
+  ClickAt(page, x, y);
+  EXPECT_EQ(seal.ActiveCount(), 2);
+  EXPECT_TRUE(Run("EditUndo"));
+  EXPECT_EQ(seal.ActiveCount(), 1);
+  EXPECT_FALSE(page.CanUndoRedo(false));
+  framework::SetCursorClipService([](const RECT*) {});
 }
 
 }  // namespace
