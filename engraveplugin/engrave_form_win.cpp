@@ -46,7 +46,8 @@ std::int32_t& StepSlot(TEngraverSettings& s) { return s.Style <= 0 ? s.Steps : s
 
 }  // namespace
 
-TfrmEngrave::TfrmEngrave(HWND owner, TEngraverSettings& record, CompilerParams& compiler, HWND host)
+TfrmEngrave::TfrmEngrave(HWND owner, TEngraverSettings& record,
+                         jobcompiler::ControlSurface& compiler, HWND host)
     : TPluginDialog(owner), record_(record), compiler_(compiler), host_(host) {
   CreateControls();
   CreateSetPanel();
