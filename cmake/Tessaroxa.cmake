@@ -109,6 +109,28 @@ function(tessaroxa_add_win_library name)
   tessaroxa_precompile_windows_headers(${name})
 endfunction()
 
+# tessaroxa_add_export_objects(<name> SOURCES ... [LINKS ...])
+# A deliverable's exports (or its resources) as object files. The linker takes a
+# static library's member only for a name some object needs, and a .def name is none:
+# the deliverable links these objects whole. A test that calls the exports in its own
+# process, over its own copy of the state behind them (a static library linked into
+# several modules keeps a set of globals in each), links the same objects instead of
+# compiling the sources again.
+function(tessaroxa_add_export_objects name)
+  if(NOT WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} OBJECT ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC tessaroxa_settings)
+  _tessaroxa_link_items(${name} PUBLIC ${ARG_LINKS})
+  list(FILTER ARG_SOURCES INCLUDE REGEX "\\.cpp$")
+  if(ARG_SOURCES)
+    tessaroxa_compile_in_batches(${name})
+    tessaroxa_precompile_windows_headers(${name})
+  endif()
+endfunction()
+
 # tessaroxa_add_deliverable(<name> [PROGRAM] [DEF <file.def>] [RC <file.rc>...]
 #                           [DESCRIPTION <text>] SOURCES ... [IMPORTS ...] [LINKS ...])
 # A DLL (or the program) of the product. IMPORTS are the other deliverables it binds
