@@ -98,15 +98,7 @@ endfunction()
 # Static Win32 glue shared by several deliverables (the framework, the seal model,
 # the control set); only part of Windows builds.
 function(tessaroxa_add_win_library name)
-  if(NOT WIN32)
-    return()
-  endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC tessaroxa_settings)
-  _tessaroxa_link_items(${name} PUBLIC ${ARG_LINKS})
-  tessaroxa_compile_in_batches(${name})
-  tessaroxa_precompile_windows_headers(${name})
+  _tessaroxa_add_win_code(${name} STATIC ${ARGN})
 endfunction()
 
 # tessaroxa_add_export_objects(<name> SOURCES ... [LINKS ...])
@@ -117,13 +109,19 @@ endfunction()
 # several modules keeps a set of globals in each), links the same objects instead of
 # compiling the sources again.
 function(tessaroxa_add_export_objects name)
+  _tessaroxa_add_win_code(${name} OBJECT ${ARGN})
+endfunction()
+
+# _tessaroxa_add_win_code(<name> STATIC|OBJECT SOURCES ... [LINKS ...])
+function(_tessaroxa_add_win_code name type)
   if(NOT WIN32)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_library(${name} OBJECT ${ARG_SOURCES})
+  add_library(${name} ${type} ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC tessaroxa_settings)
   _tessaroxa_link_items(${name} PUBLIC ${ARG_LINKS})
+  # A library of resources alone has no C++ to batch or to precompile headers for.
   list(FILTER ARG_SOURCES INCLUDE REGEX "\\.cpp$")
   if(ARG_SOURCES)
     tessaroxa_compile_in_batches(${name})
