@@ -98,15 +98,35 @@ endfunction()
 # Static Win32 glue shared by several deliverables (the framework, the seal model,
 # the control set); only part of Windows builds.
 function(tessaroxa_add_win_library name)
+  _tessaroxa_add_win_code(${name} STATIC ${ARGN})
+endfunction()
+
+# tessaroxa_add_export_objects(<name> SOURCES ... [LINKS ...])
+# A deliverable's exports (or its resources) as object files. The linker takes a
+# static library's member only for a name some object needs, and a .def name is none:
+# the deliverable links these objects whole. A test that calls the exports in its own
+# process, over its own copy of the state behind them (a static library linked into
+# several modules keeps a set of globals in each), links the same objects instead of
+# compiling the sources again.
+function(tessaroxa_add_export_objects name)
+  _tessaroxa_add_win_code(${name} OBJECT ${ARGN})
+endfunction()
+
+# _tessaroxa_add_win_code(<name> STATIC|OBJECT SOURCES ... [LINKS ...])
+function(_tessaroxa_add_win_code name type)
   if(NOT WIN32)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${type} ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC tessaroxa_settings)
   _tessaroxa_link_items(${name} PUBLIC ${ARG_LINKS})
-  tessaroxa_compile_in_batches(${name})
-  tessaroxa_precompile_windows_headers(${name})
+  # A library of resources alone has no C++ to batch or to precompile headers for.
+  list(FILTER ARG_SOURCES INCLUDE REGEX "\\.cpp$")
+  if(ARG_SOURCES)
+    tessaroxa_compile_in_batches(${name})
+    tessaroxa_precompile_windows_headers(${name})
+  endif()
 endfunction()
 
 # tessaroxa_add_deliverable(<name> [PROGRAM] [DEF <file.def>] [RC <file.rc>...]

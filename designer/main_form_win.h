@@ -23,7 +23,6 @@
 #include "designer/draw_form_win.h"
 #include "designer/engrave_plugin.h"
 #include "designer/engrave_status.h"
-#include "designer/engraver_control.h"
 #include "designer/file_command_scopes_win.h"
 #include "designer/file_routes.h"
 #include "designer/language_pack.h"
@@ -37,6 +36,7 @@
 #include "framework/menus_win.h"
 #include "framework/stream.h"
 #include "framework/timer_win.h"
+#include "jobcompiler/system_params.h"
 #include "sealmodel/document_format.h"
 
 namespace tessaroxa::controls {
@@ -209,7 +209,7 @@ class TfrmMain : public framework::TCustomForm,
   void SaveSettings();
   void AppIdle();
   // The job compiler the window talks to; without one (tests) there is no engraver.
-  void SetEngraverControl(EngraverControl* engraver) { engraver_ = engraver; }
+  void SetEngraverControl(jobcompiler::ControlSurface* engraver) { engraver_ = engraver; }
   // From now on the job compiler posts its status reports to this window.
   void LinkToEngraver();
   // The engraving plug-in; without one (tests) the engrave dialogs open nothing.
@@ -484,7 +484,7 @@ class TfrmMain : public framework::TCustomForm,
   TfrmDraw* drawTools_ = nullptr;
   framework::TCustomForm* propertyWindow_ = nullptr;
   std::unique_ptr<FrameEditorHost> editorHost_;
-  EngraverControl* engraver_ = nullptr;
+  jobcompiler::ControlSurface* engraver_ = nullptr;
   framework::TTimer* sharedTimer_ = nullptr;
   std::unique_ptr<Closing> closing_;
   HBITMAP wallpaper_ = nullptr;

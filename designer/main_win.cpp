@@ -11,7 +11,6 @@
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
 #include "designer/burnplug_plugin_win.h"
-#include "designer/cmdforge_control_win.h"
 #include "designer/first_run_win.h"
 #include "designer/handed_documents.h"
 #include "designer/language_choice.h"
@@ -24,6 +23,7 @@
 #include "framework/application_win.h"
 #include "framework/module_win.h"
 #include "framework/services_win.h"
+#include "jobcompiler/cmdforge.h"
 #include "sealmodel/seal_model_win.h"
 #include "sealmodel/text_table.h"
 
@@ -77,7 +77,7 @@ void SplashProgress(int index, const std::wstring& text) {
 
 void RunMainWindow(TfrmMain::StartupInputs inputs) {
   framework::Application().SetTitle(kApplicationTitle);
-  CmdforgeControl engraver;
+  jobcompiler::CmdforgeExports engraver;
   BurnplugPlugin plugin;
   auto* form = new TfrmMain(nullptr);
   form->OnSplashProgress = SplashProgress;

@@ -43,7 +43,8 @@ class HandedBitmaps {
 }  // namespace
 
 int RunEngraveDialog(const EngraveDialogRequest& request, TEngraverSettings& record,
-                     CompilerParams& compiler, const std::function<void(TfrmEngrave&)>& prepared) {
+                     jobcompiler::ControlSurface& compiler,
+                     const std::function<void(TfrmEngrave&)>& prepared) {
   HandedBitmaps bitmaps(request.Preview, request.Work);
   framework::InitializeFramework();
   RegisterHpglPictureFormat();
@@ -69,7 +70,8 @@ int RunEngraveDialog(const EngraveDialogRequest& request, TEngraverSettings& rec
   return result == framework::mrOk ? -1 : 0;
 }
 
-void RunLaserPathFile(HWND host, const std::wstring& dialog_title, CompilerParams& compiler) {
+void RunLaserPathFile(HWND host, const std::wstring& dialog_title,
+                      jobcompiler::ControlSurface& compiler) {
   framework::InitializeFramework();
   framework::TOpenDialog dialog;
   dialog.title = dialog_title;

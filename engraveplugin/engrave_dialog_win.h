@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "engraveplugin/compiler_params.h"
 #include "engraveplugin/engraver_settings.h"
+#include "jobcompiler/system_params.h"
 
 namespace tessaroxa::engraveplugin {
 
@@ -28,11 +28,12 @@ struct EngraveDialogRequest {
 // −1 when the dialog closed with its engrave button (the job has been started), else 0.
 // `prepared`, when given, sees the dialog once it is loaded and before it is shown.
 int RunEngraveDialog(const EngraveDialogRequest& request, TEngraverSettings& record,
-                     CompilerParams& compiler,
+                     jobcompiler::ControlSurface& compiler,
                      const std::function<void(TfrmEngrave&)>& prepared = {});
 
 // The laser-path file question, owned by `host`; the chosen file is run by the compiler.
-void RunLaserPathFile(HWND host, const std::wstring& dialog_title, CompilerParams& compiler);
+void RunLaserPathFile(HWND host, const std::wstring& dialog_title,
+                      jobcompiler::ControlSurface& compiler);
 
 // Registers the plotter-file picture class for "PLT", once; the plug-in unregisters it
 // when it is unloaded.

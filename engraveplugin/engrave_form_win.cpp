@@ -5,6 +5,7 @@
 
 #include "common/gdi_holders_win.h"
 #include "common/module_names_win.h"
+#include "common/path_parts.h"
 #include "common/this_module_win.h"
 #include "controls/foundations_win.h"
 #include "engraveplugin/hardware_dialog_win.h"
@@ -36,13 +37,13 @@ T* Make(framework::TWinControl* parent) {
 
 // The plug-in's own file name, without its folder.
 std::wstring PluginFileName() {
-  const std::wstring full = ModuleFileName(ThisModule());
-  return full.substr(full.find_last_of(L"\\/") + 1);
+  return std::wstring(PathFileName(ModuleFileName(ThisModule())));
 }
 
 }  // namespace
 
-TfrmEngrave::TfrmEngrave(HWND owner, TEngraverSettings& record, CompilerParams& compiler, HWND host)
+TfrmEngrave::TfrmEngrave(HWND owner, TEngraverSettings& record,
+                         jobcompiler::ControlSurface& compiler, HWND host)
     : TPluginDialog(owner),
       record_(record),
       compiler_(compiler),

@@ -49,7 +49,8 @@ inline constexpr int kAddedResult = 11;
 
 class TfrmEngrave : public TPluginDialog {
  public:
-  TfrmEngrave(HWND owner, TEngraverSettings& record, CompilerParams& compiler, HWND host);
+  TfrmEngrave(HWND owner, TEngraverSettings& record, jobcompiler::ControlSurface& compiler,
+              HWND host);
   ~TfrmEngrave() override;
 
   // The job (FileMode, bitmaps handed over by the host, measurements).
@@ -206,7 +207,7 @@ class TfrmEngrave : public TPluginDialog {
   bool SetListMode() const { return LstBox->Visible(); }
 
   TEngraverSettings& record_;
-  CompilerParams& compiler_;
+  jobcompiler::ControlSurface& compiler_;
   HWND host_;
   EngraveJob job_;
   std::wstring language_file_;

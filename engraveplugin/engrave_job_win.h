@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engraveplugin/band_layout.h"
-#include "engraveplugin/compiler_params.h"
 #include "engraveplugin/job_geometry.h"
+#include "jobcompiler/system_params.h"
 
 namespace tessaroxa::engraveplugin {
 
@@ -46,7 +46,7 @@ struct EngraveJob {
 // What a job is prepared with and sent to.
 struct JobTargets {
   const TEngraverSettings& Settings;
-  CompilerParams& Compiler;
+  jobcompiler::ControlSurface& Compiler;
   HWND Host = nullptr;
   std::int64_t BandBytes = kBandBytes;
   // A compile in progress ends within seconds; a compiler that stays busy longer
@@ -85,6 +85,6 @@ void EraseBorderLine(HDC dc, RECT rect, std::int32_t n);
 
 // Waits, serving this thread's messages, while the compiler compiles; false when it is
 // still compiling after wait_ms.
-bool WaitWhileCompiling(CompilerParams& compiler, DWORD wait_ms);
+bool WaitWhileCompiling(jobcompiler::ControlSurface& compiler, DWORD wait_ms);
 
 }  // namespace tessaroxa::engraveplugin

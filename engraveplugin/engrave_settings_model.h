@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "engraveplugin/compiler_params.h"
 #include "engraveplugin/engraver_settings.h"
 #include "engraveplugin/work_area.h"
+#include "jobcompiler/system_params.h"
 
 namespace tessaroxa::engraveplugin {
 
@@ -92,7 +92,7 @@ using EngraveUpdates = unsigned;
 
 class EngraveSettingsModel {
  public:
-  EngraveSettingsModel(TEngraverSettings& record, CompilerParams& compiler)
+  EngraveSettingsModel(TEngraverSettings& record, jobcompiler::ControlSurface& compiler)
       : record_(record), compiler_(compiler) {}
 
   // The start of loading the record into the boxes: not ready until SetReady(true); sends
@@ -130,7 +130,7 @@ class EngraveSettingsModel {
   void SetFlag(bool& field, bool value, std::int32_t code);
 
   TEngraverSettings& record_;
-  CompilerParams& compiler_;
+  jobcompiler::ControlSurface& compiler_;
   EngraveBoxValues values_;
   std::int32_t panel_locate_mode_ = 0;
   bool ready_ = false;

@@ -54,7 +54,8 @@ TQelUnicodeTileLabel* Title(framework::TCustomForm* form) {
 
 }  // namespace
 
-bool HandOverAdjustmentPattern(CompilerParams& compiler, HBITMAP picture, DWORD compiling_wait_ms) {
+bool HandOverAdjustmentPattern(jobcompiler::ControlSurface& compiler, HBITMAP picture,
+                               DWORD compiling_wait_ms) {
   // Ours to delete: the compiler copies the pixels during the call.
   const OwnedGdi<HBITMAP> pattern(picture);
   if (!pattern) return false;
@@ -64,7 +65,8 @@ bool HandOverAdjustmentPattern(CompilerParams& compiler, HBITMAP picture, DWORD 
          compiler.Set(jobcompiler::spJobBitmap, handle) != 0;
 }
 
-TfrmHardSetting::TfrmHardSetting(HWND owner, TEngraverSettings& record, CompilerParams& compiler)
+TfrmHardSetting::TfrmHardSetting(HWND owner, TEngraverSettings& record,
+                                 jobcompiler::ControlSurface& compiler)
     : TPluginDialog(owner), model_(record, compiler), compiler_(compiler) {
   CreateControls();
   FormCreate();

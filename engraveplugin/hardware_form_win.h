@@ -12,9 +12,9 @@
 #include "controls/spin_edit_win.h"
 #include "controls/unicode_button_win.h"
 #include "controls/unicode_labels_win.h"
-#include "engraveplugin/compiler_params.h"
 #include "engraveplugin/hardware_settings_model.h"
 #include "engraveplugin/plugin_dialog_win.h"
+#include "jobcompiler/system_params.h"
 
 namespace tessaroxa::engraveplugin {
 
@@ -24,7 +24,7 @@ inline constexpr int kHardSettingTextCount = 46;
 class TfrmHardSetting : public TPluginDialog {
  public:
   // Puts the compiler into adjust-test conditions at once.
-  TfrmHardSetting(HWND owner, TEngraverSettings& record, CompilerParams& compiler);
+  TfrmHardSetting(HWND owner, TEngraverSettings& record, jobcompiler::ControlSurface& compiler);
   // Gives the compiler back what the dialog changed and did not store.
   ~TfrmHardSetting() override;
 
@@ -56,13 +56,14 @@ class TfrmHardSetting : public TPluginDialog {
   void EngravePattern();
 
   HardwareSettingsModel model_;
-  CompilerParams& compiler_;
+  jobcompiler::ControlSurface& compiler_;
   DWORD compiling_wait_ms_ = 60000;
   bool updating_ = false;  // boxes set by the dialog itself report no change
 };
 
 // Hands the adjustment pattern to the compiler to be sent once compiled, after any
 // compile in progress has ended; the picture is deleted. False when it was refused.
-bool HandOverAdjustmentPattern(CompilerParams& compiler, HBITMAP picture, DWORD compiling_wait_ms);
+bool HandOverAdjustmentPattern(jobcompiler::ControlSurface& compiler, HBITMAP picture,
+                               DWORD compiling_wait_ms);
 
 }  // namespace tessaroxa::engraveplugin

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "engraveplugin/compiler_params.h"
 #include "engraveplugin/engraver_settings.h"
+#include "jobcompiler/system_params.h"
 
 namespace tessaroxa::engraveplugin {
 
@@ -75,7 +75,7 @@ struct RememberedHardSettings {
 
 class HardwareSettingsModel {
  public:
-  HardwareSettingsModel(TEngraverSettings& record, CompilerParams& compiler)
+  HardwareSettingsModel(TEngraverSettings& record, jobcompiler::ControlSurface& compiler)
       : record_(record), compiler_(compiler) {}
 
   // Puts the compiler into adjust-test conditions.
@@ -116,7 +116,7 @@ class HardwareSettingsModel {
   void LimitRunInSpeed(double max);
 
   TEngraverSettings& record_;
-  CompilerParams& compiler_;
+  jobcompiler::ControlSurface& compiler_;
   HardSettingValues values_;
   RememberedHardSettings remembered_;
   bool loaded_ = false;

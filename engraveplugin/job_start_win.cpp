@@ -142,7 +142,7 @@ bool StartHpglJob(EngraveJob& job, const JobTargets& targets) {
 
 JobTargets PluginTargets() { return {Plugin().Settings(), Compiler(), EngraveHostWindow()}; }
 
-bool WaitWhileCompiling(CompilerParams& compiler, DWORD wait_ms) {
+bool WaitWhileCompiling(jobcompiler::ControlSurface& compiler, DWORD wait_ms) {
   const ULONGLONG end = GetTickCount64() + wait_ms;
   while (compiler.Get(gqCompiling) != 0) {
     if (GetTickCount64() > end) return false;
@@ -178,7 +178,7 @@ TLocateFrameGeometry SendLocateFrame(std::int32_t w, std::int32_t h, const JobTa
 
 bool StartJob(EngraveJob& job, bool start_now, const JobTargets& targets) {
   const TEngraverSettings& s = targets.Settings;
-  CompilerParams& compiler = targets.Compiler;
+  jobcompiler::ControlSurface& compiler = targets.Compiler;
   const bool file_exists = !job.JobFileName.empty() && FileExists(job.JobFileName);
   if (!(job.FileMode && file_exists) && job.WorkBitmap == nullptr) return false;
   if (job.ReturnToOriginFirst && !s.EngraveToFile && start_now && s.HandLocate &&

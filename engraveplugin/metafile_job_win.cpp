@@ -110,7 +110,7 @@ bool DrawBands(const EngraveJob& job, const JobMetafile& metafile, TJobFileKind 
 }  // namespace
 
 bool StartMetafileJob(EngraveJob& job, TJobFileKind kind, const JobTargets& targets) {
-  CompilerParams& compiler = targets.Compiler;
+  jobcompiler::ControlSurface& compiler = targets.Compiler;
   const TLocateFrameGeometry unscaled = SendLocateFrame(job.JobWidth, job.JobHeight, targets);
   const RotaryScale scale = SendRotaryScale(job.JobWidth, job.JobHeight, targets);
   const TLocateFrameGeometry g = ScaledFrame(unscaled, scale);

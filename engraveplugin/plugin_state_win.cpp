@@ -11,19 +11,13 @@ HWND g_host_window = nullptr;
 
 }  // namespace
 
-std::intptr_t CmdforgeParams::Set(std::int32_t code, std::intptr_t value) {
-  return SetSystemParams(code, value);
-}
-
-std::intptr_t CmdforgeParams::Get(std::int32_t code) { return GetSystemParams(code); }
-
 PluginSettings& Plugin() {
   static PluginSettings plugin;
   return plugin;
 }
 
-CompilerParams& Compiler() {
-  static CmdforgeParams compiler;
+jobcompiler::ControlSurface& Compiler() {
+  static jobcompiler::CmdforgeExports compiler;
   return compiler;
 }
 

@@ -4,20 +4,13 @@
 
 #include <windows.h>
 
-#include "engraveplugin/compiler_params.h"
 #include "engraveplugin/settings_push.h"
+#include "jobcompiler/system_params.h"
 
 namespace tessaroxa::engraveplugin {
 
-// The job compiler's two control exports.
-class CmdforgeParams : public CompilerParams {
- public:
-  std::intptr_t Set(std::int32_t code, std::intptr_t value) override;
-  std::intptr_t Get(std::int32_t code) override;
-};
-
 PluginSettings& Plugin();
-CompilerParams& Compiler();
+jobcompiler::ControlSurface& Compiler();
 
 // Loads (once, or again with reload) and pushes the settings file.
 void InitializeSettings(bool apply_origin, bool reload);

@@ -10,7 +10,7 @@ namespace {
 std::intptr_t Flag(bool value) { return value ? 1 : 0; }
 }  // namespace
 
-void PushSettings(const TEngraverSettings& s, CompilerParams& compiler) {
+void PushSettings(const TEngraverSettings& s, jobcompiler::ControlSurface& compiler) {
   compiler.Set(spMainboardModel, s.MainboardModel);
   compiler.Set(spCornerSpeedRatio, s.CornerSpeedRatio);
   compiler.Set(spSystemDPI, s.SystemDPI);
@@ -38,7 +38,7 @@ void PushSettings(const TEngraverSettings& s, CompilerParams& compiler) {
   compiler.Set(spSmartSkipBlank, Flag(s.SmartSkipBlank));
 }
 
-void ApplyOrigin(const TEngraverSettings& settings, CompilerParams& compiler) {
+void ApplyOrigin(const TEngraverSettings& settings, jobcompiler::ControlSurface& compiler) {
   const TFPoint origin = DeviceOrigin(settings);
   const auto* current = reinterpret_cast<const TFPoint*>(compiler.Get(gqOrigin));
   if (current == nullptr || current->X != origin.X || current->Y != origin.Y) {
@@ -50,7 +50,7 @@ void ApplyOrigin(const TEngraverSettings& settings, CompilerParams& compiler) {
 }
 
 void PluginSettings::Initialize(bool apply_origin, bool reload, const Files& files,
-                                CompilerParams& compiler) {
+                                jobcompiler::ControlSurface& compiler) {
   if (reload) loaded_ = false;
   if (!loaded_) {
     loaded_ = true;

@@ -2,18 +2,18 @@
 // it expects, and sending the head to the origin.
 #pragma once
 
-#include "engraveplugin/compiler_params.h"
 #include "engraveplugin/engraver_settings.h"
+#include "jobcompiler/system_params.h"
 
 namespace tessaroxa::engraveplugin {
 
 // Every setting the compiler keeps, in the fixed order of the load; the laser power, the
 // rotary scale and the origin are not among them.
-void PushSettings(const TEngraverSettings& settings, CompilerParams& compiler);
+void PushSettings(const TEngraverSettings& settings, jobcompiler::ControlSurface& compiler);
 
 // spMoveToOrigin with the device origin when it differs from the compiler's origin
 // (exact comparison; no answer counts as different), else spReturnToOrigin.
-void ApplyOrigin(const TEngraverSettings& settings, CompilerParams& compiler);
+void ApplyOrigin(const TEngraverSettings& settings, jobcompiler::ControlSurface& compiler);
 
 // The process-wide settings with their loaded flag.
 class PluginSettings {
@@ -26,7 +26,8 @@ class PluginSettings {
 
   // Loads and pushes on the first call and whenever reload is set; with apply_origin
   // the head then goes to the origin, whether or not the file was read now.
-  void Initialize(bool apply_origin, bool reload, const Files& files, CompilerParams& compiler);
+  void Initialize(bool apply_origin, bool reload, const Files& files,
+                  jobcompiler::ControlSurface& compiler);
 
   bool Loaded() const { return loaded_; }
   TEngraverSettings& Settings() { return settings_; }

@@ -3,6 +3,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
+#include "jobcompiler/system_params.h"
+
 extern "C" {
 
 // Reads a plotter file at scale 1.0 for the live job style; for raster jobs the size is
@@ -45,3 +49,16 @@ INT_PTR WINAPI GetSystemParams(int code);
 BOOL WINAPI FinalizeCmdforge();
 
 }  // extern "C"
+
+namespace tessaroxa::jobcompiler {
+
+// The control surface of the loaded library: its two exports.
+class CmdforgeExports final : public ControlSurface {
+ public:
+  std::intptr_t Set(std::int32_t code, std::intptr_t value) override {
+    return SetSystemParams(code, value);
+  }
+  std::intptr_t Get(std::int32_t code) override { return GetSystemParams(code); }
+};
+
+}  // namespace tessaroxa::jobcompiler

@@ -1,6 +1,7 @@
 // The codes of the library's two control exports: SetSystemParams takes a TSystemParam
 // and a pointer-sized value (an integer, a flag, a handle or an address), GetSystemParams
-// a TSystemQuery.
+// a TSystemQuery. ControlSurface is how the library's hosts (the main window, the
+// plug-in) hold the two: the exports in the product, a recording fake in the tests.
 #pragma once
 
 #include <cstdint>
@@ -73,6 +74,21 @@ enum TSystemQuery : std::int32_t {
   gqCommandBusy = 5,
   gqJobCount = 6,
   gqOrigin = 7,
+};
+
+// The library's control surface: one setter and one query, each with a pointer-sized
+// value, as the two exports take them. Numbers passed by address are copied by the
+// library during the call.
+class ControlSurface {
+ public:
+  virtual ~ControlSurface() = default;
+  virtual std::intptr_t Set(std::int32_t code, std::intptr_t value) = 0;
+  virtual std::intptr_t Get(std::int32_t code) = 0;
+
+  template <typename T>
+  std::intptr_t SetAddress(std::int32_t code, const T* address) {
+    return Set(code, reinterpret_cast<std::intptr_t>(address));
+  }
 };
 
 }  // namespace tessaroxa::jobcompiler

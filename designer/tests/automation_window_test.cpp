@@ -16,6 +16,7 @@
 #include "designer/tray_notify_win.h"
 #include "jobcompiler/status_report.h"
 #include "jobcompiler/system_params.h"
+#include "jobcompiler/tests/recording_control.h"
 
 namespace tessaroxa::designer::test_support {
 namespace {
@@ -23,16 +24,6 @@ namespace {
 using test_support::TempPath;
 
 namespace fs = std::filesystem;
-
-class QueueOnly : public EngraverControl {
- public:
-  std::vector<std::int32_t> sets;
-  std::intptr_t Set(std::int32_t code, std::intptr_t) override {
-    sets.push_back(code);
-    return 1;
-  }
-  std::intptr_t Get(std::int32_t code) override { return code == jobcompiler::gqJobCount ? 2 : 0; }
-};
 
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -46,6 +37,7 @@ class AutomationWindowTest : public CommandTest {
     folder = TempPath(L"tessaroxa-automation-test");
     fs::remove_all(folder, ignored);
     fs::create_directories(folder);
+    compiler.queries[jobcompiler::gqJobCount] = 2;  // jobs wait in the queue
     form->SetEngraverControl(&compiler);
   }
   void TearDown() override {
@@ -68,7 +60,7 @@ class AutomationWindowTest : public CommandTest {
 
   fs::path folder;
   std::error_code ignored;
-  QueueOnly compiler;
+  jobcompiler::test_support::RecordingControl compiler;
 };
 
 TEST_F(AutomationWindowTest, WithoutTheVariableNothingListens) {
@@ -83,9 +75,9 @@ TEST_F(AutomationWindowTest, BoxesTakeQueuedAnswersOrAreCancelledAndLogged) {
   EXPECT_EQ(Request(AutomationRequest::kAnswerPrompt, L"maybe"), 0);
   EXPECT_EQ(Request(AutomationRequest::kAnswerPrompt, L"yes"), 1);
   ASSERT_TRUE(Run("AtnTasksClear"));
-  EXPECT_EQ(compiler.sets, std::vector<std::int32_t>{jobcompiler::spClearJobs});
+  EXPECT_EQ(compiler.Codes(), std::vector<std::int32_t>{jobcompiler::spClearJobs});
   ASSERT_TRUE(Run("AtnTasksClear"));
-  EXPECT_EQ(compiler.sets.size(), 1u) << "no answer: the box was cancelled";
+  EXPECT_EQ(compiler.calls.size(), 1u) << "no answer: the box was cancelled";
   const std::string log = Read(folder / L"automation.log");
   EXPECT_NE(log.find("box cancelled: MESSAGE_BOX#23"), std::string::npos) << log;
   EXPECT_EQ(Request(static_cast<AutomationRequest>(99), L""), 0);
@@ -129,7 +121,7 @@ TEST_F(AutomationWindowTest, MalformedRequestsAreRefused) {
   // A box opens: no answer was queued by the refused requests.
   form->AppIdle();
   ASSERT_TRUE(Run("AtnTasksClear"));
-  EXPECT_TRUE(compiler.sets.empty());
+  EXPECT_TRUE(compiler.calls.empty());
 }
 
 // A file answer waits for a file dialog: a colour dialog in between is cancelled

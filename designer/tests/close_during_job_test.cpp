@@ -14,7 +14,6 @@
 #include "common/tests/message_pump_win.h"
 #include "controls/foundations_win.h"
 #include "designer/child_form_win.h"
-#include "designer/cmdforge_control_win.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
 #include "framework/application_win.h"
@@ -24,6 +23,7 @@
 #include "jobcompiler/cmdforge.h"
 #include "jobcompiler/status_report.h"
 #include "jobcompiler/system_params.h"
+#include "jobcompiler/tests/recording_control.h"
 #include "portwire/portwire.h"
 #include "portwire/tests/stand_in_host_win.h"
 #include "sealmodel/seal_model_win.h"
@@ -44,23 +44,15 @@ bool ServeUntil(Condition condition, DWORD timeout_ms = kJobWaitMs) {
   return test_support::PumpMessagesUntil(condition, timeout_ms, serve, 5);
 }
 
-class FakeCompiler : public EngraverControl {
- public:
-  bool transferring = true;
-  bool device_open = true;
-  bool stop_ends_transfer = false;
-  std::vector<std::pair<std::int32_t, std::intptr_t>> sets;
-  std::intptr_t Set(std::int32_t code, std::intptr_t value) override {
-    sets.emplace_back(code, value);
-    if (code == spStop && stop_ends_transfer) transferring = false;
-    return 1;
-  }
-  std::intptr_t Get(std::int32_t code) override {
-    if (code == gqTransferring) return transferring ? 1 : 0;
-    if (code == gqDeviceOpen) return device_open ? 1 : 0;
-    return 0;
-  }
-};
+using jobcompiler::test_support::RecordingControl;
+
+// A compiler in the middle of a transfer to an open device.
+RecordingControl TransferringCompiler() {
+  RecordingControl compiler;
+  compiler.queries[gqTransferring] = 1;
+  compiler.queries[gqDeviceOpen] = 1;
+  return compiler;
+}
 
 // The main window with the marker pack, counting how often it really closes; the
 // prompt service records each box and answers it.
@@ -97,8 +89,8 @@ class CloseWaitWindowTest : public testing::Test {
 };
 
 TEST_F(CloseWaitWindowTest, WithoutATransferTheWindowClosesAtOnce) {
-  FakeCompiler compiler;
-  compiler.transferring = false;
+  RecordingControl compiler = TransferringCompiler();
+  compiler.queries[gqTransferring] = 0;
   form.SetEngraverControl(&compiler);
   form.Close();
   EXPECT_EQ(closes, 1);
@@ -106,14 +98,14 @@ TEST_F(CloseWaitWindowTest, WithoutATransferTheWindowClosesAtOnce) {
 }
 
 TEST_F(CloseWaitWindowTest, AnsweringNoLeavesEverythingRunning) {
-  FakeCompiler compiler;
+  RecordingControl compiler = TransferringCompiler();
   form.SetEngraverControl(&compiler);
   answer = IDNO;
   form.Close();
   EXPECT_EQ(prompts, std::vector<std::wstring>{L"MESSAGE_BOX#20"});
   EXPECT_EQ(closes, 0);
   EXPECT_TRUE(IsWindowVisible(form.Handle()));
-  EXPECT_FALSE(StopSent(compiler.sets));
+  EXPECT_FALSE(StopSent(compiler.Pushes()));
   EXPECT_FALSE(form.SharedTimer()->Enabled());
   // Reports while not closing leave the window alone.
   Report(eskStopped, 0);
@@ -121,12 +113,12 @@ TEST_F(CloseWaitWindowTest, AnsweringNoLeavesEverythingRunning) {
 }
 
 TEST_F(CloseWaitWindowTest, YesStopsHidesAndTheStopReportCloses) {
-  FakeCompiler compiler;
+  RecordingControl compiler = TransferringCompiler();
   form.SetEngraverControl(&compiler);
   form.Close();
   EXPECT_EQ(closes, 0);
   EXPECT_TRUE(form.ClosingForJob());
-  EXPECT_TRUE(StopSent(compiler.sets));
+  EXPECT_TRUE(StopSent(compiler.Pushes()));
   EXPECT_FALSE(IsWindowVisible(form.Handle()));
   EXPECT_TRUE(form.SharedTimer()->Enabled());
   EXPECT_EQ(form.SharedTimer()->Interval(), 5000u);
@@ -141,8 +133,10 @@ TEST_F(CloseWaitWindowTest, YesStopsHidesAndTheStopReportCloses) {
 }
 
 TEST_F(CloseWaitWindowTest, AStopThatEndsTheTransferClosesOnceWhateverReportsFollow) {
-  FakeCompiler compiler;
-  compiler.stop_ends_transfer = true;
+  RecordingControl compiler = TransferringCompiler();
+  compiler.after_set = [&compiler](std::int32_t code) {
+    if (code == spStop) compiler.queries[gqTransferring] = 0;
+  };
   form.SetEngraverControl(&compiler);
   form.Close();
   EXPECT_EQ(closes, 1);
@@ -153,7 +147,7 @@ TEST_F(CloseWaitWindowTest, AStopThatEndsTheTransferClosesOnceWhateverReportsFol
 }
 
 TEST_F(CloseWaitWindowTest, ATickWaitsWhileTheDeviceIsOpenAndClosesOnceItIsNot) {
-  FakeCompiler compiler;
+  RecordingControl compiler = TransferringCompiler();
   form.SetEngraverControl(&compiler);
   form.Close();
   prompts.clear();
@@ -162,14 +156,14 @@ TEST_F(CloseWaitWindowTest, ATickWaitsWhileTheDeviceIsOpenAndClosesOnceItIsNot) 
   EXPECT_EQ(closes, 0);
   EXPECT_TRUE(form.SharedTimer()->Enabled());
   EXPECT_EQ(form.SharedTimer()->Interval(), 1000u);
-  compiler.device_open = false;
+  compiler.queries[gqDeviceOpen] = 0;
   form.SharedTimerTick();
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(form.SharedTimer()->Enabled());
 }
 
 TEST_F(CloseWaitWindowTest, TheTickActsNoMoreWhenTheJobEndedWhileItsBoxWasOpen) {
-  FakeCompiler compiler;
+  RecordingControl compiler = TransferringCompiler();
   form.SetEngraverControl(&compiler);
   form.Close();
   while_box_open = [this] { Report(eskJobFinished, 12); };
@@ -219,7 +213,7 @@ class CloseDuringJobTest : public CloseWaitWindowTest {
     ASSERT_TRUE(ServeUntil([] { return GetSystemParams(gqTransferring) != 0; }));
   }
 
-  CmdforgeControl cmdforge;
+  CmdforgeExports cmdforge;
 };
 
 TEST_F(CloseDuringJobTest, AnsweringNoKeepsTheJobAndTheWindow) {

@@ -18,6 +18,7 @@
 #include "engraveplugin/burnplug.h"
 #include "jobcompiler/status_report.h"
 #include "jobcompiler/system_params.h"
+#include "jobcompiler/tests/recording_control.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/seal_messages.h"
 
@@ -28,34 +29,6 @@ using test_support::TempPath;
 
 using namespace jobcompiler;
 using Call = std::pair<std::int32_t, std::intptr_t>;
-
-class FakeCompiler : public EngraverControl {
- public:
-  std::intptr_t jobs = 0;
-  bool running = false, paused = false, open = true;
-  std::vector<Call> sets;
-  std::intptr_t Set(std::int32_t code, std::intptr_t value) override {
-    sets.emplace_back(code, value);
-    return 1;
-  }
-  std::intptr_t Get(std::int32_t code) override {
-    switch (code) {
-      case gqJobCount:
-        return jobs;
-      case gqJobRunning:
-        return running ? 1 : 0;
-      case gqPaused:
-        return paused ? 1 : 0;
-      case gqDeviceOpen:
-        return open ? 1 : 0;
-      default:
-        return 0;
-    }
-  }
-  bool Sent(std::int32_t code) const {
-    return std::any_of(sets.begin(), sets.end(), [code](const Call& c) { return c.first == code; });
-  }
-};
 
 struct Picture {
   int width = 0, height = 0, bitsPerPixel = 0;
@@ -111,6 +84,7 @@ class EngraveCommandTest : public CommandTest {
   void SetUp() override {
     answer = IDNO;
     CommandTest::SetUp();
+    compiler.queries[gqDeviceOpen] = 1;
     form->SetEngraverControl(&compiler);
     form->SetEngravePlugin(&plugin);
     SetSoundService([this](const std::wstring& file) { sounds.push_back(file); });
@@ -132,7 +106,7 @@ class EngraveCommandTest : public CommandTest {
   }
   TTrayNotify& Tray() { return *form->TrayNotify(); }
 
-  FakeCompiler compiler;
+  jobcompiler::test_support::RecordingControl compiler;
   FakePlugin plugin;
   std::vector<std::wstring> sounds;
 };
@@ -233,15 +207,15 @@ TEST_F(EngraveCommandTest, FileEngravingSettingsAndLaserPathFilesGoToThePlugin) 
   EXPECT_EQ(plugin.settingDialogs, 1);
   Run("AtnLoadEgv");
   EXPECT_EQ(plugin.laserPathTitles, std::vector<std::wstring>{L"MAIN_FORM#98"});
-  compiler.open = true;
+  compiler.queries[gqDeviceOpen] = true;
   form->AppIdle();
   Run("AtnReset");
   EXPECT_EQ(plugin.initializes, (std::vector<std::pair<bool, bool>>{{true, false}}));
 }
 
 TEST_F(EngraveCommandTest, ClearAndStopAskFirst) {
-  compiler.jobs = 2;
-  compiler.running = false;
+  compiler.queries[gqJobCount] = 2;
+  compiler.queries[gqJobRunning] = false;
   struct Case {
     const char* command;
     bool running;
@@ -250,15 +224,15 @@ TEST_F(EngraveCommandTest, ClearAndStopAskFirst) {
   } cases[] = {{"AtnTasksClear", false, L"MESSAGE_BOX#23", spClearJobs},
                {"AtnStop", true, L"MESSAGE_BOX#21", spStop}};
   for (const Case& c : cases) {
-    compiler.running = c.running;
+    compiler.queries[gqJobRunning] = c.running;
     form->AppIdle();
     for (int button : {IDNO, IDYES}) {
       answer = button;
       prompts.clear();
-      compiler.sets.clear();
+      compiler.Clear();
       ASSERT_TRUE(Run(c.command)) << c.command;
       EXPECT_EQ(prompts, std::vector<std::wstring>{c.box});
-      EXPECT_EQ(compiler.sets,
+      EXPECT_EQ(compiler.Pushes(),
                 (button == IDYES ? std::vector<Call>{{c.code, 0}} : std::vector<Call>{}))
           << c.command;
       EXPECT_TRUE(Tray().AllowPopup());
@@ -267,30 +241,30 @@ TEST_F(EngraveCommandTest, ClearAndStopAskFirst) {
 }
 
 TEST_F(EngraveCommandTest, PauseReleaseAndAutoRelease) {
-  compiler.jobs = 1;
+  compiler.queries[gqJobCount] = 1;
   form->AppIdle();
   Run("AtnPause");
-  compiler.running = true;
+  compiler.queries[gqJobRunning] = true;
   form->AppIdle();
   Run("AtnPause");
-  compiler.running = false;
+  compiler.queries[gqJobRunning] = false;
   form->AppIdle();
   Run("AtnRelease");
   Run("AutoUnlock");
   Run("AutoUnlock");
-  EXPECT_EQ(compiler.sets, (std::vector<Call>{{spStartNextJob, 0},
-                                              {spPauseResume, 0},
-                                              {spUnlockMotors, 0},
-                                              {spAutoUnlockMoto, 0},
-                                              {spAutoUnlockMoto, 1}}));
+  EXPECT_EQ(compiler.Pushes(), (std::vector<Call>{{spStartNextJob, 0},
+                                                  {spPauseResume, 0},
+                                                  {spUnlockMotors, 0},
+                                                  {spAutoUnlockMoto, 0},
+                                                  {spAutoUnlockMoto, 1}}));
 }
 
 TEST_F(EngraveCommandTest, TheIconsDoubleClickPausesARunningJobOrEngraves) {
-  compiler.running = true;
+  compiler.queries[gqJobRunning] = true;
   form->TrayNotifyDblClick();
-  EXPECT_EQ(compiler.sets, (std::vector<Call>{{spPauseResume, 0}}));
+  EXPECT_EQ(compiler.Pushes(), (std::vector<Call>{{spPauseResume, 0}}));
   EXPECT_TRUE(plugin.dialogs.empty());
-  compiler.running = false;
+  compiler.queries[gqJobRunning] = false;
   form->TrayNotifyDblClick();
   ASSERT_EQ(plugin.dialogs.size(), 1u);
   EXPECT_EQ(plugin.dialogs[0].fileMode, -1) << "no seal: a file";
@@ -316,10 +290,10 @@ TEST_F(EngraveCommandTest, TheActionsAndThePauseFaceFollowTheCompiler) {
       {1, true, true, true, false, true, true, false, 51, L"MAIN_FORM#100"},
   };
   for (const Case& c : cases) {
-    compiler.jobs = c.jobs;
-    compiler.running = c.running;
-    compiler.paused = c.paused;
-    compiler.open = c.open;
+    compiler.queries[gqJobCount] = c.jobs;
+    compiler.queries[gqJobRunning] = c.running;
+    compiler.queries[gqPaused] = c.paused;
+    compiler.queries[gqDeviceOpen] = c.open;
     form->AppIdle();
     framework::TAction* pause = form->ActionByName("AtnPause");
     EXPECT_EQ(form->ActionByName("AtnTasksClear")->Enabled(), c.clear) << c.jobs;

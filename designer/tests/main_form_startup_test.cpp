@@ -30,23 +30,13 @@
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 #include "jobcompiler/system_params.h"
+#include "jobcompiler/tests/recording_control.h"
 #include "sealmodel/seal_model_win.h"
 
 namespace tessaroxa::designer {
 namespace {
 
 using test_support::TempFolder;
-
-// The job compiler's control surface, recording what the window sets.
-class RecordingEngraver : public EngraverControl {
- public:
-  std::vector<std::pair<std::int32_t, std::intptr_t>> sets;
-  std::intptr_t Set(std::int32_t code, std::intptr_t value) override {
-    sets.emplace_back(code, value);
-    return 1;
-  }
-  std::intptr_t Get(std::int32_t) override { return 0; }
-};
 
 std::string BytesOf(const std::wstring& path) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
@@ -92,7 +82,7 @@ class StartupFolderTest : public testing::Test {
 TEST_F(StartupFolderTest, CreationRunsInOrderAndExitUndoesIt) {
   WriteSetting(kGuiSection, L"FlatClient", L"0");
   WriteSetting(kGuiSection, L"AutoUnlockMoto", L"0");
-  RecordingEngraver engraver;
+  jobcompiler::test_support::RecordingControl engraver;
   std::vector<int> splash;
   TfrmMain form(nullptr);
   form.OnSplashProgress = [&](int index, const std::wstring&) { splash.push_back(index); };
@@ -116,11 +106,11 @@ TEST_F(StartupFolderTest, CreationRunsInOrderAndExitUndoesIt) {
   // comes last.
   using namespace jobcompiler;
   std::vector<std::int32_t> codes;
-  for (const auto& set : engraver.sets) codes.push_back(set.first);
+  for (const auto& set : engraver.calls) codes.push_back(set.Code);
   EXPECT_EQ(codes, (std::vector<std::int32_t>{spAutoUnlockMoto, spDialogTexts, spHostWindow}));
-  ASSERT_FALSE(engraver.sets.empty());
-  EXPECT_EQ(engraver.sets.front().second, 0);
-  EXPECT_EQ(engraver.sets.back().second, reinterpret_cast<std::intptr_t>(form.Handle()));
+  ASSERT_FALSE(engraver.calls.empty());
+  EXPECT_EQ(engraver.calls.front().Raw, 0);
+  EXPECT_EQ(engraver.calls.back().Raw, reinterpret_cast<std::intptr_t>(form.Handle()));
 
   form.Show();
   form.Steps().FormShown();

@@ -19,6 +19,7 @@
 #include "imaging/pixvane.h"
 #include "jobcompiler/job_picture.h"
 #include "jobcompiler/system_params.h"
+#include "jobcompiler/tests/recording_control.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
@@ -27,25 +28,6 @@ using namespace jobcompiler;
 
 constexpr int kRuns = 5;
 constexpr std::int32_t kSide = 3937;  // 100 mm at 1000 dpi
-
-// Takes jobs as the compiler does, without compiling them; its buffer is made once, so
-// that the compiler's own work stays out of the timings.
-class NullCompiler : public CompilerParams {
- public:
-  std::intptr_t Set(std::int32_t code, std::intptr_t value) override {
-    if (code == spBandBuffer) {
-      const auto* size = reinterpret_cast<const std::int32_t*>(value);
-      const std::size_t bytes = RowStride(size[0]) * static_cast<std::size_t>(size[1]);
-      if (buffer_.size() < bytes) buffer_.resize(bytes);
-      return reinterpret_cast<std::intptr_t>(buffer_.data());
-    }
-    return 1;
-  }
-  std::intptr_t Get(std::int32_t) override { return 0; }
-
- private:
-  std::vector<std::uint8_t> buffer_;
-};
 
 double Seconds() {
   LARGE_INTEGER now, frequency;
@@ -113,7 +95,9 @@ std::wstring WriteSealMetafile() {
 }
 
 void Run() {
-  NullCompiler compiler;
+  // Takes jobs as the compiler does, without compiling them; its band buffer keeps its
+  // memory from job to job, so that the compiler's own work stays out of the timings.
+  jobcompiler::test_support::RecordingControl compiler;
   const double fill_copy = FillAndCopy();
 
   TEngraverSettings relief;

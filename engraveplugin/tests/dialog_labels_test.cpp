@@ -11,8 +11,8 @@
 #include "engraveplugin/plugin_files_win.h"
 #include "engraveplugin/rotary_form_win.h"
 #include "engraveplugin/tests/dialog_fixture_win.h"
-#include "engraveplugin/tests/push_recorder.h"
 #include "framework/module_win.h"
+#include "jobcompiler/tests/recording_control.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
@@ -20,6 +20,7 @@ namespace {
 using namespace test_support;
 using tessaroxa::test_support::ExpectEveryLabelShowsItsKey;
 using tessaroxa::test_support::ShownLabels;
+using jobcompiler::test_support::RecordingControl;
 
 class PluginDialogLabelsTest : public testing::Test {
  protected:
@@ -39,7 +40,7 @@ class PluginDialogLabelsTest : public testing::Test {
   }
 
   TEngraverSettings record;
-  PushRecorder compiler;
+  RecordingControl compiler;
 };
 
 TEST_F(PluginDialogLabelsTest, RotaryAttachment) {

@@ -10,8 +10,8 @@
 #include "engraveplugin/plugin_files_win.h"
 #include "engraveplugin/rotary_form_win.h"
 #include "engraveplugin/tests/dialog_fixture_win.h"
-#include "engraveplugin/tests/push_recorder.h"
 #include "framework/module_win.h"
+#include "jobcompiler/tests/recording_control.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
@@ -84,7 +84,7 @@ class DialogScreenshotTest : public testing::Test {
   void TearDown() override { RemoveSettingsFile(); }
 
   TEngraverSettings record;
-  PushRecorder compiler;
+  RecordingControl compiler;
 };
 
 TEST_F(DialogScreenshotTest, HardwareDialog) {

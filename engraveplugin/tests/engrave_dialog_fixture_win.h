@@ -97,40 +97,6 @@ inline HWND CreateHostWindow() {
                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-// A compiler that plays a job, keeps the numbers behind speeds and says whether a job
-// runs.
-class DialogCompiler : public RecordingCompiler {
- public:
-  std::intptr_t Set(std::int32_t code, std::intptr_t value) override {
-    const std::intptr_t answer = RecordingCompiler::Set(code, value);
-    if ((code == jobcompiler::spSpeed || code == jobcompiler::spCuttingJoinGap) && value != 0) {
-      calls.back().Numbers = {*reinterpret_cast<const double*>(value)};
-    }
-    if (onSet) onSet(code);
-    if (code == jobcompiler::spStop) return stop_answer;
-    return answer;
-  }
-  std::intptr_t Get(std::int32_t code) override {
-    if (code == jobcompiler::gqJobRunning) return job_running ? 1 : 0;
-    return RecordingCompiler::Get(code);
-  }
-  std::size_t Count(std::int32_t code) const {
-    std::size_t n = 0;
-    for (const Call& call : calls) n += call.Code == code ? 1 : 0;
-    return n;
-  }
-  const Call* Last(std::int32_t code) const {
-    for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
-      if (call->Code == code) return &*call;
-    }
-    return nullptr;
-  }
-  bool job_running = false;
-  std::intptr_t stop_answer = 1;
-  // Runs after each setting is recorded, while the caller waits.
-  std::function<void(std::int32_t code)> onSet;
-};
-
 // The texts of a marker pack, with the stop question as the pack gives it.
 inline std::vector<std::wstring> EngraveMarkerTexts() {
   std::vector<std::wstring> texts = MarkerTexts(L"ENGRAVE_FORM", kEngraveTextCount);
@@ -146,8 +112,9 @@ inline std::wstring EngraveMarkerPack() {
 
 // Made as the export makes it, shown without a modal loop.
 inline std::unique_ptr<TfrmEngrave> OpenEngraveForm(TEngraverSettings& record,
-                                                    CompilerParams& compiler, HWND host,
-                                                    bool file_mode, HBITMAP preview = nullptr,
+                                                    jobcompiler::ControlSurface& compiler,
+                                                    HWND host, bool file_mode,
+                                                    HBITMAP preview = nullptr,
                                                     HBITMAP work = nullptr) {
   framework::InitializeFramework();
   auto form = std::make_unique<TfrmEngrave>(host, record, compiler, host);

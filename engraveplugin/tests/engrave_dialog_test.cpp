@@ -54,7 +54,7 @@ class EngraveDialogTest : public testing::Test {
   void OpenFileMode() { form = OpenEngraveForm(record, compiler, host, true); }
 
   TEngraverSettings record;
-  DialogCompiler compiler;
+  RecordingControl compiler = JobCompiler();
   HWND host = nullptr;
   std::unique_ptr<TfrmEngrave> form;
   std::vector<std::wstring> prompts;
@@ -72,7 +72,7 @@ TEST_F(EngraveDialogTest, OpeningPushesTheCornerAndSendsTheHeadToTheDeviceOrigin
   EXPECT_EQ(compiler.calls[0].Code, spOriginMode);
   EXPECT_EQ(compiler.calls[1].Code, spMirror);
   EXPECT_EQ(compiler.calls[2].Code, spRotate);
-  const Call* move = compiler.Last(spMoveToOrigin);
+  const ControlCall* move = compiler.FindLast(spMoveToOrigin);
   ASSERT_NE(move, nullptr);
   // Plus the page corner (1, 1), in the device's axes (exchanged for a flat head).
   EXPECT_EQ(move->Numbers, (std::vector<double>{6.0, 11.0}));
@@ -165,7 +165,7 @@ TEST_F(EngraveDialogTest, TheStopQuestionIsAskedOnlyWhileAJobRuns) {
   EXPECT_TRUE(prompts.empty());
   EXPECT_EQ(compiler.Count(spStop), 0u);
 
-  compiler.job_running = true;
+  compiler.queries[gqJobRunning] = 1;
   prompt_answer = IDNO;
   Click(form->Btn13);
   ASSERT_EQ(prompts.size(), 1u);
@@ -197,8 +197,8 @@ TEST_F(EngraveDialogTest, AddWithoutEngravingQueuesOneJobAndSendsNothing) {
   }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(compiler.Count(spJobBitmap), 1u);
-  ASSERT_NE(compiler.Last(spSendAfterCompile), nullptr);
-  EXPECT_EQ(compiler.Last(spSendAfterCompile)->Raw, 0);
+  ASSERT_NE(compiler.FindLast(spSendAfterCompile), nullptr);
+  EXPECT_EQ(compiler.FindLast(spSendAfterCompile)->Raw, 0);
   EXPECT_EQ(compiler.Count(spSendAfterCompile), 1u);
   DeleteFileW(pack.c_str());
 }
@@ -210,7 +210,7 @@ TEST_F(EngraveDialogTest, StartingFreesThePreviewPicturesBeforeTheJobIsSent) {
   const HBITMAP previews[] = {form->PreviewSource(), form->LargePreview(), form->EnvPrev->Bitmap()};
   for (HBITMAP preview : previews) ASSERT_NE(preview, nullptr);
   bool freedBeforeSending = false;
-  compiler.onSet = [&](std::int32_t code) {
+  compiler.after_set = [&](std::int32_t code) {
     if (code != spSendAfterCompile) return;
     freedBeforeSending = form->PreviewSource() == nullptr && form->LargePreview() == nullptr &&
                          form->EnvPrev->Bitmap() == nullptr;
@@ -218,7 +218,7 @@ TEST_F(EngraveDialogTest, StartingFreesThePreviewPicturesBeforeTheJobIsSent) {
       freedBeforeSending = freedBeforeSending && GetObjectType(preview) == 0;
   };
   EXPECT_TRUE(StartJob(form->Job(), true, JobTargets{record, compiler, host}));
-  compiler.onSet = nullptr;
+  compiler.after_set = nullptr;
   EXPECT_TRUE(freedBeforeSending);
   EXPECT_EQ(compiler.Count(spJobBitmap), 1u) << "the job's own picture is kept for the job";
 }
@@ -239,7 +239,7 @@ TEST_F(EngraveDialogTest, APageStepChangeAsksForARenderingOnlyAtTheStart) {
   HBITMAP thumbnail = form->EnvPrev->Bitmap();
   form->vEdt5->SetValue(3);
   EXPECT_EQ(record.Steps, 3);
-  EXPECT_EQ(compiler.Last(spSteps)->Raw, 3);
+  EXPECT_EQ(compiler.FindLast(spSteps)->Raw, 3);
   EXPECT_TRUE(TheHostLog().renders.empty());
   EXPECT_EQ(form->EnvPrev->Bitmap(), thumbnail);
   EXPECT_TRUE(StartJob(form->Job(), false, JobTargets{record, compiler, host}));
@@ -446,7 +446,7 @@ TEST_F(EngraveDialogTest, TheRotationTurnsTheThumbnail) {
   const int w = form->EnvPrev->Width(), h = form->EnvPrev->Height();
   Choose(form->Combo3, 1);
   EXPECT_EQ(record.Rotate, 1);
-  EXPECT_EQ(compiler.Last(spRotate)->Raw, 1);
+  EXPECT_EQ(compiler.FindLast(spRotate)->Raw, 1);
   EXPECT_EQ(form->EnvPrev->Width(), h);
   EXPECT_EQ(form->EnvPrev->Height(), w);
 }
@@ -459,7 +459,7 @@ TEST_F(EngraveDialogTest, TheLocateModeBoxListsModesInTheCornersViewOrder) {
   Choose(form->Combo6, 3);  // position 3 is mode 7 for corner 1
   EXPECT_EQ(record.LocateMode, 7);
   EXPECT_EQ(form->Panel->LocateMode(), 7);
-  EXPECT_EQ(compiler.Last(spLocateMode)->Raw, 7);
+  EXPECT_EQ(compiler.FindLast(spLocateMode)->Raw, 7);
 }
 
 }  // namespace

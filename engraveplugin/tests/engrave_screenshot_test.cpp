@@ -165,7 +165,7 @@ class EngraveScreenshotTest : public testing::Test {
   }
 
   TEngraverSettings record;
-  DialogCompiler compiler;
+  RecordingControl compiler = JobCompiler();
   HWND host = nullptr;
   std::unique_ptr<TfrmEngrave> form;
 };

@@ -52,7 +52,7 @@ class EngraveSetsTest : public testing::Test {
   }
 
   TEngraverSettings record;
-  DialogCompiler compiler;
+  RecordingControl compiler = JobCompiler();
   HWND host = nullptr;
   std::unique_ptr<TfrmEngrave> form;
   std::vector<std::wstring> prompts;
@@ -93,11 +93,11 @@ TEST_F(EngraveSetsTest, ASavedSetAppliedOnAFreshDialogGivesTheSameControlsAndPus
   EXPECT_EQ(record.Steps, saved.Steps);
   EXPECT_EQ(record.Mirror, saved.Mirror);
   EXPECT_EQ(record.SwapAxis, saved.SwapAxis);
-  ASSERT_NE(compiler.Last(spSpeed), nullptr);
-  EXPECT_EQ(compiler.Last(spSpeed)->Numbers, std::vector<double>{123.45});
-  EXPECT_EQ(compiler.Last(spSteps)->Raw, 3);
-  EXPECT_EQ(compiler.Last(spMirror)->Raw, 1);
-  EXPECT_EQ(compiler.Last(spSwapAxis)->Raw, 1);
+  ASSERT_NE(compiler.FindLast(spSpeed), nullptr);
+  EXPECT_EQ(compiler.FindLast(spSpeed)->Numbers, std::vector<double>{123.45});
+  EXPECT_EQ(compiler.FindLast(spSteps)->Raw, 3);
+  EXPECT_EQ(compiler.FindLast(spMirror)->Raw, 1);
+  EXPECT_EQ(compiler.FindLast(spSwapAxis)->Raw, 1);
   EXPECT_FALSE(form->PanelWnd->Visible());
 }
 
@@ -113,7 +113,7 @@ TEST_F(EngraveSetsTest, ACuttingSetAppliedInRasterStyleFillsTheCuttingSlots) {
   EXPECT_EQ(record.Steps, 2);
   EXPECT_DOUBLE_EQ(record.CuttingJoinGap, 0.5);
   EXPECT_TRUE(record.CuttingNearest);
-  EXPECT_EQ(compiler.Last(spStyle)->Raw, 1);
+  EXPECT_EQ(compiler.FindLast(spStyle)->Raw, 1);
   EXPECT_TRUE(form->Combo8->Enabled());
 }
 

@@ -7,27 +7,15 @@
 #include <vector>
 
 #include "engraveplugin/engrave_view.h"
-#include "engraveplugin/tests/push_recorder.h"
 #include "jobcompiler/system_params.h"
+#include "jobcompiler/tests/recording_control.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
 
 using namespace jobcompiler;
-using test_support::PushRecorder;
+using jobcompiler::test_support::RecordingControl;
 using Pushes = std::vector<std::pair<std::int32_t, std::intptr_t>>;
-
-// A compiler that says whether a command or a job keeps it busy.
-class BusyCompiler : public PushRecorder {
- public:
-  std::intptr_t Get(std::int32_t code) override {
-    if (code == gqCommandBusy) return command_busy;
-    if (code == gqJobRunning) return job_running;
-    return PushRecorder::Get(code);
-  }
-  std::intptr_t command_busy = 0;
-  std::intptr_t job_running = 0;
-};
 
 // A dialog loaded from the default record and ready, with the recorder emptied.
 class EngraveSettingsModelTest : public testing::Test {
@@ -40,7 +28,7 @@ class EngraveSettingsModelTest : public testing::Test {
   }
   // The pushes as a table holds them: the origin's address is the model's own.
   Pushes Pushed() const {
-    Pushes pushes = compiler.calls;
+    Pushes pushes = compiler.Pushes();
     for (auto& [code, value] : pushes) {
       if (code == spMoveToOrigin) value = 0;
     }
@@ -48,7 +36,7 @@ class EngraveSettingsModelTest : public testing::Test {
   }
 
   TEngraverSettings record;
-  BusyCompiler compiler;
+  RecordingControl compiler;
   EngraveSettingsModel model{record, compiler};
 };
 
@@ -239,7 +227,7 @@ TEST_F(EngraveSettingsModelTest, LoadingSendsTheCornerMirrorAndRotationAndWaits)
   model.SetReady(true);
   model.BeginLoad();
   EXPECT_FALSE(model.Ready());
-  EXPECT_EQ(compiler.calls,
+  EXPECT_EQ(compiler.Pushes(),
             (Pushes{{spOriginMode, OriginModeCode(record)}, {spMirror, 1}, {spRotate, 3}}));
   EXPECT_EQ(model.PanelLocateMode(), 6);
 }
@@ -270,10 +258,10 @@ TEST_F(EngraveSettingsModelTest, TheOriginGoesToTheDeviceOnlyWhenReadyAndChanged
 
 TEST_F(EngraveSettingsModelTest, LocateAndStopTellWhetherTheJobReturnsToTheOriginFirst) {
   Open();
-  compiler.command_busy = 1;
+  compiler.queries[gqCommandBusy] = 1;
   EXPECT_EQ(model.Change(etLocate), euNoReturnFirst);
   EXPECT_FALSE(model.JobRunning());
-  compiler.job_running = 1;
+  compiler.queries[gqJobRunning] = 1;
   EXPECT_TRUE(model.JobRunning());
   EXPECT_TRUE(model.Stop());
   compiler.answer = 0;
@@ -289,7 +277,7 @@ TEST_F(EngraveSettingsModelTest, TheModeBoxChangesTheModeInTheCornersViewOrder) 
   EXPECT_EQ(model.Change(etLocateMode), euLocateMode);
   EXPECT_EQ(record.LocateMode, 8);
   EXPECT_EQ(model.PanelLocateMode(), 8);
-  EXPECT_EQ(compiler.calls, (Pushes{{spLocateMode, 8}}));
+  EXPECT_EQ(compiler.Pushes(), (Pushes{{spLocateMode, 8}}));
 }
 
 // Applying a saved set puts its mode into the record before the mode box changes: the

@@ -10,11 +10,11 @@
 #include "engraveplugin/hardware_form_win.h"
 #include "engraveplugin/plugin_files_win.h"
 #include "engraveplugin/tests/dialog_fixture_win.h"
-#include "engraveplugin/tests/push_recorder.h"
 #include "framework/module_win.h"
 #include "framework/services_win.h"
 #include "framework/tests/prompt_answers_win.h"
 #include "jobcompiler/system_params.h"
+#include "jobcompiler/tests/recording_control.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
@@ -35,7 +35,7 @@ class HardwareDialogTest : public testing::Test {
   }
 
   // Made, given its texts, laid out, loaded from the file and shown, as the export does.
-  void Open(CompilerParams& to) {
+  void Open(jobcompiler::ControlSurface& to) {
     form = std::make_unique<TfrmHardSetting>(nullptr, record, to);
     form->ApplyTexts(MarkerTexts(L"ENGRAVER_INI", kHardSettingTextCount));
     form->LayOut();
@@ -46,7 +46,7 @@ class HardwareDialogTest : public testing::Test {
   void Open() { Open(compiler); }
 
   TEngraverSettings record;
-  PushRecorder compiler;
+  RecordingControl compiler;
   std::unique_ptr<TfrmHardSetting> form;
   std::vector<std::wstring> prompts;
   framework::test_support::PromptAnswers answers{prompts};
@@ -57,11 +57,18 @@ TEST_F(HardwareDialogTest, OpeningAndClosingSendTheAdjustTestConditionsAndGiveTh
   record.HandLocate = true;
   Open();
   ASSERT_EQ(compiler.calls.size(), 11u);
-  const Pushes opened = {{spSteps, 1},         {spGrave, 1},           {spRotate, 0},
-                         {spAdjustTest, 1},    {spHandLocate, 0},      {spStyle, 0},
-                         {spMoveToOrigin, compiler.calls[6].second},   {spMainboardModel, 5},
-                         {spCornerSpeedRatio, 0}, {spSpeed, 40000},    {spSwapAxis, 0}};
-  EXPECT_EQ(compiler.calls, opened);
+  const Pushes opened = {{spSteps, 1},
+                         {spGrave, 1},
+                         {spRotate, 0},
+                         {spAdjustTest, 1},
+                         {spHandLocate, 0},
+                         {spStyle, 0},
+                         {spMoveToOrigin, compiler.calls[6].Kept()},
+                         {spMainboardModel, 5},
+                         {spCornerSpeedRatio, 0},
+                         {spSpeed, 40000},
+                         {spSwapAxis, 0}};
+  EXPECT_EQ(compiler.Pushes(), opened);
   EXPECT_EQ(form->vEdt12->Value(), 400);
   EXPECT_EQ(form->vEdt1->MetricUnit(), L"Auto");
   EXPECT_EQ(form->Combo->ItemIndex(), 5);
@@ -79,14 +86,14 @@ TEST_F(HardwareDialogTest, OpeningAndClosingSendTheAdjustTestConditionsAndGiveTh
                          {spMainboardModel, 5}, {spCornerSpeedRatio, 0},
                          {spSystemDPI, 1000},   {spBacklashAmend, 0},
                          {spAntiDisturb, 0},    {spTaskPriority, 2}};
-  EXPECT_EQ(compiler.calls, closed);
+  EXPECT_EQ(compiler.Pushes(), closed);
 }
 
 TEST_F(HardwareDialogTest, CancelAfterAResolutionOf500GivesTheRecordsResolutionBack) {
   Open();
   Enter(form->vEdt2, L"500");
   EXPECT_EQ(compiler.Last(spSystemDPI), 500);
-  EXPECT_EQ(compiler.calls.back().first, spMoveToOrigin);
+  EXPECT_EQ(compiler.calls.back().Code, spMoveToOrigin);
   Click(form->Btn6);
   EXPECT_EQ(form->ModalResult(), framework::mrCancel);
   form.reset();
@@ -161,7 +168,7 @@ TEST_F(HardwareDialogTest, TheBenchButtonsAndBoxesReachTheCompiler) {
   Click(form->Btn2);
   EXPECT_EQ(compiler.LastNumbers(spRunInTest), (std::vector<double>{30, 6}));
   Click(form->Btn3);
-  EXPECT_EQ(compiler.calls.back(), (std::pair<std::int32_t, std::intptr_t>{spStop, 0}));
+  EXPECT_EQ(compiler.Pushes().back(), (std::pair<std::int32_t, std::intptr_t>{spStop, 0}));
   Enter(form->vEdt8, L"-7");
   EXPECT_EQ(compiler.Last(spBacklashAmend), -7);
   Enter(form->vEdt4, L"12");
@@ -208,7 +215,7 @@ TEST_F(HardwareDialogTest, OkStoresAndCloses) {
 // The pattern was handed over while a compile might run; now it waits, and a refusal
 // leaves nothing behind.
 TEST_F(HardwareDialogTest, ThePatternWaitsForACompileInProgress) {
-  RecordingCompiler bench;
+  RecordingControl bench = JobCompiler();
   bench.compiling_polls = 3;
   Open(bench);
   Click(form->Btn1);
@@ -222,7 +229,7 @@ TEST_F(HardwareDialogTest, ThePatternWaitsForACompileInProgress) {
   EXPECT_EQ(bench.job_picture.Height, 218);
 
   bench.calls.clear();
-  bench.always_compiling = true;
+  bench.queries[gqCompiling] = 1;
   form->SetCompilingWait(50);
   Click(form->Btn1);
   EXPECT_GE(bench.IndexOf(spSendAfterCompile), 0);
@@ -231,7 +238,7 @@ TEST_F(HardwareDialogTest, ThePatternWaitsForACompileInProgress) {
 }
 
 TEST(HandOverAdjustmentPatternTest, NoPictureIsNoJob) {
-  RecordingCompiler bench;
+  RecordingControl bench = JobCompiler();
   EXPECT_FALSE(HandOverAdjustmentPattern(bench, nullptr, 10));
   EXPECT_TRUE(bench.calls.empty());
 }

@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "engraveplugin/tests/push_recorder.h"
 #include "engraveplugin/tests/settings_source_fixture.h"
 #include "jobcompiler/system_params.h"
+#include "jobcompiler/tests/recording_control.h"
 
 namespace tessaroxa::engraveplugin {
 namespace {
 
 using namespace jobcompiler;
+using jobcompiler::test_support::RecordingControl;
 using test_support::MemorySettings;
-using test_support::PushRecorder;
 using Pushes = std::vector<std::pair<std::int32_t, std::intptr_t>>;
 
 // A dialog opened on a file, with the recorder emptied after opening.
@@ -29,7 +29,7 @@ class HardwareSettingsModelTest : public testing::Test {
 
   MemorySettings file;
   TEngraverSettings record;
-  PushRecorder compiler;
+  RecordingControl compiler;
   HardwareSettingsModel model{record, compiler};
 };
 
@@ -42,17 +42,23 @@ TEST_F(HardwareSettingsModelTest, OpeningPutsTheCompilerIntoAdjustTestAndSendsWh
     file.Set(kHardSection, L"PageOrginX", L"10").Set(kHardSection, L"PageOrginY", L"20");
     file.Set(kHardSection, L"VertLaserHead", c.vertical).Set(kHardSection, L"MainboardModel", L"3");
     file.Set(kHardSection, L"CornerSpeedRatio", L"12500");
-    PushRecorder pushes;
+    RecordingControl pushes;
     HardwareSettingsModel opened(record, pushes);
     opened.EnterAdjustTest();
     opened.Load(file);
     ASSERT_EQ(pushes.calls.size(), 11u);
-    const Pushes expected = {{spSteps, 1},       {spGrave, 1},       {spRotate, 0},
-                             {spAdjustTest, 1},  {spHandLocate, 0},  {spStyle, 0},
-                             {spMoveToOrigin, pushes.calls[6].second},
-                             {spMainboardModel, 3}, {spCornerSpeedRatio, 12500},
-                             {spSpeed, 40000},   {spSwapAxis, 0}};
-    EXPECT_EQ(pushes.calls, expected) << "vertical " << c.vertical;
+    const Pushes expected = {{spSteps, 1},
+                             {spGrave, 1},
+                             {spRotate, 0},
+                             {spAdjustTest, 1},
+                             {spHandLocate, 0},
+                             {spStyle, 0},
+                             {spMoveToOrigin, pushes.calls[6].Kept()},
+                             {spMainboardModel, 3},
+                             {spCornerSpeedRatio, 12500},
+                             {spSpeed, 40000},
+                             {spSwapAxis, 0}};
+    EXPECT_EQ(pushes.Pushes(), expected) << "vertical " << c.vertical;
     EXPECT_EQ(pushes.LastNumbers(spMoveToOrigin), c.origin);
     EXPECT_EQ(opened.Values().CornerSpeedRatio, 12.5);
     EXPECT_TRUE(opened.Loaded());
@@ -167,7 +173,7 @@ TEST_F(HardwareSettingsModelTest, BoxesAndButtonsSendTheirSettings) {
   model.Change(htStop);
   const Pushes expected = {{spTaskPriority, 5}, {spBacklashAmend, -8}, {spAntiDisturb, 1},
                            {spTaskPriority, 0}, {spStop, 0}};
-  EXPECT_EQ(compiler.calls, expected);
+  EXPECT_EQ(compiler.Pushes(), expected);
   v.AntiDisturb = false;
   model.Change(htAntiDisturb);
   EXPECT_EQ(compiler.Last(spTaskPriority), 5);
@@ -214,7 +220,7 @@ TEST_F(HardwareSettingsModelTest, CancelGivesBackEverySettingTheDialogChanged) {
       {spSwapAxis, 1},         {spSpeed, 32000},    {spHandLocate, 1},    {spStyle, 0},
       {spMainboardModel, 4},   {spCornerSpeedRatio, 2000}, {spSystemDPI, 1000},
       {spBacklashAmend, 3},    {spAntiDisturb, 0},  {spTaskPriority, 1}};
-  EXPECT_EQ(compiler.calls, expected);
+  EXPECT_EQ(compiler.Pushes(), expected);
   EXPECT_FALSE(model.Applied());
 }
 

@@ -1,5 +1,5 @@
-// What the job tests share: metafile and plotter files written into the test's folder, a
-// recording compiler with a band buffer, and reading handed-over bitmaps back.
+// What the job tests share: metafile and plotter files written into the test's folder, and
+// the recording compiler reading handed-over bitmaps back.
 #pragma once
 
 #include <windows.h>
@@ -11,15 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "engraveplugin/compiler_params.h"
 #include "engraveplugin/engrave_job_win.h"
 #include "jobcompiler/job_bitmap_win.h"
 #include "jobcompiler/job_picture.h"
 #include "jobcompiler/system_params.h"
+#include "jobcompiler/tests/recording_control.h"
 
 namespace tessaroxa::engraveplugin::test_support {
 
 using jobcompiler::JobPicture;
+using jobcompiler::test_support::ControlCall;
+using jobcompiler::test_support::RecordingControl;
 
 inline std::wstring TestFolder() {
   wchar_t path[MAX_PATH] = {};
@@ -118,76 +120,14 @@ inline bool WriteWmf(const std::wstring& path, int w, int h, int inch,
   return WriteBytes(path, bytes.data(), bytes.size());
 }
 
-// One call the plug-in made, with the numbers its address pointed to.
-struct Call {
-  std::int32_t Code = 0;
-  std::intptr_t Raw = 0;
-  std::vector<double> Numbers;
-};
-
-// Records every call and plays the compiler's part of a job: a band buffer, a bitmap
-// whose pixels are read during the call, and a compiling flag for a number of polls.
-class RecordingCompiler : public CompilerParams {
- public:
-  std::intptr_t Set(std::int32_t code, std::intptr_t value) override {
-    using namespace jobcompiler;
-    Call call{code, value, {}};
-    const auto* ints = reinterpret_cast<const std::int32_t*>(value);
-    const auto* doubles = reinterpret_cast<const double*>(value);
-    if (value != 0 && (code == spJobScale || code == spHPGLSize || code == spMoveToOrigin)) {
-      call.Numbers = {doubles[0], doubles[1]};
-    } else if (value != 0 && (code == spJobOffset || code == spBandBuffer || code == spBandsDone ||
-                              code > spLocateFrame)) {
-      call.Numbers = {double(ints[0]), double(ints[1])};
-    }
-    calls.push_back(call);
-    switch (code) {
-      case spBandBuffer:
-        if (!give_buffer) return 0;
-        band_picture = {ints[0], ints[1], {}};
-        band_picture.Bits.assign(RowStride(ints[0]) * static_cast<std::size_t>(ints[1]), 0);
-        return reinterpret_cast<std::intptr_t>(band_picture.Bits.data());
-      case spBandsDone:
-        if (value == 0) band_picture = {};
-        return value != 0 && !band_picture.Bits.empty() ? 1 : 0;
-      case spJobBitmap: {
-        std::optional<JobPicture> picture = ReadJobBitmap(reinterpret_cast<HBITMAP>(value));
-        if (!picture) return 0;
-        job_picture = std::move(*picture);
-        return 1;
-      }
-      default:
-        return 1;
-    }
-  }
-  std::intptr_t Get(std::int32_t code) override {
-    if (code != jobcompiler::gqCompiling) return 0;
-    if (compiling_polls > 0) {
-      --compiling_polls;
-      return 1;
-    }
-    return always_compiling ? 1 : 0;
-  }
-
-  const Call* Find(std::int32_t code) const {
-    for (const Call& call : calls) {
-      if (call.Code == code) return &call;
-    }
-    return nullptr;
-  }
-  std::ptrdiff_t IndexOf(std::int32_t code) const {
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-      if (calls[i].Code == code) return static_cast<std::ptrdiff_t>(i);
-    }
-    return -1;
-  }
-
-  std::vector<Call> calls;
-  bool give_buffer = true;
-  bool always_compiling = false;
-  int compiling_polls = 0;
-  JobPicture band_picture;  // the buffer as the plug-in filled it
-  JobPicture job_picture;   // the last handed-over bitmap
-};
+// A recording compiler that reads each handed-over bitmap during the call, as the
+// compiler does.
+inline RecordingControl JobCompiler() {
+  RecordingControl compiler;
+  compiler.read_picture = [](std::intptr_t bitmap) {
+    return jobcompiler::ReadJobBitmap(reinterpret_cast<HBITMAP>(bitmap));
+  };
+  return compiler;
+}
 
 }  // namespace tessaroxa::engraveplugin::test_support

@@ -21,8 +21,9 @@ using jobcompiler::test_support::IsBlack;
 using jobcompiler::test_support::MonochromeBitmap;
 using jobcompiler::test_support::PictureFromText;
 using jobcompiler::test_support::PictureToText;
-using test_support::Call;
-using test_support::RecordingCompiler;
+using test_support::ControlCall;
+using test_support::JobCompiler;
+using test_support::RecordingControl;
 
 // A relief raster job (the laser burns white) with a locate frame `frame` of 1 mm margin.
 TEngraverSettings Relief(std::int32_t frame) {
@@ -71,7 +72,7 @@ TEST_F(JobPreparationTest, BandedMetafileLeavesOneFullSizeDrawing) {
       EngraveJob job;
       job.FileMode = true;
       job.JobFileName = emf;
-      RecordingCompiler whole;
+      RecordingControl whole = JobCompiler();
       ASSERT_TRUE(MeasureJob(job, TJobFileKind::jfkEMF, {s, whole}));
       ASSERT_TRUE(StartJob(job, true, {s, whole})) << framed;
       const JobPicture expected = whole.band_picture;
@@ -84,13 +85,13 @@ TEST_F(JobPreparationTest, BandedMetafileLeavesOneFullSizeDrawing) {
       const std::int32_t row_bytes = MetafileBands(expected.Width, expected.Height)->RowBytes;
       std::int32_t rows = 3;
       while ((expected.Height % rows == 0) != multiple) ++rows;
-      RecordingCompiler banded;
+      RecordingControl banded = JobCompiler();
       const JobTargets targets{s, banded, nullptr, std::int64_t{row_bytes} * (rows - 1)};
       ASSERT_TRUE(StartJob(job, true, targets));
       EXPECT_EQ(MetafileBands(expected.Width, expected.Height, targets.BandBytes)->BandRows, rows);
       EXPECT_EQ(PictureToText(banded.band_picture), text)
           << "framed " << framed << ", band rows " << rows;
-      const Call* done = banded.Find(spBandsDone);
+      const ControlCall* done = banded.Find(spBandsDone);
       ASSERT_NE(done, nullptr);
       EXPECT_EQ(done->Numbers,
                 (std::vector<double>{double(expected.Width), double(expected.Height)}));
@@ -104,7 +105,7 @@ TEST_F(JobPreparationTest, EnhancedMetafileInkIsStretchedToTheJobSize) {
   ASSERT_TRUE(test_support::WriteEmf(blank, 2540, 2540, [](HDC, int, int) {}));
   TEngraverSettings s;
   s.Steps = 10;  // 100 dpi
-  RecordingCompiler compiler;
+  RecordingControl compiler = JobCompiler();
   EngraveJob job;
   job.FileMode = true;
   job.JobFileName = inked;
@@ -127,7 +128,7 @@ TEST_F(JobPreparationTest, MetafilesWithoutAUsableHeaderAreNotMeasured) {
   ASSERT_TRUE(test_support::WriteBytes(wmf, text, sizeof(text)));
   ASSERT_TRUE(test_support::WriteBytes(emf, text, sizeof(text)));
   TEngraverSettings s;
-  RecordingCompiler compiler;
+  RecordingControl compiler = JobCompiler();
   EngraveJob job;
   job.FileMode = true;
   for (const auto& [name, kind] :
@@ -147,7 +148,7 @@ TEST_F(JobPreparationTest, PlaceableMetafileJob) {
       test_support::WriteWmf(wmf, 1000, 500, 1000, test_support::DrawSeal));  // 1 × 0.5 inch
   TEngraverSettings s;
   s.Steps = 10;
-  RecordingCompiler compiler;
+  RecordingControl compiler = JobCompiler();
   EngraveJob job;
   job.FileMode = true;
   job.JobFileName = wmf;
@@ -160,7 +161,7 @@ TEST_F(JobPreparationTest, PlaceableMetafileJob) {
   EXPECT_EQ(text[25].substr(48, 4), "####");  // the ellipse
   EXPECT_EQ(text[25].substr(15, 5), ".....");
   // No frame: the offset (0, 0) is still sent.
-  const Call* offset = compiler.Find(spJobOffset);
+  const ControlCall* offset = compiler.Find(spJobOffset);
   ASSERT_NE(offset, nullptr);
   EXPECT_EQ(offset->Numbers, (std::vector<double>{0, 0}));
 }
@@ -169,14 +170,14 @@ TEST_F(JobPreparationTest, RefusedBandBufferDrawsNothingAndReleasesIt) {
   const std::wstring emf = File(L"refused", L".emf");
   ASSERT_TRUE(test_support::WriteEmf(emf, 1000, 1000, test_support::DrawSeal));
   TEngraverSettings s;
-  RecordingCompiler compiler;
+  RecordingControl compiler = JobCompiler();
   compiler.give_buffer = false;
   EngraveJob job;
   job.FileMode = true;
   job.JobFileName = emf;
   ASSERT_TRUE(MeasureJob(job, TJobFileKind::jfkEMF, {s, compiler}));
   EXPECT_FALSE(StartJob(job, true, {s, compiler}));
-  const Call* done = compiler.Find(spBandsDone);
+  const ControlCall* done = compiler.Find(spBandsDone);
   ASSERT_NE(done, nullptr);
   EXPECT_EQ(done->Raw, 0);
   EXPECT_EQ(compiler.IndexOf(spBandsDone), static_cast<std::ptrdiff_t>(compiler.calls.size() - 1));
@@ -185,7 +186,7 @@ TEST_F(JobPreparationTest, RefusedBandBufferDrawsNothingAndReleasesIt) {
 TEST_F(JobPreparationTest, JobsWaitWhileTheCompilerCompiles) {
   TEngraverSettings s;
   const JobPicture picture = BlankPicture(16, 8, true);
-  RecordingCompiler busy_for_a_while;
+  RecordingControl busy_for_a_while = JobCompiler();
   busy_for_a_while.compiling_polls = 3;
   EngraveJob job = PageJob(picture, s);
   EXPECT_TRUE(StartJob(job, true, {s, busy_for_a_while}));
@@ -193,8 +194,8 @@ TEST_F(JobPreparationTest, JobsWaitWhileTheCompilerCompiles) {
   EXPECT_EQ(job.WorkBitmap, nullptr);
 
   // Still compiling at the time limit: not started, not lost silently.
-  RecordingCompiler busy;
-  busy.always_compiling = true;
+  RecordingControl busy = JobCompiler();
+  busy.queries[gqCompiling] = 1;
   job = PageJob(picture, s);
   JobTargets targets{s, busy};
   targets.CompilingWaitMs = 50;
@@ -216,7 +217,7 @@ TEST_F(JobPreparationTest, SolidBorderLineIsErasedWhenTheFrameLineIsNotKept) {
   for (const bool keep : {true, false}) {
     TEngraverSettings s;
     s.OutBoundsLine = keep;
-    RecordingCompiler compiler;
+    RecordingControl compiler = JobCompiler();
     EngraveJob job = PageJob(PictureFromText(views), s);
     ASSERT_TRUE(StartJob(job, true, {s, compiler}));
     const auto sent = PictureToText(compiler.job_picture);
@@ -232,11 +233,11 @@ TEST_F(JobPreparationTest, CuttingJobTracesItsFrameButDrawsNone) {
   s.Grave = false;
   s.LocateFrame = 2;
   s.OutLine = 1.0;
-  RecordingCompiler compiler;
+  RecordingControl compiler = JobCompiler();
   EngraveJob job = PageJob(BlankPicture(40, 30, false), s);
   ASSERT_TRUE(MeasureJob(job, TJobFileKind::jfkPicture, {s, compiler}));
   TraceLocateFrame(job, {s, compiler});
-  const Call* trace = compiler.Find(202);
+  const ControlCall* trace = compiler.Find(202);
   ASSERT_NE(trace, nullptr);
   EXPECT_EQ(trace->Numbers, (std::vector<double>{40, 30}));
   ASSERT_TRUE(StartJob(job, true, {s, compiler}));
@@ -250,7 +251,7 @@ TEST_F(JobPreparationTest, PlotterJobSendsItsScaleBeforeItsSize) {
   const char text[] = "IN;PU0,0;PD400,0,400,400,0,400,0,0;";
   ASSERT_TRUE(test_support::WriteBytes(plt, text, sizeof(text) - 1));
   TEngraverSettings s;
-  RecordingCompiler compiler;
+  RecordingControl compiler = JobCompiler();
   EngraveJob job;
   job.FileMode = true;
   job.JobFileName = plt;
@@ -266,7 +267,7 @@ TEST_F(JobPreparationTest, PlotterJobSendsItsScaleBeforeItsSize) {
   EXPECT_EQ(compiler.calls.back().Code, spHPGLFile);
 
   // A drawing that measured no size is not started.
-  RecordingCompiler unsized;
+  RecordingControl unsized = JobCompiler();
   job.JobWidth = 0;
   EXPECT_FALSE(StartJob(job, false, {s, unsized}));
   EXPECT_EQ(unsized.Find(spHPGLFile), nullptr);
@@ -281,7 +282,7 @@ TEST_F(JobPreparationTest, FramedReliefPicturesKeepThePictureInsideTheShape) {
   for (std::int32_t frame = 1; frame <= 7; ++frame) {
     TEngraverSettings s = Relief(frame);
     s.Steps = 10;  // 100 dpi: a 1 mm margin is 4 pixels
-    RecordingCompiler compiler;
+    RecordingControl compiler = JobCompiler();
     EngraveJob job = PageJob(BlankPicture(60, 40, false), s);
     ASSERT_TRUE(StartJob(job, true, {s, compiler}));
     const JobPicture& framed = compiler.job_picture;
@@ -296,7 +297,7 @@ TEST_F(JobPreparationTest, FramedReliefPicturesKeepThePictureInsideTheShape) {
       EXPECT_TRUE(IsBlack(framed, 0, 0)) << frame;
       EXPECT_TRUE(IsBlack(framed, 67, 47)) << frame;
     }
-    const Call* offset = compiler.Find(spJobOffset);
+    const ControlCall* offset = compiler.Find(spJobOffset);
     ASSERT_NE(offset, nullptr);
     EXPECT_EQ(offset->Numbers, (std::vector<double>{-4, -4}));
     sheet.push_back(framed);

@@ -48,7 +48,7 @@ const std::vector<std::string_view> kSeal = {
 
 // Cmdforge, and beside it the compiler's core over fakes that compiles each job the
 // plug-in hands over at once.
-class TeeCompiler : public CompilerParams {
+class TeeCompiler : public jobcompiler::ControlSurface {
  public:
   std::intptr_t Set(std::int32_t code, std::intptr_t value) override {
     if (code == spJobBitmap) {
@@ -86,7 +86,7 @@ class TeeCompiler : public CompilerParams {
   JobPicture last_picture;  // the last bitmap handed over
 
  private:
-  CmdforgeParams real_;
+  CmdforgeExports real_;
   std::uint8_t* real_buffer_ = nullptr;
   std::uint8_t* reference_buffer_ = nullptr;
   std::size_t buffer_bytes_ = 0;

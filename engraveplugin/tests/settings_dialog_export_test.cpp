@@ -1,6 +1,6 @@
 // The hardware settings dialog through its export: once from Burnplug.dll with a
 // language pack of marker texts, so that its controls are found by their text, and
-// once compiled into this program, where the plug-in's record can be looked at.
+// once linked into this program, where the plug-in's record can be looked at.
 #include <gtest/gtest.h>
 #include <windows.h>
 
