@@ -5,6 +5,7 @@
 #include "common/gdi_holders_win.h"
 #include "jobcompiler/dashed_line_runs.h"
 #include "jobcompiler/hpgl_parser.h"
+#include "jobcompiler/one_pixel_pen_win.h"
 #include "jobcompiler/wide_line_runs.h"
 
 namespace tessaroxa::jobcompiler {
@@ -44,18 +45,22 @@ SIZE TargetSize(HDC dc) {
   return SIZE{info.bmWidth, info.bmHeight};
 }
 
-// A wide solid line in short runs, repeated points left out: the same pixels, at a cost
-// that grows with the points rather than with their square. False once the watch stops it.
-bool DrawWideSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, std::int32_t dx,
-                           std::int32_t dy, std::vector<TPoint>& points, std::vector<POINT>& run,
-                           DrawingWatch* watch) {
+// A solid line in short runs, repeated points left out: the same pixels, at a cost that
+// grows with the points rather than with their square. A pen of one pixel is drawn with
+// the thin pen selected (`thin`), in runs bounded by their points alone. False once the
+// watch stops it.
+bool DrawSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, bool thin,
+                       std::int32_t dx, std::int32_t dy, std::vector<TPoint>& points,
+                       std::vector<POINT>& run, DrawingWatch* watch) {
   MovedPoints(polyline, dx, dy, points);
   const SIZE target = TargetSize(dc);
   std::size_t counted = 0;  // points the watch was told of; runs may share their ends
-  for (const PointRun r : WideLineRuns(points, pen_width, target.cx, target.cy)) {
+  for (const PointRun r : WideLineRuns(points, pen_width, target.cx, target.cy, kWideLineRunPoints,
+                                       thin ? kThinLineRunSpan : kWideLineRunSpan)) {
     run.clear();
     for (std::size_t i = r.Begin; i < r.Begin + r.Count; ++i)
       run.push_back({points[i].X, points[i].Y});
+    if (thin && r.Begin + r.Count == points.size()) FinishLikeOnePixelPen(run);
     Polyline(dc, run.data(), static_cast<int>(run.size()));
     const std::size_t end = std::max(counted, r.Begin + r.Count);
     if (watch != nullptr && !watch->Advance(static_cast<std::int64_t>(end - counted))) return false;
@@ -103,6 +108,8 @@ void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int
   // Declared after the pen, so the DC's own pen is back before the last one is deleted.
   const DcSelection keep_pen(dc, pen.get());
   HpglPen current{1, kSolid};
+  // Made when a one-pixel solid line first needs it; see one_pixel_pen_win.h.
+  OwnedGdi<HPEN> thin_pen;
   std::vector<POINT> points;
   std::vector<TPoint> moved;
   for (const TPoints& polyline : graphic.Polylines()) {
@@ -123,8 +130,12 @@ void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int
     // A dashed pen of one pixel is drawn pixel by pixel, its pattern counted in pixels
     // along the longer side: it is drawn in one piece.
     if (with_pens && current.LineType == kSolid) {
-      if (!DrawWideSolidPolyline(dc, polyline, std::max(1, current.Width), dx, dy, moved, points,
-                                 watch)) {
+      const std::int32_t width = std::max(1, current.Width);
+      const bool thin = width == 1 && ThinPenDrawsOnePixelLines();
+      if (thin && !thin_pen) thin_pen.reset(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+      const DcSelection thin_selected(dc, thin ? thin_pen.get() : nullptr);
+      if (!DrawSolidPolyline(dc, polyline, width, thin_selected.ok(), dx, dy, moved, points,
+                             watch)) {
         return;
       }
       continue;

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "jobcompiler/points.h"
@@ -30,6 +31,9 @@ struct PointRun {
 // runs do not overlap and a segment may go alone.
 inline constexpr std::size_t kWideLineRunPoints = 256;
 inline constexpr std::int64_t kWideLineRunSpan = 64;
+// The thin pen's pixels cost the same whatever they cross: its runs are bounded by their
+// points alone.
+inline constexpr std::int64_t kThinLineRunSpan = std::numeric_limits<std::int64_t>::max();
 
 // The runs of points to draw for a polyline without repeated consecutive points, drawn
 // with a pen of pen_width pixels on the area from (0, 0) to (width, height). A segment is

@@ -16,6 +16,7 @@
 #include "jobcompiler/hpgl_parser.h"
 #include "jobcompiler/hpgl_render_win.h"
 #include "jobcompiler/hpgl_rows_win.h"
+#include "jobcompiler/one_pixel_pen_win.h"
 #include "jobcompiler/tests/recording_sink.h"
 
 namespace tessaroxa::jobcompiler {
@@ -274,6 +275,13 @@ TEST(HpglRenderTest, SplitDrawingsHaveThePixelsOfOneCallPerPolyline) {
       ExpectOneCallPixels(std::string("IN;") + pen + c.text);
     }
   }
+}
+
+// The rasteriser these tests run on gives the thin pen the one-pixel geometric pen's
+// pixels, so the one-pixel drawings above were made with it, at the cost of their pixels;
+// were the probe to answer no, they would still be right, only as slow as their crossings.
+TEST(HpglRenderTest, OnePixelLinesAreDrawnWithTheThinPenHere) {
+  EXPECT_TRUE(ThinPenDrawsOnePixelLines());
 }
 
 // A watched drawing, with its pens or thin, solid and dashed, hears how far it has come

@@ -78,5 +78,16 @@ TEST(WideLineRunsTest, RunsOverlapByOneSegmentAndLeaveOutOnlyFarSegments) {
   }
 }
 
+// The thin pen's strokes cost their pixels whatever they cross: its runs end at their
+// points alone, however far the strokes reach, and share their ends.
+TEST(WideLineRunsTest, ThinPenRunsAreBoundedByTheirPointsAlone) {
+  const std::vector<TPoint> strokes = {{0, 0}, {300, 0}, {0, 10}, {300, 20}, {0, 30}, {300, 40}};
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (const PointRun r : WideLineRuns(strokes, 1, 100, 100, 4, kThinLineRunSpan)) {
+    runs.emplace_back(r.Begin, r.Count);
+  }
+  EXPECT_EQ(runs, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 4}, {3, 3}}));
+}
+
 }  // namespace
 }  // namespace tessaroxa::jobcompiler
