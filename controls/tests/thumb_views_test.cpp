@@ -2,7 +2,6 @@
 // that follow the files, renames, drops, selection and the workers' lifetimes.
 #include <windows.h>
 
-#include <shlobj.h>
 #include <tlhelp32.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/tests/drop_files_win.h"
 #include "controls/foundations_win.h"
 #include "controls/tests/thumb_views_fixture_win.h"
 #include "controls/thumb_views_win.h"
@@ -21,6 +21,7 @@
 namespace tessaroxa::controls {
 namespace {
 
+using tessaroxa::test_support::DropFilesRecord;
 using test_support::TempFolder;
 
 using test_support::At;
@@ -203,23 +204,6 @@ TEST_F(ThumbViewsTest, TheFileViewFollowsItsFolderRenamedAndRemovedInTheDirector
   EXPECT_TRUE(files->Directory().empty());
 }
 
-// Builds the block a shell drop hands over.
-HGLOBAL DropOf(const std::vector<std::wstring>& files) {
-  size_t chars = 1;
-  for (const std::wstring& f : files) chars += f.size() + 1;
-  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
-  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = TRUE;
-  auto* text = reinterpret_cast<wchar_t*>(drop + 1);
-  for (const std::wstring& f : files) {
-    std::copy(f.begin(), f.end(), text);
-    text += f.size() + 1;
-  }
-  GlobalUnlock(memory);
-  return memory;
-}
-
 TEST_F(ThumbViewsTest, DroppedPicturesBecomeTheNewFilesAndOtherFilesAreIgnored) {
   TempFolder dir(L"tessaroxa_view_drop");
   TempFolder source(L"tessaroxa_view_drop_source");
@@ -232,8 +216,8 @@ TEST_F(ThumbViewsTest, DroppedPicturesBecomeTheNewFilesAndOtherFilesAreIgnored) 
   ASSERT_TRUE(Shows(*view, {}));
   ASSERT_TRUE(PumpUntil([&] { return view->WatchArmed(); }));
   SendMessageW(view->Handle(), WM_DROPFILES,
-               reinterpret_cast<WPARAM>(DropOf({source.path() + L"x.png", source.path() + L"z.txt",
-                                                source.path() + L"y.png"})),
+               reinterpret_cast<WPARAM>(DropFilesRecord(
+                   {source.path() + L"x.png", source.path() + L"z.txt", source.path() + L"y.png"})),
                0);
   EXPECT_TRUE(FileExists(dir.path() + L"TheNew.png"));
   EXPECT_TRUE(FileExists(dir.path() + L"TheNew1.png"));

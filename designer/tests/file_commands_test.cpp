@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/drop_files_win.h"
 #include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
 #include "controls/picture_dialogs_win.h"
@@ -166,26 +166,12 @@ class FileCommandsTest : public test_support::MainWindowTest {
     Run("FileCloseAll");
   }
   std::vector<std::wstring> TakePrompts() { return std::exchange(prompts, {}); }
-  // The shell's drop record on the frame: its header, then the zero-terminated names,
-  // then a zero.
+  // Files dropped on the frame, or on `target`, as the shell hands them over.
   void DropOnFrame(const std::vector<std::wstring>& files) { DropOn(form->Handle(), files); }
   void DropOn(HWND target, const std::vector<std::wstring>& files) {
-    SendMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(DropRecord(files)), 0);
+    SendMessageW(target, WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(test_support::DropFilesRecord(files)), 0);
     framework::Application().ProcessMessages();
-  }
-  static HGLOBAL DropRecord(const std::vector<std::wstring>& files) {
-    std::wstring names;
-    for (const std::wstring& file : files) names += file + L'\0';
-    names += L'\0';
-    const size_t size = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
-    HGLOBAL drop = GlobalAlloc(GHND, size);
-    auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
-    header->pFiles = sizeof(DROPFILES);
-    header->fWide = TRUE;
-    memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(),
-           names.size() * sizeof(wchar_t));
-    GlobalUnlock(drop);
-    return drop;
   }
   // The document windows and their captions, in window order.
   std::vector<std::pair<HWND, std::wstring>> Windows() const {
@@ -469,7 +455,8 @@ TEST_F(FileCommandsTest, WhatIsPostedDuringASaveIsHandledAndCannotCloseOrOpen) {
   post(frame, WM_RUN_COMMAND, FindCommand("FileCloseAll")->id, 0);
   post(frame, WM_RUN_COMMAND, FindCommand("FileSave")->id, 0);
   post(made.Handle(), WM_CLOSE, 0, 0);
-  post(frame, WM_DROPFILES, reinterpret_cast<WPARAM>(DropRecord({otherFile})), 0);
+  post(frame, WM_DROPFILES, reinterpret_cast<WPARAM>(test_support::DropFilesRecord({otherFile})),
+       0);
   const bool saved = SendMessageW(frame, WM_RUN_COMMAND, FindCommand("FileSave")->id, 0) != 0;
   // All of it was handled before the save returned.
   MSG waiting;

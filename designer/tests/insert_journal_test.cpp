@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/drop_files_win.h"
 #include "designer/tests/tool_test_fixture_win.h"
 #include "framework/services_win.h"
 #include "sealmodel/clipboard_stream.h"
@@ -207,7 +207,7 @@ class InsertJournalTest : public ToolTest {
     if (way == Way::PastePictureFile) {
       ASSERT_TRUE(OpenClipboard(form->Handle()));
       EmptyClipboard();
-      SetClipboardData(CF_HDROP, DropRecord(picture));
+      SetClipboardData(CF_HDROP, DropFilesRecord({picture}));
       CloseClipboard();
       return;
     }
@@ -243,21 +243,9 @@ class InsertJournalTest : public ToolTest {
     ASSERT_EQ(form->MDIChildCount(), 0);
   }
 
-  // The shell's record of one dropped or copied file.
-  static HGLOBAL DropRecord(const std::wstring& file) {
-    std::wstring names = file + L'\0' + L'\0';
-    const size_t size = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
-    HGLOBAL drop = GlobalAlloc(GHND, size);
-    auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
-    header->pFiles = sizeof(DROPFILES);
-    header->fWide = TRUE;
-    memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(),
-           names.size() * sizeof(wchar_t));
-    GlobalUnlock(drop);
-    return drop;
-  }
   void DropPicture(sealmodel::TQelDrawPanel& page) {
-    SendMessageW(page.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropRecord(picture)), 0);
+    SendMessageW(page.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropFilesRecord({picture})),
+                 0);
     framework::Application().ProcessMessages();
   }
 

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "common/tests/drop_files_win.h"
 #include "common/tests/message_pump_win.h"
 #include "controls/foundations_win.h"
 #include "controls/text_routines.h"
@@ -229,14 +229,8 @@ TEST_F(LibraryPanelTest, AFileThatCannotBeCopiedInSaysWhyDroppedOrImported) {
   ASSERT_NE(hold, INVALID_HANDLE_VALUE);
   const std::wstring target = Files().Directory() + L"TheNew.YZL";
 
-  std::wstring names = held + L'\0' + L'\0';
-  HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
-  auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = TRUE;
-  memcpy(header + 1, names.data(), names.size() * sizeof(wchar_t));
-  GlobalUnlock(drop);
-  SendMessageW(Files().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+  SendMessageW(Files().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropFilesRecord({held})),
+               0);
   framework::Application().ProcessMessages();
   ExpectWriteFailureBox(target, ERROR_SHARING_VIOLATION);
 

@@ -3,7 +3,6 @@
 // clipboard, and screenshots of the frame in two languages and with a maximised
 // document window.
 #include <windows.h>
-#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "common/module_names_win.h"
+#include "common/tests/drop_files_win.h"
 #include "common/tests/message_pump_win.h"
 #include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
@@ -332,13 +332,7 @@ bool PutBitmap() {
 }
 
 bool PutFileList(const std::wstring& file) {
-  const size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = TRUE;
-  std::copy(file.begin(), file.end(), reinterpret_cast<wchar_t*>(drop + 1));
-  GlobalUnlock(memory);
+  HGLOBAL memory = test_support::DropFilesRecord({file});
   if (!OpenClipboard(nullptr)) return false;
   EmptyClipboard();
   const bool put = SetClipboardData(CF_HDROP, memory) != nullptr;

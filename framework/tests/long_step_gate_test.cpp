@@ -7,12 +7,11 @@
 
 #include <gtest/gtest.h>
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <atomic>
-#include <cstring>
 #include <thread>
 
+#include "common/tests/drop_files_win.h"
 #include "common/tests/message_pump_win.h"
 #include "framework/application_win.h"
 #include "framework/controls_win.h"
@@ -58,17 +57,7 @@ class CountingForm : public TCustomForm {
 };
 
 // A drop of one file, as the shell hands it over: the receiver frees it.
-HDROP DropOfOneFile() {
-  const wchar_t name[] = L"C:\\dropped.dyz";
-  const SIZE_T size = sizeof(DROPFILES) + sizeof name + sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  auto* files = static_cast<DROPFILES*>(GlobalLock(memory));
-  files->pFiles = sizeof(DROPFILES);
-  files->fWide = TRUE;
-  std::memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), name, sizeof name);
-  GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
-}
+HGLOBAL DropOfOneFile() { return tessaroxa::test_support::DropFilesRecord({L"C:\\dropped.dyz"}); }
 
 class LongStepGateTest : public testing::Test {
  protected:

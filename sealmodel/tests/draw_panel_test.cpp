@@ -3,13 +3,12 @@
 #include "framework/tests/prompt_answers_win.h"
 #include "sealmodel/draw_panel_win.h"
 
-#include <shlobj.h>
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include "common/tests/drop_files_win.h"
 #include "common/tests/temp_folder_win.h"
 #include "framework/printer_win.h"
 #include "framework/services_win.h"
@@ -29,6 +28,7 @@ namespace {
 
 using namespace geometry;
 
+using tessaroxa::test_support::DropFilesRecord;
 using test_support::TempPath;
 
 std::wstring WritePicture(const wchar_t* name, int width, int height) {
@@ -46,18 +46,6 @@ std::wstring WriteText(const wchar_t* name, const char* text) {
   WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
   CloseHandle(file);
   return path;
-}
-
-// The drop handle the shell hands a window for one file.
-HDROP DropOf(const std::wstring& file) {
-  const SIZE_T bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GHND, bytes);
-  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = TRUE;
-  memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), file.c_str(), file.size() * sizeof(wchar_t));
-  GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
 }
 
 class DrawPanelTest : public testing::Test {
@@ -461,7 +449,8 @@ TEST_F(DrawPanelTest, InsertingBesideEverySealMakesANewSeal) {
 
 TEST_F(DrawPanelTest, APictureDroppedOnAnUntouchedPageBecomesASealAt500Dpi) {
   const std::wstring picture = WritePicture(L"tessaroxa_drop.png", 100, 50);
-  SendMessageW(page->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(picture)), 0);
+  SendMessageW(page->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropFilesRecord({picture})),
+               0);
   ASSERT_EQ(page->Seals().size(), 1u);
   TQelSealObj& seal = *page->Seals()[0];
   EXPECT_DOUBLE_EQ(seal.Elements()[0]->GetDouble(acWidth), 5.08);
@@ -476,7 +465,7 @@ TEST_F(DrawPanelTest, AFileThatIsNoPictureCreatesNothing) {
   const std::wstring text = WriteText(L"tessaroxa_drop.txt", "not a picture");
   int changes = 0;
   page->OnFileChanged = [&](framework::TControl*) { ++changes; };
-  SendMessageW(page->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(text)), 0);
+  SendMessageW(page->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropFilesRecord({text})), 0);
   EXPECT_TRUE(page->Seals().empty());
   EXPECT_FALSE(page->Modified());
   EXPECT_EQ(changes, 0);

@@ -3,11 +3,10 @@
 // that do not fit.
 #include <gtest/gtest.h>
 
-#include <shlobj.h>
-
 #include <cstring>
 #include <functional>
 
+#include "common/tests/drop_files_win.h"
 #include "common/tests/temp_folder_win.h"
 #include "framework/clipboard_win.h"
 #include "geometry/tests/section_win.h"
@@ -241,11 +240,7 @@ TEST_F(PageClipboardTest, APictureFileCopiedInAFileManagerIsPasted) {
   picture.Fill(RGB(30, 160, 30));
   ASSERT_EQ(SaveToFileAsAnyImage(file.c_str(), picture.bitmap(), 96, false), 0);
 
-  std::vector<std::uint8_t> drop(sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t));
-  auto* header = reinterpret_cast<DROPFILES*>(drop.data());
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = TRUE;
-  std::memcpy(drop.data() + sizeof(DROPFILES), file.c_str(), file.size() * sizeof(wchar_t));
+  const std::vector<std::uint8_t> drop = tessaroxa::test_support::DropFilesBlock({file});
   framework::TClipboard& clipboard = framework::Clipboard();
   ASSERT_TRUE(clipboard.Open());
   clipboard.Clear();
