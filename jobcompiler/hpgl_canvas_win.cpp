@@ -133,6 +133,7 @@ void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int
       const std::int32_t width = std::max(1, current.Width);
       const bool thin = width == 1 && ThinPenDrawsOnePixelLines();
       if (thin && !thin_pen) thin_pen.reset(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+      // Without a thin pen (none asked for, or none made) the geometric pen draws.
       const DcSelection thin_selected(dc, thin ? thin_pen.get() : nullptr);
       if (!DrawSolidPolyline(dc, polyline, width, thin_selected.ok(), dx, dy, moved, points,
                              watch)) {

@@ -91,7 +91,8 @@ class MonoCanvas {
 };
 
 // Draws every polyline moved by (dx, dy), with the drawing's pens or thin; no further
-// than the watch, if any, lets it.
+// than the watch, if any, lets it. `dc` holds a MonoCanvas's bitmap, unscaled: the
+// one-pixel pen's probe (one_pixel_pen_win.h) answers for that kind of drawing.
 void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int32_t dx,
                    std::int32_t dy, DrawingWatch* watch = nullptr);
 

@@ -1,7 +1,6 @@
 #include "jobcompiler/one_pixel_pen_win.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "common/gdi_holders_win.h"
 #include "jobcompiler/hpgl_canvas_win.h"
@@ -72,15 +71,18 @@ bool EverySlopeAlike() {
 }
 
 // Lines that enter and leave a small bitmap at its four sides, at shallow and steep
-// slopes, each drawn alone.
+// slopes, some from a few pixels away and some from thousands, each drawn alone.
 bool CutLinesAlike() {
   constexpr LONG kSide = 24;
   for (LONG k = 0; k < 8; ++k) {
+    const LONG away = 997 * k + 3;
     const POINT lines[][2] = {
         {{-9 - k, -3 - 2 * k}, {kSide + 7 + 3 * k, kSide + 2 + k}},
         {{kSide + 5 + k, -11 - k}, {-4 - 2 * k, kSide + 9 + 3 * k}},
         {{3 + k, -17 - 3 * k}, {kSide - 2 - k, kSide + 13 + k}},
         {{kSide + 15 + 2 * k, 5 + k}, {-13 - k, kSide - 7 - k}},
+        {{-away, -away / (k + 2) - 1}, {kSide + away, kSide + away / (k + 3)}},
+        {{kSide / 2 - away / (k + 5), kSide + away}, {kSide / 2 + away / (k + 4) + 1, -away}},
     };
     for (const auto& line : lines) {
       if (!DrawnAlike({{line[0], line[1]}}, kSide, kSide)) return false;
