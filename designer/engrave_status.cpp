@@ -114,6 +114,10 @@ bool NoJobReports::Swallow(std::int32_t kind, std::intptr_t value) {
   }
 }
 
+void NoJobReports::Shown(std::int32_t kind, const std::wstring& text) {
+  if (kind != eskCompileStarted && kind != eskCompilePercent) engraverText_ = text;
+}
+
 StatusDisplay StatusDisplayOf(const StatusTexts& texts, std::int32_t kind, std::intptr_t value,
                               const std::wstring& fileName) {
   StatusDisplay display;

@@ -38,15 +38,21 @@ std::optional<NoJobBox> NoJobBoxOf(std::intptr_t reason);
 
 // A compile without a job is reported twice: eskNoJob with its reason, then, for hosts
 // that know only the older reports, eskJobFinished with the value 1. The second is no
-// finished job and must not be shown as one.
+// finished job and must not be shown as one. Nor may the compile's last percent stay
+// shown, as if a job were still being prepared: the tray says again what it last said
+// of the engraver itself.
 class NoJobReports {
  public:
   // True for the older report of a compile whose missing job was just reported: the
-  // window shows nothing for it.
+  // window shows EngraverText() for it, when there is one.
   bool Swallow(std::int32_t kind, std::intptr_t value);
+  // The tray's text for a report was `text`.
+  void Shown(std::int32_t kind, const std::wstring& text);
+  const std::wstring& EngraverText() const { return engraverText_; }
 
  private:
   bool pending_ = false;
+  std::wstring engraverText_;  // of the last report that was not a compile's own
 };
 
 // The balloon text of a finished job with its statistics: bits 0-19 of the posted

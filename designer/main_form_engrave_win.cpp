@@ -262,19 +262,26 @@ void TfrmMain::EngraverStatus(std::int32_t kind, std::intptr_t value) {
       trayNotify_->SetVisible(true);
     }
     trayNotify_->SetInfo(device.info);
+    noJobReports_.Shown(kind, device.info);
     if (device.pushSettings && !closing && plugin_) plugin_->Initialize(false, false);
     trayNotify_->SetBalloon(true);
     return;
   }
   if (closing) return;
-  if (noJobReports_.Swallow(kind, value)) return;
+  if (noJobReports_.Swallow(kind, value)) {
+    if (!noJobReports_.EngraverText().empty()) trayNotify_->SetInfo(noJobReports_.EngraverText());
+    return;
+  }
   if (kind == eskNoJob) return SayWhyNoJob(value);
   // The sender's name lives until this handler returns: it is copied here.
   std::wstring fileName;
   if (kind == eskFileWritten && value != 0) fileName = reinterpret_cast<const wchar_t*>(value);
   const StatusDisplay display = StatusDisplayOf(texts, kind, value, fileName);
   if (display.processMessages) framework::Application().ProcessMessages();
-  if (display.info) trayNotify_->SetInfo(*display.info);
+  if (display.info) {
+    trayNotify_->SetInfo(*display.info);
+    noJobReports_.Shown(kind, *display.info);
+  }
   if (display.playEndSound) PlaySoundFile(programFolder_ + kEndSound);
   if (display.balloon) trayNotify_->SetBalloon(true);
 }

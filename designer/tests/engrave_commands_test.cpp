@@ -347,6 +347,49 @@ TEST_F(EngraveCommandTest, AFinishedJobPlaysTheEndSoundAndAWrittenFileIsNamed) {
   EXPECT_EQ(Tray().Info(), L"ENGRAVER_STATUS#16\rC:\\jobs\\seal.EGV");
 }
 
+// A compile that gives no job says why once and leaves no percent behind, as if a job
+// were still being prepared: the tray says again what it said of the engraver before.
+TEST_F(EngraveCommandTest, ACompileWithoutAJobSaysWhyOnceAndLeavesNoPercentShown) {
+  const struct Case {
+    const char* name;
+    TEngraverStatusKind before;  // the engraver's last report before the compile
+    LPARAM value;
+    const wchar_t* shown;
+    std::intptr_t reason;
+    std::vector<std::wstring> boxes;
+  } cases[] = {
+      {"too large", eskReady, 1, L"ENGRAVER_STATUS#3", njrTooLarge, {L"MESSAGE_BOX#25"}},
+      {"nothing to do", eskReady, 1, L"ENGRAVER_STATUS#3", njrNothingToDo, {}},
+      {"beside a job being sent",
+       eskSendPercent,
+       40,
+       L"ENGRAVER_STATUS#4[40%]",
+       njrTooLarge,
+       {L"MESSAGE_BOX#25"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts.clear();
+    Report(c.before, c.value);
+    Report(eskCompileStarted, 0);
+    Report(eskCompilePercent, 0);
+    Report(eskCompilePercent, 100);
+    EXPECT_EQ(Tray().Info(), L"ENGRAVER_STATUS#15[100%]");
+    Report(eskNoJob, c.reason);
+    Report(eskJobFinished, kNoJobCompiled);
+    EXPECT_EQ(Tray().Info(), c.shown);
+    EXPECT_EQ(prompts, c.boxes);
+    EXPECT_TRUE(sounds.empty());
+  }
+  // A compile stopped by the operator: the tray keeps saying so.
+  Report(eskCompileStarted, 0);
+  Report(eskCompilePercent, 30);
+  Report(eskStopped, 0);
+  Report(eskNoJob, njrCancelled);
+  Report(eskJobFinished, kNoJobCompiled);
+  EXPECT_EQ(Tray().Info(), L"ENGRAVER_STATUS#5");
+}
+
 TEST_F(EngraveCommandTest, TheStatusBarAnswersTheProgressProtocol) {
   // Begin (0) with a total, then a step: the frame's answer is the status bar's.
   EXPECT_EQ(SendMessageW(form->Handle(), sealmodel::WM_STATUS_PROGRESS, 0, 100),

@@ -203,6 +203,20 @@ TEST(NoJobReportsTest, TheReasonIsSaidAndTheOlderReportIsNoFinishedJob) {
   EXPECT_FALSE(reports.Swallow(eskJobFinished, kNoJobCompiled));
 }
 
+TEST(NoJobReportsTest, TheEngraverTextIsTheLastThatWasNotACompilesOwn) {
+  NoJobReports reports;
+  EXPECT_EQ(reports.EngraverText(), L"");
+  reports.Shown(eskReady, L"ready");
+  reports.Shown(eskCompileStarted, L"ready");
+  reports.Shown(eskCompilePercent, L"preparing 40");
+  EXPECT_EQ(reports.EngraverText(), L"ready");
+  reports.Shown(eskSendPercent, L"sending 10");
+  reports.Shown(eskCompilePercent, L"preparing 100");
+  EXPECT_EQ(reports.EngraverText(), L"sending 10");
+  reports.Shown(eskDevice, L"absent");
+  EXPECT_EQ(reports.EngraverText(), L"absent");
+}
+
 TEST(NoJobReportsTest, BoxesByReason) {
   const struct {
     std::intptr_t reason;
