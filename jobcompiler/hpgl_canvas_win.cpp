@@ -45,22 +45,31 @@ SIZE TargetSize(HDC dc) {
   return SIZE{info.bmWidth, info.bmHeight};
 }
 
-// A solid line in short runs, repeated points left out: the same pixels, at a cost that
-// grows with the points rather than with their square. A pen of one pixel is drawn with
-// the thin pen selected (`thin`), in runs bounded by their points alone. False once the
-// watch stops it.
-bool DrawSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, bool thin,
+// The pen a solid line is drawn with, which decides where its runs may end.
+enum class SolidPen {
+  kGeometric,         // runs bounded by the pixels they span (see wide_line_runs.h)
+  kThin,              // the thin pen's own pixels: runs bounded by their points alone
+  kThinAsOnePixelPen  // the thin pen standing in for the one-pixel geometric pen
+};
+
+// A solid line in runs, repeated points left out: the pixels of one call, at a cost that
+// grows with the points rather than with their square. The pen is the one selected.
+// False once the watch stops it.
+bool DrawSolidPolyline(HDC dc, const TPoints& polyline, std::int32_t pen_width, SolidPen pen,
                        std::int32_t dx, std::int32_t dy, std::vector<TPoint>& points,
                        std::vector<POINT>& run, DrawingWatch* watch) {
   MovedPoints(polyline, dx, dy, points);
   const SIZE target = TargetSize(dc);
   std::size_t counted = 0;  // points the watch was told of; runs may share their ends
-  for (const PointRun r : WideLineRuns(points, pen_width, target.cx, target.cy, kWideLineRunPoints,
-                                       thin ? kThinLineRunSpan : kWideLineRunSpan)) {
+  for (const PointRun r :
+       WideLineRuns(points, pen_width, target.cx, target.cy, kWideLineRunPoints,
+                    pen == SolidPen::kGeometric ? kWideLineRunSpan : kThinLineRunSpan)) {
     run.clear();
     for (std::size_t i = r.Begin; i < r.Begin + r.Count; ++i)
       run.push_back({points[i].X, points[i].Y});
-    if (thin && r.Begin + r.Count == points.size()) FinishLikeOnePixelPen(run);
+    if (pen == SolidPen::kThinAsOnePixelPen && r.Begin + r.Count == points.size()) {
+      FinishLikeOnePixelPen(run);
+    }
     Polyline(dc, run.data(), static_cast<int>(run.size()));
     const std::size_t end = std::max(counted, r.Begin + r.Count);
     if (watch != nullptr && !watch->Advance(static_cast<std::int64_t>(end - counted))) return false;
@@ -123,24 +132,31 @@ void DrawPolylines(HDC dc, const THPGLGraphic& graphic, bool with_pens, std::int
       continue;
     }
     if (polyline.size() < 2) continue;
-    if (with_pens && !DashPattern(current.LineType, current.Width).empty() && current.Width > 1) {
+    if (!with_pens) {
+      if (!DrawSolidPolyline(dc, polyline, 1, SolidPen::kThin, dx, dy, moved, points, watch)) {
+        return;
+      }
+      continue;
+    }
+    if (!DashPattern(current.LineType, current.Width).empty() && current.Width > 1) {
       if (!DrawWideDashedPolyline(dc, polyline, current, dx, dy, moved, points, watch)) return;
       continue;
     }
-    // A dashed pen of one pixel is drawn pixel by pixel, its pattern counted in pixels
-    // along the longer side: it is drawn in one piece.
-    if (with_pens && current.LineType == kSolid) {
+    if (current.LineType == kSolid) {
       const std::int32_t width = std::max(1, current.Width);
       const bool thin = width == 1 && ThinPenDrawsOnePixelLines();
       if (thin && !thin_pen) thin_pen.reset(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
       // Without a thin pen (none asked for, or none made) the geometric pen draws.
       const DcSelection thin_selected(dc, thin ? thin_pen.get() : nullptr);
-      if (!DrawSolidPolyline(dc, polyline, width, thin_selected.ok(), dx, dy, moved, points,
-                             watch)) {
+      const SolidPen solid =
+          thin_selected.ok() ? SolidPen::kThinAsOnePixelPen : SolidPen::kGeometric;
+      if (!DrawSolidPolyline(dc, polyline, width, solid, dx, dy, moved, points, watch)) {
         return;
       }
       continue;
     }
+    // A dashed pen of one pixel is drawn pixel by pixel, its pattern counted in pixels
+    // along the longer side: it is drawn in one piece.
     points.clear();
     for (const TPoint p : polyline) points.push_back({p.X + dx, p.Y + dy});
     Polyline(dc, points.data(), static_cast<int>(points.size()));

@@ -127,14 +127,20 @@ TEST(HpglRenderTest, TrimRemovesAtMostAStripPerSide) {
 
 // The drawing with every polyline in one call and its pen as the renderers make it: what
 // the runs of the wide-line drawing must reproduce pixel for pixel.
+// Thin, every polyline is drawn one pixel wide with the thin pen.
 Pixels DrawnInOneCall(const THPGLGraphic& graphic, std::int32_t w, std::int32_t h, std::int32_t dx,
-                      std::int32_t dy) {
+                      std::int32_t dy, bool with_pens = true) {
   MonoCanvas canvas(w, h);
   SetMiterLimit(canvas.Dc(), 3.75f, nullptr);
   HGDIOBJ old = nullptr;
   HPEN pen = nullptr;
+  if (!with_pens) {
+    pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    old = SelectObject(canvas.Dc(), pen);
+  }
   for (const TPoints& polyline : graphic.Polylines()) {
     if (IsPenAttribute(polyline)) {
+      if (!with_pens) continue;
       const HpglPen attribute = PenOf(polyline);
       const LOGBRUSH brush{BS_SOLID, RGB(0, 0, 0), 0};
       HPEN next = ExtCreatePen(
@@ -159,9 +165,9 @@ Pixels DrawnInOneCall(const THPGLGraphic& graphic, std::int32_t w, std::int32_t 
 }
 
 Pixels DrawnInRuns(const THPGLGraphic& graphic, std::int32_t w, std::int32_t h, std::int32_t dx,
-                   std::int32_t dy) {
+                   std::int32_t dy, bool with_pens = true) {
   MonoCanvas canvas(w, h);
-  DrawPolylines(canvas.Dc(), graphic, true, dx, dy);
+  DrawPolylines(canvas.Dc(), graphic, with_pens, dx, dy);
   HBITMAP bitmap = canvas.Take();
   Pixels pixels = Read(bitmap);
   DeleteObject(bitmap);
@@ -230,17 +236,18 @@ std::string MiterLimitZigzags() {
 }
 
 // The pixels of the drawing made in runs against those of one call per polyline, drawn
-// whole and into windows that cut it (one inside, one across its top-left corner).
-void ExpectOneCallPixels(const std::string& text) {
+// whole and into windows that cut it (one inside, one across its top-left corner), with
+// the drawing's pens or thin.
+void ExpectOneCallPixels(const std::string& text, bool with_pens = true) {
   THPGLGraphic graphic = Load(kStyleRaster, text.c_str());
   const std::int32_t w = graphic.Width(), h = graphic.Height();
-  const Pixels whole = DrawnInOneCall(graphic, w, h, 0, 0);
+  const Pixels whole = DrawnInOneCall(graphic, w, h, 0, 0, with_pens);
   EXPECT_GT(whole.Black(), 50);
-  EXPECT_EQ(DrawnInRuns(graphic, w, h, 0, 0).rows, whole.rows);
-  EXPECT_EQ(DrawnInRuns(graphic, w / 3, h / 4, -w / 3, -h / 2).rows,
-            DrawnInOneCall(graphic, w / 3, h / 4, -w / 3, -h / 2).rows);
-  EXPECT_EQ(DrawnInRuns(graphic, w / 2, h / 2, w / 5, h / 6).rows,
-            DrawnInOneCall(graphic, w / 2, h / 2, w / 5, h / 6).rows);
+  EXPECT_EQ(DrawnInRuns(graphic, w, h, 0, 0, with_pens).rows, whole.rows);
+  EXPECT_EQ(DrawnInRuns(graphic, w / 3, h / 4, -w / 3, -h / 2, with_pens).rows,
+            DrawnInOneCall(graphic, w / 3, h / 4, -w / 3, -h / 2, with_pens).rows);
+  EXPECT_EQ(DrawnInRuns(graphic, w / 2, h / 2, w / 5, h / 6, with_pens).rows,
+            DrawnInOneCall(graphic, w / 2, h / 2, w / 5, h / 6, with_pens).rows);
 }
 
 // Drawings whose strokes cross, turn at the miter limit, repeat and continue points,
@@ -274,6 +281,8 @@ TEST(HpglRenderTest, SplitDrawingsHaveThePixelsOfOneCallPerPolyline) {
       SCOPED_TRACE(std::string(c.name) + " " + pen);
       ExpectOneCallPixels(std::string("IN;") + pen + c.text);
     }
+    SCOPED_TRACE(std::string(c.name) + " thin");
+    ExpectOneCallPixels(std::string("IN;") + c.text, false);
   }
 }
 
@@ -310,9 +319,8 @@ TEST(HpglRenderTest, AWatchedDrawingReportsItsProgressAndStopsWhenTold) {
     EXPECT_EQ(Read(watched).rows, expected.rows);
     DeleteObject(watched);
     // About 3,300 points, drawn five times with the pens: four trim strips, a unit a
-    // point, and the whole, four units a point. Solid lines with pens are told of run by
-    // run, a report after 256 points at least; thin and dashed lines a polyline at a time
-    // (here three polylines).
+    // point, and the whole, four units a point; thin, once. Every line here is told of
+    // run by run, a report after 256 points at least.
     std::int64_t points = 0;
     for (const TPoints& polyline : plain.Polylines()) {
       if (!IsPenAttribute(polyline)) points += static_cast<std::int64_t>(polyline.size());
@@ -320,7 +328,7 @@ TEST(HpglRenderTest, AWatchedDrawingReportsItsProgressAndStopsWhenTold) {
     EXPECT_GT(points, 3300);
     const bool with_pens = style == kStyleRaster;
     EXPECT_EQ(heard_total, (with_pens ? 8 : 1) * points);
-    EXPECT_GE(heard.size(), with_pens ? 5 * 2500 / 256 : 3u);
+    EXPECT_GE(heard.size(), with_pens ? 5 * 2500 / 256 : 3000 / 512);
     EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
     ASSERT_FALSE(heard.empty());
     EXPECT_GT(heard.back(), heard_total - 4 * 256);
