@@ -170,16 +170,23 @@ class InsertJournalTest : public ToolTest {
     return state;
   }
 
-  // A press and release of the left button at (x, y) mm of the page, the pointer there.
-  void ClickAt(sealmodel::TQelDrawPanel& page, double xMm, double yMm) {
+  // A press and release of a mouse button at (x, y) mm of the page, the pointer there.
+  void PressAt(sealmodel::TQelDrawPanel& page, double xMm, double yMm, UINT down, UINT up,
+               WPARAM held) {
     const POINT at{static_cast<LONG>(xMm * page.PixelsPerMm()),
                    static_cast<LONG>(yMm * page.PixelsPerMm())};
     cursor = page.ClientToScreen(at);
     const LPARAM where = MAKELPARAM(at.x, at.y);
     SendMessageW(page.Handle(), WM_MOUSEMOVE, 0, where);
-    SendMessageW(page.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, where);
-    SendMessageW(page.Handle(), WM_LBUTTONUP, 0, where);
+    SendMessageW(page.Handle(), down, held, where);
+    SendMessageW(page.Handle(), up, 0, where);
     framework::Application().ProcessMessages();
+  }
+  void ClickAt(sealmodel::TQelDrawPanel& page, double xMm, double yMm) {
+    PressAt(page, xMm, yMm, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
+  }
+  void RightClickAt(sealmodel::TQelDrawPanel& page, double xMm, double yMm) {
+    PressAt(page, xMm, yMm, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
   }
 
   // The document the insert goes into, as the target asks; a copy of the saved one.
@@ -246,18 +253,6 @@ class InsertJournalTest : public ToolTest {
   void DropPicture(sealmodel::TQelDrawPanel& page) {
     SendMessageW(page.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropFilesRecord({picture})),
                  0);
-    framework::Application().ProcessMessages();
-  }
-
-  // A press and release of the right button at (x, y) mm of the page.
-  void RightClickAt(sealmodel::TQelDrawPanel& page, double xMm, double yMm) {
-    const POINT at{static_cast<LONG>(xMm * page.PixelsPerMm()),
-                   static_cast<LONG>(yMm * page.PixelsPerMm())};
-    cursor = page.ClientToScreen(at);
-    const LPARAM where = MAKELPARAM(at.x, at.y);
-    SendMessageW(page.Handle(), WM_MOUSEMOVE, 0, where);
-    SendMessageW(page.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, where);
-    SendMessageW(page.Handle(), WM_RBUTTONUP, 0, where);
     framework::Application().ProcessMessages();
   }
 

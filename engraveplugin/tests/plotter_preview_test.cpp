@@ -29,8 +29,6 @@ LRESULT CALLBACK ProgressHostProc(HWND window, UINT message, WPARAM wparam, LPAR
 class PlotterPreviewTest : public testing::Test {
  protected:
   void SetUp() override {
-    file_ = tessaroxa::test_support::TempPath(L"tessaroxa_plotter_preview.plt");
-    ASSERT_FALSE(file_.empty());
     // Strokes jumping across a field, wide enough to take a while to draw.
     std::mt19937 random(11);
     std::string text = "IN;PW0.1;PU0,0;PD";
@@ -38,12 +36,7 @@ class PlotterPreviewTest : public testing::Test {
       text += std::to_string(random() % 1000) + "," + std::to_string(random() % 1000) + ",";
     }
     text.back() = ';';
-    HANDLE file = CreateFileW(file_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(file);
+    file_ = folder_.File(L"crossing.plt", text);
 
     WNDCLASSW host_class{};
     host_class.lpfnWndProc = ProgressHostProc;
@@ -61,12 +54,12 @@ class PlotterPreviewTest : public testing::Test {
   void TearDown() override {
     gHeardProgress = nullptr;
     DestroyWindow(host_);
-    DeleteFileW(file_.c_str());
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     }
   }
 
+  const tessaroxa::test_support::TempFolder folder_{L"tessaroxa_plotter_preview"};
   std::wstring file_;
   HWND host_ = nullptr;
   HWND stop_ = nullptr;
