@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/printer_win.h"
+#include "framework/selected_files.h"
 
 namespace tessaroxa::framework {
 
@@ -28,22 +29,6 @@ std::wstring PlatformFilter(const std::wstring& filter) {
   result.push_back(L'\0');
   result.push_back(L'\0');
   return result;
-}
-
-std::vector<std::wstring> SplitSelectedFiles(const wchar_t* buffer, size_t capacity) {
-  std::vector<std::wstring> parts;
-  size_t at = 0;
-  while (at < capacity && buffer[at]) {
-    size_t length = wcsnlen(buffer + at, capacity - at);
-    parts.emplace_back(buffer + at, length);
-    at += length + 1;
-  }
-  if (parts.size() <= 1) return parts;
-  std::wstring folder = parts.front();
-  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
-  std::vector<std::wstring> files;
-  for (size_t i = 1; i < parts.size(); ++i) files.push_back(folder + parts[i]);
-  return files;
 }
 
 bool TOpenDialog::RunPlatform(HWND owner) {
@@ -77,7 +62,9 @@ bool TOpenDialog::RunPlatform(HWND owner) {
   BOOL accepted = Kind() == TDialogKind::Save ? GetSaveFileNameW(&info) : GetOpenFileNameW(&info);
   if (!accepted) return false;
   filterIndex = static_cast<int>(info.nFilterIndex);
-  files = SplitSelectedFiles(buffer.data(), buffer.size());
+  // Only a multiple selection is read as a folder and names: in any other dialog the
+  // platform's one name may be shorter than the name the buffer started with.
+  files = SelectedFiles(buffer.data(), buffer.size(), multiSelect ? info.nFileOffset : 0);
   fileName = files.empty() ? std::wstring() : files.front();
   return true;
 }

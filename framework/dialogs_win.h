@@ -102,8 +102,5 @@ class TPrinterSetupDialog : public TCommonDialog {
 
 // "A|*.a|B|*.b" as the platform's double-zero-terminated list.
 std::wstring PlatformFilter(const std::wstring& filter);
-// The platform's answer for several files (folder, then names, zero-separated) or for
-// one, as full paths.
-std::vector<std::wstring> SplitSelectedFiles(const wchar_t* buffer, size_t capacity);
 
 }  // namespace tessaroxa::framework

@@ -56,7 +56,9 @@ TEST(PrinterTest, WithoutAPrinterTheDocumentGoesToOneMetafileAPage) {
 }
 
 TEST(PrinterTest, AChosenPrinterThatCannotBeOpenedFallsBackToTheMetafile) {
-  SetPrinterListService({[] { return std::vector<std::wstring>{L"Gone", L"Also gone"}; },
+  SetPrinterListService({[] {
+                           return std::vector<std::wstring>{L"Gone", L"Also gone"};
+                         },
                          [] { return L"Gone"; }});
   TPrinter printer;
   EXPECT_EQ(printer.PrinterIndex(), 0);
@@ -194,13 +196,6 @@ TEST(DialogTest, TheServiceAnswersAndThePlatformFormsAreRight) {
   EXPECT_EQ(save.fileName, L"C:\\seal.sel");
 
   EXPECT_EQ(PlatformFilter(L"A|*.a|B|*.b"), std::wstring(L"A\0*.a\0B\0*.b\0\0", 13));
-  const wchar_t several[] = L"C:\\seals\0one.sel\0two.sel\0";
-  EXPECT_EQ(SplitSelectedFiles(several, sizeof several / sizeof(wchar_t)),
-            (std::vector<std::wstring>{L"C:\\seals\\one.sel", L"C:\\seals\\two.sel"}));
-  const wchar_t one[] = L"C:\\seal.sel\0";
-  EXPECT_EQ(SplitSelectedFiles(one, 12), std::vector<std::wstring>{L"C:\\seal.sel"});
-  const wchar_t unterminated[3] = {L'a', L'b', L'c'};
-  EXPECT_EQ(SplitSelectedFiles(unterminated, 3), std::vector<std::wstring>{L"abc"});
 }
 
 }  // namespace
