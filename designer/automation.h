@@ -17,11 +17,15 @@ inline constexpr wchar_t kAutomationVariable[] = L"TESSAROXA_AUTOMATION";
 // The dwData of a WM_COPYDATA request; its data is UTF-16 text (no terminator needed).
 enum class AutomationRequest : std::uint32_t {
   kAnswerPrompt = 1,  // a button for the next message box: "yes", "no", "ok", "cancel" or its id
-  kAnswerDialog = 2,  // a file name for the next file dialog; empty cancels it
+  kAnswerDialog = 2,  // a file name for the next file dialog; empty cancels it; see below
   kStateReport = 3,   // writes the state report to the file named, as key=value lines
   kScreenshot = 4,    // writes a PNG of the main window to the file named
   kStandIn = 5,       // a hook of the stand-in engraver, see StandInRequest
 };
+
+// The answer that shows the next file dialog as the platform's own, for the test to
+// answer with real input; no file name holds a "*".
+inline constexpr std::wstring_view kPlatformDialogAnswer = L"*";
 
 // The answers queued for the boxes and dialogs that open next, first in first out.
 class AutomationAnswers {

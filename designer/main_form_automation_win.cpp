@@ -89,7 +89,7 @@ void TfrmMain::StartAutomationFromEnvironment() {
     if (!button) AutomationLog(L"box cancelled: " + text);
     return button.value_or(IDCANCEL);
   });
-  framework::SetDialogService([this](framework::TCommonDialog& dialog, HWND) {
+  framework::SetDialogService([this](framework::TCommonDialog& dialog, HWND owner) {
     const bool fileDialog = dialog.Kind() == framework::TDialogKind::Open ||
                             dialog.Kind() == framework::TDialogKind::Save;
     // A colour, font or printer dialog leaves the file answers to the file dialogs.
@@ -100,6 +100,7 @@ void TfrmMain::StartAutomationFromEnvironment() {
       return false;
     }
     if (file->empty()) return false;
+    if (*file == kPlatformDialogAnswer) return RunPlatformDialog(dialog, owner);
     auto& open = static_cast<framework::TOpenDialog&>(dialog);
     open.fileName = *file;
     open.files = {*file};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/file_dialog_input_win.h"
 #include "designer/tests/automation_client_win.h"
 
 namespace tessaroxa::designer::test_support {
@@ -121,13 +122,34 @@ inline bool Press(HWND dialog, const wchar_t* caption) {
 inline bool FillFileDialog(AutomatedProgram& program, const std::wstring& file) {
   HWND dialog = nullptr;
   if (!WaitFor([&] { return (dialog = FileDialogOf(program.Id())) != nullptr; })) return false;
-  HWND box = GetDlgItem(dialog, 0x47C);  // the file-name combo box
-  HWND edit = box ? DescendantOfClass(box, L"Edit") : GetDlgItem(dialog, 0x480);
+  const HWND edit = test_support::FileNameEdit(dialog);
   if (!edit) return false;
   SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
   PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
   return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+}
+
+// The same as a user does it: a click into the file-name box, the name typed over its
+// text with real keys, then Enter.
+inline bool TypeIntoFileDialog(AutomatedProgram& program, const std::wstring& file) {
+  HWND dialog = nullptr;
+  if (!WaitFor([&] { return (dialog = FileDialogOf(program.Id())) != nullptr; })) return false;
+  const HWND edit = test_support::FileNameEdit(dialog);
+  if (!edit) return false;
+  SetForegroundWindow(dialog);
+  test_support::ClickCentreOf(edit);
+  if (!WaitFor([&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) &&
+               info.hwndFocus == edit;
+      }))
+    return false;
+  test_support::TypeFileNameAndOk(file);
+  // Gone, and no box of the platform's in its place (a freed handle may name another
+  // window soon).
+  return WaitFor([&] { return FileDialogOf(program.Id()) == nullptr; });
 }
 
 inline bool InfoStartsWith(AutomatedProgram& program, const std::wstring& prefix) {

@@ -1,0 +1,119 @@
+// The platform's open and save dialog as a user drives it: the name typed with real key
+// presses into its file-name box, then Enter (OK) or Escape (Cancel).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace tessaroxa::test_support {
+
+// The dialog's file-name box: the edit of its combo box, or the plain edit of the older
+// layout; null when `dialog` is no file dialog.
+inline HWND FileNameEdit(HWND dialog) {
+  HWND edit = nullptr;
+  if (HWND box = GetDlgItem(dialog, 0x47C)) {
+    // The edit sits inside the box's own combo box where the box is an extended one.
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM found) -> BOOL {
+          wchar_t name[16] = {};
+          GetClassNameW(child, name, 16);
+          if (std::wstring(name) != L"Edit") return TRUE;
+          *reinterpret_cast<HWND*>(found) = child;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&edit));
+  }
+  return edit ? edit : GetDlgItem(dialog, 0x480);
+}
+
+// A shown window of the dialog class ("#32770") of thread `thread`, with (`fileDialog`)
+// or without a file-name box: the file dialog, or a box it raised.
+inline HWND ShownDialogOfThread(DWORD thread, bool fileDialog) {
+  struct Search {
+    bool fileDialog;
+    HWND found;
+  } search{fileDialog, nullptr};
+  EnumThreadWindows(
+      thread,
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (!IsWindowVisible(window) || std::wstring(name) != L"#32770") return TRUE;
+        if ((FileNameEdit(window) != nullptr) != s->fileDialog) return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Key presses of the foreground window's focus: each character by its key on the
+// keyboard (with Shift where it needs it), or as a character of its own where no key
+// gives it.
+inline void TypeKeys(const std::wstring& text) {
+  std::vector<INPUT> keys;
+  auto key = [&](WORD vk, WORD scan, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = scan;
+    input.ki.dwFlags = flags;
+    keys.push_back(input);
+  };
+  for (wchar_t c : text) {
+    const SHORT scan = VkKeyScanW(c);
+    if (scan == -1 || (scan & 0x600)) {
+      key(0, c, KEYEVENTF_UNICODE);
+      key(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP);
+      continue;
+    }
+    const bool shift = (scan & 0x100) != 0;
+    if (shift) key(VK_SHIFT, 0, 0);
+    key(LOBYTE(scan), 0, 0);
+    key(LOBYTE(scan), 0, KEYEVENTF_KEYUP);
+    if (shift) key(VK_SHIFT, 0, KEYEVENTF_KEYUP);
+  }
+  if (!keys.empty()) SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
+inline void PressKey(WORD vk, bool shift = false) {
+  INPUT keys[4] = {};
+  UINT count = 0;
+  auto key = [&](WORD code, DWORD flags) {
+    keys[count].type = INPUT_KEYBOARD;
+    keys[count].ki.wVk = code;
+    keys[count++].ki.dwFlags = flags;
+  };
+  if (shift) key(VK_SHIFT, 0);
+  key(vk, 0);
+  key(vk, KEYEVENTF_KEYUP);
+  if (shift) key(VK_SHIFT, KEYEVENTF_KEYUP);
+  SendInput(count, keys, sizeof(INPUT));
+}
+
+// The focused file-name box's text replaced by `name` and the dialog's OK pressed, all by
+// keys: Home, Shift+End, the name, Enter.
+inline void TypeFileNameAndOk(const std::wstring& name) {
+  PressKey(VK_HOME);
+  PressKey(VK_END, true);
+  TypeKeys(name);
+  PressKey(VK_RETURN);
+}
+
+// A real click at the centre of `control`, so that it takes the focus as for a user.
+inline void ClickCentreOf(HWND control) {
+  RECT area{};
+  GetWindowRect(control, &area);
+  SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  INPUT clicks[2] = {};
+  clicks[0].type = clicks[1].type = INPUT_MOUSE;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, clicks, sizeof(INPUT));
+}
+
+}  // namespace tessaroxa::test_support
