@@ -131,8 +131,10 @@ inline bool FillFileDialog(AutomatedProgram& program, const std::wstring& file) 
 }
 
 // The same as a user does it: a click into the file-name box, the name typed over its
-// text with real keys, then Enter.
-inline bool TypeIntoFileDialog(AutomatedProgram& program, const std::wstring& file) {
+// text with real keys, then Enter; Escape for an empty name. True when the dialog closed
+// within `closeMs`.
+inline bool TypeIntoFileDialog(AutomatedProgram& program, const std::wstring& file,
+                               DWORD closeMs = kAutomationStepMs) {
   HWND dialog = nullptr;
   if (!WaitFor([&] { return (dialog = FileDialogOf(program.Id())) != nullptr; })) return false;
   const HWND edit = test_support::FileNameEdit(dialog);
@@ -146,10 +148,13 @@ inline bool TypeIntoFileDialog(AutomatedProgram& program, const std::wstring& fi
                info.hwndFocus == edit;
       }))
     return false;
-  test_support::TypeFileNameAndOk(file);
+  if (file.empty())
+    test_support::PressKey(VK_ESCAPE);
+  else
+    test_support::TypeFileNameAndOk(file);
   // Gone, and no box of the platform's in its place (a freed handle may name another
   // window soon).
-  return WaitFor([&] { return FileDialogOf(program.Id()) == nullptr; });
+  return WaitFor([&] { return FileDialogOf(program.Id()) == nullptr; }, closeMs);
 }
 
 inline bool InfoStartsWith(AutomatedProgram& program, const std::wstring& prefix) {
