@@ -95,12 +95,16 @@ inline void PressKey(WORD vk, bool shift = false) {
   SendInput(count, keys, sizeof(INPUT));
 }
 
-// The focused file-name box's text replaced by `name` and the dialog's OK pressed, all by
-// keys: Home, Shift+End, the name, Enter.
-inline void TypeFileNameAndOk(const std::wstring& name) {
+// The focused file-name box's text replaced by `name` by keys: Home, Shift+End, the name.
+inline void TypeOverFileName(const std::wstring& name) {
   PressKey(VK_HOME);
   PressKey(VK_END, true);
   TypeKeys(name);
+}
+
+// The same, then the dialog's OK by Enter.
+inline void TypeFileNameAndOk(const std::wstring& name) {
+  TypeOverFileName(name);
   PressKey(VK_RETURN);
 }
 

@@ -139,19 +139,34 @@ inline bool TypeIntoFileDialog(AutomatedProgram& program, const std::wstring& fi
   if (!WaitFor([&] { return (dialog = FileDialogOf(program.Id())) != nullptr; })) return false;
   const HWND edit = test_support::FileNameEdit(dialog);
   if (!edit) return false;
-  SetForegroundWindow(dialog);
-  test_support::ClickCentreOf(edit);
-  if (!WaitFor([&] {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) &&
-               info.hwndFocus == edit;
-      }))
-    return false;
-  if (file.empty())
-    test_support::PressKey(VK_ESCAPE);
-  else
-    test_support::TypeFileNameAndOk(file);
+  const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+  auto focused = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetForegroundWindow() == dialog && GetGUIThreadInfo(thread, &info) &&
+           info.hwndFocus == edit;
+  };
+  auto shows = [&] {
+    wchar_t text[MAX_PATH + 1] = {};
+    SendMessageTimeoutW(edit, WM_GETTEXT, MAX_PATH + 1, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 1000, nullptr);
+    return file == text;
+  };
+  auto focus = [&] {
+    SetForegroundWindow(dialog);
+    test_support::ClickCentreOf(edit);
+    return WaitFor(focused, 5000);
+  };
+  // The program may still be bringing a window of its own to the front as the dialog
+  // opens, taking the keys: the box is typed into again until it shows the name.
+  bool typed = file.empty();
+  for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
+    if (!focus()) continue;
+    test_support::TypeOverFileName(file);
+    typed = WaitFor(shows, 5000);
+  }
+  if (!typed || (!focused() && !focus() && !focus())) return false;
+  test_support::PressKey(file.empty() ? VK_ESCAPE : VK_RETURN);
   // Gone, and no box of the platform's in its place (a freed handle may name another
   // window soon).
   return WaitFor([&] { return FileDialogOf(program.Id()) == nullptr; }, closeMs);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -85,13 +86,18 @@ class FileDialogsEndToEndTest : public testing::Test {
     return closed && !name.typed.empty();
   }
 
+  // No box since the last look.
   void ExpectNoBox() {
     const std::vector<std::string> boxes = BoxesOf(*program);
-    EXPECT_EQ(boxes, std::vector<std::string>{});
+    const std::vector<std::string> fresh(boxes.begin() + std::min(boxesSeen, boxes.size()),
+                                         boxes.end());
+    boxesSeen = boxes.size();
+    EXPECT_EQ(fresh, std::vector<std::string>{});
   }
 
   fs::path folder, documents;
   std::unique_ptr<AutomatedProgram> program;
+  size_t boxesSeen = 0;
 };
 
 TEST_F(FileDialogsEndToEndTest, SaveAsUnderAShorterNameWritesIt) {
