@@ -86,14 +86,15 @@ class FileDialogsEndToEndTest : public testing::Test {
     return closed && !name.typed.empty();
   }
 
-  // No box since the last look.
-  void ExpectNoBox() {
+  // The boxes since the last look.
+  std::vector<std::string> FreshBoxes() {
     const std::vector<std::string> boxes = BoxesOf(*program);
     const std::vector<std::string> fresh(boxes.begin() + std::min(boxesSeen, boxes.size()),
                                          boxes.end());
     boxesSeen = boxes.size();
-    EXPECT_EQ(fresh, std::vector<std::string>{});
+    return fresh;
   }
+  void ExpectNoBox() { EXPECT_EQ(FreshBoxes(), std::vector<std::string>{}); }
 
   fs::path folder, documents;
   std::unique_ptr<AutomatedProgram> program;
@@ -143,13 +144,16 @@ TEST_F(FileDialogsEndToEndTest, EveryOpenDialogOpensTheNameTyped) {
   ASSERT_TRUE(program->Run("Elps_05"));
   test_support::ClickPage(*program, 40, 40);
   ASSERT_TRUE(program->WaitForState(L"active.selected", L"1"));
-  // The template first: it is saved from the selected seal of the new document.
+  // The template first: it is saved from the selected seal of the new document. A
+  // picture is known by its extension: one typed without is refused with one box.
   const struct {
     const char* saveCommand;
     const char* openCommand;
     const wchar_t* extension;
-  } dialogs[] = {{"FileSaveAsTemplate", "FileOpenTemplate", L".YZL"},
-                 {"FileSaveAs", "FileOpen", L".dyz"}};
+    bool opensWithoutExtension;
+  } dialogs[] = {{"FileSaveAsTemplate", "FileOpenTemplate", L".YZL", true},
+                 {"FileSaveAsImage", "FileOpenImage", L".png", false},
+                 {"FileSaveAs", "FileOpen", L".dyz", true}};
   for (const auto& dialog : dialogs) {
     const std::vector<TypedName> names = TypedNames(dialog.extension, false);
     // One file saved by the program, copied under the other names.
@@ -166,13 +170,20 @@ TEST_F(FileDialogsEndToEndTest, EveryOpenDialogOpensTheNameTyped) {
       const int before = std::stoi(program->StateOf(L"documents"));
       const bool closed = AnswerTyped(dialog.openCommand, name);
       EXPECT_EQ(closed, !name.given.empty());
-      if (name.given.empty()) {
+      const bool refused = !dialog.opensWithoutExtension && name.typed == L"plain";
+      if (name.given.empty() || refused) {
         EXPECT_EQ(std::stoi(program->StateOf(L"documents")), before);
       } else {
         EXPECT_TRUE(WaitFor([&] { return std::stoi(program->StateOf(L"documents")) == before + 1; },
                             10000));
       }
-      ExpectNoBox();
+      if (refused) {
+        const std::vector<std::string> boxes = FreshBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes.front().find("\\saved\\plain"), std::string::npos) << boxes.front();
+      } else {
+        ExpectNoBox();
+      }
     }
   }
   // The opened templates are new documents: the exit asks about each.
