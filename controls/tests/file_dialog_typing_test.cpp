@@ -99,6 +99,8 @@ class DialogTypist {
         if (dialog && now > answeredAt_ + 2000) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         return;
       case Step::kGivenUp:
+        // Too late to type into: a dialog that shows now is only closed.
+        if (dialog) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         return;
     }
   }
