@@ -104,6 +104,29 @@ std::set<std::wstring> EntriesOf(const fs::path& folder) {
   return names;
 }
 
+// The main window's tool bar with the most room, the one of the file and edit buttons:
+// its last stretch holds no button.
+HWND WidestToolBarOf(AutomatedProgram& program) {
+  struct Search {
+    HWND found = nullptr;
+    long width = 0;
+  } search;
+  EnumChildWindows(
+      program.Window(),
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        RECT r{};
+        if (IsOfClass(window, L"TxToolBar") && IsWindowVisible(window) &&
+            GetWindowRect(window, &r) && r.right - r.left > s->width) {
+          s->found = window;
+          s->width = r.right - r.left;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 class PreviewLibraryEndToEndTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -169,11 +192,16 @@ TEST_F(PreviewLibraryEndToEndTest, APressOutsideTheEditorEndsALibraryRename) {
   ASSERT_TRUE(WaitFor([&] { return program->StateOf(L"statusbar.selectionSize") != L"0,0"; }));
   ASSERT_TRUE(program->Run("SealLib"));
   const fs::path library = folder / "Templates";
+  // The window as wide as the screen, so that the bars show all they hold.
+  SetWindowPos(program->Window(), nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), 900, SWP_NOZORDER);
+  program->Settle();
   // Where the bars are: neither takes the focus when pressed.
   const std::vector<long> status = test_support::Integers(program->StateOf(L"statusbar.window"));
   const std::vector<long> lineBox = test_support::Integers(program->StateOf(L"bars.lineBox"));
   ASSERT_EQ(status.size(), 4u);
   ASSERT_EQ(lineBox.size(), 4u);
+  RECT tools{};
+  ASSERT_TRUE(GetWindowRect(WidestToolBarOf(*program), &tools));
   struct Press {
     const char* what;
     double x, y;   // page millimetres; negative: the view's first tile
@@ -185,8 +213,10 @@ TEST_F(PreviewLibraryEndToEndTest, APressOutsideTheEditorEndsALibraryRename) {
       {"the page", 60, 150, {}},
       {"a seal", 50, 50, {}},
       {"another tile", -1, -1, {}},
-      {"the tool bar beside the line box", kOnScreen, 0,
+      {"the tool bar's panel beside the line box", kOnScreen, 0,
        POINT{lineBox[2] + 2, (lineBox[1] + lineBox[3]) / 2}},
+      {"the tool bar past its last button", kOnScreen, 0,
+       POINT{tools.right - 4, (tools.top + tools.bottom) / 2}},
       {"the status bar", kOnScreen, 0, POINT{status[0] + 40, (status[1] + status[3]) / 2}},
       {"the page", 20, 20, {}}};
   for (const Press& press : presses) {
