@@ -102,6 +102,26 @@ TEST_F(FrameBoxTest, APickedZoomZoomsThePage) {
   }
 }
 
+// A name typed into the box's edit field: each keystroke is a change of the box, and
+// the text ends with the whole name.
+TEST_F(FrameBoxTest, ATypedFontNameReachesTheText) {
+  controls::TQelUnicodeComboBox& box = *form->Bars().fontBox;
+  ASSERT_GE(box.ItemCount(), 3);
+  sealmodel::TQelSeal32Basic& text = CurrentElement(geometry::ekLineText);
+  text.SetString(sealmodel::acFontName, box.Item(0));
+  box.SetItemIndex(0);
+  SetForegroundWindow(form->Handle());
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(box.Handle(), &info));
+  ::SetFocus(info.hwndItem);
+  SendMessageW(info.hwndItem, EM_SETSEL, 0, -1);
+  for (wchar_t c : box.Item(2)) SendMessageW(info.hwndItem, WM_CHAR, c, 1);
+  framework::Application().ProcessMessages();
+  EXPECT_EQ(box.Text(), box.Item(2));
+  EXPECT_EQ(text.GetString(sealmodel::acFontName), box.Item(2));
+}
+
 // Another text made current while the font box has the focus: the box shows its font,
 // and neither text changes.
 TEST_F(FrameBoxTest, TheFontTheBoxShowsForAnElementWritesNothing) {
