@@ -313,6 +313,8 @@ TEST_F(PreviewLibraryEndToEndTest, AFontPickedInTheFontBoxReachesTheText) {
     } else {
       // The focus into the box's edit field by a click, then the key.
       ClickScreen(*program, POINT{box[0] + 6, (box[1] + box[3]) / 2});
+      ASSERT_TRUE(WaitFor([&] { return IsChild(boxWindow, FocusOf(*program)) != FALSE; }))
+          << "the click left the focus elsewhere";
       PressKey(*program, VK_DOWN);
     }
     // The input reaches the program through the display: wait for the box to show it.
