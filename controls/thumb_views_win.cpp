@@ -199,9 +199,24 @@ void TQelUnicodeFlatEdit::CreateParams(framework::TCreateParams& params) {
 
 void TQelUnicodeFlatEdit::WndProc(framework::TMessage& message) {
   framework::TEdit::WndProc(message);
-  // Posted: the view frees this editor, which must not happen inside its own message.
-  if (message.msg == WM_KILLFOCUS && Parent() && Parent()->HandleAllocated() &&
-      reinterpret_cast<HWND>(message.wParam) != Handle())
+  switch (message.msg) {
+    case WM_SETFOCUS:
+      if (!pressWatch_)
+        pressWatch_ = std::make_unique<TPressOutsideWatch>(Handle(), [this] { AskToEndRename(); });
+      break;
+    case WM_KILLFOCUS:
+      pressWatch_.reset();
+      if (reinterpret_cast<HWND>(message.wParam) != Handle()) AskToEndRename();
+      break;
+    case WM_DESTROY:
+      pressWatch_.reset();
+      break;
+  }
+}
+
+// Posted: the view frees this editor, which must not happen inside its own message.
+void TQelUnicodeFlatEdit::AskToEndRename() {
+  if (Parent() && Parent()->HandleAllocated())
     PostMessageW(Parent()->Handle(), WM_VIEW_ENDRENAME, 0, 0);
 }
 

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "common/gdi_holders_win.h"
 #include "common/kernel_handle_win.h"
 #include "controls/change_notifier_win.h"
+#include "controls/press_watch_win.h"
 #include "controls/scroll_box_win.h"
 #include "controls/status_bar_win.h"
 #include "controls/text_routines.h"
@@ -94,7 +96,8 @@ class TQelView : public framework::TGraphicControl {
   POINT clickPoint_{};
 };
 
-// The in-place rename editor: asks its view to end the rename when it loses the focus.
+// The in-place rename editor: asks its view to end the rename when it loses the focus,
+// and while it has the focus, when a mouse button is pressed elsewhere in its window.
 class TQelUnicodeFlatEdit : public framework::TEdit {
  public:
   explicit TQelUnicodeFlatEdit(framework::TComponent* owner);
@@ -102,6 +105,11 @@ class TQelUnicodeFlatEdit : public framework::TEdit {
  protected:
   void CreateParams(framework::TCreateParams& params) override;
   void WndProc(framework::TMessage& message) override;
+
+ private:
+  void AskToEndRename();
+
+  std::unique_ptr<TPressOutsideWatch> pressWatch_;
 };
 
 using TDragDrop = std::function<void(framework::TControl* sender, HWND hwndDest, POINT pos)>;

@@ -19,7 +19,9 @@
 #include "framework/dialogs_win.h"
 #include "framework/services_win.h"
 #include "imaging/pixvane.h"
+#include "sealmodel/attribute_codes.h"
 #include "sealmodel/draw_panel_win.h"
+#include "sealmodel/seal_element_win.h"
 
 namespace tessaroxa::designer {
 
@@ -167,6 +169,20 @@ std::wstring TfrmMain::AutomationState() const {
     state += StateLine(L"page.pixelsPerMm", ppm);
     state += StateLine(L"page.toolMode", std::to_wstring(page->ToolMode()));
     state += StateLine(L"page.enabled", Flag(page->Enabled()));
+    state += StateLine(L"active.canUndo", Flag(page->CanUndoRedo(false)));
+    sealmodel::TQelSeal32Basic* element = page->CurrentElement();
+    state += StateLine(L"element.font", element ? element->GetString(sealmodel::acFontName) : L"");
+    state +=
+        StateLine(L"element.styleWord",
+                  element ? std::to_wstring(element->GetInteger(sealmodel::acStyleWord)) : L"");
+  }
+  if (bars_) {
+    const auto boxRect = [](framework::TWinControl* box) {
+      return ScreenRect(box && box->HandleAllocated() ? box->Handle() : nullptr);
+    };
+    state += StateLine(L"bars.dispBox", boxRect(bars_->dispBox));
+    state += StateLine(L"bars.fontBox", boxRect(bars_->fontBox));
+    state += StateLine(L"bars.lineBox", boxRect(bars_->lineBox));
   }
   if (bars_ && bars_->sBar) {
     controls::TQelUnicodeStatusBar& bar = *bars_->sBar;

@@ -107,7 +107,9 @@ void TfrmMain::RefillFontBox() {
   framework::Screen().ResetFonts();
 }
 
-// The boxes change the current element only when the user changed them on a page.
+// The boxes change the current element only when the user changed them on a page: the
+// box has the focus then (in the font box, its edit field or its list), while the
+// program's own filling and showing of a box fires no change at all.
 void TfrmMain::FontBoxChange(framework::TControl* box) {
   const ActiveDocumentView document = ActiveDocumentParts();
   auto* windowed = dynamic_cast<framework::TWinControl*>(box);
@@ -115,10 +117,14 @@ void TfrmMain::FontBoxChange(framework::TControl* box) {
   sealmodel::TQelSeal32Basic* element = document.page->CurrentElement();
   if (!element) return;
   if (box == bars_->fontBox) {
-    if (geometry::IsTextKind(element->Kind())) element->SetString(sealmodel::acFontName, bars_->fontBox->Text());
+    // A box typed empty names no font: the element keeps its own.
+    const std::wstring face = bars_->fontBox->Text();
+    if (geometry::IsTextKind(element->Kind()) && !face.empty())
+      element->SetString(sealmodel::acFontName, face);
   } else if (box == bars_->lineBox) {
     const int index = bars_->lineBox->ItemIndex();
-    if (element->Kind() != geometry::ekImage && index >= 0) element->SetInteger(sealmodel::acStyleWord, index);
+    if (element->Kind() != geometry::ekImage && index >= 0)
+      element->SetInteger(sealmodel::acStyleWord, index);
   }
 }
 

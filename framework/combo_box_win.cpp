@@ -4,6 +4,28 @@
 
 namespace tessaroxa::framework {
 
+namespace {
+
+// Marks the program's own change of a combo box for its scope: what the platform
+// notifies meanwhile is not the user's.
+class ComboProgramChange {
+ public:
+  explicit ComboProgramChange(int& depth) : depth_(depth) { ++depth_; }
+  ~ComboProgramChange() { --depth_; }
+  ComboProgramChange(const ComboProgramChange&) = delete;
+  ComboProgramChange& operator=(const ComboProgramChange&) = delete;
+
+ private:
+  int& depth_;
+};
+
+bool HasEditField(HWND box) {
+  const LONG_PTR kind = GetWindowLongPtrW(box, GWL_STYLE) & 3;
+  return kind == CBS_DROPDOWN || kind == CBS_SIMPLE;
+}
+
+}  // namespace
+
 // ---- TComboBox ----
 
 TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
@@ -36,6 +58,7 @@ void TComboBox::SaveWindowState() {
 }
 
 void TComboBox::RestoreWindowState() {
+  ComboProgramChange program(programChange_);
   HWND window = Handle();
   for (const std::wstring& item : items_)
     SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
@@ -77,6 +100,7 @@ int TComboBox::AddItem(const std::wstring& text) {
 void TComboBox::InsertItem(int index, const std::wstring& text) {
   index = std::clamp(index, 0, ItemCount());
   items_.insert(items_.begin() + index, text);
+  ComboProgramChange program(programChange_);
   if (HandleAllocated()) {
     SendMessageW(Handle(), CB_INSERTSTRING, static_cast<WPARAM>(index),
                  reinterpret_cast<LPARAM>(text.c_str()));
@@ -88,6 +112,7 @@ void TComboBox::InsertItem(int index, const std::wstring& text) {
 void TComboBox::DeleteItem(int index) {
   if (index < 0 || index >= ItemCount()) return;
   items_.erase(items_.begin() + index);
+  ComboProgramChange program(programChange_);
   if (HandleAllocated()) {
     SendMessageW(Handle(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
   } else if (itemIndex_ == index) {
@@ -100,6 +125,7 @@ void TComboBox::DeleteItem(int index) {
 void TComboBox::ClearItems() {
   items_.clear();
   itemIndex_ = -1;
+  ComboProgramChange program(programChange_);
   if (HandleAllocated()) SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
 }
 
@@ -111,12 +137,29 @@ int TComboBox::ItemIndex() const {
 void TComboBox::SetItemIndex(int index) {
   if (index < -1 || index >= ItemCount()) index = -1;
   itemIndex_ = index;
+  ComboProgramChange program(programChange_);
   if (HandleAllocated()) SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 bool TComboBox::DroppedDown() const {
   return HandleAllocated() &&
          SendMessageW(const_cast<TComboBox*>(this)->Handle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+bool TComboBox::Focused() const {
+  if (!HandleAllocated()) return false;
+  const HWND box = const_cast<TComboBox*>(this)->Handle();
+  const HWND focus = GetFocus();
+  if (focus == nullptr) return false;
+  if (focus == box) return true;
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  return GetComboBoxInfo(box, &info) && (focus == info.hwndItem || focus == info.hwndList);
+}
+
+void TComboBox::ApplyText(const std::wstring& text) {
+  ComboProgramChange program(programChange_);
+  TWinControl::ApplyText(text);
 }
 
 void TComboBox::Change() {
@@ -143,9 +186,13 @@ void TComboBox::DrawItem(int index, const RECT& rect, UINT state, TCanvas& canva
 void TComboBox::WndProc(TMessage& message) {
   switch (message.msg) {
     case CN_COMMAND:
+      if (programChange_ > 0) return;
       switch (HIWORD(message.wParam)) {
         case CBN_SELCHANGE:
           itemIndex_ = ItemIndex();
+          // The platform writes a picked item into the edit field only after this
+          // notice: the change event reads the text the user picked.
+          if (itemIndex_ >= 0 && HasEditField(Handle())) ApplyText(Item(itemIndex_));
           Change();
           return;
         case CBN_EDITCHANGE:

@@ -251,7 +251,9 @@ class TWinControl : public TControl {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool value);
   bool CanFocus() const;
-  bool Focused() const;
+  // Whether the keyboard focus is in this control; a control made of platform children
+  // (a combo box's edit field and list) counts them as itself.
+  virtual bool Focused() const;
   virtual void SetFocus();
   // Moves the focus to the next (or previous) tab stop after `current` among this
   // control's descendants, wrapping around; returns the control that got it.

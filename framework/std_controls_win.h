@@ -114,7 +114,11 @@ class TComboBox : public TWinControl {
   int ItemIndex() const;
   void SetItemIndex(int index);
   bool DroppedDown() const;
+  // The focus is in the box, its edit field or its dropped list.
+  bool Focused() const override;
 
+  // Fired by the user's changes only: a pick from the list (Text is then the picked
+  // item) or typing; never by the program's own setters.
   TNotifyEvent OnChange;
   std::function<void(TComboBox* sender, int index, const RECT& rect, UINT state, TCanvas& canvas)>
       OnDrawItem;
@@ -122,6 +126,7 @@ class TComboBox : public TWinControl {
  protected:
   void CreateParams(TCreateParams& params) override;
   void WndProc(TMessage& message) override;
+  void ApplyText(const std::wstring& text) override;
   void ApplyBounds() override;
   void SaveWindowState() override;
   void RestoreWindowState() override;
@@ -136,6 +141,7 @@ class TComboBox : public TWinControl {
   bool ownerDraw_ = false;
   int itemHeight_ = 16;
   int dropDownCount_ = 8;
+  int programChange_ = 0;  // the platform's notices are not the user's while above 0
 };
 
 class TCheckBox : public TWinControl {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/gdi_holders_win.h"
+#include "common/tests/real_input_win.h"
 #include "controls/combo_box_win.h"
 #include "controls/tests/window_fixture_win.h"
 
@@ -89,6 +90,96 @@ TEST_F(ComboBoxTest, TheEditableBoxTakesTypedText) {
   for (wchar_t c : std::wstring(L"ab")) SendMessageW(info.hwndItem, WM_CHAR, c, 1);
   EXPECT_EQ(box->Text(), L"ab");
   EXPECT_EQ(changes, 2);
+}
+
+using tessaroxa::test_support::ComboPick;
+using tessaroxa::test_support::ComboPickName;
+
+class ComboBoxPickTest : public ComboBoxTest {
+ protected:
+  void SetUp() override {
+    ComboBoxTest::SetUp();
+    editable = Add<TQelUnicodeComboBox>(10);
+    list = Add<TQelLineSelectBox>(60);
+    list->SetStyle(bsLineBox);
+    for (const wchar_t* item : {L"Alpha", L"Beta", L"Gamma", L"Delta"}) editable->AddItem(item);
+    for (framework::TComboBox* box : Boxes())
+      box->OnChange = [this](TControl* sender) {
+        seen.push_back(static_cast<framework::TComboBox*>(sender)->Text());
+      };
+    ShowForm();
+  }
+  std::vector<framework::TComboBox*> Boxes() const { return {editable, list}; }
+
+  static COMBOBOXINFO InfoOf(framework::TComboBox* box) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    EXPECT_TRUE(GetComboBoxInfo(box->Handle(), &info));
+    return info;
+  }
+  // The focus where a user's click leaves it: the edit field of an editable box.
+  static void FocusBox(framework::TComboBox* box) {
+    const COMBOBOXINFO info = InfoOf(box);
+    ::SetFocus(info.hwndItem ? info.hwndItem : box->Handle());
+  }
+
+  // Real input; true when the box's selection moved to `index`.
+  bool Pick(framework::TComboBox* box, ComboPick how, int index) {
+    SetForegroundWindow(form.Handle());
+    return tessaroxa::test_support::RealPickInCombo(
+        box->Handle(), how, index, [] { framework::Application().ProcessMessages(); });
+  }
+
+  TQelUnicodeComboBox* editable = nullptr;
+  TQelLineSelectBox* list = nullptr;
+  std::vector<std::wstring> seen;  // the box's text at each change event
+};
+
+TEST_F(ComboBoxPickTest, TheBoxHasTheFocusWhileItsEditFieldHasIt) {
+  for (framework::TComboBox* box : Boxes()) {
+    FocusBox(box);
+    EXPECT_TRUE(box->Focused());
+    framework::TComboBox* other = box == editable ? static_cast<framework::TComboBox*>(list)
+                                                  : static_cast<framework::TComboBox*>(editable);
+    EXPECT_FALSE(other->Focused());
+  }
+  ::SetFocus(form.Handle());
+  EXPECT_FALSE(editable->Focused());
+}
+
+// The change event fires once for a user's pick and reads the picked item's text.
+TEST_F(ComboBoxPickTest, APickWithTheMouseOrTheKeyboardIsSeenOnceWithItsText) {
+  for (ComboPick how : {ComboPick::kMouse, ComboPick::kDownKey}) {
+    for (framework::TComboBox* box : Boxes()) {
+      SCOPED_TRACE(testing::Message() << ComboPickName(how) << ", "
+                                      << (box == editable ? "editable box" : "select box"));
+      box->SetItemIndex(1);
+      seen.clear();
+      ASSERT_TRUE(Pick(box, how, 2));
+      ASSERT_EQ(seen.size(), 1u);
+      if (box == editable) {
+        EXPECT_EQ(seen.front(), L"Gamma");
+        EXPECT_EQ(box->Text(), L"Gamma");
+      }
+    }
+  }
+}
+
+TEST_F(ComboBoxPickTest, TheProgramsOwnChangesFireNoChangeEvenWithTheFocus) {
+  for (framework::TComboBox* box : Boxes()) {
+    FocusBox(box);
+    ASSERT_TRUE(box->Focused());
+    seen.clear();
+    box->SetItemIndex(3);
+    if (box == editable) {
+      box->SetText(L"Typed elsewhere");
+      box->ClearItems();
+      box->AddItem(L"Refilled");
+      box->SetText(L"Refilled");
+    }
+    framework::Application().ProcessMessages();
+    EXPECT_TRUE(seen.empty()) << (box == editable ? "editable box" : "select box");
+  }
 }
 
 template <class Box>

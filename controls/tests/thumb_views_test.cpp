@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "common/tests/drop_files_win.h"
+#include "common/tests/real_input_win.h"
 #include "controls/foundations_win.h"
+#include "controls/status_bar_win.h"
 #include "controls/tests/thumb_views_fixture_win.h"
 #include "controls/thumb_views_win.h"
+#include "framework/comctl_controls_win.h"
 #include "sealmodel/seal_messages.h"
 
 namespace tessaroxa::controls {
@@ -495,6 +498,43 @@ TEST_F(ThumbViewsTest, TheRenameEndsWhenItsEditorLosesTheFocus) {
   ASSERT_TRUE(PumpUntil([&] { return view->RenameEditor() == nullptr; }));
   EXPECT_TRUE(FileExists(dir.path() + L"moved.bmp"));
   EXPECT_TRUE(Shows(*view, {L"moved.bmp"}));
+}
+
+// The bars of a main window take no focus when pressed: the rename ends on the press.
+TEST_F(ThumbViewsTest, APressOnABarThatTakesNoFocusEndsTheRename) {
+  TempFolder dir(L"tessaroxa_view_bar_press");
+  WriteBmp(dir.path() + L"a.bmp", 8, 8, 0);
+  auto* tools = new framework::TToolBar(&form);
+  tools->SetParent(&form);
+  tools->SetBounds(4, 4, 120, 28);
+  tools->AddButton({});
+  auto* status = new TQelUnicodeStatusBar(&form);
+  status->SetParent(&form);
+  auto* view = MakeView<TQelUnicodeFileview>(200);
+  view->SetBounds(200, 40, view->Width(), 300);
+  ShowForm();
+  view->SetDirectory(dir.path());
+  ASSERT_TRUE(Shows(*view, {L"a.bmp"}));
+  const std::pair<const char*, HWND> presses[] = {{"tool bar", tools->Handle()},
+                                                  {"status bar", status->Handle()}};
+  int renames = 0;
+  for (const auto& [what, bar] : presses) {
+    SCOPED_TRACE(what);
+    const std::wstring name = L"pressed" + std::to_wstring(++renames);
+    TQelView* tile = view->Tile(0);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(OpenRename(*view, *tile));
+    const HWND editor = view->RenameEditor()->Handle();
+    ASSERT_EQ(GetFocus(), editor);
+    view->RenameEditor()->SetText(name);
+    SetForegroundWindow(form.Handle());
+    RECT r{};
+    GetWindowRect(bar, &r);
+    tessaroxa::test_support::RealClickAt(POINT{r.right - 6, (r.top + r.bottom) / 2});
+    ASSERT_TRUE(PumpUntil([&] { return view->RenameEditor() == nullptr; }))
+        << "the editor stayed open";
+    EXPECT_TRUE(Shows(*view, {name + L".bmp"}));
+  }
 }
 
 // A stand-in seal: it saves itself as a picture where the view asks.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/tests/dialog_labels.h"
+#include "common/tests/real_input_win.h"
 #include "controls/tests/screenshot_win.h"
 #include "designer/editor_targets_win.h"
 #include "designer/tests/editor_fixture_win.h"
@@ -287,6 +288,45 @@ TEST_F(EditorLayoutTest, EveryShownValueIsWrittenReadBackUndoneAndRedone) {
     EXPECT_GT(exercised, 0);
     s.seal->SetVisible(false);
     page->UndoManager().Clear();
+  }
+}
+
+// Each combo box of each layout changed as a user does, with the mouse and with the Down
+// key: the value follows the picked item and is one undo step.
+TEST_F(EditorLayoutTest, EveryComboChangesItsValueWithTheMouseAndTheKeysAsOneUndoStep) {
+  using tessaroxa::test_support::ComboPick;
+  for (ComboPick how : {ComboPick::kMouse, ComboPick::kDownKey}) {
+    for (const LayoutCase& c : LayoutCases()) {
+      SCOPED_TRACE(testing::Message()
+                   << tessaroxa::test_support::ComboPickName(how) << ", " << c.name);
+      const Shown s = ShowCase(c);
+      for (const EditorRow& row : s.editor->Rows()) {
+        if (ClassOf(row.control) != CtlClass::kCombo ||
+            !ExercisedRow(*s.editor->ControlOf(row.control), row))
+          continue;
+        SCOPED_TRACE("caption " + std::to_string(row.caption));
+        auto* combo =
+            static_cast<controls::TQelUnicodeLabelComboBoxEx*>(s.editor->ControlOf(row.control));
+        const int from = combo->ItemIndex();
+        const int to = how == ComboPick::kDownKey ? from + 1 : (from + 1) % combo->ItemCount();
+        if (to >= combo->ItemCount() || to == from) continue;  // the last item: no Down
+        const double old = Read(s, row);
+        page->UndoManager().Clear();
+        SetForegroundWindow(s.editor->Handle());
+        ASSERT_TRUE(tessaroxa::test_support::RealPickInCombo(
+            combo->Handle(), how, to, [] { framework::Application().ProcessMessages(); }));
+        EXPECT_NEAR(Read(s, row), to, 1e-6);
+        Leave(*s.editor);  // the field's edit, one step, ends with its focus
+        ASSERT_TRUE(page->CanUndoRedo(false));
+        page->Undo();
+        EXPECT_NEAR(Read(s, row), old, 1e-6);
+        EXPECT_FALSE(page->CanUndoRedo(false)) << "more than one undo step";
+        s.editor->Refresh(false);
+        framework::Application().ProcessMessages();
+      }
+      s.seal->SetVisible(false);
+      page->UndoManager().Clear();
+    }
   }
 }
 

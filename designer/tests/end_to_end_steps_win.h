@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/tests/file_dialog_input_win.h"
+#include "common/tests/real_input_win.h"
 #include "designer/tests/automation_client_win.h"
 
 namespace tessaroxa::designer::test_support {
@@ -87,12 +88,7 @@ inline fs::path PrepareProgramFolder(const EngraverSetup& setup) {
 // Real input: the pointer moved to the screen point and the left button pressed there.
 inline void ClickScreen(AutomatedProgram& program, POINT point) {
   SetForegroundWindow(program.Window());
-  SetCursorPos(point.x, point.y);
-  INPUT clicks[2] = {};
-  clicks[0].type = clicks[1].type = INPUT_MOUSE;
-  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, clicks, sizeof(INPUT));
+  tessaroxa::test_support::RealClickAt(point);
   program.Settle();
 }
 

@@ -1,0 +1,80 @@
+// A user's mouse and keyboard through the platform's input queue (SendInput), for the
+// tests of what only real input reaches: mouse hooks, the focus a press moves, the
+// drop-down lists of combo boxes. The window under the point must be in front; the
+// input arrives when the receiving thread next takes its messages.
+#pragma once
+
+#include <windows.h>
+
+#include "common/tests/message_pump_win.h"
+
+namespace tessaroxa::test_support {
+
+// The pointer moved to a screen point and the left button pressed and released there.
+inline void RealClickAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  INPUT clicks[2] = {};
+  clicks[0].type = clicks[1].type = INPUT_MOUSE;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, clicks, sizeof(INPUT));
+}
+
+// The centre of a window's area on the screen.
+inline POINT WindowCentre(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// One key pressed and released.
+inline void RealKeyPress(WORD key) {
+  INPUT keys[2] = {};
+  keys[0].type = keys[1].type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[1].ki.wVk = key;
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, keys, sizeof(INPUT));
+}
+
+// How a user changes a combo box: a click on its arrow and one on the item in the
+// dropped list, or the Down key with the focus in the box (its edit field if it has one).
+enum class ComboPick { kMouse, kDownKey };
+
+inline const char* ComboPickName(ComboPick how) {
+  return how == ComboPick::kMouse ? "mouse" : "Down key";
+}
+
+// Changes the combo box `box` (in front) to item `index` as a user does; with kDownKey
+// `index` is the item after the selected one. `pump` runs the program's loop, through
+// which the input arrives. True once the box shows the item with its list closed.
+template <typename Pump>
+bool RealPickInCombo(HWND box, ComboPick how, int index, Pump pump) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetComboBoxInfo(box, &info)) return false;
+  const auto selected = [box, index] {
+    return SendMessageW(box, CB_GETCURSEL, 0, 0) == index &&
+           !SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0);
+  };
+  if (how == ComboPick::kDownKey) {
+    SetFocus(info.hwndItem ? info.hwndItem : box);
+    RealKeyPress(VK_DOWN);
+    return PumpMessagesUntil(selected, 5000, pump);
+  }
+  POINT arrow{(info.rcButton.left + info.rcButton.right) / 2,
+              (info.rcButton.top + info.rcButton.bottom) / 2};
+  ClientToScreen(box, &arrow);
+  RealClickAt(arrow);
+  if (!PumpMessagesUntil([box] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 5000,
+                         pump))
+    return false;
+  RECT item{};
+  SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(&item));
+  POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(info.hwndList, &at);
+  RealClickAt(at);
+  return PumpMessagesUntil(selected, 5000, pump);
+}
+
+}  // namespace tessaroxa::test_support
