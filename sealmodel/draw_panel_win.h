@@ -218,6 +218,8 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   void SetRedrawing(bool on) override;
   void BringControlsToFront() override;
   void ShowSmoothPicture(const RECT& area) override;
+  // Smooth pictures wait for the page's timer to be shown.
+  bool SmoothPicturesWaiting() const { return static_cast<bool>(smoothUnshown_); }
 
   // ---- UndoPage ----
   int SealIndex(ObjectRef seal) const override;
