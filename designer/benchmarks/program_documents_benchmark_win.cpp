@@ -1,8 +1,8 @@
 // Timings of large page documents in the real program, as a user meets them: documents
-// made as users make them, from a shipped template's seal (the "Round seal A" preset
-// unless `--template` names another) opened in Tessaroxa.exe, its seal copied and pasted
-// there, and the two seals of that page repeated to 100, 500 and 2,000 seals where the
-// paste put them. Each document is opened, painted, selected, saved, closed and opened
+// made as users make them, from a shipped template's seal (the round "Official seal"
+// preset unless `--template` names another) opened in Tessaroxa.exe, its seal copied
+// and pasted there, and the two seals of that page repeated to 100, 500 and 2,000 seals
+// where the paste put them. Each document is opened, painted, selected, saved, closed and opened
 // again, driven through the program's automation as the end-to-end test drives it. Each
 // step is timed from the command to its return, one after the other as a user gives
 // them, without waiting for the smoothing a step leaves behind: what that work costs the
@@ -54,7 +54,7 @@ using test_support::AutomatedProgram;
 
 constexpr int kProgramRuns = 5;
 constexpr int kProgramSealCounts[] = {100, 500, 2000};
-constexpr wchar_t kRoundSealTemplate[] = L"Round seal A";
+constexpr wchar_t kPastedTemplate[] = L"Official seal";
 
 fs::path WindowsFolder(const char* path) {
   const std::wstring wide(path, path + std::strlen(path));
@@ -209,6 +209,7 @@ class ProgramSession {
   }
 
   bool Step(const char* name, const std::function<bool()>& run) {
+    WaitUntilAnswering();
     const double start = Seconds();
     const bool done = run();
     const double seconds = Seconds() - start;
@@ -218,7 +219,16 @@ class ProgramSession {
     return done;
   }
 
+  // A step that kept the window from its messages for seconds (a long paint) leaves it
+  // taken for hung until it asks for its next message, and what is sent meanwhile with
+  // SMTO_ABORTIFHUNG is refused at once: the next step starts once the window takes
+  // messages again, as a user's next command would wait for it.
+  void WaitUntilAnswering() {
+    for (int waited = 0; waited < 1000 && IsHungAppWindow(program_.Window()); ++waited) Sleep(1);
+  }
+
   bool Expect(const std::wstring& key, const std::wstring& value) {
+    WaitUntilAnswering();
     const std::wstring found = program_.StateOf(key);
     if (found == value) return true;
     std::printf("  %ls is \"%ls\", not \"%ls\"\n", key.c_str(), found.c_str(), value.c_str());
@@ -472,7 +482,7 @@ int main(int argc, char** argv) {
   fs::path built = d::WindowsFolder(TESSAROXA_PROGRAM_FOLDER);
   std::vector<int> counts;
   std::vector<const d::StepOrder*> orders;
-  std::wstring templateName = d::kRoundSealTemplate;
+  std::wstring templateName = d::kPastedTemplate;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--program" && i + 1 < argc) {
