@@ -60,6 +60,13 @@ void TQelSealObj::SetSmoothPicture(HBITMAP picture) {
   smoothPicture_ = picture;
 }
 
+void TQelSealObj::ShowSmoothingResult() {
+  if (page_ != nullptr && Visible())
+    page_->ShowSmoothPicture(BoundsRect());
+  else
+    Invalidate();
+}
+
 // ---- worker ----
 
 TAntiAliasedThread::TAntiAliasedThread(TAntiAliasedManager& manager, TQelSealObj* seal,
@@ -147,7 +154,7 @@ void TAntiAliasedThread::Install() {
     seal_->SetSmoothPicture(result_);
     result_ = nullptr;
   }
-  seal_->Invalidate();
+  seal_->ShowSmoothingResult();
 }
 
 void TAntiAliasedThread::Unregister() {

@@ -2,7 +2,8 @@
 // keeps a queue of seals that need a smooth picture and runs at most two workers, the
 // seals visible on the screen first. A worker renders a copy of its seal oversampled and
 // shrinks it to the seal's pixel size; the main thread installs the result unless the
-// seal changed meanwhile.
+// seal changed meanwhile, and the seal's page shows it (gathered with others, see
+// SmoothShowDelayMs).
 //
 // Everything that touches a seal runs on the main thread: choosing the next seal,
 // starting its worker, making the rendering copy (with its pictures scaled from the

@@ -1,6 +1,8 @@
 #include "sealmodel/draw_panel_win.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "common/gdi_holders_win.h"
 #include "ctlpaint/paintvane.h"
@@ -22,6 +24,8 @@ namespace tessaroxa::sealmodel {
 namespace {
 
 constexpr int kTickFontPoints = 6;
+// The page's timer that shows the smoothing's finished pictures.
+constexpr UINT_PTR kSmoothShowTimer = 0x534D;
 
 // Smoothing waits while the page changes its scale, also when the change fails.
 class SmoothingPause {
@@ -190,6 +194,8 @@ void TQelDrawPanel::SetModified(bool value) {
 
 void TQelDrawPanel::CreateWnd() {
   framework::TCustomControl::CreateWnd();
+  // A window made anew has no timer of the old one.
+  smoothTimerSet_ = false;
   DragAcceptFiles(Handle(), TRUE);
 }
 
@@ -273,12 +279,64 @@ void TQelDrawPanel::Progress(int position, int range) const {
   framework::Application().KeepResponsive();
 }
 
+// ---- the smoothing's pictures ----
+
+void TQelDrawPanel::ShowSmoothPicture(const RECT& area) {
+  if (!HandleAllocated()) return;
+  OwnedGdi<HRGN> piece(CreateRectRgnIndirect(&area));
+  if (!piece) {
+    InvalidateRect(Handle(), &area, TRUE);
+    return;
+  }
+  if (!smoothUnshown_)
+    smoothUnshown_.reset(piece.release());
+  else
+    CombineRgn(smoothUnshown_.get(), smoothUnshown_.get(), piece.get(), RGN_OR);
+  if (smoothTimerSet_) return;
+  smoothTimerSet_ =
+      SetTimer(Handle(), kSmoothShowTimer, SmoothShowDelayMs(paintCostMs_), nullptr) != 0;
+  if (!smoothTimerSet_) ShowSmoothPicturesNow();
+}
+
+void TQelDrawPanel::ShowSmoothPicturesNow() {
+  if (smoothTimerSet_ && HandleAllocated()) KillTimer(Handle(), kSmoothShowTimer);
+  smoothTimerSet_ = false;
+  if (smoothUnshown_ && HandleAllocated()) {
+    InvalidateRgn(Handle(), smoothUnshown_.get(), TRUE);
+    // The repaint that follows tells what showing them costs now.
+    paintAfterShowing_ = true;
+  }
+  smoothUnshown_.reset();
+}
+
+void TQelDrawPanel::PaintTimed(framework::TMessage& message) {
+  if (smoothUnshown_) {
+    const OwnedGdi<HRGN> update(CreateRectRgn(0, 0, 0, 0));
+    if (update && GetUpdateRgn(Handle(), update.get(), FALSE) != ERROR &&
+        CombineRgn(smoothUnshown_.get(), smoothUnshown_.get(), update.get(), RGN_DIFF) ==
+            NULLREGION)
+      ShowSmoothPicturesNow();
+  }
+  const auto start = std::chrono::steady_clock::now();
+  framework::TCustomControl::WndProc(message);
+  const double cost =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  paintCostMs_ = std::exchange(paintAfterShowing_, false) ? cost : std::max(paintCostMs_, cost);
+}
+
 // ---- messages ----
 
 void TQelDrawPanel::WndProc(framework::TMessage& message) {
   switch (message.msg) {
     case WM_ERASEBKGND:
       message.result = 1;
+      return;
+    case WM_PAINT:
+      PaintTimed(message);
+      return;
+    case WM_TIMER:
+      if (message.wParam != kSmoothShowTimer) break;
+      ShowSmoothPicturesNow();
       return;
     case WM_NCCALCSIZE:
       framework::TCustomControl::WndProc(message);

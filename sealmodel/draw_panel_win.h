@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gdi_holders_win.h"
 #include "framework/controls_win.h"
 #include "sealmodel/document_files_win.h"
 #include "sealmodel/page_tools.h"
@@ -216,6 +217,9 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   void LeaveMultiSelection(TQelSealObj& seal) override;
   void SetRedrawing(bool on) override;
   void BringControlsToFront() override;
+  void ShowSmoothPicture(const RECT& area) override;
+  // Smooth pictures wait for the page's timer to be shown.
+  bool SmoothPicturesWaiting() const { return static_cast<bool>(smoothUnshown_); }
 
   // ---- UndoPage ----
   int SealIndex(ObjectRef seal) const override;
@@ -273,6 +277,10 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   static void MarkMonochrome(TQelSeal32Basic& element);
   void TakeBevel(WPARAM calcValidRects, LPARAM lParam) const;
   void PaintShadow();
+  // WM_PAINT, timed for the wait of the smoothing's repaints; what it paints of their
+  // areas is shown.
+  void PaintTimed(framework::TMessage& message);
+  void ShowSmoothPicturesNow();
   void QuickShot();
   PageGeometry Geometry() const;
 
@@ -306,6 +314,12 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   int drawingMode_ = 0;
   bool mouseInPage_ = false;
   bool movingSeals_ = false;
+  // The areas of smooth pictures not yet shown, the page's costliest paint since they
+  // were last shown, and whether the timer that shows them runs.
+  OwnedGdi<HRGN> smoothUnshown_;
+  double paintCostMs_ = 0;
+  bool smoothTimerSet_ = false;
+  bool paintAfterShowing_ = false;
 };
 
 // The frame round several selected seals. It lies over them on the page; dragging it

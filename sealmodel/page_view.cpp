@@ -57,6 +57,13 @@ std::vector<std::int32_t> GridLines(bool grid, int zoom, double pixelsPerMm, int
   return lines;
 }
 
+unsigned SmoothShowDelayMs(double paintMs) {
+  // Not a number, or a clock that went back, counts as a cheap paint.
+  if (!(paintMs > 0)) return kSmoothShowMinMs;
+  const double wait = std::min(paintMs * kSmoothShowPaintShare, double{kSmoothShowMaxMs});
+  return std::max(kSmoothShowMinMs, static_cast<unsigned>(wait));
+}
+
 std::optional<PageMm> PageFromPrinterMetrics(const PrinterMetrics& m) {
   if (m.dpiX <= 0 || m.dpiY <= 0) return std::nullopt;
   PageMm page;

@@ -49,6 +49,17 @@ inline constexpr std::size_t kMaxGridLines = 2 * kNormalViewExtent + 2;
 // below the extent, at most kMaxGridLines of them; empty while the grid is off.
 std::vector<std::int32_t> GridLines(bool grid, int zoom, double pixelsPerMm, int extent);
 
+// How long the smoothing's finished pictures wait before the page repaints their areas,
+// all together: a repaint of one seal's area draws every seal that lies there, so with
+// seals laid over each other (as pastes lay them) one repaint per picture would cost
+// the whole stack's paint per picture. The wait is kSmoothShowPaintShare times what the
+// page's costliest recent paint cost, so that these repaints take a small share of the
+// window's time however many seals the page holds, and at least kSmoothShowMinMs.
+inline constexpr unsigned kSmoothShowMinMs = 100;
+inline constexpr unsigned kSmoothShowMaxMs = 60000;
+inline constexpr double kSmoothShowPaintShare = 5;
+unsigned SmoothShowDelayMs(double paintMs);
+
 // What a printer reports of its sheet (device units and millimetres).
 struct PrinterMetrics {
   int physicalWidth = 0;

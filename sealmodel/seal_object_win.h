@@ -125,6 +125,9 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   // The smooth picture the anti-aliasing workers make: owned, replacing the previous one.
   bool HasSmoothPicture() const { return smoothPicture_ != nullptr; }
   void SetSmoothPicture(HBITMAP picture);
+  // The smoothing is done with the seal (its picture installed or dropped): the page
+  // shows it.
+  void ShowSmoothingResult();
   void SetSmoothStale(bool stale) { smoothStale_ = stale; }
 
   // --- Mouse, hover and freehand drawing. ---

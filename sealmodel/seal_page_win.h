@@ -55,6 +55,11 @@ class ISealPage {
   virtual framework::TControl* SelectionFrameControl() { return nullptr; }
 
   virtual void SetRedrawing(bool on) = 0;
+  // A new smooth picture of the seal at `area` (the page's pixels) waits to be shown; a
+  // page may gather these and repaint them together.
+  virtual void ShowSmoothPicture(const RECT& area) {
+    if (HWND window = PageWindow()) InvalidateRect(window, &area, TRUE);
+  }
   // Grips and the selection frame stay above the seals.
   virtual void BringControlsToFront() = 0;
 };

@@ -1,10 +1,12 @@
-// Timings of large page documents in the real program, as a user meets them: the
-// documents of the page benchmark (100, 500 and 2,000 copies of the English "Official
-// seal" preset on one 1000 x 750 mm sheet) opened, painted, selected, saved, closed and
-// opened again in Tessaroxa.exe, driven through its automation as the end-to-end test
-// drives it. Each step is timed from the command to its return, one after the other as
-// a user gives them, without waiting for the smoothing a step leaves behind: what that
-// work costs the next step is part of the next step's time.
+// Timings of large page documents in the real program, as a user meets them: documents
+// made as users make them, from a shipped template's seal (the round "Official seal"
+// preset unless `--template` names another) opened in Tessaroxa.exe, its seal copied
+// and pasted there, and the two seals of that page repeated to 100, 500 and 2,000 seals
+// where the paste put them. Each document is opened, painted, selected, saved, closed and opened
+// again, driven through the program's automation as the end-to-end test drives it. Each
+// step is timed from the command to its return, one after the other as a user gives
+// them, without waiting for the smoothing a step leaves behind: what that work costs the
+// next step is part of the next step's time.
 // The steps: File > Open into the blank document, a full paint (a screenshot request,
 // which repaints the whole main window before it copies it), Select All, File > Save As
 // to a new file, File > Close, and File > Open of the saved copy into a new window. They
@@ -17,8 +19,9 @@
 // against the medians.
 // Run: taskset -c <core> build/win64/wine-run.sh build/win64/bin/designer_program_benchmark.exe
 // [seals...] (one core, as the goals are stated for; seal counts as arguments replace the three;
-// `--order <name>` runs only the orders named; `--program <folder>` drives the program
-// folder given, an earlier build's say, instead of this build's).
+// `--order <name>` runs only the orders named; `--template <name>` pastes that preset's
+// seal; `--program <folder>` drives the program folder given, an earlier build's say,
+// instead of this build's).
 // The page's own figures come from sealmodel_page_benchmark.exe on the same core.
 #include <windows.h>
 
@@ -38,7 +41,8 @@
 #include "common/whole_file_win.h"
 #include "designer/tests/automation_client_win.h"
 #include "sealmodel/benchmarks/clock_win.h"
-#include "sealmodel/benchmarks/sheet_document_win.h"
+#include "sealmodel/document_files_win.h"
+#include "sealmodel/document_format.h"
 #include "sealmodel/seal_model_win.h"
 
 namespace tessaroxa::designer {
@@ -50,12 +54,7 @@ using test_support::AutomatedProgram;
 
 constexpr int kProgramRuns = 5;
 constexpr int kProgramSealCounts[] = {100, 500, 2000};
-
-fs::path ThisProgramFolder() {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return fs::path(std::wstring(path, length)).parent_path();
-}
+constexpr wchar_t kPastedTemplate[] = L"Official seal";
 
 fs::path WindowsFolder(const char* path) {
   const std::wstring wide(path, path + std::strlen(path));
@@ -210,6 +209,7 @@ class ProgramSession {
   }
 
   bool Step(const char* name, const std::function<bool()>& run) {
+    WaitUntilAnswering();
     const double start = Seconds();
     const bool done = run();
     const double seconds = Seconds() - start;
@@ -219,7 +219,16 @@ class ProgramSession {
     return done;
   }
 
+  // A step that kept the window from its messages for seconds (a long paint) leaves it
+  // taken for hung until it asks for its next message, and what is sent meanwhile with
+  // SMTO_ABORTIFHUNG is refused at once: the next step starts once the window takes
+  // messages again, as a user's next command would wait for it.
+  void WaitUntilAnswering() {
+    for (int waited = 0; waited < 1000 && IsHungAppWindow(program_.Window()); ++waited) Sleep(1);
+  }
+
   bool Expect(const std::wstring& key, const std::wstring& value) {
+    WaitUntilAnswering();
     const std::wstring found = program_.StateOf(key);
     if (found == value) return true;
     std::printf("  %ls is \"%ls\", not \"%ls\"\n", key.c_str(), found.c_str(), value.c_str());
@@ -290,8 +299,8 @@ std::optional<double> StepMedian(std::map<std::string, ProgramTimings>& timings,
 }
 
 // The goals (stated for 2,000 seals): Select All and close cost at most 0.2 s beyond the
-// paint they carry, and a paint of every seal selected at most 1.5 times the same paint
-// without a selection.
+// paint they carry, a save at most 1 s, and a paint of every seal selected at most 1.5
+// times the same paint without a selection.
 void PrintProgramGoals(std::map<std::string, ProgramTimings>& timings,
                        const std::vector<int>& counts) {
   struct Beyond {
@@ -300,18 +309,23 @@ void PrintProgramGoals(std::map<std::string, ProgramTimings>& timings,
     const char* step;
     const char* carriedOrder;  // the paint it carries; none for a step that carries none
     const char* carriedStep;
+    double limit;  // seconds beyond the paint carried
   };
   static const Beyond beyond[] = {
-      {"select all after the paint", "paint first", "select all", nullptr, nullptr},
-      {"select all carrying it", "select first", "select all", "paint first", "first paint"},
+      {"select all after the paint", "paint first", "select all", nullptr, nullptr, 0.2},
+      {"select all carrying it", "select first", "select all", "paint first", "first paint", 0.2},
       {"select all again carrying it", "select first", "select all again", "paint first",
-       "first paint"},
-      {"close after a save", "paint first", "close", nullptr, nullptr},
-      {"close while smoothing", "select first", "close", nullptr, nullptr},
-      {"close of the reopened", "select first", "close reopened", nullptr, nullptr},
-      {"close after repaints", "repaints", "close", nullptr, nullptr},
+       "first paint", 0.2},
+      {"save after the paint", "paint first", "save as", nullptr, nullptr, 1.0},
+      {"save while smoothing", "select first", "save as", nullptr, nullptr, 1.0},
+      {"close after a save", "paint first", "close", nullptr, nullptr, 0.2},
+      {"close while smoothing", "select first", "close", nullptr, nullptr, 0.2},
+      {"close of the reopened", "select first", "close reopened", nullptr, nullptr, 0.2},
+      {"close after repaints", "repaints", "close", nullptr, nullptr, 0.2},
   };
-  std::printf("\n%-30s", "goals (medians)");
+  std::printf("\n%-30s", "goals (medians; time beyond");
+  for (std::size_t i = 0; i < counts.size(); ++i) std::printf(" | %20s", "");
+  std::printf("\n%-30s", " any paint carried)");
   for (int seals : counts) std::printf(" | %14d seals", seals);
   std::printf("\n");
   for (const Beyond& b : beyond) {
@@ -325,7 +339,7 @@ void PrintProgramGoals(std::map<std::string, ProgramTimings>& timings,
         continue;
       }
       const double extra = *step - *carried;
-      std::printf(" | %+8.0f ms (%-4s)", extra * 1e3, extra <= 0.2 ? "met" : "not");
+      std::printf(" | %+8.0f ms (%-4s)", extra * 1e3, extra <= b.limit ? "met" : "not");
     }
     std::printf("\n");
   }
@@ -343,21 +357,86 @@ void PrintProgramGoals(std::map<std::string, ProgramTimings>& timings,
   std::printf("\n");
 }
 
+// The page a user makes from a shipped template: the template opened into a document of
+// its own, its seal selected, copied and pasted. What the program saved of that page;
+// nothing, said, when a step failed.
+std::optional<sealmodel::PageDocument> PastedTemplatePage(const fs::path& program,
+                                                          const fs::path& run,
+                                                          const std::wstring& templateName) {
+  const fs::path preset = program / L"Templates" / L"Presets" / (templateName + L".YZL");
+  const fs::path saved = run / L"pasted.dyz";
+  AutomatedProgram started(program, run);
+  if (!started.Start()) {
+    std::printf("the program did not start\n");
+    return std::nullopt;
+  }
+  struct Step {
+    const char* what;
+    std::function<bool()> run;
+  };
+  const Step steps[] = {
+      {"close the blank document", [&] { return started.Run("FileCloseAll"); }},
+      {"open the template",
+       [&] { return started.AnswerDialog(preset.wstring()) && started.Run("FileOpen"); }},
+      {"select all", [&] { return started.Run("EditSelectAll"); }},
+      {"copy", [&] { return started.Run("EditCopy"); }},
+      {"paste",
+       [&] { return started.Run("EditPaste") && started.StateOf(L"active.selected") != L"0"; }},
+      {"save as",
+       [&] { return started.AnswerDialog(saved.wstring()) && started.Run("FileSaveAs"); }},
+  };
+  bool ok = true;
+  for (const Step& step : steps) {
+    if (step.run()) continue;
+    std::printf("making the pasted page of \"%ls\": %s failed\n", templateName.c_str(), step.what);
+    ok = false;
+    break;
+  }
+  started.AnswerBox(L"no");
+  started.Post("FileExit");
+  if (!test_support::WaitFor([&] { return !IsWindow(started.Window()); }))
+    std::printf("the program did not end within 30 s\n");
+  if (!ok) return std::nullopt;
+  sealmodel::SealFileHeader header;
+  const auto stream = sealmodel::OpenDocumentStream(saved.wstring(), header,
+                                                    sealmodel::DocumentKind::kPageDocument);
+  if (!stream) return std::nullopt;
+  auto page = sealmodel::ReadPageDocument(
+      stream->Bytes(),
+      sealmodel::ValidateDocument(stream->Bytes(), sealmodel::DocumentKind::kPageDocument));
+  if (!page || page->seals.empty()) {
+    std::printf("the pasted page of \"%ls\" could not be read back\n", templateName.c_str());
+    return std::nullopt;
+  }
+  return page;
+}
+
+// `count` seals: the pasted page's seals repeated where the paste put them, as further
+// pastes put them, on the same page.
+Bytes RepeatedPage(const sealmodel::PageDocument& pasted, int count) {
+  std::vector<Bytes> records;
+  for (int i = 0; i < count; ++i)
+    records.push_back(sealmodel::SealRecordBytes(pasted.seals[i % pasted.seals.size()]));
+  return sealmodel::WritePageDocument(pasted.page, records, sealmodel::DateTimeCodes());
+}
+
 // The runs of every order at every seal count; each seal count in one program started
 // for it, the orders one after the other.
 int RunProgramBenchmark(const fs::path& built, const std::vector<int>& counts,
-                        const std::vector<const StepOrder*>& orders) {
+                        const std::vector<const StepOrder*>& orders,
+                        const std::wstring& templateName) {
   if (!sealmodel::InitializeSealModel()) return 1;
-  const std::optional<sealmodel::StoredSeal> seal =
-      sealmodel::ShippedPreset(ThisProgramFolder().wstring() + L"\\");
-  if (!seal) return 1;
   const fs::path run = RunFolder();
   const fs::path program = PrepareProgram(built, run);
+  const std::optional<sealmodel::PageDocument> pasted =
+      PastedTemplatePage(program, run, templateName);
+  if (!pasted) return 1;
+  std::printf("\"%ls\" copied and pasted: %zu seals\n", templateName.c_str(), pasted->seals.size());
   std::map<std::string, ProgramTimings> timings;  // by order
   bool ok = true;
   for (int seals : counts) {
     const fs::path document = run / (std::to_wstring(seals) + L" seals.dyz");
-    const Bytes bytes = sealmodel::SheetDocument(*seal, seals);
+    const Bytes bytes = RepeatedPage(*pasted, seals);
     if (!ReplaceFileWith(document.wstring(), bytes)) {
       std::printf("cannot write %ls\n", document.c_str());
       return 1;
@@ -403,10 +482,14 @@ int main(int argc, char** argv) {
   fs::path built = d::WindowsFolder(TESSAROXA_PROGRAM_FOLDER);
   std::vector<int> counts;
   std::vector<const d::StepOrder*> orders;
+  std::wstring templateName = d::kPastedTemplate;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--program" && i + 1 < argc) {
       built = d::WindowsFolder(argv[++i]);
+    } else if (argument == "--template" && i + 1 < argc) {
+      const std::string name = argv[++i];
+      templateName.assign(name.begin(), name.end());
     } else if (argument == "--order" && i + 1 < argc) {
       const std::string name = argv[++i];
       const auto& all = d::StepOrders();
@@ -425,5 +508,5 @@ int main(int argc, char** argv) {
     counts.assign(std::begin(d::kProgramSealCounts), std::end(d::kProgramSealCounts));
   if (orders.empty())
     for (const d::StepOrder& order : d::StepOrders()) orders.push_back(&order);
-  return d::RunProgramBenchmark(built, counts, orders);
+  return d::RunProgramBenchmark(built, counts, orders, templateName);
 }

@@ -77,7 +77,9 @@ bool WriteFileBytes(const std::wstring& file, const Bytes& bytes) {
   return ReplaceFileWith(file, bytes);
 }
 
-bool SmoothingIdle() {
+// Nothing left to smooth, and nothing smoothed that waits to be shown on the page.
+bool SmoothingIdle(const TQelDrawPanel* page) {
+  if (page != nullptr && page->SmoothPicturesWaiting()) return false;
   TAntiAliasedManager* manager = AntiAliasedManager();
   return manager == nullptr || (manager->QueuedCount() == 0 && manager->WorkerCount() == 0);
 }
@@ -91,15 +93,15 @@ void Settle(framework::TWinControl& window) {
 
 // Until the smoothing has nothing left to do and nothing waits to be painted or handled;
 // the seconds it took, negative past the bound.
-double WaitForBackground(framework::TWinControl& window) {
+double WaitForBackground(framework::TWinControl& window, const TQelDrawPanel* page) {
   const double start = Seconds();
   const ULONGLONG deadline = GetTickCount64() + kSettleBoundMs;
   for (;;) {
     Settle(window);
-    if (SmoothingIdle() && GetQueueStatus(QS_ALLINPUT) == 0) {
-      // Installing the last picture invalidated its seal.
+    if (SmoothingIdle(page) && GetQueueStatus(QS_ALLINPUT) == 0) {
+      // Showing the last pictures invalidated their seals.
       Settle(window);
-      if (SmoothingIdle() && GetQueueStatus(QS_ALLINPUT) == 0) break;
+      if (SmoothingIdle(page) && GetQueueStatus(QS_ALLINPUT) == 0) break;
     }
     if (GetTickCount64() > deadline) return -1;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
@@ -222,7 +224,7 @@ class Session {
     const bool done = run();
     Settle(view_);
     const double seconds = Seconds() - start;
-    const double background = WaitForBackground(view_);
+    const double background = WaitForBackground(view_, page_);
     Timing& timing = timings_[name][seals_];
     timing.step.push_back(done ? seconds : -1.0);
     timing.background.push_back(background);
@@ -232,7 +234,7 @@ class Session {
 
   void Reference(const char* name, const std::function<double()>& run) {
     const double seconds = run();
-    WaitForBackground(view_);
+    WaitForBackground(view_, page_);
     timings_[name][seals_].step.push_back(seconds);
   }
 

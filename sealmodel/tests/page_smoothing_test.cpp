@@ -6,6 +6,7 @@
 // is left beside the test as a picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "framework/application_win.h"
@@ -43,10 +44,9 @@ class RenderersHeld {
   bool held_ = false;
 };
 
-// What the screen shows of a seal: its pixels, row by row.
-std::vector<COLORREF> Shot(TQelDrawPanel& page, const TQelSealObj& seal, Section* sheet = nullptr,
-                           int column = 0) {
-  RedrawWindow(page.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+// What the screen shows of a seal now, without a paint: its pixels, row by row.
+std::vector<COLORREF> Shown(TQelDrawPanel& page, const TQelSealObj& seal, Section* sheet = nullptr,
+                            int column = 0) {
   const RECT r = seal.BoundsRect();
   Section section(24, r.right - r.left, r.bottom - r.top);
   HDC screen = GetDC(page.Handle());
@@ -65,6 +65,13 @@ std::vector<COLORREF> Shot(TQelDrawPanel& page, const TQelSealObj& seal, Section
   for (int y = 0; y < section.height(); ++y)
     for (int x = 0; x < section.width(); ++x) pixels.push_back(section.At(x, y));
   return pixels;
+}
+
+// The same after the whole page was painted again.
+std::vector<COLORREF> Shot(TQelDrawPanel& page, const TQelSealObj& seal, Section* sheet = nullptr,
+                           int column = 0) {
+  RedrawWindow(page.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  return Shown(page, seal, sheet, column);
 }
 
 // Smoothing blends ink into the paper: many shades where direct drawing has a few.
@@ -120,6 +127,24 @@ TEST_F(PageSmoothingTest, AnEditedSealIsSmoothedAgainWithoutAZoomChange) {
   EXPECT_EQ(page->Zoom(), zoom);
   EXPECT_NE(smooth, before);
   EXPECT_TRUE(WriteSheetPng(sheet, TESSAROXA_SMOOTHING_SHEET)) << TESSAROXA_SMOOTHING_SHEET;
+}
+
+// The smooth pictures of seals laid over each other, as pastes lay them, show by
+// themselves, without a paint of the page asked for, though the page gathers them.
+TEST_F(PageSmoothingTest, SmoothPicturesOfStackedSealsShowWithoutARepaintAsked) {
+  std::vector<TQelSealObj*> stack;
+  {
+    RenderersHeld held;
+    ASSERT_TRUE(held.held());
+    for (int i = 0; i < 4; ++i) stack.push_back(&Seal(10, 10, 44, 44, {ekEllipse, ekStar}));
+    for (TQelSealObj* seal : stack) seal->Elements()[1]->SetSize(20, 20);
+    page->DeselectAll();
+    EXPECT_LE(Shades(Shot(*page, *stack.front())), kFewShades);
+  }
+  ASSERT_TRUE(PumpUntil([&] {
+    return std::all_of(stack.begin(), stack.end(), [](const TQelSealObj* s) { return Smooth(*s); });
+  }));
+  EXPECT_TRUE(PumpUntil([&] { return Shades(Shown(*page, *stack.front())) >= kManyShades; }));
 }
 
 // A new drawing quality reaches every seal as the designer sends it: without smoothing

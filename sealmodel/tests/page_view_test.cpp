@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sealmodel/page_tools.h"
 
 namespace tessaroxa::sealmodel {
@@ -64,6 +66,23 @@ TEST(PageViewTest, PageFromPrinterMetrics) {
   EXPECT_NEAR(page->margins[3], page->height - 285 - page->margins[1], 1e-9);
   m.dpiY = 0;
   EXPECT_FALSE(PageFromPrinterMetrics(m));
+}
+
+TEST(PageViewTest, SmoothPicturesWaitAShareOfThePagesPaint) {
+  const struct {
+    double paintMs;
+    unsigned waitMs;
+  } cases[] = {
+      {0, kSmoothShowMinMs},
+      {-3, kSmoothShowMinMs},
+      {2, kSmoothShowMinMs},
+      {20, 100},
+      {100, 500},
+      {3600, 18000},
+      {1e9, kSmoothShowMaxMs},
+      {std::nan(""), kSmoothShowMinMs},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SmoothShowDelayMs(c.paintMs), c.waitMs) << c.paintMs;
 }
 
 TEST(PageToolsTest, InsertCodesAndTheirKinds) {
