@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/real_input_win.h"
+
 namespace tessaroxa::test_support {
 
 // The dialog's file-name box: the edit of its combo box, or the plain edit of the older
@@ -80,44 +82,17 @@ inline void TypeKeys(const std::wstring& text) {
   if (!keys.empty()) SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
 }
 
-inline void PressKey(WORD vk, bool shift = false) {
-  INPUT keys[4] = {};
-  UINT count = 0;
-  auto key = [&](WORD code, DWORD flags) {
-    keys[count].type = INPUT_KEYBOARD;
-    keys[count].ki.wVk = code;
-    keys[count++].ki.dwFlags = flags;
-  };
-  if (shift) key(VK_SHIFT, 0);
-  key(vk, 0);
-  key(vk, KEYEVENTF_KEYUP);
-  if (shift) key(VK_SHIFT, KEYEVENTF_KEYUP);
-  SendInput(count, keys, sizeof(INPUT));
-}
-
 // The focused file-name box's text replaced by `name` by keys: Home, Shift+End, the name.
 inline void TypeOverFileName(const std::wstring& name) {
-  PressKey(VK_HOME);
-  PressKey(VK_END, true);
+  RealKeyPress(VK_HOME);
+  RealKeyPress(VK_END, true);
   TypeKeys(name);
 }
 
 // The same, then the dialog's OK by Enter.
 inline void TypeFileNameAndOk(const std::wstring& name) {
   TypeOverFileName(name);
-  PressKey(VK_RETURN);
-}
-
-// A real click at the centre of `control`, so that it takes the focus as for a user.
-inline void ClickCentreOf(HWND control) {
-  RECT area{};
-  GetWindowRect(control, &area);
-  SetCursorPos((area.left + area.right) / 2, (area.top + area.bottom) / 2);
-  INPUT clicks[2] = {};
-  clicks[0].type = clicks[1].type = INPUT_MOUSE;
-  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, clicks, sizeof(INPUT));
+  RealKeyPress(VK_RETURN);
 }
 
 }  // namespace tessaroxa::test_support

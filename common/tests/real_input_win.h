@@ -27,13 +27,20 @@ inline POINT WindowCentre(HWND window) {
   return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// One key pressed and released.
-inline void RealKeyPress(WORD key) {
-  INPUT keys[2] = {};
-  keys[0].type = keys[1].type = INPUT_KEYBOARD;
-  keys[0].ki.wVk = keys[1].ki.wVk = key;
-  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, keys, sizeof(INPUT));
+// One key pressed and released, with Shift held around it when asked.
+inline void RealKeyPress(WORD key, bool shift = false) {
+  INPUT keys[4] = {};
+  UINT count = 0;
+  auto add = [&](WORD code, DWORD flags) {
+    keys[count].type = INPUT_KEYBOARD;
+    keys[count].ki.wVk = code;
+    keys[count++].ki.dwFlags = flags;
+  };
+  if (shift) add(VK_SHIFT, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  SendInput(count, keys, sizeof(INPUT));
 }
 
 // How a user changes a combo box: a click on its arrow and one on the item in the

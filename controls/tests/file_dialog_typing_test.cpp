@@ -81,7 +81,7 @@ class DialogTypist {
         SetForegroundWindow(dialog);
         SetFocus(test_support::FileNameEdit(dialog));
         if (typed_.empty())
-          test_support::PressKey(VK_ESCAPE);
+          test_support::RealKeyPress(VK_ESCAPE);
         else
           test_support::TypeFileNameAndOk(typed_);
         step_ = Step::kAnswered;
@@ -91,7 +91,7 @@ class DialogTypist {
         if (!dialog || now < answeredAt_ + 2000) return;
         run.stayedOpen = true;
         SetForegroundWindow(dialog);
-        test_support::PressKey(VK_ESCAPE);
+        test_support::RealKeyPress(VK_ESCAPE);
         step_ = Step::kCancelled;
         answeredAt_ = now;
         return;

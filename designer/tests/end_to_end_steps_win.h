@@ -150,7 +150,7 @@ inline bool TypeIntoFileDialog(AutomatedProgram& program, const std::wstring& fi
   };
   auto focus = [&] {
     SetForegroundWindow(dialog);
-    test_support::ClickCentreOf(edit);
+    test_support::RealClickAt(test_support::WindowCentre(edit));
     return WaitFor(focused, 5000);
   };
   // The program may still be bringing a window of its own to the front as the dialog
@@ -162,7 +162,7 @@ inline bool TypeIntoFileDialog(AutomatedProgram& program, const std::wstring& fi
     typed = WaitFor(shows, 5000);
   }
   if (!typed || (!focused() && !focus() && !focus())) return false;
-  test_support::PressKey(file.empty() ? VK_ESCAPE : VK_RETURN);
+  test_support::RealKeyPress(file.empty() ? VK_ESCAPE : VK_RETURN);
   // Gone, and no box of the platform's in its place (a freed handle may name another
   // window soon).
   return WaitFor([&] { return FileDialogOf(program.Id()) == nullptr; }, closeMs);
