@@ -433,6 +433,7 @@ class TfrmMain : public framework::TCustomForm,
   void ShowDrawTools() override;
   void SetCaption(const std::wstring& caption) override;
   void BringForward() override;
+  bool ClosingForGood() const override;
 
   // DocumentHost.
   void DocumentActivated(TfrmChild& child) override;
@@ -487,6 +488,8 @@ class TfrmMain : public framework::TCustomForm,
   jobcompiler::ControlSurface* engraver_ = nullptr;
   framework::TTimer* sharedTimer_ = nullptr;
   std::unique_ptr<Closing> closing_;
+  // The close's questions were answered: the window goes.
+  bool closedForGood_ = false;
   HBITMAP wallpaper_ = nullptr;
   TTrayNotify* trayNotify_ = nullptr;
   NoJobReports noJobReports_;
