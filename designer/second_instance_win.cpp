@@ -34,9 +34,10 @@ bool TakeInstanceName() {
   return false;
 }
 
-void WaitForProcessEnd(DWORD process_id) {
+// True when the process has ended (or is gone already).
+bool WaitForProcessEnd(DWORD process_id) {
   const KernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, process_id));
-  if (process) WaitForSingleObject(process.get(), kClosingWaitMs);
+  return !process || WaitForSingleObject(process.get(), kClosingWaitMs) == WAIT_OBJECT_0;
 }
 
 }  // namespace
@@ -68,7 +69,9 @@ int HandToRunningInstance(const std::wstring& path) {
       continue;
     }
     if (reply == static_cast<DWORD_PTR>(HandOverReply::kClosing)) {
-      WaitForProcessEnd(process_id);
+      // One that does not end in time (its close waits for a person) is not waited
+      // for again: this start says it found no instance to take the document.
+      if (!WaitForProcessEnd(process_id)) return kNoRunningWindow;
       until = GetTickCount64() + kWindowWaitMs;
       continue;
     }

@@ -12,7 +12,7 @@ inline constexpr wchar_t kInstanceName[] = L"Tessaroxa be running";
 // The exit codes of a second start.
 inline constexpr int kHandedOver = 0;  // taken (or, without a document, the window came forward)
 inline constexpr int kHandOverRefused = 1;  // the running program refused it and said why
-inline constexpr int kNoRunningWindow = 2;  // no main window of this program answered
+inline constexpr int kNoRunningWindow = 2;  // no main window answered, or a closing one stayed
 // Not an exit code: the running instance ended before it took the document, and this
 // start now holds the single-instance name; it goes on as the program.
 inline constexpr int kInstanceLeft = -1;
