@@ -141,6 +141,9 @@ class TfrmMain : public framework::TCustomForm,
   TfrmDraw* DrawToolsForm() const { return drawTools_; }
 
   StartupSteps& Steps() { return steps_; }
+  // Once FormDestroy has run: the window answers every hand-over as closing through its
+  // destruction too, when the form's own handler is already gone.
+  void AnswerHandOversAsClosing();
 
   // ---- the frame (main_frame_*_win.cpp) ----
   FrameBars& Bars() const { return *bars_; }

@@ -93,6 +93,7 @@ std::vector<std::wstring> RunMainWindow(TfrmMain::StartupInputs inputs) {
   framework::Application().Run();
   form->FormDestroy();
   std::vector<std::wstring> unopened = form->Steps().TakeUnopenedDocuments();
+  form->AnswerHandOversAsClosing();
   delete form;
   return unopened;
 }

@@ -148,6 +148,29 @@ class HandOverMomentsTest : public testing::Test {
   static inline bool prepared_ = false;
 };
 
+// The print window: the program's own modal window, the one beside the main window with
+// a taskbar button of its own.
+HWND PrintWindowOf(AutomatedProgram& program) {
+  struct Search {
+    DWORD process;
+    HWND main;
+    HWND found = nullptr;
+  } search{program.Id(), program.Window()};
+  EnumWindows(
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s->process || window == s->main || !IsWindowVisible(window) ||
+            !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW))
+          return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 void CancelEngraveDialog(HWND dialog) {
   EXPECT_TRUE(Press(dialog, L"ENGRAVE_FORM#47"));
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
@@ -188,6 +211,7 @@ class HeldThread {
 TEST_F(HandOverMomentsTest, TheDocumentOpensInExactlyOneInstanceWhateverTheFirstIsDoing) {
   HWND engraveDialog = nullptr;
   HWND box = nullptr;
+  HWND printWindow = nullptr;
   HeldThread held;
   const auto answerTheClose = [](AutomatedProgram& first) {
     return first.AnswerBox(L"no") && first.AnswerBox(L"no");
@@ -197,6 +221,20 @@ TEST_F(HandOverMomentsTest, TheDocumentOpensInExactlyOneInstanceWhateverTheFirst
   };
   const std::vector<Moment> moments = {
       {"idle", [](AutomatedProgram&) { return true; }, 0, {}, false},
+      {"the program's modal print window open",
+       [&](AutomatedProgram& first) {
+         return first.Post("FilePreview") &&
+                WaitFor([&] { return (printWindow = PrintWindowOf(first)) != nullptr; });
+       },
+       0,
+       [&](AutomatedProgram& first) {
+         // A close is refused while a document opens.
+         WaitFor([&] { return first.StateOf(L"active.caption") == Handed().wstring(); });
+         PostMessageW(printWindow, WM_CLOSE, 0, 0);
+         EXPECT_TRUE(
+             WaitFor([&] { return !IsWindow(printWindow) || !IsWindowVisible(printWindow); }));
+       },
+       false},
       {"the plug-in's modal engrave dialog open",
        [&](AutomatedProgram& first) {
          return first.Post("AtnEngraveAny") &&
