@@ -18,8 +18,15 @@ inline constexpr std::size_t kMaxDocumentPath = 259;
 
 // The WM_COPYDATA kind under which a second instance hands over its document: the path
 // travels in the message itself, so hand-overs that meet cannot overwrite each other.
-// The reply is 1 when the document was taken, 0 when it was refused.
 inline constexpr std::uint32_t kHandOverCopyData = 0x54584448;  // "TXDH"
+
+// The reply to a hand-over. A program that is closing takes nothing: what it queued
+// would never open, so the second start must learn that and wait for its end.
+enum class HandOverReply : std::intptr_t {
+  kRefused = 0,  // the document cannot be opened; its box is shown in the queue's turn
+  kTaken = 1,    // queued to open at the next idle moment
+  kClosing = 2,  // not taken: this instance is ending
+};
 
 enum class PathRefusal {
   kNone,

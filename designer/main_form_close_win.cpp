@@ -64,6 +64,8 @@ void TfrmMain::CreateSharedTimer() {
   sharedTimer_->SetInterval(kIdleTimerInterval);
   sharedTimer_->OnTimer = [this](framework::TTimer*) { SharedTimerTick(); };
   OnCloseQuery = [this](framework::TCustomForm*, bool& can_close) { FormCloseQuery(can_close); };
+  // Every question answered: from here on a document handed over would never open.
+  OnClose = [this](framework::TCustomForm*, framework::TCloseAction&) { closedForGood_ = true; };
 }
 
 namespace {

@@ -11,21 +11,48 @@
 #include "sealmodel/message_boxes_win.h"
 
 namespace tessaroxa::designer {
+namespace {
+
+WNDPROC gClosingWindowPrevious = nullptr;
+
+bool IsHandOver(UINT msg, LPARAM lparam) {
+  const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
+  return msg == WM_COPYDATA && data != nullptr && data->dwData == kHandOverCopyData;
+}
+
+// The main window's procedure while the form is destroyed: a wait there may still serve
+// sent messages, and with the form's own handler gone the platform's answer to a
+// hand-over would be 0, which the second start reads as a refusal.
+LRESULT CALLBACK ClosingWindowProc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (IsHandOver(msg, lparam)) return static_cast<LRESULT>(HandOverReply::kClosing);
+  const WNDPROC previous = gClosingWindowPrevious;
+  // The last message: a main window made later (a test's next form) starts afresh.
+  if (msg == WM_NCDESTROY) gClosingWindowPrevious = nullptr;
+  return CallWindowProcW(previous, window, msg, wparam, lparam);
+}
+
+}  // namespace
+
+void TfrmMain::AnswerHandOversAsClosing() {
+  if (gClosingWindowPrevious != nullptr || !HandleAllocated()) return;
+  gClosingWindowPrevious = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ClosingWindowProc)));
+}
 
 bool TfrmMain::HandOverMessage(framework::TMessage& message) {
-  bool taken = false;
   if (message.msg == WM_COPYDATA) {
+    if (!IsHandOver(message.msg, message.lParam)) return false;
     const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(message.lParam);
-    if (data == nullptr || data->dwData != kHandOverCopyData) return false;
     const HandedData handed = HandedPathOf(static_cast<const wchar_t*>(data->lpData), data->cbData);
-    taken = handed.valid && steps_.TakeHandedDocument(handed.path);
-    message.result = taken ? 1 : 0;
+    const HandOverReply reply =
+        handed.valid ? steps_.TakeHandedDocument(handed.path) : HandOverReply::kRefused;
+    message.result = static_cast<LRESULT>(reply);
   } else if (message.msg == WM_SECONDINSTANCE) {
     // Read whole: a maximised document's name may follow the handed text.
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
     text.resize(
         static_cast<size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
-    taken = steps_.TakeHandedWindowText(WithoutMaximisedDocumentName(text));
+    steps_.TakeHandedWindowText(WithoutMaximisedDocumentName(text));
     message.result = 0;
   } else {
     return false;
@@ -34,6 +61,12 @@ bool TfrmMain::HandOverMessage(framework::TMessage& message) {
   // does not bring the loop round to it.
   framework::Application().WakeUp();
   return true;
+}
+
+// Past the close's question, in the close wait of a transmitting engraver, or with the
+// loop ended: no document handed over now would open before the program ends.
+bool TfrmMain::ClosingForGood() const {
+  return closedForGood_ || (closing_ && ClosingForJob()) || framework::Application().Terminated();
 }
 
 DocumentRefusal TfrmMain::CheckOnDisk(const std::wstring& path) const {

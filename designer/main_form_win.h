@@ -141,6 +141,9 @@ class TfrmMain : public framework::TCustomForm,
   TfrmDraw* DrawToolsForm() const { return drawTools_; }
 
   StartupSteps& Steps() { return steps_; }
+  // Once FormDestroy has run: the window answers every hand-over as closing through its
+  // destruction too, when the form's own handler is already gone.
+  void AnswerHandOversAsClosing();
 
   // ---- the frame (main_frame_*_win.cpp) ----
   FrameBars& Bars() const { return *bars_; }
@@ -433,6 +436,7 @@ class TfrmMain : public framework::TCustomForm,
   void ShowDrawTools() override;
   void SetCaption(const std::wstring& caption) override;
   void BringForward() override;
+  bool ClosingForGood() const override;
 
   // DocumentHost.
   void DocumentActivated(TfrmChild& child) override;
@@ -487,6 +491,8 @@ class TfrmMain : public framework::TCustomForm,
   jobcompiler::ControlSurface* engraver_ = nullptr;
   framework::TTimer* sharedTimer_ = nullptr;
   std::unique_ptr<Closing> closing_;
+  // The close's questions were answered: the window goes.
+  bool closedForGood_ = false;
   HBITMAP wallpaper_ = nullptr;
   TTrayNotify* trayNotify_ = nullptr;
   NoJobReports noJobReports_;

@@ -75,7 +75,8 @@ void SplashProgress(int index, const std::wstring& text) {
   UpdateSplash(index == kSplashClose ? closes : text.empty() ? nullptr : text.c_str(), index);
 }
 
-void RunMainWindow(TfrmMain::StartupInputs inputs) {
+// Returns the handed documents the window took but never opened.
+std::vector<std::wstring> RunMainWindow(TfrmMain::StartupInputs inputs) {
   framework::Application().SetTitle(kApplicationTitle);
   jobcompiler::CmdforgeExports engraver;
   BurnplugPlugin plugin;
@@ -91,22 +92,25 @@ void RunMainWindow(TfrmMain::StartupInputs inputs) {
   form->FormShow();
   framework::Application().Run();
   form->FormDestroy();
+  std::vector<std::wstring> unopened = form->Steps().TakeUnopenedDocuments();
+  form->AnswerHandOversAsClosing();
   delete form;
+  return unopened;
 }
 
-void RunDesigner(UINT instanceMessage) {
+std::vector<std::wstring> RunDesigner(UINT instanceMessage) {
   const std::wstring folder = ProgramFolder();
   // Checked before any window joins a system chain, so the fixed message ends nothing
   // half-joined.
   const std::optional<ResolvedPack> pack = StartupLanguagePack(InstalledPacks(folder));
-  if (!pack) return;
+  if (!pack) return {};
   const TextTables texts = LoadTextTables(IniPackSource(pack->file));
   FillSealModelTexts(texts);
   HWND appWindow = framework::Application().Handle();
   // A refused password ends the process inside the call.
   CreatePasswordDlg(appWindow, static_cast<int>(0x80000000u), pack->file.c_str());
   CreateSplash(appWindow, pack->file.c_str());
-  RunMainWindow({folder, pack->file, texts, CommandLineDocumentPath(), instanceMessage});
+  return RunMainWindow({folder, pack->file, texts, CommandLineDocumentPath(), instanceMessage});
 }
 
 }  // namespace
@@ -116,18 +120,23 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace tessaroxa;
   UINT instanceMessage = 0;
   // A second start hands its document over and says by its exit code whether it was
-  // taken.
-  if (ApplicationExists(&instanceMessage, designer::kInstanceName))
-    return designer::HandToRunningInstance(designer::CommandLineDocumentPath());
+  // taken; when the running instance ends instead, this start goes on as the only one.
+  if (ApplicationExists(&instanceMessage, designer::kInstanceName)) {
+    const int handed = designer::HandToRunningInstance(designer::CommandLineDocumentPath());
+    if (handed != designer::kInstanceLeft) return handed;
+  }
   // The one place where the program's outside services are set; tests set their own.
   designer::SetShellOpenService(
       [](const std::wstring& address) { ShellExe(nullptr, address.c_str()); });
   tessaroxa::framework::InitializeFramework();
   controls::InitializeControls();
   sealmodel::InitializeSealModel();
-  designer::RunDesigner(instanceMessage);
+  const std::vector<std::wstring> unopened = designer::RunDesigner(instanceMessage);
   sealmodel::FinalizeSealModel();
   controls::FinalizeControls();
   tessaroxa::framework::FinalizeFramework();
+  // Taken just before the close began: the next instance opens them once this one has
+  // let go of the single-instance name.
+  designer::HandOnToNextInstance(unopened);
   return 0;
 }

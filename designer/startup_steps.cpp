@@ -35,6 +35,9 @@ void StartupSteps::FormShown() {
 }
 
 void StartupSteps::Idle() {
+  // A closing window keeps its queue for the next instance: a document opened now
+  // would close with the window.
+  if (host_.ClosingForGood()) return;
   if (steps_ != 0) RunStartupSteps();
   if (!Starting() && !queue_.empty()) RunQueue();
 }
@@ -83,18 +86,19 @@ void StartupSteps::TakeCommandLineDocument(const std::wstring& path) {
     queue_.push_back({path, refusal});
 }
 
-bool StartupSteps::TakeHandedDocument(const std::wstring& path) {
+HandOverReply StartupSteps::TakeHandedDocument(const std::wstring& path) {
+  if (host_.ClosingForGood()) return HandOverReply::kClosing;
   if (Starting())
     forwardAfterStart_ = true;
   else
     host_.BringForward();
-  if (path.empty()) return true;
+  if (path.empty()) return HandOverReply::kTaken;
   const DocumentRefusal refusal = Check(path);
   queue_.push_back({path, refusal});
-  return refusal.reason == PathRefusal::kNone;
+  return refusal.reason == PathRefusal::kNone ? HandOverReply::kTaken : HandOverReply::kRefused;
 }
 
-bool StartupSteps::TakeHandedWindowText(const std::wstring& window_text) {
+HandOverReply StartupSteps::TakeHandedWindowText(const std::wstring& window_text) {
   host_.SetCaption(kApplicationTitle);
   return TakeHandedDocument(window_text);
 }
@@ -102,6 +106,14 @@ bool StartupSteps::TakeHandedWindowText(const std::wstring& window_text) {
 std::vector<std::wstring> StartupSteps::QueuedDocuments() const {
   std::vector<std::wstring> paths;
   for (const Handed& handed : queue_) paths.push_back(handed.path);
+  return paths;
+}
+
+std::vector<std::wstring> StartupSteps::TakeUnopenedDocuments() {
+  std::vector<std::wstring> paths;
+  for (const Handed& handed : queue_)
+    if (handed.refusal.reason == PathRefusal::kNone) paths.push_back(handed.path);
+  queue_.clear();
   return paths;
 }
 

@@ -36,6 +36,8 @@ class StartupHost {
   virtual void SetCaption(const std::wstring& caption) = 0;
   // Restored when minimised, else brought to the foreground.
   virtual void BringForward() = 0;
+  // The window is closing for good: what is handed over now would never open.
+  virtual bool ClosingForGood() const = 0;
 };
 
 inline constexpr wchar_t kApplicationTitle[] = L"Tessaroxa 15.JW";
@@ -59,15 +61,19 @@ class StartupSteps {
   void TakeCommandLineDocument(const std::wstring& path);
 
   // A second instance's document, queued to open at the next idle moment (after the
-  // start-up steps while starting); a refused one is queued to be said there. True when
-  // it was taken: a path that names no document only brings the window forward.
-  bool TakeHandedDocument(const std::wstring& path);
+  // start-up steps while starting); a refused one is queued to be said there. A path
+  // that names no document only brings the window forward. A closing window takes
+  // nothing and moves nothing.
+  HandOverReply TakeHandedDocument(const std::wstring& path);
   // The older form: the second instance set the window text to its path and sent the
   // hand-over message. The caption returns to the title.
-  bool TakeHandedWindowText(const std::wstring& window_text);
+  HandOverReply TakeHandedWindowText(const std::wstring& window_text);
 
   // The handed documents not yet opened or said, in the order they arrived.
   std::vector<std::wstring> QueuedDocuments() const;
+  // Empties the queue at the end: the documents that were taken but never opened, for
+  // the next instance. The refused ones go: their second starts were told.
+  std::vector<std::wstring> TakeUnopenedDocuments();
 
  private:
   struct Handed {

@@ -189,16 +189,32 @@ class AutomatedProgram {
   DWORD Id() const { return process_ ? process_->Id() : 0; }
 
   // `arguments` joins the command line as written.
-  bool Start(const std::wstring& arguments = L"") {
+  bool Start(const std::wstring& arguments = L"") { return Launch(arguments) && WaitUntilReady(); }
+  // Only the process's start: a second start may hand over and end, or go on as the
+  // program.
+  bool Launch(const std::wstring& arguments = L"") {
     std::filesystem::create_directories(AutomationFolder());
     SetEnvironmentVariableW(kAutomationVariable, AutomationFolder().c_str());
     process_.emplace((folder_ / L"Tessaroxa.exe").wstring(), arguments, folder_.wstring(),
                      ArgumentForm::kAsWritten);
     SetEnvironmentVariableW(kAutomationVariable, nullptr);
-    if (!process_->Started()) return false;
-    // The window first, then its report that the start-up steps ran.
-    if (!WaitFor([this] { return (window_ = MainWindow()) != nullptr; }, 60000)) return false;
-    return WaitFor([this] { return State()[L"ready"] == L"1"; }, 60000);
+    return process_->Started();
+  }
+  // A running copy the program started itself, by its process id.
+  bool Adopt(DWORD process) {
+    process_.emplace(process);
+    return process_->Started() && WaitUntilReady();
+  }
+  // The window first, then its report that the start-up steps ran.
+  bool WaitUntilReady(DWORD timeoutMs = 60000) {
+    if (!WaitFor([this] { return (window_ = MainWindow()) != nullptr || Ended(); }, timeoutMs) ||
+        window_ == nullptr)
+      return false;
+    return WaitFor([this] { return State()[L"ready"] == L"1"; }, timeoutMs);
+  }
+  bool Ended() { return !process_ || process_->WaitForEnd(0).has_value(); }
+  std::optional<DWORD> WaitForEnd(DWORD timeoutMs) {
+    return process_ ? process_->WaitForEnd(timeoutMs) : std::nullopt;
   }
 
   bool Request(AutomationRequest kind, const std::wstring& text) {

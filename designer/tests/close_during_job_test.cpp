@@ -14,6 +14,7 @@
 #include "common/tests/message_pump_win.h"
 #include "controls/foundations_win.h"
 #include "designer/child_form_win.h"
+#include "designer/handed_documents.h"
 #include "designer/main_form_win.h"
 #include "designer/profile_files_win.h"
 #include "framework/application_win.h"
@@ -130,6 +131,21 @@ TEST_F(CloseWaitWindowTest, YesStopsHidesAndTheStopReportCloses) {
   // Later reports close nothing more.
   Report(eskDevice, 0);
   EXPECT_EQ(closes, 1);
+}
+
+// The window that waits for the job's stop ends: a document handed over now would never
+// open, so the second start must hear that it was not taken.
+TEST_F(CloseWaitWindowTest, AHandOverDuringTheWaitIsAnsweredAsClosing) {
+  RecordingControl compiler = TransferringCompiler();
+  form.SetEngraverControl(&compiler);
+  form.Close();
+  ASSERT_TRUE(form.ClosingForJob());
+  std::wstring path = L"C:\\a.dyz";
+  COPYDATASTRUCT data{kHandOverCopyData, static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)),
+                      path.data()};
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)),
+            static_cast<LRESULT>(HandOverReply::kClosing));
+  EXPECT_TRUE(form.Steps().QueuedDocuments().empty());
 }
 
 TEST_F(CloseWaitWindowTest, AStopThatEndsTheTransferClosesOnceWhateverReportsFollow) {

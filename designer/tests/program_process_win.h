@@ -56,13 +56,20 @@ class ProgramProcess {
         CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        folder.empty() ? nullptr : folder.c_str(), &startup, &child_);
   }
+  // A process the test did not start itself (one the program started), by its id.
+  explicit ProgramProcess(DWORD id) {
+    child_.hProcess =
+        OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, id);
+    child_.dwProcessId = id;
+    started_ = child_.hProcess != nullptr;
+  }
   ~ProgramProcess() {
     if (!started_) return;
     if (WaitForSingleObject(child_.hProcess, 0) != WAIT_OBJECT_0) {
       TerminateProcess(child_.hProcess, 1);
       WaitForSingleObject(child_.hProcess, 10000);
     }
-    CloseHandle(child_.hThread);
+    if (child_.hThread) CloseHandle(child_.hThread);
     CloseHandle(child_.hProcess);
   }
   ProgramProcess(const ProgramProcess&) = delete;

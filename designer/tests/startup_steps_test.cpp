@@ -34,6 +34,8 @@ class RecordingHost : public StartupHost {
   void ShowDrawTools() override { calls.push_back(L"tools"); }
   void SetCaption(const std::wstring& text) override { caption = text; }
   void BringForward() override { calls.push_back(L"forward"); }
+  bool ClosingForGood() const override { return closing; }
+  bool closing = false;
 };
 
 using Calls = std::vector<std::wstring>;
@@ -92,10 +94,10 @@ class RunningSteps : public testing::Test {
 };
 
 TEST_F(RunningSteps, HandOversThatMeetAllOpenInTheOrderTheyArrived) {
-  EXPECT_TRUE(steps.TakeHandedDocument(L"C:\\b.dyz"));
-  EXPECT_TRUE(steps.TakeHandedDocument(L"C:\\a.dyz"));
-  EXPECT_FALSE(steps.TakeHandedDocument(L"C:\\gone.dyz"));
-  EXPECT_TRUE(steps.TakeHandedDocument(L"C:\\c.dyz"));
+  EXPECT_EQ(steps.TakeHandedDocument(L"C:\\b.dyz"), HandOverReply::kTaken);
+  EXPECT_EQ(steps.TakeHandedDocument(L"C:\\a.dyz"), HandOverReply::kTaken);
+  EXPECT_EQ(steps.TakeHandedDocument(L"C:\\gone.dyz"), HandOverReply::kRefused);
+  EXPECT_EQ(steps.TakeHandedDocument(L"C:\\c.dyz"), HandOverReply::kTaken);
   EXPECT_EQ(steps.QueuedDocuments(),
             (Calls{L"C:\\b.dyz", L"C:\\a.dyz", L"C:\\gone.dyz", L"C:\\c.dyz"}));
   steps.Idle();
@@ -122,7 +124,7 @@ TEST_F(RunningSteps, EveryRefusalIsSaidOnceWithItsReason) {
   };
   for (const auto& c : cases) {
     host.calls.clear();
-    EXPECT_FALSE(steps.TakeHandedDocument(c.path));
+    EXPECT_EQ(steps.TakeHandedDocument(c.path), HandOverReply::kRefused);
     steps.Idle();
     steps.Idle();
     ASSERT_EQ(host.calls.size(), 2u);
@@ -147,19 +149,46 @@ TEST_F(RunningSteps, AHandOverArrivingWhileADocumentOpensWaitsItsTurn) {
                                L"open C:\\b.dyz", L"open C:\\d.dyz"}));
 }
 
+// Past the close's questions nothing handed over would open: the second start hears
+// so and opens the document itself once this instance has ended.
+TEST_F(RunningSteps, AClosingWindowTakesNothingAndMovesNothing) {
+  host.closing = true;
+  for (const wchar_t* path : {L"C:\\a.dyz", L"C:\\gone.dyz", L""})
+    EXPECT_EQ(steps.TakeHandedDocument(path), HandOverReply::kClosing);
+  EXPECT_EQ(steps.TakeHandedWindowText(L"C:\\b.dyz"), HandOverReply::kClosing);
+  EXPECT_EQ(host.caption, kApplicationTitle);
+  steps.Idle();
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_TRUE(steps.TakeUnopenedDocuments().empty());
+}
+
+// Taken, then the close began before the idle moment that would have opened them: they
+// go to the next instance rather than open in a window that is going.
+TEST_F(RunningSteps, DocumentsTakenJustBeforeTheCloseAreHandedOnUnopened) {
+  EXPECT_EQ(steps.TakeHandedDocument(L"C:\\b.dyz"), HandOverReply::kTaken);
+  EXPECT_EQ(steps.TakeHandedDocument(L"C:\\gone.dyz"), HandOverReply::kRefused);
+  EXPECT_EQ(steps.TakeHandedDocument(L"C:\\a.dyz"), HandOverReply::kTaken);
+  host.calls.clear();
+  host.closing = true;
+  steps.Idle();
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(steps.TakeUnopenedDocuments(), (Calls{L"C:\\b.dyz", L"C:\\a.dyz"}));
+  EXPECT_TRUE(steps.QueuedDocuments().empty());
+}
+
 TEST_F(RunningSteps, WithoutADocumentTheWindowOnlyComesForward) {
-  EXPECT_TRUE(steps.TakeHandedDocument(L""));
+  EXPECT_EQ(steps.TakeHandedDocument(L""), HandOverReply::kTaken);
   steps.Idle();
   EXPECT_EQ(host.calls, (Calls{L"forward"}));
 }
 
 TEST_F(RunningSteps, TheWindowTextFormRestoresTheCaptionAndRefusesWhatItCannotOpen) {
   host.caption = L"C:\\b.dyz";  // the second instance's doing
-  EXPECT_TRUE(steps.TakeHandedWindowText(L"C:\\b.dyz"));
+  EXPECT_EQ(steps.TakeHandedWindowText(L"C:\\b.dyz"), HandOverReply::kTaken);
   EXPECT_EQ(host.caption, kApplicationTitle);
   // A name longer than a path is refused whole, never cut to another file's name.
   const std::wstring longName = L"C:\\b.dyz" + std::wstring(300, L'x');
-  EXPECT_FALSE(steps.TakeHandedWindowText(longName));
+  EXPECT_EQ(steps.TakeHandedWindowText(longName), HandOverReply::kRefused);
   steps.Idle();
   EXPECT_EQ(host.calls,
             (Calls{L"forward", L"forward", L"open C:\\b.dyz", L"refused " + longName + L" 1 0"}));
@@ -171,10 +200,10 @@ TEST(StartupStepsTest, HandOversWhileStartingOpenInOrderAfterTheSteps) {
   StartupSteps steps(host);
   steps.FormCreated();
   host.caption = L"C:\\b.dyz";
-  EXPECT_TRUE(steps.TakeHandedWindowText(L"C:\\b.dyz"));
+  EXPECT_EQ(steps.TakeHandedWindowText(L"C:\\b.dyz"), HandOverReply::kTaken);
   EXPECT_EQ(host.caption, kApplicationTitle);
-  EXPECT_FALSE(steps.TakeHandedDocument(L"C:\\gone.dyz"));
-  EXPECT_TRUE(steps.TakeHandedDocument(L"C:\\c.dyz"));
+  EXPECT_EQ(steps.TakeHandedDocument(L"C:\\gone.dyz"), HandOverReply::kRefused);
+  EXPECT_EQ(steps.TakeHandedDocument(L"C:\\c.dyz"), HandOverReply::kTaken);
   EXPECT_TRUE(host.calls.empty());
   steps.FormShown();
   steps.Idle();
