@@ -20,6 +20,8 @@
 #include "framework/services_win.h"
 #include "imaging/pixvane.h"
 #include "sealmodel/draw_panel_win.h"
+#include "sealmodel/seal_element_win.h"
+#include "sealmodel/seal_object_win.h"
 
 namespace tessaroxa::designer {
 
@@ -166,6 +168,9 @@ std::wstring TfrmMain::AutomationState() const {
     state += StateLine(L"page.pixelsPerMm", ppm);
     state += StateLine(L"page.toolMode", std::to_wstring(page->ToolMode()));
     state += StateLine(L"page.enabled", Flag(page->Enabled()));
+    const sealmodel::TQelSealObj* seal = page->CurrentSeal();
+    const sealmodel::TQelSeal32Basic* element = seal ? seal->CurrentElement() : nullptr;
+    state += StateLine(L"page.element", element ? std::to_wstring(element->Kind()) : L"");
   }
   if (bars_ && bars_->sBar) {
     controls::TQelUnicodeStatusBar& bar = *bars_->sBar;

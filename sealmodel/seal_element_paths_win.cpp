@@ -157,7 +157,11 @@ bool TQelSeal32Basic::HitAt(int x, int y) const {
     return geometry::InkOutlineHit(*outline, {static_cast<double>(x), static_cast<double>(y)},
                                    geometry::kPickTolerance);
   }
-  return PtInRegion(region_, x, y) != FALSE;
+  // A polygon region leaves out the pixels of its right and bottom edges, which the
+  // drawing inks: a glyph's quadrilateral, a picture's box.
+  for (const POINT d : {POINT{0, 0}, POINT{-1, 0}, POINT{0, -1}, POINT{-1, -1}})
+    if (PtInRegion(region_, x + d.x, y + d.y) != FALSE) return true;
+  return false;
 }
 
 RECT TQelSeal32Basic::GetBoundsOnPage() const {

@@ -207,6 +207,9 @@ void TQelSealObj::MouseDown(framework::TMouseButton button, framework::TShiftSta
                          shift, x, y);
     return;
   }
+  // The press picks what lies under it: the platform may deliver the move onto the
+  // point after the press, or fold it into the press.
+  HitTestElements(x, y);
   const bool hitsHovered = hot_ != nullptr && hot_->HitAt(x, y);
   GPendingChanges += PendingForSelfSelect({current_ != nullptr, hot_ != nullptr, current_ == hot_, textEditing_,
                                            IsText(hot_), IsText(current_) && current_->SelCharIndex() >= 0,

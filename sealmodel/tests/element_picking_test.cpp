@@ -213,5 +213,22 @@ TEST_F(ElementPickingTest, AClickOnAnyInkPicksTheElementAndABlankInsideDoesNot) 
   }
 }
 
+// The platform may deliver the move onto a point after the press there, or not at all:
+// the press itself decides what it picks.
+TEST_F(ElementPickingTest, APressWithNoMoveBeforeItPicksWhatLiesUnderIt) {
+  TQelSeal32Basic& element = PlaceElement(kPickCases[0]);
+  TQelSealObj& seal = *page->Seals().back();
+  const SealPicture picture(seal);
+  ASSERT_TRUE(picture.ok());
+  for (const POINT& p : InkEdges(picture)) {
+    Send(WM_MOUSEMOVE, 0, POINT{1, 1});
+    seal.SetCurrentElement(nullptr);
+    const POINT at{seal.Left() + p.x, seal.Top() + p.y};
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Send(WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(seal.CurrentElement(), &element) << "ink at " << p.x << "," << p.y;
+  }
+}
+
 }  // namespace
 }  // namespace tessaroxa::sealmodel
