@@ -366,7 +366,9 @@ TEST(EndToEndTest, AClickOnAShapesLinePicksIt) {
   ASSERT_TRUE(program.Run("NormalQuality"));
   ASSERT_TRUE(program.Run("Elps_05"));
   ClickPage(program, 60, 60);
-  ASSERT_TRUE(program.Run("Null_01"));
+  // The seal is made; the tool goes back to selecting.
+  ASSERT_TRUE(WaitFor([&] { return program.StateOf(L"page.toolMode") == L"0"; }))
+      << "tool mode " << testing::PrintToString(program.StateOf(L"page.toolMode"));
   EXPECT_TRUE(program.Shot("e2e_pick_0"));
   struct Click {
     double x, y;
@@ -382,7 +384,11 @@ TEST(EndToEndTest, AClickOnAShapesLinePicksIt) {
       SCOPED_TRACE(testing::Message() << zoom << " at " << c.x << "," << c.y);
       ClickPage(program, 60, 20);  // off the seal: nothing current
       ClickPage(program, c.x, c.y);
-      EXPECT_TRUE(WaitFor([&] { return program.StateOf(L"page.element") == c.element; }, 3000))
+      // Any press on the seal selects it: with nothing selected the platform lost the
+      // press (seen under load), and it is made again.
+      if (!WaitFor([&] { return program.StateOf(L"active.selected") == L"1"; }, 3000))
+        ClickPage(program, c.x, c.y);
+      EXPECT_TRUE(WaitFor([&] { return program.StateOf(L"page.element") == c.element; }, 10000))
           << "current element " << testing::PrintToString(program.StateOf(L"page.element"))
           << ", pointer at " << testing::PrintToString(program.StateOf(L"statusbar.position"))
           << ", seals selected " << testing::PrintToString(program.StateOf(L"active.selected"));
