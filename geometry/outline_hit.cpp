@@ -81,7 +81,7 @@ TPointsF BoxCorners(double left, double top, double right, double bottom) {
   return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
 }
 
-TPointsF RoundRectOutline(TPointF a, TPointF b, TPointF corner) {
+TPointsF RoundRectPolygon(TPointF a, TPointF b, TPointF corner) {
   const double rx = std::min(std::abs(corner.x) / 2, (b.x - a.x) / 2);
   const double ry = std::min(std::abs(corner.y) / 2, (b.y - a.y) / 2);
   TPointsF points;
@@ -94,7 +94,7 @@ TPointsF RoundRectOutline(TPointF a, TPointF b, TPointF corner) {
 }
 
 // An ellipse with its sides cut straight: the three forms its drawing takes.
-TPointsF ClippedEllipseOutline(ConstPointSpan p) {
+TPointsF ClippedEllipsePolygon(ConstPointSpan p) {
   const TPointF box0 = F(p[0]), box1 = F(p[1]), ur = F(p[2]), ul = F(p[3]), ll = F(p[4]),
                 lr = F(p[5]);
   if (std::abs(box0.y - ur.y) < 3) return BoxCorners(ul.x, box0.y, ur.x, box1.y);
@@ -111,14 +111,14 @@ TPointsF ClippedEllipseOutline(ConstPointSpan p) {
 }
 
 // An arc of an ellipse closed at an apex.
-TPointsF PointedEllipseOutline(ConstPointSpan p) {
+TPointsF PointedEllipsePolygon(ConstPointSpan p) {
   TPointsF points{F(p[4])};
   AppendArcBetween(points, BoxOf(F(p[0]), F(p[1])), F(p[2]), F(p[3]));
   return points;
 }
 
 // The closed outline a kind's drawing follows from the first of its points.
-TPointsF OutlineOf(ConstPointSpan p, int kind) {
+TPointsF OutlinePolygon(ConstPointSpan p, int kind) {
   switch (kind) {
     case ekEllipse: {
       TPointsF points;
@@ -128,11 +128,11 @@ TPointsF OutlineOf(ConstPointSpan p, int kind) {
     case ekRectangle:
       return BoxCorners(p[0].x, p[0].y, p[1].x, p[1].y);
     case ekRoundRect:
-      return RoundRectOutline(F(p[0]), F(p[1]), F(p[2]));
+      return RoundRectPolygon(F(p[0]), F(p[1]), F(p[2]));
     case ekClippedEllipse:
-      return ClippedEllipseOutline(p);
+      return ClippedEllipsePolygon(p);
     case ekPointedEllipse:
-      return PointedEllipseOutline(p);
+      return PointedEllipsePolygon(p);
     default: {  // the polygons: chamfered rectangle, triangle, lozenge, star
       TPointsF points;
       for (const TPoint& q : p) points.push_back(F(q));
@@ -142,7 +142,7 @@ TPointsF OutlineOf(ConstPointSpan p, int kind) {
 }
 
 // An arc, a pie (closure 1: both radii) or a chord (closure 2).
-InkOutline ArcOutline(ConstPointSpan p, int closure) {
+InkOutline ArcInk(ConstPointSpan p, int closure) {
   const EllipseBox e = BoxOf(F(p[0]), F(p[1]));
   InkOutline outline;
   AppendArcBetween(outline.points, e, F(p[2]), F(p[3]));
@@ -159,7 +159,7 @@ double SegmentDistance(TPointF p, TPointF a, TPointF b) {
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-double Distance(const TPointsF& q, bool closed, TPointF p) {
+double DistanceToOutline(const TPointsF& q, bool closed, TPointF p) {
   double best = q.size() == 1 ? std::hypot(p.x - q[0].x, p.y - q[0].y) : HUGE_VAL;
   for (std::size_t i = 1; i < q.size(); ++i)
     best = std::min(best, SegmentDistance(p, q[i - 1], q[i]));
@@ -168,7 +168,7 @@ double Distance(const TPointsF& q, bool closed, TPointF p) {
 }
 
 // Winding: an outline goes round its inside once, whichever way.
-bool Inside(const TPointsF& polygon, TPointF p) {
+bool InsideOutline(const TPointsF& polygon, TPointF p) {
   if (polygon.size() < 3) return false;
   int winding = 0;
   for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
@@ -200,11 +200,11 @@ std::optional<InkOutline> ShapeInkOutline(const ElementGeometry& g, ConstPointSp
   const bool filled = (style & sfFilled) != 0;
   InkOutline outline;
   if (kind == ekArc) {
-    outline = ArcOutline(*outer, GetStyleWordField(kFieldShapeOption, style));
+    outline = ArcInk(*outer, GetStyleWordField(kFieldShapeOption, style));
     outline.filled = filled && outline.closed;
   } else {
-    outline.points = OutlineOf(*outer, kind);
-    if (places.inner > 0) outline.inner = OutlineOf(*inner, kind);
+    outline.points = OutlinePolygon(*outer, kind);
+    if (places.inner > 0) outline.inner = OutlinePolygon(*inner, kind);
     outline.closed = true;
     // A filled shape's border brush fills its inside with ink, whichever form it takes.
     outline.filled = filled;
@@ -227,12 +227,13 @@ bool InkOutlineHit(const InkOutline& outline, TPointF p, double tolerance) {
     // each edge on whole pixels and the drawing centres its line on a third outline, so
     // the ink may reach a pixel beyond either edge.
     const double reach = std::max(tolerance + kEdgeRounding + squarePen, kMinPickWidth / 2.0);
-    if (!Inside(outline.points, p) && Distance(outline.points, true, p) > reach) return false;
+    if (!InsideOutline(outline.points, p) && DistanceToOutline(outline.points, true, p) > reach)
+      return false;
     if (outline.filled) return true;
-    return !Inside(outline.inner, p) || Distance(outline.inner, true, p) <= reach;
+    return !InsideOutline(outline.inner, p) || DistanceToOutline(outline.inner, true, p) <= reach;
   }
-  if (outline.filled && outline.closed && Inside(outline.points, p)) return true;
-  return Distance(outline.points, outline.closed, p) <=
+  if (outline.filled && outline.closed && InsideOutline(outline.points, p)) return true;
+  return DistanceToOutline(outline.points, outline.closed, p) <=
          outline.penWidth / 2 + squarePen + tolerance;
 }
 
