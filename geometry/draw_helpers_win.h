@@ -39,6 +39,10 @@ POINT LogicalOrigin(HDC dc);
 // Offsets `rgn` in place by the DC's logical origin. False without a DC or region.
 bool AlignRegionToDC(HDC dc, HRGN rgn);
 
+// Offsets `rgn`, in the DC's logical units, in place to its device units, which a clip
+// region is given in. False without a DC or region.
+bool RegionToDevice(HDC dc, HRGN rgn);
+
 // Deletes an element's hit region, which its caller keeps between drawings, once it no
 // longer fits the device points; no pointer or no region is left alone.
 inline void DropRegion(HRGN* rgn) {
