@@ -22,6 +22,7 @@
 #include "sealmodel/attribute_codes.h"
 #include "sealmodel/draw_panel_win.h"
 #include "sealmodel/seal_element_win.h"
+#include "sealmodel/seal_object_win.h"
 
 namespace tessaroxa::designer {
 
@@ -175,6 +176,9 @@ std::wstring TfrmMain::AutomationState() const {
     state +=
         StateLine(L"element.styleWord",
                   element ? std::to_wstring(element->GetInteger(sealmodel::acStyleWord)) : L"");
+    const sealmodel::TQelSealObj* seal = page->CurrentSeal();
+    const sealmodel::TQelSeal32Basic* sealElement = seal ? seal->CurrentElement() : nullptr;
+    state += StateLine(L"page.element", sealElement ? std::to_wstring(sealElement->Kind()) : L"");
   }
   if (bars_) {
     const auto boxRect = [](framework::TWinControl* box) {

@@ -28,6 +28,9 @@ std::int32_t MmToTwipsPositive(double mm);
 // A point in 1/1000 mm as twips, each coordinate rounded on its own.
 TPoint MicronsToTwips(TPoint microns);
 
+// Outlines thinner than this many pixels are picked, and get a region, as if this wide.
+inline constexpr int kMinPickWidth = 3;
+
 // Device width of a length in millimetres at `pixels_per_twip` (resolution / 1440):
 // round(twips x pixels_per_twip), never below 0, and 1 when a positive length rounds to 0,
 // so that a thin line stays visible.

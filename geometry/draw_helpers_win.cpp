@@ -45,6 +45,12 @@ bool AlignRegionToDC(HDC dc, HRGN rgn) {
   return OffsetRgn(rgn, origin.x, origin.y) != ERROR;
 }
 
+bool RegionToDevice(HDC dc, HRGN rgn) {
+  if (dc == nullptr || rgn == nullptr) return false;
+  const POINT origin = LogicalOrigin(dc);
+  return OffsetRgn(rgn, -origin.x, -origin.y) != ERROR;
+}
+
 bool SetBrushOriginAt(HDC dc, POINT device_point) {
   if (dc == nullptr) return false;
   const POINT origin = LogicalOrigin(dc);

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "common/gdi_holders_win.h"
+#include "geometry/draw_helpers.h"
 
 namespace tessaroxa::geometry {
 
@@ -17,7 +18,7 @@ inline constexpr DWORD kPenFlatMiter = PS_ENDCAP_FLAT | PS_JOIN_MITER;  // 0x220
 inline constexpr DWORD kPenFlatBevel = PS_ENDCAP_FLAT | PS_JOIN_BEVEL;  // 0x1200
 
 // Outlines thinner than this many pixels get a region this wide, so they can be hit.
-inline constexpr DWORD kMinRegionWidth = 3;
+inline constexpr DWORD kMinRegionWidth = kMinPickWidth;
 
 // A geometric pen of pen style 0-7 (ElementColors[0]), `width` device pixels, the end and
 // join style, `color`, and `pattern` as its brush when one is given. Width 0 or style
@@ -37,6 +38,10 @@ POINT LogicalOrigin(HDC dc);
 
 // Offsets `rgn` in place by the DC's logical origin. False without a DC or region.
 bool AlignRegionToDC(HDC dc, HRGN rgn);
+
+// Offsets `rgn`, in the DC's logical units, in place to its device units, which a clip
+// region is given in. False without a DC or region.
+bool RegionToDevice(HDC dc, HRGN rgn);
 
 // Deletes an element's hit region, which its caller keeps between drawings, once it no
 // longer fits the device points; no pointer or no region is left alone.

@@ -53,7 +53,9 @@ void DrawScratches(HDC dc, bool enabled, ConstPointSpan device, HRGN clip, COLOR
   if (clip != nullptr) {
     OwnedGdi<HRGN> aligned(CreateRectRgn(0, 0, 0, 0));
     if (aligned && CombineRgn(aligned.get(), clip, nullptr, RGN_COPY) != ERROR) {
-      AlignRegionToDC(dc, aligned.get());
+      // The region is in the element's pixels, the DC's logical units; a clip is given
+      // in device units, which the page moves to the seal's corner.
+      RegionToDevice(dc, aligned.get());
       SelectClipRgn(dc, aligned.get());
     }
   }

@@ -80,7 +80,7 @@ HRGN WidenedOutlineRegion(HDC target, ConstPointSpan device, std::int64_t c, int
   DcSelection use_pen(mem.get(), pen.get());
   BeginPath(mem.get());
   OutlinePath(mem.get(), device, c, kind, style);
-  return PathToAlignedRegion(mem.get(), target, widen ? pen.get() : nullptr);
+  return PathToElementRegion(mem.get(), widen ? pen.get() : nullptr);
 }
 
 // Two nested outlines as one path with alternate filling: the band between them.
@@ -92,7 +92,7 @@ HRGN BandRegion(HDC target, Draw draw) {
   SetPolyFillMode(mem.get(), ALTERNATE);
   BeginPath(mem.get());
   draw(mem.get());
-  return PathToAlignedRegion(mem.get(), target, nullptr);
+  return PathToElementRegion(mem.get(), nullptr);
 }
 
 HRGN RoundRectRegion(HDC target, ConstPointSpan d, std::int64_t o) {
@@ -148,7 +148,7 @@ HRGN PathKindRegion(HDC target, ConstPointSpan device, std::int64_t c, int kind,
   } else {
     OutlinePath(mem.get(), device, c, kind, style);
   }
-  return PathToAlignedRegion(mem.get(), target, pen.get());
+  return PathToElementRegion(mem.get(), pen.get());
 }
 
 }  // namespace
@@ -199,6 +199,10 @@ HRGN PathToAlignedRegion(HDC dc, HDC target, HPEN widen_pen) {
   HRGN rgn = PathToRegion(dc);
   if (rgn != nullptr && target != nullptr) AlignRegionToDC(target, rgn);
   return rgn;
+}
+
+HRGN PathToElementRegion(HDC dc, HPEN widen_pen) {
+  return PathToAlignedRegion(dc, nullptr, widen_pen);
 }
 
 HRGN BuildOutlineRegion(HDC target, const ElementGeometry& g, ConstPointSpan device,

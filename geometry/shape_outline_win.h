@@ -28,6 +28,13 @@ bool OutlinePath(HDC dc, ConstPointSpan device, std::int64_t j, int kind, Elemen
 // `target` (when given). `widen_pen` (optional) widens the path first.
 HRGN PathToAlignedRegion(HDC dc, HDC target, HPEN widen_pen);
 
+// Ends an open path on a memory DC of `target` and turns it into an element's region,
+// in the element's own device pixels whatever the origin of the DC it is drawn on: the
+// seal hit-tests it and draws its feedback in those. The page draws a seal with the
+// viewport at the seal's corner, and a region offset by that origin would lie the
+// seal's place on the page away from the element's ink.
+HRGN PathToElementRegion(HDC dc, HPEN widen_pen);
+
 // The outline region of a shape of kinds 0-9 and 11 from its device points; null when
 // the platform refuses it. `target` is the DC the element is drawn on (may be null).
 HRGN BuildOutlineRegion(HDC target, const ElementGeometry& g, ConstPointSpan device,

@@ -147,7 +147,7 @@ HRGN PathElementRegion(HDC target, PointSpan device, int k, ElementStyle style, 
   OwnedGdi<HPEN> pen(CreateElementPen(PS_SOLID, std::max(width, kMinRegionWidth), kPenFlatMiter, 0,
                                       nullptr, nullptr, 0));
   PathProcedure(mem.get(), device, k, style);
-  return PathToAlignedRegion(mem.get(), target, pen.get());
+  return PathToElementRegion(mem.get(), pen.get());
 }
 
 void PaintPathPattern(HDC dc, PointSpan device, int k, ElementStyle style, DWORD width,

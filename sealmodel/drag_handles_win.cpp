@@ -100,15 +100,19 @@ void TDragHandle::StartDrag(int x, int y) {
   set_.UpdateHints(false);
 }
 
-void TDragHandle::MouseMove(framework::TShiftState shift, int x, int y) {
-  TGraphicControl::MouseMove(shift, x, y);
-  if (!dragging_) return;
+void TDragHandle::FollowMouse(int x, int y) {
   DrawDragFrame(this, dragRect_);
   RECT moved{};
   DragHandleMoveDelta(&moved, startRect_.left, startRect_.top, startRect_.right, startRect_.bottom,
                       kind_, x - grabPoint_.x, y - grabPoint_.y);
   dragRect_ = moved;
   DrawDragFrame(this, dragRect_);
+}
+
+void TDragHandle::MouseMove(framework::TShiftState shift, int x, int y) {
+  TGraphicControl::MouseMove(shift, x, y);
+  if (!dragging_) return;
+  FollowMouse(x, y);
   if (GDragDropDisplay && set_.ApplyStep(*this)) changed_ = true;
 }
 
@@ -116,6 +120,9 @@ void TDragHandle::MouseUp(framework::TMouseButton button, framework::TShiftState
                           int y) {
   TGraphicControl::MouseUp(button, shift, x, y);
   if (button != framework::TMouseButton::Left || !dragging_) return;
+  // The release ends the drag where it happens: the platform may have folded the last
+  // moves into it, so the last move seen need not be where the button came up.
+  FollowMouse(x, y);
   DrawDragFrame(this, dragRect_);
   dragging_ = false;
   SetPressed(false);

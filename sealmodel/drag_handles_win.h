@@ -55,6 +55,8 @@ class TDragHandle final : public framework::TGraphicControl {
 
  private:
   void StartDrag(int x, int y);
+  // The drag frame follows the mouse at (x, y), in this grip's coordinates.
+  void FollowMouse(int x, int y);
   void SetHovered(bool hovered);
 
   TQelDragHandles& set_;

@@ -5,6 +5,7 @@
 #include "geometry/element_buffer.h"
 #include "geometry/element_geometry.h"
 #include "geometry/element_kind.h"
+#include "geometry/outline_hit.h"
 #include "geometry/shapecore.h"
 #include "sealmodel/element_defaults.h"
 #include "sealmodel/pictures_win.h"
@@ -143,6 +144,24 @@ RECT TQelSeal32Basic::GetBounds() const {
   GetShapeBounds(data_.geometry.data(), static_cast<int>(data_.geometry.size()) - 1, region_,
                  Kind(), &r);
   return r;
+}
+
+bool TQelSeal32Basic::HitAt(int x, int y) const {
+  // The region comes with the drawing: without it the device points are not laid out.
+  if (region_ == nullptr) return false;
+  // A shape drawn as a stroked outline is hit on the line it drew: the region the
+  // platform widens from that outline can miss the line by pixels.
+  const std::optional<geometry::InkOutline> outline = geometry::ShapeInkOutline(
+      geometry::ElementGeometry(data_.geometry), data_.points, data_.styleWord, Kind());
+  if (outline) {
+    return geometry::InkOutlineHit(*outline, {static_cast<double>(x), static_cast<double>(y)},
+                                   geometry::kPickTolerance);
+  }
+  // A polygon region leaves out the pixels of its right and bottom edges, which the
+  // drawing inks: a glyph's quadrilateral, a picture's box.
+  for (const POINT d : {POINT{0, 0}, POINT{-1, 0}, POINT{0, -1}, POINT{-1, -1}})
+    if (PtInRegion(region_, x + d.x, y + d.y) != FALSE) return true;
+  return false;
 }
 
 RECT TQelSeal32Basic::GetBoundsOnPage() const {

@@ -127,6 +127,9 @@ class TQelSeal32Basic : public framework::TComponent {
   HBITMAP ScaledPicture() const { return scaledPicture_; }
   HBITMAP ScaledTexture() const { return scaledTexture_; }
   HRGN Region() const { return region_; }
+  // Whether a click at (x, y), in seal pixels, falls on what the element drew when it was
+  // last drawn; never before it has been.
+  bool HitAt(int x, int y) const;
   PictureSize PictureSizeLoaded() const { return pictureSize_; }
 
  private:

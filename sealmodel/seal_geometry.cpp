@@ -52,10 +52,9 @@ std::optional<SealFit> FitSealToBox(const SealBoxMm& seal, const PixelRect& elem
 }
 
 ElementShift ShiftForNewBounds(const SealBoxMm& before, const SealBoxMm& after) {
-  ElementShift shift{(before.width - after.width) / 2, (before.height - after.height) / 2};
-  if (after.left != before.left) shift.dx = -shift.dx;
-  if (after.top != before.top) shift.dy = -shift.dy;
-  return shift;
+  const double centreX = (before.left + before.width / 2) - (after.left + after.width / 2);
+  const double centreY = (before.top + before.height / 2) - (after.top + after.height / 2);
+  return {centreX, centreY, before.left - after.left, before.top - after.top};
 }
 
 InkAndFill NegativeColors(int kind, bool filled, double lineWidthMm, InkAndFill colors) {

@@ -36,10 +36,15 @@ std::optional<SealFit> FitSealToBox(const SealBoxMm& seal, const PixelRect& elem
                                     double pixelsPerMm);
 
 // How far elements move when a grip gives the seal a new box, so that they stay where
-// they were on the page: half the change of each size, negated for the edge that moved.
+// they were on the page: those placed from the seal's centre by the move of the centre,
+// paths (placed from the top-left corner) by the move of that corner. Taken from the two
+// boxes as they are, not from which edge changed: a grip also puts the edges it did not
+// drag on whole pixels.
 struct ElementShift {
   double dx = 0.0;
   double dy = 0.0;
+  double pathDx = 0.0;
+  double pathDy = 0.0;
 };
 ElementShift ShiftForNewBounds(const SealBoxMm& before, const SealBoxMm& after);
 

@@ -126,7 +126,7 @@ void TQelSealObj::EnabledChanged() {
 bool TQelSealObj::HitTestElements(int x, int y) {
   for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
     TQelSeal32Basic* e = *it;
-    if (!e->Active() || e->Region() == nullptr || !PtInRegion(e->Region(), x, y)) continue;
+    if (!e->Active() || !e->HitAt(x, y)) continue;
     if (e != hot_) {
       if (hot_ != nullptr) Perform(WM_ELEMENTLEAVE, 0, reinterpret_cast<LPARAM>(hot_));
       Perform(WM_ELEMENTENTER, 0, reinterpret_cast<LPARAM>(e));
@@ -207,7 +207,10 @@ void TQelSealObj::MouseDown(framework::TMouseButton button, framework::TShiftSta
                          shift, x, y);
     return;
   }
-  const bool hitsHovered = hot_ != nullptr && hot_->Region() != nullptr && PtInRegion(hot_->Region(), x, y);
+  // The press picks what lies under it: the platform may deliver the move onto the
+  // point after the press, or fold it into the press.
+  HitTestElements(x, y);
+  const bool hitsHovered = hot_ != nullptr && hot_->HitAt(x, y);
   GPendingChanges += PendingForSelfSelect({current_ != nullptr, hot_ != nullptr, current_ == hot_, textEditing_,
                                            IsText(hot_), IsText(current_) && current_->SelCharIndex() >= 0,
                                            selected_});
@@ -304,8 +307,12 @@ void TQelSealObj::MouseUp(framework::TMouseButton button, framework::TShiftState
   }
   if (!PassToSelectionFrame(button == framework::TMouseButton::Left ? WM_LBUTTONUP : WM_RBUTTONUP, shift, x, y)) {
     // A drag ends whatever keys are held at the release: otherwise the journal would
-    // stay paused and later changes would escape it.
-    if (DragShown()) DragEnd(POINT{x, y}, DragWholeSeal(shift));
+    // stay paused and later changes would escape it. It ends where the button came up,
+    // which the platform may have folded the last moves into.
+    if (DragShown()) {
+      DragStep(shift, x, y);
+      DragEnd(POINT{x, y}, DragWholeSeal(shift));
+    }
     if (grips_ != nullptr) {
       if (!grips_->Shown()) grips_->SetShown(true);
       grips_->Relayout();

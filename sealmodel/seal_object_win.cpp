@@ -319,8 +319,9 @@ void TQelSealObj::SetBoundsMm(double left, double top, double width, double heig
   } else {
     for (TQelSeal32Basic* e : active) {
       std::vector<double>& geometry = e->DataForEngine().geometry;
-      geometry[acPosX] += shift.dx;
-      geometry[acPosY] += shift.dy;
+      const bool path = geometry::IsPathKind(e->Kind());
+      geometry[acPosX] += path ? shift.pathDx : shift.dx;
+      geometry[acPosY] += path ? shift.pathDy : shift.dy;
     }
   }
   CopySizeToElements();

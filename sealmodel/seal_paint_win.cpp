@@ -188,9 +188,7 @@ TQelSeal32Basic* TQelSealObj::ImageElementAtCursor() const {
   const POINT mouse = ScreenToClient(framework::CursorPos());
   for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
     TQelSeal32Basic* e = *it;
-    if (e->Active() && e->Kind() == geometry::ekImage && e->Region() != nullptr &&
-        PtInRegion(e->Region(), mouse.x, mouse.y))
-      return e;
+    if (e->Active() && e->Kind() == geometry::ekImage && e->HitAt(mouse.x, mouse.y)) return e;
   }
   return nullptr;
 }

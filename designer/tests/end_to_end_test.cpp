@@ -354,6 +354,50 @@ TEST(EndToEndTest, AnEditedSealIsSmoothedAgain) {
   program.Exit();
 }
 
+// As a user picks: on a new seal's 40 mm circle (line 1.2 mm) away from the page's
+// corner, a click on its line makes the circle current and a click on its blank inside
+// does not, at three zooms; each click is a real press on the screen.
+TEST(EndToEndTest, AClickOnAShapesLinePicksIt) {
+  const fs::path folder = PrepareProgramFolder();
+  AutomatedProgram program(folder, BuildFolder());
+  ASSERT_TRUE(program.Start()) << "the program did not report ready within a minute";
+  SetWindowPos(program.Window(), nullptr, 0, 0, 1200, 1000, SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(program.Run("FileNew"));
+  ASSERT_TRUE(program.Run("NormalQuality"));
+  ASSERT_TRUE(program.Run("Elps_05"));
+  ClickPage(program, 60, 60);
+  // The seal is made; the tool goes back to selecting.
+  ASSERT_TRUE(WaitFor([&] { return program.StateOf(L"page.toolMode") == L"0"; }))
+      << "tool mode " << testing::PrintToString(program.StateOf(L"page.toolMode"));
+  EXPECT_TRUE(program.Shot("e2e_pick_0"));
+  struct Click {
+    double x, y;
+    const wchar_t* element;  // the kind made current, empty for none
+  };
+  const Click clicks[] = {{60, 60, L""},    {79.4, 60, L"0"}, {63, 63, L""},
+                          {60, 40.6, L"0"}, {60, 79.4, L"0"}, {40.6, 60, L"0"}};
+  int shot = 0;
+  // A larger zoom scrolls the seal partly out of the window: the smaller ones keep it in.
+  for (const char* zoom : {"ViewZoomNormal", "ViewZoomOut", "ViewZoomOut"}) {
+    ASSERT_TRUE(program.Run(zoom));
+    for (const Click& c : clicks) {
+      SCOPED_TRACE(testing::Message() << zoom << " at " << c.x << "," << c.y);
+      ClickPage(program, 60, 20);  // off the seal: nothing current
+      ClickPage(program, c.x, c.y);
+      // Any press on the seal selects it: with nothing selected the platform lost the
+      // press (seen under load), and it is made again.
+      if (!WaitFor([&] { return program.StateOf(L"active.selected") == L"1"; }, 3000))
+        ClickPage(program, c.x, c.y);
+      EXPECT_TRUE(WaitFor([&] { return program.StateOf(L"page.element") == c.element; }, 10000))
+          << "current element " << testing::PrintToString(program.StateOf(L"page.element"))
+          << ", pointer at " << testing::PrintToString(program.StateOf(L"statusbar.position"))
+          << ", seals selected " << testing::PrintToString(program.StateOf(L"active.selected"));
+    }
+    EXPECT_TRUE(program.Shot("e2e_pick_" + std::to_string(++shot)));
+  }
+  program.Exit();
+}
+
 // How often the log says a box was cancelled with `text` in it.
 int CancelledBoxesWith(AutomatedProgram& program, const std::string& text) {
   std::istringstream log(test_support::ReadAll(program.AutomationFolder() / "automation.log"));

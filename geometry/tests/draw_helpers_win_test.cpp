@@ -117,6 +117,12 @@ TEST(DrawHelpersWinTest, RegionAndBrushOriginFollowTheLogicalOrigin) {
   EXPECT_EQ(box.bottom, 21);
   EXPECT_FALSE(AlignRegionToDC(nullptr, rgn.get()));
   EXPECT_FALSE(AlignRegionToDC(canvas.dc(), nullptr));
+  // And back: logical units to device units, as a clip region is given.
+  ASSERT_TRUE(RegionToDevice(canvas.dc(), rgn.get()));
+  GetRgnBox(rgn.get(), &box);
+  EXPECT_EQ(box.left, 0);
+  EXPECT_EQ(box.top, 0);
+  EXPECT_FALSE(RegionToDevice(nullptr, rgn.get()));
 
   ASSERT_TRUE(SetBrushOriginAt(canvas.dc(), POINT{100, 50}));
   POINT brush_origin{};

@@ -315,6 +315,64 @@ TEST_F(GripTest, ClicksOnArcTextSideGripsTurnTheText) {
   EXPECT_EQ(gripClicks, 11);
 }
 
+// Where an element lies on the page, in mm: a path from the seal's top-left corner,
+// every other element from the seal's centre.
+struct PageSpot {
+  double x = 0, y = 0;
+};
+PageSpot PageSpotOf(const TQelSealObj& seal, const TQelSeal32Basic& element) {
+  const bool fromCorner = IsPathKind(element.Kind());
+  return {seal.SealLeft() + (fromCorner ? 0 : seal.SealWidth() / 2) + element.GetDouble(acPosX),
+          seal.SealTop() + (fromCorner ? 0 : seal.SealHeight() / 2) + element.GetDouble(acPosY)};
+}
+
+// A seal lies where it was put, mostly between pixels; a grip drag puts its edges on the
+// pixels the page shows, and every element stays where it was on the page.
+TEST_F(GripTest, EverySealGripKeepsTheElementsWhereTheyAreOnThePage) {
+  page->SetZoom(430);
+  for (bool live : {true, false}) {
+    GDragDropDisplay = live;
+    for (int kind = 0; kind < 8; ++kind) {
+      SCOPED_TRACE(testing::Message() << "live " << live << ", grip " << kind);
+      TQelSealObj& seal = Seal(10.13, 9.94, 30, {ekEllipse, ekPath});
+      SquarePath(*seal.CurrentElement());
+      Drawn(seal);
+      std::vector<PageSpot> before;
+      for (const TQelSeal32Basic* e : seal.Elements()) before.push_back(PageSpotOf(seal, *e));
+      const double width = seal.SealWidth(), height = seal.SealHeight();
+      DragGrip(GripsOf(seal).Grip(kind), -30, -22);
+      EXPECT_TRUE(seal.SealWidth() != width || seal.SealHeight() != height);
+      for (std::size_t i = 0; i < before.size(); ++i) {
+        const PageSpot after = PageSpotOf(seal, *seal.Elements()[i]);
+        EXPECT_NEAR(after.x, before[i].x, 1e-9) << "element " << i;
+        EXPECT_NEAR(after.y, before[i].y, 1e-9) << "element " << i;
+      }
+      page->DeleteAll();
+    }
+  }
+}
+
+// The platform may fold the last moves of a drag into its release: the release decides.
+TEST_F(GripTest, AGripDragEndsWhereTheButtonComesUp) {
+  for (bool live : {true, false}) {
+    SCOPED_TRACE(live);
+    GDragDropDisplay = live;
+    TQelSealObj& seal = Seal(10, 10, 30, {ekEllipse});
+    const RECT start = seal.BoundsRect();
+    const POINT at = CentreOf(GripsOf(seal).Grip(6));  // bottom-left
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, POINT{at.x + 4, at.y - 5});
+    Send(WM_LBUTTONUP, 0, POINT{at.x + 10, at.y - 12});
+    const RECT end = seal.BoundsRect();
+    EXPECT_EQ(end.left, start.left + 10);
+    EXPECT_EQ(end.right, start.right);
+    EXPECT_EQ(end.top, start.top);
+    EXPECT_EQ(end.bottom, start.bottom - 12);
+    EXPECT_EQ(UndoSteps(), 1);
+    page->DeleteAll();
+  }
+}
+
 TEST_F(GripTest, ALockedSealIsNotDragged) {
   TQelSealObj& seal = Seal(10, 10, 30, {ekEllipse});
   seal.SetLocked(true);

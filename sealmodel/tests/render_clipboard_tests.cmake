@@ -22,6 +22,7 @@ tessaroxa_add_test(sealmodel_render_tests MODE window
     ${CMAKE_CURRENT_LIST_DIR}/long_step_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_clipboard_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seal_mouse_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/element_picking_test.cpp
   LINKS sealmodel imaging_codecs)
 if(TARGET sealmodel_render_tests)
   add_dependencies(sealmodel_render_tests Fingerprint)

@@ -58,22 +58,36 @@ TEST(SealFitTest, KeepsTheCentreAndCentresTheContent) {
 }
 
 TEST(SealGeometryTest, ElementsKeepTheirPlaceWhenAGripResizes) {
+  // Elements sit at an offset from the seal's centre, paths from its top-left corner.
+  // A grip's drag gives the seal an edge as the page shows it: a corner grip also puts
+  // the edges it did not drag on whole pixels, which must not move the elements.
   const SealBoxMm before{10, 10, 40, 30};
+  const SealBoxMm offPixel{10.13, 9.94, 40, 30};
   struct Case {
     const char* name;
-    SealBoxMm after;
-    double dx, dy;
+    SealBoxMm before, after;
+    double dx, dy, pathDx, pathDy;
   } const cases[] = {
-      {"right edge out", {10, 10, 50, 30}, -5, 0},
-      {"left edge out", {0, 10, 50, 30}, 5, 0},
-      {"bottom edge in", {10, 10, 40, 20}, 0, 5},
-      {"top edge in", {10, 20, 40, 20}, 0, -5},
-      {"top-left corner", {6, 8, 44, 32}, 2, 1},
+      {"right edge out", before, {10, 10, 50, 30}, -5, 0, 0, 0},
+      {"left edge out", before, {0, 10, 50, 30}, 5, 0, 10, 0},
+      {"bottom edge in", before, {10, 10, 40, 20}, 0, 5, 0, 0},
+      {"top edge in", before, {10, 20, 40, 20}, 0, -5, 0, -10},
+      {"top-left corner", before, {6, 8, 44, 32}, 2, 1, 4, 2},
+      {"bottom-right corner, left and top snapped",
+       offPixel,
+       {10, 10, 38, 29},
+       1.13,
+       0.44,
+       0.13,
+       -0.06},
+      {"nothing but a snap", offPixel, {10, 10, 40, 30}, 0.13, -0.06, 0.13, -0.06},
   };
   for (const Case& c : cases) {
-    const ElementShift shift = ShiftForNewBounds(before, c.after);
-    EXPECT_DOUBLE_EQ(shift.dx, c.dx) << c.name;
-    EXPECT_DOUBLE_EQ(shift.dy, c.dy) << c.name;
+    const ElementShift shift = ShiftForNewBounds(c.before, c.after);
+    EXPECT_NEAR(shift.dx, c.dx, 1e-9) << c.name;
+    EXPECT_NEAR(shift.dy, c.dy, 1e-9) << c.name;
+    EXPECT_NEAR(shift.pathDx, c.pathDx, 1e-9) << c.name;
+    EXPECT_NEAR(shift.pathDy, c.pathDy, 1e-9) << c.name;
   }
 }
 

@@ -209,6 +209,26 @@ TEST_F(SealMouseTest, DragsAreOneUndoStepWithAndWithoutLiveDisplay) {
   }
 }
 
+// The platform may fold the last moves of a drag into its release: the release decides.
+TEST_F(SealMouseTest, ASealDragEndsWhereTheButtonComesUp) {
+  for (bool live : {false, true}) {
+    SCOPED_TRACE(live);
+    GDragDropDisplay = live;
+    TQelSealObj& seal = Seal(20, 20, 40, 40, {ekEllipse});
+    const RECT start = seal.BoundsRect();
+    const POINT from = Centre(seal);
+    Send(WM_MOUSEMOVE, 0, from);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, from);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, POINT{from.x + 10, from.y + 4});
+    Send(WM_LBUTTONUP, 0, POINT{from.x + 40, from.y + 20});
+    const RECT end = seal.BoundsRect();
+    EXPECT_EQ(end.left, start.left + 40);
+    EXPECT_EQ(end.top, start.top + 20);
+    EXPECT_TRUE(page->UndoManager().Recording());
+    page->DeleteAll();
+  }
+}
+
 TEST_F(SealMouseTest, ADragReleasedWithShiftStillEndsAndRecords) {
   GDragDropDisplay = true;
   TQelSealObj& seal = Seal(20, 20, 40, 40, {ekEllipse});
