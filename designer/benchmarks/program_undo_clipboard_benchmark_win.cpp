@@ -1,4 +1,4 @@
-// Undo and a large clipboard bitmap in the real program, as issue 84 reports them,
+// Undo and a large clipboard bitmap in the real program, in the orders a user gives them,
 // driven through its automation with real clicks and keys.
 // Undo: a document of 40 copies of the English "Official seal" preset (or the counts
 // given) opened; Select All, Copy, Paste, a click on the first seal, the arrow keys Right

@@ -7,9 +7,9 @@
 // width typed for the selected seal. Each is timed until the window has painted and
 // handled what it posted, without waiting for the smoothing it leaves (a user does not
 // wait for it either); that smoothing is waited for, untimed, before the next step.
-// Then the order of the report of issue 84: Select All, Copy, Paste, a click on the
-// first seal, Right and Left, the page's left, and Undo until it is refused, each Undo
-// timed, then one Redo.
+// Then a user's order that undoes a paste while its smoothing runs: Select All, Copy,
+// Paste, the first seal selected, Right and Left, the page's left, and Undo until it is
+// refused, each Undo timed, then one Redo.
 // Per command and seal count: the medians of three runs; the goal is an undo and a redo
 // each at most twice the command it takes back (or within a frame, 16 ms: a step that
 // costs under a millisecond is timed as noise).
