@@ -46,6 +46,7 @@ struct TemplateSeals::Journal {
     void MoveSealTo(ObjectRef, int) override {}
     void SetRedrawing(bool) override {}
     void FitSelectionFrame() override {}
+    void HoldSelectionFrame(bool) override {}
     void Repaint(const PixelRect&) override {}
     void UpdateGroupingFlags() override {}
   };

@@ -263,6 +263,14 @@ void TAntiAliasedManager::EndWorkersOf(const TQelSealObj* seal) {
       true);
 }
 
+void TAntiAliasedManager::DropWorkersOf(const TQelSealObj* seal) {
+  CancelWorkers(
+      [seal](const TAntiAliasedThread& worker) {
+        return worker.Seal() == seal && !worker.Finished();
+      },
+      false);
+}
+
 void TAntiAliasedManager::Execute() {
   while (!Terminated()) {
     // Woken by a request, a resume, a worker's end, or a worker thread that has exited
@@ -422,14 +430,20 @@ void RequestSmoothing(TQelSealObj& seal) {
 
 void CancelSmoothing(TQelSealObj& seal) {
   if (gManager == nullptr) return;
+  DropSmoothing(seal);
+  // Workers replaced by a newer one may still be rendering: every worker made for the
+  // seal ends before the caller deletes what the seal holds.
+  gManager->EndWorkersOf(&seal);
+}
+
+void DropSmoothing(TQelSealObj& seal) {
+  if (gManager == nullptr) return;
   gManager->Dequeue(&seal);
   {
     std::lock_guard lock(SealLock());
     WorkerOfSeal().erase(&seal);
   }
-  // Workers replaced by a newer one may still be rendering: every worker made for the
-  // seal ends before the caller deletes what the seal holds.
-  gManager->EndWorkersOf(&seal);
+  gManager->DropWorkersOf(&seal);
 }
 
 void RefreshSmoothing(TQelSealObj& seal) {

@@ -92,6 +92,8 @@ class TAntiAliasedManager final : public framework::TThread {
   // Cancels every worker made for the seal, also those a newer one replaced, and waits
   // for them (serving synchronised calls).
   void EndWorkersOf(const TQelSealObj* seal);
+  // Cancels them without waiting.
+  void DropWorkersOf(const TQelSealObj* seal);
   // The most workers that existed at once, for the tests of the limit.
   int PeakWorkerCount() const { return peakWorkers_.load(); }
   HANDLE Mutex() const { return mutex_.get(); }
@@ -144,6 +146,9 @@ bool PictureUnderWay(const TQelSealObj& seal);
 // Takes the seal out of the queue and cancels every worker made for it, waiting for
 // them to end.
 void CancelSmoothing(TQelSealObj& seal);
+// The same without waiting, for a seal that stays: its workers render copies that hold
+// nothing of it, and a cancelled worker installs nothing.
+void DropSmoothing(TQelSealObj& seal);
 // WM_SEALREFRESH: the seal's smooth picture is stale and is asked for again.
 void RefreshSmoothing(TQelSealObj& seal);
 // A zoom change: pause, let the seals take their new resolution, resume.

@@ -296,7 +296,22 @@ void TQelDrawPanel::FitSelectionFrame() {
 
 void TQelDrawPanel::LeaveMultiSelection(TQelSealObj& seal) {
   std::erase(selection_, &seal);
+  if (selectionFrameHolds_ > 0) {
+    selectionFrameStale_ = true;
+    return;
+  }
   if (frame_ != nullptr) frame_->SetSeals(selection_);
+}
+
+// Fitting the frame paints what waits and draws the frame twice, and posts its move: done
+// seal by seal, hiding a thousand selected seals cost a thousand of each.
+void TQelDrawPanel::HoldSelectionFrame(bool hold) {
+  if (hold) {
+    ++selectionFrameHolds_;
+    return;
+  }
+  if (selectionFrameHolds_ > 0 && --selectionFrameHolds_ > 0) return;
+  if (std::exchange(selectionFrameStale_, false) && frame_ != nullptr) frame_->SetSeals(selection_);
 }
 
 void TQelDrawPanel::SetRedrawing(bool on) {
@@ -355,7 +370,9 @@ void TQelDrawPanel::HideSeals(const std::vector<TQelSealObj*>& seals) {
     journal_.RecordList(acVisibleList, RefsOf(seals));
   } else {
     // Nothing is journaled while recording is off; the seals go all the same.
+    HoldSelectionFrame(true);
     for (TQelSealObj* seal : seals) seal->SetVisible(false);
+    HoldSelectionFrame(false);
   }
 }
 

@@ -214,6 +214,7 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   bool DragInProgress() const override;
   RECT SelectionFrameRect() const override;
   void FitSelectionFrame() override;
+  void HoldSelectionFrame(bool hold) override;
   void LeaveMultiSelection(TQelSealObj& seal) override;
   void SetRedrawing(bool on) override;
   void BringControlsToFront() override;
@@ -305,6 +306,8 @@ class TQelDrawPanel : public framework::TCustomControl, public ISealPage, public
   TUndoRedoManager journal_;
   std::vector<TQelSealObj*> seals_;  // every seal the page owns, in no particular order
   std::vector<TQelSealObj*> selection_;
+  int selectionFrameHolds_ = 0;
+  bool selectionFrameStale_ = false;  // seals left the selection while the frame was held
   TQelSealObj* currentSeal_ = nullptr;
   TQelSeal32Basic* currentElement_ = nullptr;
   int currentChar_ = -1;

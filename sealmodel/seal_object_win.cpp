@@ -572,8 +572,10 @@ void TQelSealObj::ShownOnPage() {
   SetResolution(page_->PageSealResolution());
 }
 
+// Waiting here for the seal's workers made hiding many seals right after they were shown
+// (a paste undone while its smoothing ran) wait for one render after another.
 void TQelSealObj::HiddenOnPage() {
-  CancelSmoothing(*this);
+  DropSmoothing(*this);
   SetCurrentElement(nullptr);
   textEditing_ = false;
   Select(false);

@@ -196,6 +196,7 @@ class TQelSealObj : public framework::TGraphicControl, public IElementSeal, publ
   std::vector<ObjectRef> ActiveElements() const override;
   void StoreBounds(double left, double top, double width, double height) override;
   void Relayout() override { Relayout(true); }
+  void RelayoutMoved() override { Relayout(false); }
   void ForgetFitBox() override { fitBox_ = RECT{}; }
 
  protected:

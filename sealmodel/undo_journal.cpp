@@ -47,6 +47,18 @@ class RedrawOff {
   UndoPage& page_;
 };
 
+// Holds the page's selection frame for a scope, and releases it however the scope ends.
+class SelectionFrameHold {
+ public:
+  explicit SelectionFrameHold(UndoPage& page) : page_(page) { page_.HoldSelectionFrame(true); }
+  ~SelectionFrameHold() { page_.HoldSelectionFrame(false); }
+  SelectionFrameHold(const SelectionFrameHold&) = delete;
+  SelectionFrameHold& operator=(const SelectionFrameHold&) = delete;
+
+ private:
+  UndoPage& page_;
+};
+
 }  // namespace
 
 void UndoJournal::Changed() {
@@ -154,11 +166,13 @@ void UndoJournal::WriteListRecord(Bytes& stream, AttributeCode code,
     w.Finish();
     // Deleting seals and undoing a paste hide them, pasting and undoing a deletion show
     // them: one record that toggles serves all four.
-    if (code == acVisibleList)
+    if (code == acVisibleList) {
+      const SelectionFrameHold hold(targets_.Page());
       for (ObjectRef ref : objects) {
         UndoSeal& seal = targets_.Seal(ref);
         seal.SetVisible(!seal.Visible());
       }
+    }
   } catch (...) {
     stream.clear();
     throw;
@@ -464,7 +478,7 @@ void UndoJournal::RestoreMoveList(UndoRecordReader& r, std::size_t count, Bytes&
       area = Union(area, seal.Bounds());
       seal.StoreBounds(entry.left, entry.top, seal.GetDouble(acSealWidth),
                        seal.GetDouble(acSealHeight));
-      seal.Relayout();
+      seal.RelayoutMoved();
       area = Union(area, seal.Bounds());
     }
     page.FitSelectionFrame();

@@ -112,6 +112,8 @@ class UndoSeal {
   virtual void StoreBounds(double left, double top, double width, double height) = 0;
   virtual void RelayoutInSelection(bool stale) = 0;
   virtual void Relayout() = 0;
+  // Laid out again where it now stands; it looks as before, so its smoothed picture stays.
+  virtual void RelayoutMoved() = 0;
   virtual void RefreshGrips() = 0;
   virtual void ForgetFitBox() = 0;
 };
@@ -123,6 +125,9 @@ class UndoPage {
   virtual void MoveSealTo(ObjectRef seal, int index) = 0;
   virtual void SetRedrawing(bool on) = 0;
   virtual void FitSelectionFrame() = 0;
+  // Held while one record shows or hides many seals: the multi-selection the hidden ones
+  // leave is fitted once, when the last hold ends, rather than once a seal.
+  virtual void HoldSelectionFrame(bool hold) = 0;
   virtual void Repaint(const PixelRect& area) = 0;
   virtual void UpdateGroupingFlags() = 0;
 };

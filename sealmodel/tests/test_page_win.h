@@ -88,6 +88,7 @@ class TestPage final : public framework::TCustomForm, public ISealPage, public U
   bool DragInProgress() const override { return false; }
   RECT SelectionFrameRect() const override { return RECT{}; }
   void FitSelectionFrame() override { ++frameFits; }
+  void HoldSelectionFrame(bool) override {}
   void LeaveMultiSelection(TQelSealObj&) override {}
   void SetRedrawing(bool on) override { redrawing = on; }
   void BringControlsToFront() override {}

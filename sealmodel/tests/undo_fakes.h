@@ -166,6 +166,7 @@ class FakeSeal final : public UndoSeal {
   bool visible = true;
   bool selected = false;
   int relayouts = 0;
+  int movedRelayouts = 0;  // laid out again after a move, looking as before
   int fitBoxForgotten = 0;
   std::vector<std::unique_ptr<FakeElement>> elements;
 
@@ -259,6 +260,7 @@ class FakeSeal final : public UndoSeal {
   void StoreBounds(double l, double t, double w, double h) override { data.leftMm = l, data.topMm = t, data.widthMm = w, data.heightMm = h; }
   void RelayoutInSelection(bool) override { ++relayouts; }
   void Relayout() override { ++relayouts; }
+  void RelayoutMoved() override { ++movedRelayouts; }
   void RefreshGrips() override {}
   void ForgetFitBox() override { ++fitBoxForgotten; }
 
@@ -308,6 +310,8 @@ class FakePage final : public UndoPage, public UndoTargets {
   std::vector<PixelRect> repainted;
   int groupingUpdates = 0;
   int frameFits = 0;
+  int frameHolds = 0;     // holds not yet released
+  int frameReleases = 0;  // times the last hold ended
   bool redrawing = true;
 
   ObjectRef Ref() { return reinterpret_cast<ObjectRef>(static_cast<UndoPage*>(this)); }
@@ -331,6 +335,10 @@ class FakePage final : public UndoPage, public UndoTargets {
   }
   void SetRedrawing(bool on) override { redrawing = on; }
   void FitSelectionFrame() override { ++frameFits; }
+  void HoldSelectionFrame(bool hold) override {
+    frameHolds += hold ? 1 : -1;
+    if (!hold && frameHolds == 0) ++frameReleases;
+  }
   void Repaint(const PixelRect& area) override { repainted.push_back(area); }
   void UpdateGroupingFlags() override { ++groupingUpdates; }
 

@@ -232,10 +232,13 @@ TEST(UndoJournalTest, ANewChangeEmptiesTheRedoStreamAndEveryChangeIsReported) {
 }
 
 // The seals' own visibility reports during the undo of a deletion are not journaled.
+// The page's selection frame is held around each record's seals and fitted once, after
+// the last: seal by seal, hiding thousands of selected seals fitted it thousands of times.
 TEST(UndoJournalTest, DeletedSealsComeBackTogetherAndNothingElseIsJournaled) {
   World w;
   const ObjectRef seals[] = {w.a->Ref(), w.b->Ref()};
   w.page.journal.RecordList(acVisibleList, seals);
+  EXPECT_EQ(w.page.frameReleases, 1);
   EXPECT_FALSE(w.a->visible);
   EXPECT_FALSE(w.b->visible);
   EXPECT_FALSE(w.page.journal.Undo());
@@ -246,6 +249,8 @@ TEST(UndoJournalTest, DeletedSealsComeBackTogetherAndNothingElseIsJournaled) {
   EXPECT_FALSE(w.a->visible);
   EXPECT_FALSE(w.b->visible);
   EXPECT_EQ(w.page.journal.RedoBytes(), 0u);
+  EXPECT_EQ(w.page.frameReleases, 3);
+  EXPECT_EQ(w.page.frameHolds, 0);
 }
 
 TEST(UndoJournalTest, UndoingAFreehandElementsCreationDeactivatesIt) {
@@ -321,6 +326,7 @@ TEST(UndoJournalTest, LongTextsAndFarIndexesDoNotWrap) {
   EXPECT_EQ(w.text->GetTextDelta(35000, acCharOffset), 321);
 }
 
+// A move changes no seal's look: its smoothed picture stays, as it does for the move itself.
 TEST(UndoJournalTest, MovedSealsRepaintTheirOldAndNewPlaceWithRedrawingOff) {
   World w;
   const ObjectRef list[] = {w.page.Ref(), w.b->Ref()};
@@ -329,6 +335,8 @@ TEST(UndoJournalTest, MovedSealsRepaintTheirOldAndNewPlaceWithRedrawingOff) {
   w.b->SetPosition(100, 10);
   w.page.journal.SetRecording(true);
   w.page.journal.Undo();
+  EXPECT_EQ(w.b->movedRelayouts, 1);
+  EXPECT_EQ(w.b->relayouts, 0);
   EXPECT_TRUE(w.page.redrawing);
   EXPECT_EQ(w.page.frameFits, 1);
   ASSERT_EQ(w.page.repainted.size(), 1u);
