@@ -6,18 +6,32 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "common/tests/message_pump_win.h"
 
 namespace tessaroxa::test_support {
 
 // The pointer moved to a screen point and the left button pressed and released there.
+// Each event carries the point itself: a press sent after SetCursorPos alone may land
+// where the pointer was before, when the platform's own report of the move comes late.
 inline void RealClickAt(POINT screen) {
   SetCursorPos(screen.x, screen.y);
-  INPUT clicks[2] = {};
-  clicks[0].type = clicks[1].type = INPUT_MOUSE;
-  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, clicks, sizeof(INPUT));
+  // The platform scales an absolute point by the screen's size over 65536, cutting
+  // toward zero: rounding up here lands on the pixel itself.
+  const LONG width = std::max(GetSystemMetrics(SM_CXSCREEN), 1);
+  const LONG height = std::max(GetSystemMetrics(SM_CYSCREEN), 1);
+  INPUT clicks[3] = {};
+  for (INPUT& click : clicks) {
+    click.type = INPUT_MOUSE;
+    click.mi.dx = static_cast<LONG>((static_cast<LONGLONG>(screen.x) * 65536 + width - 1) / width);
+    click.mi.dy = static_cast<LONG>((static_cast<LONGLONG>(screen.y) * 65536 + height - 1) / height);
+    click.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
+  }
+  clicks[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+  clicks[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+  clicks[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  SendInput(3, clicks, sizeof(INPUT));
 }
 
 // The centre of a window's area on the screen.
