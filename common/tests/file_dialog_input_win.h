@@ -19,7 +19,7 @@ inline HWND FileNameEdit(HWND dialog) {
     // The edit sits inside the box's own combo box where the box is an extended one.
     EnumChildWindows(
         box,
-        [](HWND child, LPARAM found) -> BOOL {
+        [](HWND child, LPARAM found) CALLBACK -> BOOL {
           wchar_t name[16] = {};
           GetClassNameW(child, name, 16);
           if (std::wstring(name) != L"Edit") return TRUE;
@@ -40,7 +40,7 @@ inline HWND ShownDialogOfThread(DWORD thread, bool fileDialog) {
   } search{fileDialog, nullptr};
   EnumThreadWindows(
       thread,
-      [](HWND window, LPARAM data) -> BOOL {
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
         auto* s = reinterpret_cast<Search*>(data);
         wchar_t name[16] = {};
         GetClassNameW(window, name, 16);
