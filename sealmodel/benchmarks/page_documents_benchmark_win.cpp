@@ -42,6 +42,7 @@
 #include "framework/controls_win.h"
 #include "framework/services_win.h"
 #include "sealmodel/anti_aliasing_win.h"
+#include "sealmodel/benchmarks/benchmark_view_win.h"
 #include "sealmodel/benchmarks/clock_win.h"
 #include "sealmodel/benchmarks/sheet_document_win.h"
 #include "sealmodel/document_files_win.h"
@@ -131,13 +132,6 @@ double DrawDirectly(const TQelDrawPanel& page) {
   return Seconds() - start;
 }
 
-int WholePageZoom(const TQelDrawPanel& page) {
-  const double atFull = page.PixelsPerMm() * 100.0 / page.Zoom();
-  const double fit = std::min(kViewWidth / (page.Page().width * atFull),
-                              kViewHeight / (page.Page().height * atFull));
-  return static_cast<int>(std::floor(fit * 100.0));
-}
-
 struct Timing {
   std::vector<double> step, background;
 };
@@ -161,7 +155,7 @@ class Session {
     }
     Step("paint at 100 %", [&] { return Repaint(); });
     Reference("  elements drawn directly (100 %)", [&] { return DrawDirectly(*page_); });
-    const int zoom = WholePageZoom(*page_);
+    const int zoom = WholeSheetZoom(*page_, kViewWidth, kViewHeight);
     Step("zoom to the whole page and paint", [&] {
       page_->SetZoom(zoom);
       return Repaint();
@@ -300,22 +294,12 @@ int Run(std::vector<int> counts) {
   GAntiAliased = true;
   GSaveWithThumbnail = false;
   int boxes = 0;
-  framework::SetPromptService([&boxes](HWND, const std::wstring& text, const std::wstring&, UINT) {
-    ++boxes;
-    std::printf("box: %ls\n", text.c_str());
-    return IDOK;
-  });
+  AnswerBoxesOnOutput(boxes);
   const std::optional<StoredSeal> seal = ShippedPreset(ProgramFolder());
   if (!seal) return 1;
 
   framework::TCustomForm view(nullptr);
-  view.SetBounds(0, 0, kViewWidth, kViewHeight);
-  view.Show();
-  // The client area is the view the page shows in.
-  RECT frame{0, 0, kViewWidth, kViewHeight};
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(view.Handle(), GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(view.Handle(), GWL_EXSTYLE)));
-  view.SetBounds(0, 0, frame.right - frame.left, frame.bottom - frame.top);
+  ShowBenchmarkView(view, kViewWidth, kViewHeight);
   Settle(view);
 
   Timings timings;

@@ -35,6 +35,7 @@
 #include "framework/services_win.h"
 #include "sealmodel/anti_aliasing_win.h"
 #include "sealmodel/attribute_codes.h"
+#include "sealmodel/benchmarks/benchmark_view_win.h"
 #include "sealmodel/benchmarks/clock_win.h"
 #include "sealmodel/benchmarks/sheet_document_win.h"
 #include "sealmodel/document_files_win.h"
@@ -89,15 +90,6 @@ bool WaitForSmoothing(framework::TWinControl& window) {
   }
 }
 
-// The zoom that shows the whole sheet in the view, as a user looks at a document of many
-// seals: every seal a step touches is painted.
-int WholePageZoom(const TQelDrawPanel& page) {
-  const double atFull = page.PixelsPerMm() * 100.0 / page.Zoom();
-  const double fit = std::min(kUndoViewWidth / (page.Page().width * atFull),
-                              kUndoViewHeight / (page.Page().height * atFull));
-  return static_cast<int>(std::floor(fit * 100.0));
-}
-
 // Command -> seal count -> the runs of the command, its undo and its redo.
 struct StepTimes {
   std::vector<double> command, undo, redo;
@@ -121,7 +113,7 @@ class UndoSession {
     page_->SetParent(&view_);
     if (!page_->LoadFromStream(*stream)) return false;
     page_->Show();
-    page_->SetZoom(WholePageZoom(*page_));
+    page_->SetZoom(WholeSheetZoom(*page_, kUndoViewWidth, kUndoViewHeight));
     WaitForSmoothing(view_);
     return page_->SealCount() == seals_;
   }
@@ -282,21 +274,12 @@ int RunUndoBenchmark(const std::vector<int>& counts) {
   GDrawQuality = kAntiAliasedQuality;
   GAntiAliased = true;
   int boxes = 0;
-  framework::SetPromptService([&boxes](HWND, const std::wstring& text, const std::wstring&, UINT) {
-    ++boxes;
-    std::printf("box: %ls\n", text.c_str());
-    return IDOK;
-  });
+  AnswerBoxesOnOutput(boxes);
   const std::optional<StoredSeal> seal = ShippedPreset(ProgramFolder());
   if (!seal) return 1;
 
   framework::TCustomForm view(nullptr);
-  RECT frame{0, 0, kUndoViewWidth, kUndoViewHeight};
-  view.SetBounds(0, 0, kUndoViewWidth, kUndoViewHeight);
-  view.Show();
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(view.Handle(), GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(view.Handle(), GWL_EXSTYLE)));
-  view.SetBounds(0, 0, frame.right - frame.left, frame.bottom - frame.top);
+  ShowBenchmarkView(view, kUndoViewWidth, kUndoViewHeight);
   PaintAndHandle(view);
 
   UndoTimings timings;
