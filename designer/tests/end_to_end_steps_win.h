@@ -101,6 +101,29 @@ inline void ClickPage(AutomatedProgram& program, double xMm, double yMm) {
                              origin[1] + static_cast<int>(yMm * ppm)});
 }
 
+// The print window: the program's own modal window, the one beside the main window with
+// a taskbar button of its own.
+inline HWND PrintWindowOf(AutomatedProgram& program) {
+  struct Search {
+    DWORD process;
+    HWND main;
+    HWND found = nullptr;
+  } search{program.Id(), program.Window()};
+  EnumWindows(
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s->process || window == s->main || !IsWindowVisible(window) ||
+            !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW))
+          return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 // The engrave dialog of the plug-in, found by its engrave button's marker caption.
 inline HWND WaitForEngraveDialog(AutomatedProgram& program) {
   HWND dialog = nullptr;

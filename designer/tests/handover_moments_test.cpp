@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 using test_support::AutomatedProgram;
 using test_support::FileDialogOf;
 using test_support::Press;
+using test_support::PrintWindowOf;
 using test_support::WaitFor;
 using test_support::WaitForEngraveDialog;
 using test_support::WindowWithChildText;
@@ -147,29 +148,6 @@ class HandOverMomentsTest : public testing::Test {
   static inline fs::path program_;
   static inline bool prepared_ = false;
 };
-
-// The print window: the program's own modal window, the one beside the main window with
-// a taskbar button of its own.
-HWND PrintWindowOf(AutomatedProgram& program) {
-  struct Search {
-    DWORD process;
-    HWND main;
-    HWND found = nullptr;
-  } search{program.Id(), program.Window()};
-  EnumWindows(
-      [](HWND window, LPARAM data) CALLBACK -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner != s->process || window == s->main || !IsWindowVisible(window) ||
-            !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW))
-          return TRUE;
-        s->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
 
 void CancelEngraveDialog(HWND dialog) {
   EXPECT_TRUE(Press(dialog, L"ENGRAVE_FORM#47"));

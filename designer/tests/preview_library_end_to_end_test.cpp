@@ -46,30 +46,12 @@ bool IsOfClass(HWND window, const std::wstring& base) {
 // The box of a visible window of the program with a taskbar button of its own beside
 // the main window's: the print window's.
 HWND PrintBoxOf(AutomatedProgram& program) {
-  struct Search {
-    DWORD process;
-    HWND main;
-    HWND found = nullptr;
-  } search{program.Id(), program.Window()};
-  EnumWindows(
-      [](HWND window, LPARAM data) CALLBACK -> BOOL {
-        auto* s = reinterpret_cast<Search*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner != s->process || window == s->main || !IsWindowVisible(window) ||
-            !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW))
-          return TRUE;
-        for (HWND child = GetWindow(window, GW_CHILD); child;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-          if (IsOfClass(child, L"TxQelScrollBox")) {
-            s->found = child;
-            return FALSE;
-          }
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  const HWND print = test_support::PrintWindowOf(program);
+  for (HWND child = print ? GetWindow(print, GW_CHILD) : nullptr; child;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsOfClass(child, L"TxQelScrollBox")) return child;
+  }
+  return nullptr;
 }
 
 // The window with the keyboard focus in the program's main thread.
