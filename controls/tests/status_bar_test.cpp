@@ -189,23 +189,30 @@ TEST_F(StatusBarTest, CapsLampClickPressesAndReleasesTheKeyAndTheLampFollows) {
   bar->UpdateKeyboardLamps();
   const bool before = bar->LampOn(VK_CAPITAL);
   const RECT caps = bar->LampRect(VK_CAPITAL);
+  const auto capsOn = [] { return (GetKeyState(VK_CAPITAL) & 1) != 0; };
   test_support::ClickAt(bar->Handle(), (caps.left + caps.right) / 2, (caps.top + caps.bottom) / 2);
   const bool pressedAndReleased = test_support::PumpUntil([&] { return keys.size() >= 2; });
+  // The hook sees the key before this thread has taken its messages, and the key's state
+  // changes only then.
+  const bool toggled = test_support::PumpUntil([&] { return capsOn() != before; });
   bar->UpdateKeyboardLamps();
   const bool after = bar->LampOn(VK_CAPITAL);
-  const bool toggled = (GetKeyState(VK_CAPITAL) & 1) != 0;
-  // Put the key back as it was.
-  if (toggled != before) {
+  // Put the key back as it was: the platform keeps it for every program that comes
+  // after, and a Caps Lock left on changes the case of every name they type.
+  if (capsOn() != before) {
     VirtualKeybd_Event(VK_CAPITAL);
-    test_support::PumpUntil([&] { return keys.size() >= 4; });
+    test_support::PumpUntil([&] { return keys.size() >= 4 && capsOn() == before; });
   }
+  const bool restored = capsOn() == before;
   UnhookWindowsHookEx(hook);
   gKeys = nullptr;
 
   ASSERT_TRUE(pressedAndReleased);
   EXPECT_EQ(keys[0], (std::pair<DWORD, bool>{VK_CAPITAL, false}));
   EXPECT_EQ(keys[1], (std::pair<DWORD, bool>{VK_CAPITAL, true}));
-  EXPECT_EQ(after, toggled);  // the lamp shows the key's state
+  EXPECT_TRUE(toggled) << "the key did not change Caps Lock";
+  EXPECT_EQ(after, !before);  // the lamp shows the key's new state
+  EXPECT_TRUE(restored) << "Caps Lock was left changed";
 }
 
 }  // namespace

@@ -165,12 +165,13 @@ inline bool TypeIntoFileDialog(AutomatedProgram& program, const std::wstring& fi
     return GetForegroundWindow() == dialog && GetGUIThreadInfo(thread, &info) &&
            info.hwndFocus == edit;
   };
-  auto shows = [&] {
+  auto shown = [&] {
     wchar_t text[MAX_PATH + 1] = {};
     SendMessageTimeoutW(edit, WM_GETTEXT, MAX_PATH + 1, reinterpret_cast<LPARAM>(text),
                         SMTO_ABORTIFHUNG, 1000, nullptr);
-    return file == text;
+    return std::wstring(text);
   };
+  auto shows = [&] { return shown() == file; };
   auto focus = [&] {
     SetForegroundWindow(dialog);
     test_support::RealClickAt(test_support::WindowCentre(edit));
@@ -184,6 +185,10 @@ inline bool TypeIntoFileDialog(AutomatedProgram& program, const std::wstring& fi
     test_support::TypeOverFileName(file);
     typed = WaitFor(shows, 5000);
   }
+  // A name in another case says that a program before left Caps Lock on.
+  if (!typed)
+    ADD_FAILURE() << "the file-name box shows " << testing::PrintToString(shown()) << " for "
+                  << testing::PrintToString(file);
   if (!typed || (!focused() && !focus() && !focus())) return false;
   test_support::RealKeyPress(file.empty() ? VK_ESCAPE : VK_RETURN);
   // Gone, and no box of the platform's in its place (a freed handle may name another
