@@ -158,6 +158,7 @@ bool TApplication::RefusedDuringLongStep(UINT message, WPARAM wParam, LRESULT& r
   if (message == WM_DROPFILES && wParam != 0) DragFinish(reinterpret_cast<HDROP>(wParam));
   ++refusedInStep_;
   result = 0;
+  if (OnMessageRefused) OnMessageRefused(message, wParam);
   return true;
 }
 

@@ -55,6 +55,9 @@ class TApplication {
   // Says, once after a long step, that `refused` messages were refused during it; a
   // warning beep unless set.
   std::function<void(int refused)> OnLongStepRefused;
+  // Told of each message the gate refuses, as it refuses it, for a log that names what
+  // was lost: `wParam` as it came (a command's id; a refused drop is freed already).
+  std::function<void(UINT message, WPARAM wParam)> OnMessageRefused;
   // Whether a long step of this thread runs: what it would repaint at once is left to
   // the loop after it, which paints once what is invalid then.
   bool InLongStep() const { return longSteps_ > 0; }

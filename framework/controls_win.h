@@ -285,6 +285,9 @@ class TWinControl : public TControl {
   virtual void SaveWindowState();
   // Called once the window exists: give it back what SaveWindowState kept.
   virtual void RestoreWindowState() {}
+  // How the window is shown: a child leaves the activation where it is, a top-level
+  // window takes it.
+  virtual int ShowCommand() const;
   void DestroyHandle();
   void DefaultHandler(TMessage& message) override;
   // Paints the client area of a window of our own class (children are painted after).
@@ -386,6 +389,10 @@ class TCustomForm : public TWinControl {
   void SetFormStyle(TFormStyle value);
   TWindowState WindowState() const;
   void SetWindowState(TWindowState value);
+  // Whether showing the form activates it (the default). A floating tool window that
+  // the program opens by itself leaves the activation, and the keys, where the user
+  // put them.
+  void SetActivatesWhenShown(bool value) { activatesWhenShown_ = value; }
 
   // Shows the form with every other window of the thread disabled and runs a loop of
   // its own until a modal result is set or the form is closed (mrCancel); works inside a
@@ -434,6 +441,7 @@ class TCustomForm : public TWinControl {
   void VisibleChanged() override;
   void ChildrenChanged() override;
   void Resize() override;
+  int ShowCommand() const override;
   // Asks the MDI children, then OnCloseQuery; true when the form may close.
   bool CloseQuery();
 
@@ -449,6 +457,7 @@ class TCustomForm : public TWinControl {
   TFormBorderStyle borderStyle_ = TFormBorderStyle::Sizeable;
   TFormStyle formStyle_ = TFormStyle::Normal;
   TWindowState windowState_ = TWindowState::Normal;
+  bool activatesWhenShown_ = true;
   TMainMenu* menu_ = nullptr;
   HWND clientHandle_ = nullptr;
   TCustomForm* mdiParent_ = nullptr;

@@ -138,6 +138,10 @@ void TCustomForm::VisibleChanged() {
   if (!visible_ && OnHide) OnHide(this);
 }
 
+int TCustomForm::ShowCommand() const {
+  return activatesWhenShown_ ? TWinControl::ShowCommand() : SW_SHOWNA;
+}
+
 void TCustomForm::PaintWindow(HDC dc) { (void)dc; }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {

@@ -2,6 +2,7 @@
 // window below its aligned children; child forms (MDIChild) are windows of that client
 // and leave their default handling to the platform's MDI procedures.
 #include <algorithm>
+#include <utility>
 
 #include "framework/controls_private_win.h"
 #include "framework/menus_win.h"
@@ -12,6 +13,36 @@ namespace tessaroxa::framework {
 namespace {
 
 constexpr UINT kFirstChildId = 0xFF00;
+
+WNDPROC gPlatformClientProc = nullptr;
+bool gSwallowClientChar = false;
+
+// While a frame shows no child, the focus rests on the platform's client window, which
+// is none of ours: the keys typed there are offered to the frame's shortcuts, as they
+// are from any control of the frame, so that a key pressed in an empty frame is not lost.
+LRESULT CALLBACK FrameClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      gSwallowClientChar = false;
+      TWinControl* frame = TWinControl::FromHandle(GetParent(window));
+      if (frame && frame->Perform(CM_SHORTCUT, wParam,
+                                  static_cast<LPARAM>(CurrentShiftState())) != 0) {
+        // Its character would otherwise beep as a menu key nobody has.
+        gSwallowClientChar = true;
+        return 0;
+      }
+      break;
+    }
+    case WM_CHAR:
+    case WM_SYSCHAR:
+      if (std::exchange(gSwallowClientChar, false)) return 0;
+      break;
+    default:
+      break;
+  }
+  return CallWindowProcW(gPlatformClientProc, window, message, wParam, lParam);
+}
 
 }  // namespace
 
@@ -26,6 +57,11 @@ void TCustomForm::CreateWnd() {
                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
                                       WS_HSCROLL | WS_VSCROLL,
                                   0, 0, 0, 0, Handle(), nullptr, ModuleInstance(), &client);
+  if (clientHandle_) {
+    const auto platform = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        clientHandle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameClientProc)));
+    if (platform != &FrameClientProc) gPlatformClientProc = platform;
+  }
   PlaceClient();
 }
 

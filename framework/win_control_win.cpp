@@ -58,7 +58,7 @@ void TWinControl::CreateHandle() {
     if (child->IsWindowed()) static_cast<TWinControl*>(child)->CreateHandle();
   }
   AlignControls();
-  if (visible_) ShowWindow(handle_, Parent() ? SW_SHOWNA : SW_SHOW);
+  if (visible_) ShowWindow(handle_, ShowCommand());
 }
 
 void TWinControl::CreateWnd() {
@@ -307,7 +307,7 @@ void TWinControl::SetVisible(bool value) {
   if (value == visible_) return;
   visible_ = value;
   if (handle_) {
-    ShowWindow(handle_, value ? (Parent() ? SW_SHOWNA : SW_SHOW) : SW_HIDE);
+    ShowWindow(handle_, value ? ShowCommand() : SW_HIDE);
   } else if (value && (!Parent() || Parent()->HandleAllocated())) {
     CreateHandle();
   }
@@ -315,6 +315,8 @@ void TWinControl::SetVisible(bool value) {
   if (Parent() && Align() != TAlign::None) Parent()->AlignControls();
   if (Parent()) Parent()->ChildrenChanged();
 }
+
+int TWinControl::ShowCommand() const { return Parent() ? SW_SHOWNA : SW_SHOW; }
 
 void TWinControl::SetEnabled(bool value) {
   if (value == enabled_) return;

@@ -83,8 +83,10 @@ TEST(DocsMdiExampleTest, ChildrenOpenActivateTileAndClose) {
   GetKeyboardState(keys);
   keys[VK_CONTROL] = 0x80;
   SetKeyboardState(keys);
-  SendMessageW(frame.Handle(), WM_KEYDOWN, 'N', 1);  // Ctrl+N
+  // Ctrl+N where the focus rests while the frame shows no child: the platform's client.
+  SendMessageW(frame.ClientHandle(), WM_KEYDOWN, 'N', 1);
   SetKeyboardState(saved);
+  ASSERT_EQ(frame.MDIChildCount(), 1) << "the key typed into the empty frame was lost";
   TCustomForm* second = frame.NewSeal();
   ASSERT_EQ(frame.MDIChildCount(), 2);
   TCustomForm* first = frame.MDIChildren(1);

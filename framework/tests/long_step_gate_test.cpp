@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "common/tests/drop_files_win.h"
 #include "common/tests/message_pump_win.h"
@@ -68,6 +70,9 @@ class LongStepGateTest : public testing::Test {
       ++sayings;
       said = refused;
     };
+    Application().OnMessageRefused = [this](UINT message, WPARAM wParam) {
+      refusals.push_back({message, wParam});
+    };
     form = new CountingForm;
     form->Show();
     ASSERT_NE(form->Handle(), nullptr) << "no display: window tests need one (Xvfb)";
@@ -77,12 +82,14 @@ class LongStepGateTest : public testing::Test {
     KillTimer(form->Handle(), kStepTimer);
     delete form;
     Application().OnLongStepRefused = nullptr;
+    Application().OnMessageRefused = nullptr;
     Application().ProcessMessages();
   }
 
   CountingForm* form = nullptr;
   int sayings = 0;
   int said = 0;
+  std::vector<std::pair<UINT, WPARAM>> refusals;  // each as the gate refused it
 };
 
 TEST_F(LongStepGateTest, EachCallAnswersForItsBoundAtMostAndNotMoreOftenThanItsThrottle) {
@@ -134,7 +141,8 @@ TEST_F(LongStepGateTest, ClosesDropsAndCommandsAreRefusedInAStepAndSaidOnceAfter
   ASSERT_TRUE(tessaroxa::test_support::PumpMessagesUntil(
       [] { return (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0; }, 5000,
       tessaroxa::test_support::LeaveMessagesQueued));
-  PostMessageW(window, kStepCommand, 0, 0);
+  constexpr WPARAM kPostedCommandId = 7;
+  PostMessageW(window, kStepCommand, kPostedCommandId, 0);
   PostMessageW(window, WM_CLOSE, 0, 0);
   PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOfOneFile()), 0);
   {
@@ -152,6 +160,12 @@ TEST_F(LongStepGateTest, ClosesDropsAndCommandsAreRefusedInAStepAndSaidOnceAfter
   EXPECT_TRUE(IsWindowVisible(window)) << "the close reached the form";
   EXPECT_EQ(sayings, 1);
   EXPECT_EQ(said, 4);
+  // Each one told as it was refused, the sent command first; a command keeps its id.
+  ASSERT_EQ(refusals.size(), 4u);
+  EXPECT_EQ(refusals[0].first, kStepCommand);
+  EXPECT_EQ(refusals[1], std::make_pair(kStepCommand, kPostedCommandId));
+  EXPECT_EQ(refusals[2].first, static_cast<UINT>(WM_CLOSE));
+  EXPECT_EQ(refusals[3].first, static_cast<UINT>(WM_DROPFILES));
 
   // Outside a step the same messages reach the form; nothing is said.
   PostMessageW(window, kStepCommand, 0, 0);
@@ -172,6 +186,7 @@ TEST_F(LongStepGateTest, AStepWithNothingRefusedSaysNothing) {
   }
   EXPECT_EQ(form->slow, 1);
   EXPECT_EQ(sayings, 0);
+  EXPECT_TRUE(refusals.empty());
 }
 
 }  // namespace
