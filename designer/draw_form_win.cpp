@@ -63,6 +63,9 @@ TfrmDraw::TfrmDraw(framework::TComponent* owner, PaletteSetup setup)
     : TCustomForm(owner), setup_(std::move(setup)) {
   SetFormStyle(framework::TFormStyle::StayOnTop);
   SetBorderStyle(framework::TFormBorderStyle::ToolWindow);
+  // It opens at the end of the start-up too, when the user may already be typing into
+  // the main window.
+  SetActivatesWhenShown(false);
   SetBounds(0, 0, 80, 400);
   CreateEye();
   CreateToolBars();
@@ -229,6 +232,11 @@ void TfrmDraw::Btn24Click() {
         position < setup_.toolActions.size() ? setup_.toolActions[position] : nullptr;
     ToolBarOf(tag)->SetButtonAction(ButtonIndexOf(tag), action);
   }
+}
+
+bool TfrmDraw::IsShortCut(WORD key, framework::TShiftState shift) {
+  if (TCustomForm::IsShortCut(key, shift)) return true;
+  return setup_.mainShortCut && setup_.mainShortCut(key, shift);
 }
 
 void TfrmDraw::WndProc(framework::TMessage& message) {

@@ -30,6 +30,9 @@ struct PaletteSetup {
   std::function<void()> setColor;                   // EditSetColor
   // HelpHomePage: the eye runs it, and is enabled while it is (a home page is given).
   framework::TAction* homePage = nullptr;
+  // The main window's shortcuts, run for a key the palette itself does not take; true
+  // when one ran.
+  std::function<bool(WORD key, framework::TShiftState shift)> mainShortCut;
 };
 
 // A tool bar whose buttons wrap to the bar's width, at a fixed button size.
@@ -63,6 +66,9 @@ class TfrmDraw : public framework::TCustomForm {
   controls::TQelView* Eye() const { return appEye_; }
 
   void UpdateImages();
+  // Its own shortcuts first (it has none today), then the main window's: a user who
+  // last clicked a tool still reaches every command by its keys.
+  bool IsShortCut(WORD key, framework::TShiftState shift) override;
 
  protected:
   void CreateParams(framework::TCreateParams& params) override;

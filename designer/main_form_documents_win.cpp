@@ -96,6 +96,10 @@ PaletteSetup TfrmMain::MakePaletteSetup() {
   setup.templateSwitch = bars_->imageList4;
   setup.setColor = [this] { RunCommand(FindCommand("EditSetColor")->id); };
   setup.homePage = ActionByName("HelpHomePage");
+  // Not while a modal window of the program, which disables this one, is open.
+  setup.mainShortCut = [this](WORD key, framework::TShiftState shift) {
+    return HandleAllocated() && IsWindowEnabled(Handle()) && IsShortCut(key, shift);
+  };
   return setup;
 }
 

@@ -85,7 +85,7 @@ inline void TypeKeys(const std::wstring& text) {
 // The focused file-name box's text replaced by `name` by keys: Home, Shift+End, the name.
 inline void TypeOverFileName(const std::wstring& name) {
   RealKeyPress(VK_HOME);
-  RealKeyPress(VK_END, true);
+  RealKeyPress(VK_END, VK_SHIFT);
   TypeKeys(name);
 }
 

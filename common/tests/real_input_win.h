@@ -41,8 +41,9 @@ inline POINT WindowCentre(HWND window) {
   return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// One key pressed and released, with Shift held around it when asked.
-inline void RealKeyPress(WORD key, bool shift = false) {
+// One key pressed and released, with a modifier (VK_SHIFT, VK_CONTROL) held around it
+// when one is named: RealKeyPress('O', VK_CONTROL) is Ctrl+O.
+inline void RealKeyPress(WORD key, WORD held = 0) {
   INPUT keys[4] = {};
   UINT count = 0;
   auto add = [&](WORD code, DWORD flags) {
@@ -50,10 +51,10 @@ inline void RealKeyPress(WORD key, bool shift = false) {
     keys[count].ki.wVk = code;
     keys[count++].ki.dwFlags = flags;
   };
-  if (shift) add(VK_SHIFT, 0);
+  if (held != 0) add(held, 0);
   add(key, 0);
   add(key, KEYEVENTF_KEYUP);
-  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  if (held != 0) add(held, KEYEVENTF_KEYUP);
   SendInput(count, keys, sizeof(INPUT));
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/message_pump_win.h"
+#include "common/tests/real_input_win.h"
 #include "common/tests/temp_folder_win.h"
 #include "controls/foundations_win.h"
 #include "ctlpaint/paintvane.h"
@@ -293,6 +295,37 @@ TEST_F(DocumentWindowTest, ClosingThePaletteUnchecksDrawToolsAndReopeningDocksIt
   framework::Application().ProcessMessages();
   EXPECT_EQ(form->DrawToolsForm(), nullptr);
   EXPECT_FALSE(form->ActionByName("DrawTools")->Checked());
+}
+
+// The palette opens beside the window the user works in without taking its keys, and,
+// once clicked, hands the main window's shortcuts on: real keys, through the loop.
+TEST_F(DocumentWindowTest, ThePaletteLeavesTheKeysToTheMainWindowAndPassesItsShortcutsOn) {
+  const auto pump = [] { framework::Application().ProcessMessages(); };
+  SetForegroundWindow(form->Handle());
+  ASSERT_TRUE(tessaroxa::test_support::PumpMessagesUntil(
+      [&] { return GetForegroundWindow() == form->Handle(); }, 5000, pump));
+  form->ToggleDrawTools();
+  TfrmDraw* palette = form->DrawToolsForm();
+  ASSERT_NE(palette, nullptr);
+  pump();
+  EXPECT_TRUE(IsWindowVisible(palette->Handle()));
+  EXPECT_EQ(GetForegroundWindow(), form->Handle()) << "the palette took the activation";
+
+  struct {
+    const char* what;
+    HWND active;
+  } const cases[] = {{"main window active", form->Handle()}, {"palette active", palette->Handle()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetForegroundWindow(c.active);
+    ASSERT_TRUE(tessaroxa::test_support::PumpMessagesUntil(
+        [&] { return GetForegroundWindow() == c.active; }, 5000, pump));
+    const int before = form->MDIChildCount();
+    tessaroxa::test_support::RealKeyPress('N', VK_CONTROL);
+    EXPECT_TRUE(tessaroxa::test_support::PumpMessagesUntil(
+        [&] { return form->MDIChildCount() == before + 1; }, 5000, pump))
+        << "Ctrl+N made no document";
+  }
 }
 
 // Numbered squares of one colour, standing in for the frame's picture lists.
