@@ -109,7 +109,20 @@ void TfrmMain::StartAutomationFromEnvironment() {
     open.files = {*file};
     return true;
   });
+  // A test that posted a command too early sees why no window came.
+  framework::Application().OnMessageRefused = [this](UINT message, WPARAM wParam) {
+    LogRefusedDuringLongStep(message, wParam);
+  };
   AutomationLog(L"listening");
+}
+
+void TfrmMain::LogRefusedDuringLongStep(UINT message, WPARAM wParam) {
+  std::wstring what = L"message " + std::to_wstring(message);
+  if (message == WM_RUN_COMMAND) {
+    const CommandSpec* command = FindCommandById(static_cast<int>(wParam));
+    what = L"command " + (command ? WideAscii(command->name) : std::to_wstring(wParam));
+  }
+  AutomationLog(L"refused during a long step: " + what);
 }
 
 void TfrmMain::AutomationLog(const std::wstring& line) {
@@ -154,6 +167,8 @@ bool TfrmMain::ServeAutomationRequest(std::uint32_t kind, const std::wstring& te
 
 std::wstring TfrmMain::AutomationState() const {
   std::wstring state = StateLine(L"ready", Flag(steps_.Pending() == 0));
+  // Answered inside a long step too: a command posted while this says 1 is refused.
+  state += StateLine(L"longStep", Flag(framework::Application().InLongStep()));
   state += StateLine(L"documents", std::to_wstring(MDIChildCount()));
   TfrmChild* child = ActiveDocument();
   state += StateLine(L"active.caption", child ? child->Text() : L"");

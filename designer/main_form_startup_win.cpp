@@ -67,6 +67,7 @@ void TfrmMain::FormDestroy() {
   framework::Application().OnIdle = nullptr;
   framework::Application().OnActivate = nullptr;
   framework::Application().OnDeactivate = nullptr;
+  framework::Application().OnMessageRefused = nullptr;
   SaveSettings();
   if (fontsLoaded_) LoadPrivateFonts(false);
   LeaveClipboardChain();

@@ -406,6 +406,7 @@ class TfrmMain : public framework::TCustomForm,
   bool WriteMainWindowPng(const std::wstring& file);
   bool RunStandInHook(const std::wstring& text);
   void AutomationLog(const std::wstring& line);
+  void LogRefusedDuringLongStep(UINT message, WPARAM wParam);
   std::unique_ptr<AutomationAnswers> automation_;
   std::wstring automationFolder_;
   framework::TAction* AddLanguageAction(const std::wstring& file);

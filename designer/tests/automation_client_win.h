@@ -254,8 +254,14 @@ class AutomatedProgram {
                                SMTO_ABORTIFHUNG, kAutomationStepMs, &result) != 0 &&
            result == 1;
   }
-  // A command that opens a modal window: posted, so the test goes on meanwhile.
+  // A command that opens a modal window: posted, so the test goes on meanwhile. It is
+  // posted once the program has left any long step (an open or a save), as a user's
+  // key waits for it: one posted during the step would be refused.
   bool Post(std::string_view command) {
+    return WaitForState(L"longStep", L"0") && PostNow(command);
+  }
+  // Posted whatever the program is doing: for a program whose thread the test holds.
+  bool PostNow(std::string_view command) {
     return PostMessageW(window_, WM_RUN_COMMAND, FindCommand(command)->id, 0) != 0;
   }
   // Waits until the window has handled everything posted before.
@@ -297,6 +303,20 @@ class AutomatedProgram {
   HWND window_ = nullptr;
 };
 
+// How the log names what the program refused during a long step.
+inline constexpr std::string_view kRefusedLine = "refused during a long step: ";
+
+// What the program refused during its long steps, in order ("command FileOpen").
+inline std::vector<std::string> RefusedOf(AutomatedProgram& program) {
+  std::istringstream log(ReadAll(program.AutomationFolder() / "automation.log"));
+  std::vector<std::string> refused;
+  for (std::string line; std::getline(log, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (line.starts_with(kRefusedLine)) refused.push_back(line.substr(kRefusedLine.size()));
+  }
+  return refused;
+}
+
 // The texts of the boxes the automation cancelled, in order; a box's text may run over
 // several lines of the log (a name with a line break).
 inline std::vector<std::string> BoxesOf(AutomatedProgram& program) {
@@ -309,7 +329,7 @@ inline std::vector<std::string> BoxesOf(AutomatedProgram& program) {
       boxes.push_back(line);
       inBox = true;
     } else if (line == "listening" || line.starts_with("dialog cancelled") ||
-               line.starts_with("unknown request")) {
+               line.starts_with("unknown request") || line.starts_with(kRefusedLine)) {
       inBox = false;
     } else if (inBox) {
       boxes.back() += "\n" + line;

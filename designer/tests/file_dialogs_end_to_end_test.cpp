@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -141,23 +142,28 @@ TEST_F(FileDialogsEndToEndTest, EverySaveDialogWritesTheNameTyped) {
 }
 
 TEST_F(FileDialogsEndToEndTest, EveryOpenDialogOpensTheNameTyped) {
-  // In a run from a fresh clone the second open dialog of a run did not take the name
-  // typed into it, though it does in a build that has run before; until that is found,
-  // the typing into open dialogs is tested by controls_dialog_tests alone.
-  GTEST_SKIP() << "open dialogs of the real program do not take typed names in a fresh run";
   ASSERT_TRUE(program->Run("Elps_05"));
   test_support::ClickPage(*program, 40, 40);
   ASSERT_TRUE(program->WaitForState(L"active.selected", L"1"));
-  // The template first: it is saved from the selected seal of the new document. The
-  // picture dialog is typed into by controls_dialog_tests: here, in a full run beside the
-  // 32-bit build, the program once did not take the names typed into it.
+  // The template first: it is saved from the selected seal of the new document. A
+  // picture is known by its extension: one typed without is refused with one box. The
+  // document holds 128 seals, so that each open runs long enough for a command posted
+  // meanwhile to be refused: the next dialog is asked for only once the open is over.
   const struct {
     const char* saveCommand;
     const char* openCommand;
     const wchar_t* extension;
-  } dialogs[] = {{"FileSaveAsTemplate", "FileOpenTemplate", L".YZL"},
-                 {"FileSaveAs", "FileOpen", L".dyz"}};
+    bool opensWithoutExtension;
+    int seals;
+  } dialogs[] = {{"FileSaveAsTemplate", "FileOpenTemplate", L".YZL", true, 1},
+                 {"FileSaveAsImage", "FileOpenImage", L".png", false, 1},
+                 {"FileSaveAs", "FileOpen", L".dyz", true, 128}};
   for (const auto& dialog : dialogs) {
+    for (int seals = 1; seals < dialog.seals; seals *= 2) {
+      ASSERT_TRUE(program->Run("EditSelectAll"));
+      ASSERT_TRUE(program->Run("EditCopy"));
+      ASSERT_TRUE(program->Run("EditPaste"));
+    }
     const std::vector<TypedName> names = TypedNames(dialog.extension, false);
     // One file saved by the program, copied under the other names.
     const fs::path saved = documents / (L"saved" + std::wstring(dialog.extension));
@@ -173,17 +179,150 @@ TEST_F(FileDialogsEndToEndTest, EveryOpenDialogOpensTheNameTyped) {
       const int before = std::stoi(program->StateOf(L"documents"));
       const bool closed = AnswerTyped(dialog.openCommand, name);
       EXPECT_EQ(closed, !name.given.empty());
-      if (name.given.empty()) {
+      const bool refused = !dialog.opensWithoutExtension && name.typed == L"plain";
+      if (name.given.empty() || refused) {
         EXPECT_EQ(std::stoi(program->StateOf(L"documents")), before);
       } else {
         EXPECT_TRUE(WaitFor([&] { return std::stoi(program->StateOf(L"documents")) == before + 1; },
                             10000));
       }
-      ExpectNoBox();
+      if (refused) {
+        const std::vector<std::string> boxes = FreshBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes.front().find("\\saved\\plain"), std::string::npos) << boxes.front();
+      } else {
+        ExpectNoBox();
+      }
     }
   }
+  // Every command was posted once the program could take it.
+  EXPECT_EQ(test_support::RefusedOf(*program), std::vector<std::string>{});
   // The opened templates are new documents: the exit asks about each.
   for (int n = std::stoi(program->StateOf(L"documents")); n > 0; --n) program->AnswerBox(L"no");
+}
+
+// An open of a large document is one long step: a command that comes while it runs is
+// refused and written to the automation log, the state report says when the step is
+// over, and a command posted through the harness waits for that.
+TEST_F(FileDialogsEndToEndTest, ACommandPostedDuringAnOpenIsRefusedAndLoggedAndPostWaits) {
+  ASSERT_TRUE(program->Run("Elps_05"));
+  test_support::ClickPage(*program, 40, 40);
+  ASSERT_TRUE(program->WaitForState(L"active.selected", L"1"));
+  for (int seals = 1; seals < 1024; seals *= 2) {
+    ASSERT_TRUE(program->Run("EditSelectAll"));
+    ASSERT_TRUE(program->Run("EditCopy"));
+    ASSERT_TRUE(program->Run("EditPaste"));
+  }
+  const fs::path large = documents / L"large.dyz";
+  ASSERT_TRUE(program->AnswerDialog(large.wstring()));
+  ASSERT_TRUE(program->Run("FileSaveAs"));
+  const int before = std::stoi(program->StateOf(L"documents"));
+  const auto opened = [&](int count) {
+    return WaitFor([&] {
+      const auto state = program->State();
+      return state.count(L"documents") && std::stoi(state.at(L"documents")) == count &&
+             state.at(L"longStep") == L"0";
+    });
+  };
+
+  // Posted behind the open, the new document comes while the open's step runs.
+  ASSERT_TRUE(program->AnswerDialog(large.wstring()));
+  ASSERT_TRUE(program->PostNow("FileOpen"));
+  ASSERT_TRUE(program->PostNow("FileNew"));
+  ASSERT_TRUE(opened(before + 1));
+  ASSERT_TRUE(program->Settle());
+  EXPECT_EQ(std::stoi(program->StateOf(L"documents")), before + 1);
+  EXPECT_EQ(test_support::RefusedOf(*program), std::vector<std::string>{"command FileNew"});
+
+  // Asked for while the step runs, it is posted once the step is over.
+  ASSERT_TRUE(program->AnswerDialog(large.wstring()));
+  ASSERT_TRUE(program->PostNow("FileOpen"));
+  ASSERT_TRUE(program->WaitForState(L"longStep", L"1"));
+  ASSERT_TRUE(program->Post("FileNew"));
+  EXPECT_TRUE(opened(before + 3));
+  EXPECT_EQ(test_support::RefusedOf(*program).size(), 1u);
+}
+
+// The visible top-level windows of `process` that stay on top: its floating windows.
+std::vector<HWND> FloatingWindowsOf(DWORD process) {
+  struct Search {
+    DWORD process;
+    std::vector<HWND> found;
+  } search{process, {}};
+  EnumWindows(
+      [](HWND window, LPARAM data) CALLBACK -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == s->process && IsWindowVisible(window) &&
+            (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST))
+          s->found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The drawing-tool palette: the floating window docked at the top left of the page area.
+HWND PaletteOf(DWORD process, HWND main) {
+  RECT client{};
+  GetWindowRect(FindWindowExW(main, nullptr, L"MDIClient", nullptr), &client);
+  for (HWND window : FloatingWindowsOf(process)) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    if (r.top == client.top && std::abs(r.left - client.left) <= 4) return window;
+  }
+  return nullptr;
+}
+
+// Ctrl+O as real keys; true once the platform's Open dialog came, which is cancelled.
+bool CtrlOBringsTheOpenDialog(DWORD process) {
+  tessaroxa::test_support::RealKeyPress('O', VK_CONTROL);
+  HWND dialog = nullptr;
+  if (!WaitFor([&] { return (dialog = test_support::FileDialogOf(process)) != nullptr; }, 20000))
+    return false;
+  PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitFor([&] { return test_support::FileDialogOf(process) == nullptr; }));
+  return true;
+}
+
+// The program started as a user starts it, without the automation, and a key pressed
+// as soon as its window shows: the palette that opens at the end of the start-up takes
+// no key, and the main window's shortcuts still run once the palette was clicked.
+TEST(StartUpKeysTest, CtrlORightAfterTheStartAndWithThePaletteClickedOpensTheOpenDialog) {
+  const fs::path folder = test_support::PrepareProgramFolder({});
+  constexpr int kStarts = 3;
+  for (int start = 1; start <= kStarts; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    test_support::ProgramProcess process((folder / "Tessaroxa.exe").wstring(), L"",
+                                         folder.wstring());
+    ASSERT_TRUE(process.Started());
+    const HWND main = test_support::WaitForMainWindowOf(process.Id(), 60000);
+    ASSERT_NE(main, nullptr) << "no main window within a minute";
+    tessaroxa::test_support::RealClickAt(tessaroxa::test_support::WindowCentre(main));
+    Sleep(300);
+    EXPECT_TRUE(CtrlOBringsTheOpenDialog(process.Id())) << "Ctrl+O at once after the start";
+
+    // The palette shows once the start-up has run; the keys still go to the main window.
+    HWND palette = nullptr;
+    EXPECT_TRUE(WaitFor([&] { return (palette = PaletteOf(process.Id(), main)) != nullptr; }));
+    EXPECT_TRUE(CtrlOBringsTheOpenDialog(process.Id())) << "Ctrl+O with the palette shown";
+
+    if (palette != nullptr) {
+      RECT r{};
+      GetWindowRect(palette, &r);
+      // Its caption: the palette becomes the active window.
+      tessaroxa::test_support::RealClickAt(
+          POINT{(r.left + r.right) / 2, r.top + GetSystemMetrics(SM_CYSMCAPTION) / 2 + 2});
+      EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == palette; }, 5000));
+      EXPECT_TRUE(CtrlOBringsTheOpenDialog(process.Id())) << "Ctrl+O with the palette active";
+    }
+
+    EXPECT_TRUE(PostMessageW(main, WM_RUN_COMMAND, FindCommand("FileExit")->id, 0));
+    const std::optional<DWORD> code = process.WaitForEnd(30000);
+    ASSERT_TRUE(code.has_value()) << "the program did not end within 30 s of FileExit";
+    EXPECT_EQ(*code, 0u);
+  }
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ TEST_F(HandOverMomentsTest, TheDocumentOpensInExactlyOneInstanceWhateverTheFirst
        [&](AutomatedProgram& first) {
          if (!answerTheClose(first)) return false;
          held.Hold(first.Window());
-         return held.Held() && first.Post("FileExit");
+         return held.Held() && first.PostNow("FileExit");
        },
        0,
        [&](AutomatedProgram&) {
