@@ -26,8 +26,8 @@ LRESULT CALLBACK FrameClientProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_SYSKEYDOWN: {
       gSwallowClientChar = false;
       TWinControl* frame = TWinControl::FromHandle(GetParent(window));
-      if (frame && frame->Perform(CM_SHORTCUT, wParam,
-                                  static_cast<LPARAM>(CurrentShiftState())) != 0) {
+      if (frame &&
+          frame->Perform(CM_SHORTCUT, wParam, static_cast<LPARAM>(CurrentShiftState())) != 0) {
         // Its character would otherwise beep as a menu key nobody has.
         gSwallowClientChar = true;
         return 0;
