@@ -288,8 +288,9 @@ bool CtrlOBringsTheOpenDialog(DWORD process) {
 
 // The program started as a user starts it, without the automation, and a key pressed
 // as soon as its window shows: the palette that opens at the end of the start-up takes
-// no key, and the main window's shortcuts still run once the palette was clicked.
-TEST(StartUpKeysTest, CtrlORightAfterTheStartAndWithThePaletteClickedOpensTheOpenDialog) {
+// no key, the main window's shortcuts still run once the palette was clicked, and a key
+// typed into the main window with no document open is not lost.
+TEST(StartUpKeysTest, KeysRightAfterTheStartWithThePaletteAndWithNoDocumentRunTheirCommands) {
   const fs::path folder = test_support::PrepareProgramFolder({});
   constexpr int kStarts = 3;
   for (int start = 1; start <= kStarts; ++start) {
@@ -317,6 +318,22 @@ TEST(StartUpKeysTest, CtrlORightAfterTheStartAndWithThePaletteClickedOpensTheOpe
       EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == palette; }, 5000));
       EXPECT_TRUE(CtrlOBringsTheOpenDialog(process.Id())) << "Ctrl+O with the palette active";
     }
+
+    // With every document closed, the main window activated by a click into it from the
+    // palette (its focus then rests on the empty page area), and Ctrl+N.
+    ASSERT_TRUE(test_support::RunByMessage(main, "FileCloseAll"));
+    const HWND client = FindWindowExW(main, nullptr, L"MDIClient", nullptr);
+    ASSERT_TRUE(WaitFor([&] { return GetWindow(client, GW_CHILD) == nullptr; }, 10000));
+    if (palette != nullptr) {
+      SetForegroundWindow(palette);
+      EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == palette; }, 5000));
+    }
+    tessaroxa::test_support::RealClickAt(tessaroxa::test_support::WindowCentre(client));
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main; }, 5000));
+    Sleep(300);
+    tessaroxa::test_support::RealKeyPress('N', VK_CONTROL);
+    EXPECT_TRUE(WaitFor([&] { return GetWindow(client, GW_CHILD) != nullptr; }, 10000))
+        << "Ctrl+N in the empty main window made no document";
 
     EXPECT_TRUE(PostMessageW(main, WM_RUN_COMMAND, FindCommand("FileExit")->id, 0));
     const std::optional<DWORD> code = process.WaitForEnd(30000);
