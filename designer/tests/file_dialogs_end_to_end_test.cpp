@@ -87,6 +87,21 @@ class FileDialogsEndToEndTest : public testing::Test {
     return closed && !name.typed.empty();
   }
 
+  // An ellipse drawn on the page by a click, selected: the seal the saves write.
+  void DrawOneSeal() {
+    ASSERT_TRUE(program->Run("Elps_05"));
+    test_support::ClickPage(*program, 40, 40);
+    ASSERT_TRUE(program->WaitForState(L"active.selected", L"1"));
+  }
+  // The page's seals copied and pasted over themselves until there are `seals`.
+  void DoubleSealsTo(int seals) {
+    for (int count = 1; count < seals; count *= 2) {
+      ASSERT_TRUE(program->Run("EditSelectAll"));
+      ASSERT_TRUE(program->Run("EditCopy"));
+      ASSERT_TRUE(program->Run("EditPaste"));
+    }
+  }
+
   // The boxes since the last look.
   std::vector<std::string> FreshBoxes() {
     const std::vector<std::string> boxes = BoxesOf(*program);
@@ -115,9 +130,7 @@ TEST_F(FileDialogsEndToEndTest, SaveAsUnderAShorterNameWritesIt) {
 }
 
 TEST_F(FileDialogsEndToEndTest, EverySaveDialogWritesTheNameTyped) {
-  ASSERT_TRUE(program->Run("Elps_05"));
-  test_support::ClickPage(*program, 40, 40);
-  ASSERT_TRUE(program->WaitForState(L"active.selected", L"1"));
+  ASSERT_NO_FATAL_FAILURE(DrawOneSeal());
   const struct {
     const char* command;
     const wchar_t* extension;
@@ -142,9 +155,7 @@ TEST_F(FileDialogsEndToEndTest, EverySaveDialogWritesTheNameTyped) {
 }
 
 TEST_F(FileDialogsEndToEndTest, EveryOpenDialogOpensTheNameTyped) {
-  ASSERT_TRUE(program->Run("Elps_05"));
-  test_support::ClickPage(*program, 40, 40);
-  ASSERT_TRUE(program->WaitForState(L"active.selected", L"1"));
+  ASSERT_NO_FATAL_FAILURE(DrawOneSeal());
   // The template first: it is saved from the selected seal of the new document. A
   // picture is known by its extension: one typed without is refused with one box. The
   // document holds 128 seals, so that each open runs long enough for a command posted
@@ -159,11 +170,7 @@ TEST_F(FileDialogsEndToEndTest, EveryOpenDialogOpensTheNameTyped) {
                  {"FileSaveAsImage", "FileOpenImage", L".png", false, 1},
                  {"FileSaveAs", "FileOpen", L".dyz", true, 128}};
   for (const auto& dialog : dialogs) {
-    for (int seals = 1; seals < dialog.seals; seals *= 2) {
-      ASSERT_TRUE(program->Run("EditSelectAll"));
-      ASSERT_TRUE(program->Run("EditCopy"));
-      ASSERT_TRUE(program->Run("EditPaste"));
-    }
+    ASSERT_NO_FATAL_FAILURE(DoubleSealsTo(dialog.seals));
     const std::vector<TypedName> names = TypedNames(dialog.extension, false);
     // One file saved by the program, copied under the other names.
     const fs::path saved = documents / (L"saved" + std::wstring(dialog.extension));
@@ -205,14 +212,8 @@ TEST_F(FileDialogsEndToEndTest, EveryOpenDialogOpensTheNameTyped) {
 // refused and written to the automation log, the state report says when the step is
 // over, and a command posted through the harness waits for that.
 TEST_F(FileDialogsEndToEndTest, ACommandPostedDuringAnOpenIsRefusedAndLoggedAndPostWaits) {
-  ASSERT_TRUE(program->Run("Elps_05"));
-  test_support::ClickPage(*program, 40, 40);
-  ASSERT_TRUE(program->WaitForState(L"active.selected", L"1"));
-  for (int seals = 1; seals < 1024; seals *= 2) {
-    ASSERT_TRUE(program->Run("EditSelectAll"));
-    ASSERT_TRUE(program->Run("EditCopy"));
-    ASSERT_TRUE(program->Run("EditPaste"));
-  }
+  ASSERT_NO_FATAL_FAILURE(DrawOneSeal());
+  ASSERT_NO_FATAL_FAILURE(DoubleSealsTo(1024));
   const fs::path large = documents / L"large.dyz";
   ASSERT_TRUE(program->AnswerDialog(large.wstring()));
   ASSERT_TRUE(program->Run("FileSaveAs"));
